@@ -1,0 +1,13 @@
+#include "platform/siblings/SiblingFrame.h"
+
+#include <array>
+
+namespace {
+const std::array entries{
+    kov::exported("JOSTRA:INIT", &kov::sibling::INIT),
+    kov::exported("JOSTRA:KILL", &kov::sibling::KILL),
+};
+const kov::ExportTable table{"JOSTRA", entries};
+} // namespace
+
+extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_JOSTRA() { return &table; }

@@ -1,0 +1,15 @@
+// TAMBRILL's export table: every procedure the host and other libraries may call.
+#include "common/ModuleFrame.h"
+#include "platform/runtime/Exports.h"
+
+#include <array>
+
+namespace {
+const std::array entries{
+    kov::exported("TAMBRILL:INIT", &module::INIT),
+    kov::exported("TAMBRILL:KILL", &module::KILL),
+};
+const kov::ExportTable table{"TAMBRILL", entries};
+} // namespace
+
+extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_TAMBRILL() { return &table; }

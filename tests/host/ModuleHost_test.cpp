@@ -1,0 +1,62 @@
+// Loading both module libraries into one process: their module states stay apart while the
+// data library's process-wide state (here the call journal) is shared.
+#include "platform/host/ModuleHost.h"
+#include "platform/runtime/CallJournal.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+std::vector<std::string> calls() {
+    std::vector<std::string> out;
+    for (const auto& e : kov::journal_entries()) out.push_back(e.call);
+    return out;
+}
+
+TEST(ModuleHost, LoadsBothLibrariesWithDistinctStatesAndOneSharedGlobal) {
+    kov::journal_clear();
+    kov::SharedLibrary tambrill(kov::test::binary_folder() / "libTAMBRILL.so", "TAMBRILL");
+    kov::SharedLibrary vornex(kov::test::binary_folder() / "libVORNEX.so", "VORNEX");
+    kov::SharedLibrary cormast(kov::test::binary_folder() / "libCORMAST.so", "CORMAST");
+
+    int errors = 0, ini = 0; // stand-ins: only their addresses travel
+    auto* e = reinterpret_cast<ERRORCLASS*>(&errors);
+    auto* i = reinterpret_cast<INICLASS*>(&ini);
+    tambrill.exports().call<kov::InitFunction>("TAMBRILL:INIT", e, i);
+    tambrill.exports().call<kov::InitFunction>("TAMBRILL:INIT", nullptr, nullptr); // once-guard
+    vornex.exports().call<kov::InitFunction>("VORNEX:INIT", nullptr, i);
+
+    const std::vector<std::string> expected{"GLOBAL:INIT",  "CORMAST:INIT", "DELVIN:INIT", "GORLITH:INIT",
+                                            "ESKARD:INIT",  "FENWORK:INIT", "GLOBAL:INIT", "HASKET:INIT",
+                                            "JOSTRA:INIT"};
+    EXPECT_EQ(calls(), expected);
+    auto entries = kov::journal_entries();
+    EXPECT_EQ(entries[1].first, e);
+    EXPECT_EQ(entries[1].second, i);
+    EXPECT_EQ(entries[7].first, nullptr);
+    EXPECT_EQ(entries[7].second, i);
+
+    // The sibling the test opened itself is the same library the module linked: one copy.
+    kov::journal_clear();
+    cormast.exports().call<kov::KillFunction>("CORMAST:KILL");
+    tambrill.exports().call<kov::KillFunction>("TAMBRILL:KILL");
+    EXPECT_EQ(calls().front(), "CORMAST:KILL");
+    EXPECT_EQ(calls().size(), 7u);
+
+    // Each library seals its symbols: only the table is visible.
+    void* h = dlopen((kov::test::binary_folder() / "libTAMBRILL.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(dlsym(h, "_ZN6module4INITEP10ERRORCLASSP8INICLASS"), nullptr);
+    dlclose(h);
+}
+
+TEST(ModuleHost, WrongSignatureIsRefusedByName) {
+    kov::SharedLibrary vornex(kov::test::binary_folder() / "libVORNEX.so", "VORNEX");
+    EXPECT_THROW(vornex.exports().call<void(int)>("VORNEX:INIT", 1), kov::ExportError);
+    EXPECT_THROW(vornex.exports().call<kov::KillFunction>("VORNEX:NOSUCH"), kov::ExportError);
+}
+
+} // namespace
