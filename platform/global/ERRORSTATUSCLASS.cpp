@@ -1,0 +1,22 @@
+#include "platform/global/ERRORSTATUSCLASS.h"
+
+void ERRORSTATUSCLASS::set_error(int code, std::string_view text, std::string_view file) {
+    code_ = code;
+    text_ = text;
+    file_ = file;
+}
+
+void ERRORSTATUSCLASS::clear_error() {
+    code_ = 0;
+    text_.clear();
+    file_.clear();
+}
+
+namespace kov {
+
+ERRORSTATUSCLASS& thread_error_status() {
+    thread_local ERRORSTATUSCLASS status;
+    return status;
+}
+
+} // namespace kov
