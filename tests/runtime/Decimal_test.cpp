@@ -1,0 +1,88 @@
+// Exact decimals: rounding, overflow, division and mixing of scales.
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Storage.h"
+
+#include <gtest/gtest.h>
+
+using kov::Decimal;
+using kov::Num;
+
+namespace {
+
+Num n(const char* s) {
+    return *Num::parse(s);
+}
+
+TEST(Decimal, StoringRoundsHalfAwayFromZero) {
+    struct Case {
+        const char* in;
+        const char* two_places;
+    } cases[] = {
+        {"0.005", "0.01"},   {"-0.005", "-0.01"}, {"0.0049", "0.00"},    {"1.235", "1.24"},
+        {"-1.235", "-1.24"}, {"2.5", "2.50"},     {"999.994", "999.99"}, {"0", "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((Decimal<11, 2>(n(c.in)).to_string()), c.two_places) << c.in;
+}
+
+TEST(Decimal, ExpressionsKeepEveryDigitUntilStored) {
+    Decimal<11, 4> qty = n("3.3333"), cost = n("1.2345");
+    Decimal<11, 2> ext = qty * cost; // 4.11495885 -> 4.11
+    EXPECT_EQ(ext.to_string(), "4.11");
+    EXPECT_EQ((qty * cost).to_string(), "4.11495885");
+    // 1/3 * 3 comes back within the division's 20 places
+    EXPECT_EQ((Decimal<11, 2>(Num(1) / Num(3) * Num(3)).to_string()), "1.00");
+    EXPECT_EQ((n("0.1") + n("0.2")).to_string(), "0.3");
+    EXPECT_EQ((Num(10) / Num(4)).to_string(), "2.5");
+    EXPECT_EQ((n("-7") / n("2")).to_string(), "-3.5");
+    Decimal<7, 5> rate = n("8.25");
+    Decimal<11, 2> amount = n("199.99");
+    EXPECT_EQ((Decimal<11, 2>(amount * rate / 100).to_string()), "16.50"); // 16.499175
+}
+
+TEST(Decimal, OverflowAndDivisionByZeroAreErrorsNamingTheValues) {
+    EXPECT_THROW((Decimal<5, 2>(n("1000.00"))), kov::DecimalOverflow);
+    EXPECT_NO_THROW((Decimal<5, 2>(n("999.99"))));
+    EXPECT_THROW((Decimal<5, 2>(n("999.995"))), kov::DecimalOverflow); // rounds up past the digits
+    try {
+        Decimal<5, 2> d = n("123456");
+        (void)d;
+        FAIL();
+    } catch (const kov::DecimalOverflow& e) {
+        EXPECT_NE(std::string(e.what()).find("123456"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("5 digits"), std::string::npos);
+    }
+    EXPECT_THROW(Num(1) / Num(0), kov::DecimalDivisionByZero);
+    EXPECT_THROW((Decimal<11, 2>(5) / Decimal<11, 2>(0)), kov::DecimalDivisionByZero);
+}
+
+TEST(Decimal, ParseAndCompare) {
+    EXPECT_FALSE(Num::parse("12a").has_value());
+    EXPECT_FALSE(Num::parse("").has_value());
+    EXPECT_FALSE(Num::parse("-").has_value());
+    EXPECT_EQ(Num::parse(" .5 ")->to_string(), "0.5");
+    EXPECT_EQ(n("1.50"), n("1.5"));
+    EXPECT_LT(n("-2"), n("-1.999"));
+    EXPECT_TRUE((Decimal<11, 2>(n("1.10")) == Decimal<7, 5>(n("1.1"))));
+    EXPECT_EQ(n("-12.345").to_integer(), -12);
+    EXPECT_EQ(n("12.345").truncated(2).to_string(), "12.34");
+}
+
+TEST(PDec, PackedRoundTripKeepsWidthAndSign) {
+    kov::PDec<11, 2> p;
+    EXPECT_EQ(sizeof(p), 6u);
+    for (const char* s : {"0.00", "123456789.01", "-123456789.01", "-0.01", "1.00"}) {
+        p = n(s);
+        EXPECT_EQ(p.value().to_string(), s);
+    }
+    kov::PDec<7, 5> r = n("12.34567");
+    EXPECT_EQ(r.value().to_string(), "12.34567");
+    EXPECT_THROW(r = n("123.0"), kov::DecimalOverflow);
+    kov::I32 i = -5;
+    EXPECT_EQ(static_cast<int>(i), -5);
+    EXPECT_EQ(i.bytes[0], 0xFB);
+    kov::U16 u = 0x1234;
+    EXPECT_EQ(u.bytes[0], 0x34);
+}
+
+} // namespace
