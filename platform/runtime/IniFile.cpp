@@ -1,0 +1,200 @@
+#include "platform/runtime/IniFile.h"
+
+#include "platform/runtime/IniText.h"
+#include "platform/runtime/Paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kov {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string system_error_text(int err) {
+    return std::strerror(err);
+}
+
+bool read_whole(const fs::path& path, std::string& out, int& err) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Holds an exclusive flock on the lock file for as long as it lives.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& lock_path) {
+        fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) fd_ = ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            throw IniError("cannot open the lock file " + lock_path.string() + ": " +
+                           system_error_text(errno));
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd_);
+            throw IniError("cannot lock " + lock_path.string() + ": " + system_error_text(err));
+        }
+    }
+    ~FileLock() { ::close(fd_); } // closing releases the lock
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+bool fits_on_a_line(std::string_view s) {
+    return s.find_first_of("\r\n") == std::string_view::npos;
+}
+
+// The file a write really changes: the target of a symbolic link, so the link survives.
+fs::path write_target(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        auto target = fs::weakly_canonical(path, ec);
+        if (!ec) return target;
+    }
+    return path;
+}
+
+void replace_atomically(const fs::path& path, const std::string& text) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) throw IniError("cannot write " + path.string() + ": " + system_error_text(errno));
+
+    struct stat st {};
+    mode_t mode;
+    if (::stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        throw IniError("cannot write " + path.string() + ": " + system_error_text(err));
+    }
+    // The rename itself must reach the disk, or a crash could bring the old file back.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace
+
+IniFile::IniFile(std::filesystem::path host_path) : path_(std::move(host_path)) {}
+
+IniFile IniFile::named(std::string_view system_name) {
+    MappedPath mapped = map_path(system_name);
+    if (!mapped.ok()) throw IniError(mapped.error);
+    return IniFile(mapped.path);
+}
+
+std::string IniFile::text() const {
+    std::string text;
+    int err = 0;
+    read_whole(path_, text, err);
+    return text;
+}
+
+std::optional<std::string> IniFile::read(std::string_view section, std::string_view key) const {
+    return ini_find(text(), section, key);
+}
+
+std::string IniFile::read(std::string_view section, std::string_view key,
+                          std::string_view default_value) const {
+    return read(section, key).value_or(std::string(default_value));
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+    return ini_keys(text(), section);
+}
+
+void IniFile::write(std::string_view section, std::string_view key, std::optional<std::string_view> value) {
+    if (!fits_on_a_line(section) || section.find(']') != std::string_view::npos)
+        throw IniError("cannot write " + path_.string() + ": the section name \"" + std::string(section) +
+                       "\" cannot be stored");
+    if (!fits_on_a_line(key) || key.find('=') != std::string_view::npos ||
+        key.find_first_not_of(" \t") == std::string_view::npos)
+        throw IniError("cannot write " + path_.string() + ": the key name \"" + std::string(key) +
+                       "\" cannot be stored");
+    if (value && !fits_on_a_line(*value))
+        throw IniError("cannot write " + path_.string() + ": the value of " + std::string(key) +
+                       " holds a line break");
+
+    const fs::path target = write_target(path_);
+    const fs::path lock_path = target.parent_path() / ("." + target.filename().string() + ".lock");
+    FileLock lock(lock_path);
+
+    std::string current;
+    int err = 0;
+    if (!read_whole(target, current, err) && err != ENOENT)
+        throw IniError("cannot read " + target.string() + ": " + system_error_text(err));
+    std::string changed = ini_set(current, section, key, value);
+    if (changed == current) return;
+    replace_atomically(target, changed);
+}
+
+std::string GETINI(std::string_view section, std::string_view entry, std::string_view default_value,
+                   std::string_view file) {
+    MappedPath mapped = map_path(file);
+    if (!mapped.ok()) return std::string(default_value);
+    return IniFile(mapped.path).read(section, entry, default_value);
+}
+
+bool PUTINI(std::string_view section, std::string_view entry, std::string_view value, std::string_view file) {
+    try {
+        IniFile::named(file).write(section, entry, value);
+        return true;
+    } catch (const IniError& e) {
+        std::fprintf(stderr, "PUTINI: %s\n", e.what());
+        return false;
+    }
+}
+
+} // namespace kov

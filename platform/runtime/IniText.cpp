@@ -1,0 +1,199 @@
+#include "platform/runtime/IniText.h"
+
+#include <cstddef>
+
+namespace kov {
+namespace {
+
+bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && (blank(s.back()) || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Upper case of one Windows-1252 byte: ASCII, the accented Latin-1 letters and the four letters
+// Windows-1252 adds in 80h-9Fh.
+unsigned char fold(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    switch (c) {
+    case 0x9A:
+        return 0x8A;
+    case 0x9C:
+        return 0x8C;
+    case 0x9E:
+        return 0x8E;
+    case 0xFF:
+        return 0x9F;
+    default:
+        return c;
+    }
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct Line {
+    std::size_t begin = 0; // offset of the line in the text
+    std::size_t end = 0;   // offset just after its line ending
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // section or key name, trimmed
+    std::string_view value; // key value, trimmed (quotes still on)
+};
+
+Line classify(std::string_view text, std::size_t begin) {
+    Line line;
+    line.begin = begin;
+    std::size_t nl = text.find('\n', begin);
+    line.end = nl == std::string_view::npos ? text.size() : nl + 1;
+    std::string_view body =
+        trim(text.substr(begin, (nl == std::string_view::npos ? text.size() : nl) - begin));
+    if (body.empty() || body.front() == ';' || body.front() == '#') return line;
+    if (body.front() == '[') {
+        std::size_t close = body.find(']');
+        if (close != std::string_view::npos) {
+            line.kind = LineKind::Section;
+            line.name = trim(body.substr(1, close - 1));
+        }
+        return line;
+    }
+    std::size_t eq = body.find('=');
+    if (eq == std::string_view::npos) return line;
+    line.kind = LineKind::Key;
+    line.name = trim(body.substr(0, eq));
+    line.value = trim(body.substr(eq + 1));
+    return line;
+}
+
+std::vector<Line> lines_of(std::string_view text) {
+    std::vector<Line> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        lines.push_back(classify(text, pos));
+        pos = lines.back().end;
+    }
+    return lines;
+}
+
+std::string unquote(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return std::string(v);
+}
+
+// The lines of the first section named `section`: [first, last) indexes, first = the header.
+struct SectionRange {
+    std::size_t header;
+    std::size_t end;
+};
+
+std::optional<SectionRange> find_section(const std::vector<Line>& lines, std::string_view section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != LineKind::Section || !ini_names_equal(lines[i].name, section)) continue;
+        std::size_t j = i + 1;
+        while (j < lines.size() && lines[j].kind != LineKind::Section)
+            ++j;
+        return SectionRange{i, j};
+    }
+    return std::nullopt;
+}
+
+std::string_view line_ending(std::string_view text) {
+    std::size_t nl = text.find('\n');
+    if (nl == std::string_view::npos) return "\r\n"; // a new file gets the Windows ending
+    return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
+}
+
+} // namespace
+
+bool ini_names_equal(std::string_view a, std::string_view b) {
+    a = trim(a);
+    b = trim(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+std::optional<std::string> ini_find(std::string_view text, std::string_view section, std::string_view key) {
+    auto lines = lines_of(text);
+    auto range = find_section(lines, section);
+    if (!range) return std::nullopt;
+    for (std::size_t i = range->header + 1; i < range->end; ++i)
+        if (lines[i].kind == LineKind::Key && ini_names_equal(lines[i].name, key))
+            return unquote(lines[i].value);
+    return std::nullopt;
+}
+
+std::string ini_set(std::string_view text, std::string_view section, std::string_view key,
+                    std::optional<std::string_view> value) {
+    const std::string_view eol = line_ending(text);
+    const std::string new_line =
+        value ? std::string(trim(key)) + "=" + std::string(*value) + std::string(eol) : std::string();
+    auto lines = lines_of(text);
+    auto range = find_section(lines, section);
+
+    if (!range) {
+        if (!value) return std::string(text);
+        std::string out(text);
+        if (!out.empty() && out.back() != '\n') out += eol;
+        out += "[" + std::string(trim(section)) + "]" + std::string(eol) + new_line;
+        return out;
+    }
+
+    std::size_t last_key = range->header;
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        if (lines[i].kind != LineKind::Key) continue;
+        if (ini_names_equal(lines[i].name, key)) {
+            std::string out(text.substr(0, lines[i].begin));
+            out += new_line;
+            // A last line without its own line ending keeps having none.
+            if (value && lines[i].end == text.size() && text.back() != '\n')
+                out.resize(out.size() - eol.size());
+            out += text.substr(lines[i].end);
+            return out;
+        }
+        last_key = i;
+    }
+    if (!value) return std::string(text);
+
+    std::size_t at = lines[last_key].end;
+    std::string out(text.substr(0, at));
+    if (!out.empty() && out.back() != '\n') out += eol;
+    out += new_line;
+    out += text.substr(at);
+    return out;
+}
+
+std::vector<std::string> ini_keys(std::string_view text, std::string_view section) {
+    std::vector<std::string> keys;
+    auto lines = lines_of(text);
+    auto range = find_section(lines, section);
+    if (!range) return keys;
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        if (lines[i].kind != LineKind::Key) continue;
+        bool seen = false;
+        for (const auto& k : keys)
+            seen = seen || ini_names_equal(k, lines[i].name);
+        if (!seen) keys.emplace_back(lines[i].name);
+    }
+    return keys;
+}
+
+std::vector<std::string> ini_sections(std::string_view text) {
+    std::vector<std::string> names;
+    for (const auto& line : lines_of(text)) {
+        if (line.kind != LineKind::Section) continue;
+        bool seen = false;
+        for (const auto& n : names)
+            seen = seen || ini_names_equal(n, line.name);
+        if (!seen) names.emplace_back(line.name);
+    }
+    return names;
+}
+
+} // namespace kov

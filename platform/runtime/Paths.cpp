@@ -1,0 +1,141 @@
+#include "platform/runtime/Paths.h"
+
+#include "platform/runtime/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace kov {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Windows-1252 to UTF-8 (file names leave the runtime as UTF-8).
+std::string utf8_of(std::string_view s) {
+    static constexpr char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                          0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    std::string out;
+    for (unsigned char c : s) {
+        char32_t cp = c;
+        if (c >= 0x80 && c < 0xA0) cp = high[c - 0x80];
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The name under which `name` exists in `folder`: itself, else the first (in name order) that
+// differs only in case, else nothing.
+std::optional<std::string> existing_name(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (fs::symlink_status(folder / name, ec).type() != fs::file_type::not_found && !ec) return name;
+    std::optional<std::string> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (same_ignoring_case(candidate, name) && (!found || candidate < *found)) found = candidate;
+    }
+    return found;
+}
+
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool bare_ini_name(std::string_view p) {
+    if (std::any_of(p.begin(), p.end(), [](char c) { return is_separator(c) || c == ':'; })) return false;
+    if (p.size() < 4) return false;
+    std::string ext(p.substr(p.size() - 4));
+    return same_ignoring_case(ext, ".INI");
+}
+
+} // namespace
+
+MappedPath map_path(std::string_view system_path) {
+    // Trailing blanks come from fixed-width fields; Windows ignores them in names as well.
+    while (!system_path.empty() && (system_path.back() == ' ' || system_path.back() == '\t'))
+        system_path.remove_suffix(1);
+    std::string_view rest = system_path;
+    auto settings = suite_settings();
+    std::error_code ec;
+
+    fs::path base;
+    if (rest.empty()) {
+        rest = "WIN.INI";
+        base = settings->ini_folder;
+    } else if (bare_ini_name(rest)) {
+        base = settings->ini_folder;
+    }
+
+    if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+        char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+        auto drive = settings->drives.find(letter);
+        if (drive == settings->drives.end())
+            return {{},
+                    "The drive " + std::string(1, letter) + ": of \"" + utf8_of(system_path) +
+                        "\" is not mapped to a folder ([Drives] of " + settings->file.string() + ")"};
+        base = drive->second;
+        rest.remove_prefix(2);
+    } else if (rest.size() >= 2 && is_separator(rest[0]) && is_separator(rest[1])) {
+        return {{}, "Network paths are not supported: \"" + utf8_of(system_path) + "\""};
+    } else if (!rest.empty() && is_separator(rest[0])) {
+        base = "/";
+    }
+    if (base.empty()) {
+        base = fs::current_path(ec);
+        if (ec) return {{}, "The current folder cannot be read: " + ec.message()};
+    }
+
+    std::vector<std::string> parts;
+    const bool trailing = !rest.empty() && is_separator(rest.back());
+    for (std::size_t pos = 0; pos <= rest.size();) {
+        std::size_t next = pos;
+        while (next < rest.size() && !is_separator(rest[next]))
+            ++next;
+        std::string part = utf8_of(rest.substr(pos, next - pos));
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+            else
+                base = base.parent_path();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        pos = next + 1;
+    }
+
+    fs::path result = base.lexically_normal();
+    bool exists = true; // once a component is missing, the rest is kept as written
+    for (const auto& part : parts) {
+        if (exists) {
+            auto name = existing_name(result, part);
+            exists = name.has_value();
+            result /= name.value_or(part);
+        } else {
+            result /= part;
+        }
+    }
+    if (trailing && !result.string().ends_with('/')) result += "/";
+    return {result, {}};
+}
+
+} // namespace kov

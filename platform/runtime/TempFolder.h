@@ -1,0 +1,37 @@
+// The private temporary folder of this process's user: where the suite puts files that live only
+// for a while (zip archives of mail attachments and the like).
+//
+// It is made once per process, with mode 0700, and checked to be a real folder (not a symbolic
+// link) owned by the user and closed to everyone else before anything is put in it. It lies
+//   - under the [Folders] Temp parent of the suite settings, when one is set, as
+//     kov-<uid>-<random>;
+//   - else under $XDG_RUNTIME_DIR (a folder only the user can reach) as kov-suite;
+//   - else under /tmp as kov-<uid>-<random>.
+// A name another user could guess is never used in a folder others can write to.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+namespace kov {
+
+class TempFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The folder (made at the first call). Throws TempFolderError when it cannot be made safely.
+std::filesystem::path private_temp_folder();
+
+// A new, empty file in the folder, named prefix + random + suffix, mode 0600.
+std::filesystem::path make_temp_file(std::string_view prefix, std::string_view suffix = {});
+
+// A new, empty folder in it, named prefix + random, mode 0700 (for files that need a given name).
+std::filesystem::path make_temp_subfolder(std::string_view prefix);
+
+// Checks that `folder` is a real folder owned by this user and closed to others.
+// Throws TempFolderError naming what is wrong.
+void check_private_folder(const std::filesystem::path& folder);
+
+} // namespace kov
