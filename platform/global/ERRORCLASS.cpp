@@ -1,7 +1,7 @@
 #include "platform/global/ERRORCLASS.h"
 
 #include "platform/global/ErrorReports.h"
-#include "platform/global/ErrorTexts.h"
+#include "platform/runtime/ErrorCodes.h"
 
 void ERRORCLASS::INIT(ERRORSTATUSCLASS* status) {
     // The creating thread's own object means "whichever thread calls": binding to it literally
@@ -31,11 +31,11 @@ std::string ERRORCLASS::GETPROCEDURENAME() const {
 }
 
 int ERRORCLASS::THROW(int code) {
-    return report(code, kov::error_text(code), {});
+    return report(code, std::string(kov::error_text(code)), {});
 }
 
 int ERRORCLASS::THROWFILE(int code, std::string_view file, std::string_view detail) {
-    std::string text = kov::error_text(code);
+    std::string text(kov::error_text(code));
     if (!detail.empty()) text += " (" + std::string(detail) + ")";
     return report(code, std::move(text), file);
 }
