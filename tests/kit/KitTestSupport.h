@@ -1,0 +1,53 @@
+// Helpers of the kit tests: reading mail back as a mail reader does, capture scripts on the PATH.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kov::test {
+
+// A message as Python's mail parser reads it.
+struct ParsedMail {
+    struct Attachment {
+        std::string content_type;
+        std::string filename;
+        std::string data; // decoded
+    };
+    std::vector<std::pair<std::string, std::string>> headers; // decoded, in order
+    int defects = -1;
+    std::string body_type;
+    std::string body; // decoded text
+    std::vector<Attachment> attachments;
+
+    // The value of the one header of that name; "<missing>" or "<repeated>" otherwise.
+    std::string header(const std::string& name) const;
+    std::vector<std::string> header_names() const;
+};
+
+ParsedMail parse_mail(const std::filesystem::path& message, const std::filesystem::path& work);
+
+// Writes an executable shell script.
+void write_script(const std::filesystem::path& path, const std::string& text);
+
+// Puts a folder first on the PATH for the object's life.
+class ScopedPathPrefix {
+public:
+    explicit ScopedPathPrefix(const std::filesystem::path& folder);
+    ~ScopedPathPrefix();
+    ScopedPathPrefix(const ScopedPathPrefix&) = delete;
+    ScopedPathPrefix& operator=(const ScopedPathPrefix&) = delete;
+
+private:
+    std::string old_;
+};
+
+// The NUL-separated words a capture script wrote (printf '%s\0' "$@").
+std::vector<std::string> split_nul(const std::string& text);
+
+// Some bytes that exercise every base64 path: all 256 values, odd lengths.
+std::string binary_sample(std::size_t size, unsigned seed);
+
+std::filesystem::path kit_test_file(const std::string& name);
+
+} // namespace kov::test
