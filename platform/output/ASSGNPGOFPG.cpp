@@ -1,0 +1,65 @@
+#include "platform/output/ASSGNPGOFPG.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kov {
+
+namespace {
+
+// A labelled page beside its original: "<stem>-c<n>.kpi", the first number not yet taken.
+std::string labelled_name(const std::string& original) {
+    std::filesystem::path path(original);
+    std::filesystem::path stem = path.parent_path() / path.stem();
+    for (int n = 1;; ++n) {
+        std::filesystem::path candidate = stem;
+        candidate += "-c" + std::to_string(n) + ".kpi";
+        std::error_code ec;
+        if (!std::filesystem::exists(candidate, ec)) return candidate.string();
+    }
+}
+
+} // namespace
+
+int stamp_page_of_pages(PageList& pages) {
+    const std::string count = std::to_string(pages.size());
+    int stamped = 0;
+    for (const std::string& name : pages) {
+        PageImage page = PageImage::load(name);
+        bool changed = false;
+        for (PageItem& item : page.items()) {
+            auto* t = std::get_if<PageText>(&item);
+            if (!t || t->tag != TextTag::PageOfPages) continue;
+            for (std::size_t at = t->text.find("{pages}"); at != std::string::npos;
+                 at = t->text.find("{pages}", at))
+                t->text.replace(at, 7, count);
+            t->lay_out();
+            changed = true;
+        }
+        if (changed) {
+            page.save(name);
+            ++stamped;
+        }
+    }
+    return stamped;
+}
+
+int replace_copy_label(PageList& pages, long page_position, std::string_view first_label,
+                       std::string_view this_label) {
+    if (page_position < 1 || static_cast<std::size_t>(page_position) > pages.size()) return 0;
+    std::string& entry = pages[static_cast<std::size_t>(page_position - 1)];
+    PageImage page = PageImage::load(entry);
+    if (clip_trailing(first_label).empty() || page.replace_text(first_label, this_label) == 0) return 0;
+    std::string labelled = labelled_name(entry);
+    page.save(labelled);
+    entry = labelled;
+    return 1;
+}
+
+int ASSGNPGOFPG(PageList& pages, unsigned char stamp, long, unsigned char, long, long page_position, long,
+                std::string_view first_label, std::string_view this_label) {
+    return stamp != 0 ? stamp_page_of_pages(pages)
+                      : replace_copy_label(pages, page_position, first_label, this_label);
+}
+
+} // namespace kov

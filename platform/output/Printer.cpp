@@ -1,0 +1,96 @@
+#include "platform/output/Printer.h"
+
+#include "platform/output/PagePainter.h"
+#include "platform/runtime/FontMetrics.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace kov {
+
+Printer& Printer::current() {
+    static Printer printer;
+    return printer;
+}
+
+int Printer::copies() const {
+    std::lock_guard lock(mutex_);
+    return copies_;
+}
+
+void Printer::set_copies(int copies) {
+    std::lock_guard lock(mutex_);
+    copies_ = copies < 1 ? 1 : copies;
+}
+
+void Printer::set_pdf_file(const std::filesystem::path& file) {
+    std::lock_guard lock(mutex_);
+    pdf_file_ = file;
+}
+
+std::filesystem::path Printer::pdf_file() const {
+    std::lock_guard lock(mutex_);
+    return pdf_file_;
+}
+
+std::string Printer::name() const {
+    if (auto file = pdf_file(); !file.empty()) return file.string();
+    ensure_gui_application();
+    return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+bool Printer::print(const PageList& pages, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    if (pages.empty()) return true;
+    ensure_gui_application();
+    std::filesystem::path file = pdf_file();
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (!file.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+    } else {
+        QString name = QPrinterInfo::defaultPrinterName();
+        if (name.isEmpty()) return fail("no printer is installed");
+        printer.setPrinterName(name);
+    }
+    printer.setCopyCount(1);
+    printer.setFullPage(true);
+    printer.setDocName(QString::fromStdString(std::filesystem::path(pages.front()).stem().string()));
+
+    auto layout_for = [](const PageImage& page) {
+        QPageSize size(QSizeF(page.width() / 1000.0, page.height() / 1000.0), QPageSize::Inch, QString(),
+                       QPageSize::ExactMatch);
+        return QPageLayout(size,
+                           page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
+    };
+
+    try {
+        PageImage first = PageImage::load(pages.front());
+        printer.setPageLayout(layout_for(first));
+        QPainter painter;
+        if (!painter.begin(&printer)) return fail("the printer " + name() + " cannot start the job");
+        PagePainter page_painter(painter, printer.resolution());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            PageImage page = i == 0 ? std::move(first) : PageImage::load(pages[i]);
+            if (i > 0) {
+                printer.setPageLayout(layout_for(page));
+                printer.newPage();
+            }
+            page_painter.paint(page);
+        }
+        if (!painter.end()) return fail("the printer " + name() + " did not finish the job");
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    return true;
+}
+
+} // namespace kov

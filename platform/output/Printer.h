@@ -1,0 +1,43 @@
+// The runtime's printer: the current printer (CUPS, through Qt), its copy count, and flushing a
+// page list to it. A setting sends printing to a PDF file instead, for tests and for machines
+// without a printer ("[Print]" of the suite settings).
+#pragma once
+
+#include "platform/runtime/PageImage.h"
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace kov {
+
+class Printer {
+public:
+    // The process's printer, as every report run sees it.
+    static Printer& current();
+
+    // The copy count reports keep, change and give back. Flushing a list prints each listed page
+    // once: copies are made by HANDLECOPIES repeating the list.
+    int copies() const;
+    void set_copies(int copies);
+
+    // The current printer's name: the system's default printer, or the PDF file when printing
+    // goes to one; "" when there is neither.
+    std::string name() const;
+
+    // Print to this PDF file instead of a printer; an empty path prints to the printer again.
+    void set_pdf_file(const std::filesystem::path& file);
+    std::filesystem::path pdf_file() const;
+
+    // Prints the pages in list order, each on paper of its own size. False with *error set when
+    // there is no printer, a page cannot be read or the job fails.
+    bool print(const PageList& pages, std::string* error = nullptr);
+
+private:
+    Printer() = default;
+    mutable std::mutex mutex_;
+    int copies_ = 1;
+    std::filesystem::path pdf_file_;
+};
+
+} // namespace kov

@@ -1,0 +1,248 @@
+#include "platform/runtime/PageImage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kov {
+
+// File layout, little-endian: "KOVPAGE1", width, height, item count (int32 each), then per item
+// one kind byte and its fields as int32 (texts as length + bytes). One buffer, one write: fast
+// to write and to read back for the next page of a long report.
+
+namespace {
+
+constexpr char magic[8] = {'K', 'O', 'V', 'P', 'A', 'G', 'E', '1'};
+
+enum Kind : std::uint8_t { KText = 1, KLine = 2, KBox = 3, KPicture = 4 };
+
+class Writer {
+public:
+    void bytes(const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
+    void u8(std::uint8_t v) { out.push_back(static_cast<char>(v)); }
+    void i32(std::int64_t v) {
+        auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+        char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
+        out.append(b, 4);
+    }
+    void str(std::string_view s) {
+        i32(static_cast<std::int64_t>(s.size()));
+        out.append(s);
+    }
+    std::string out;
+};
+
+class Reader {
+public:
+    Reader(const std::string& data, const std::filesystem::path& file) : data_(data), file_(file) {}
+    void need(std::size_t n) {
+        if (data_.size() - pos_ < n) fail("is cut short");
+    }
+    std::uint8_t u8() {
+        need(1);
+        return static_cast<std::uint8_t>(data_[pos_++]);
+    }
+    std::int32_t i32() {
+        need(4);
+        std::uint32_t u = 0;
+        for (int i = 3; i >= 0; --i)
+            u = (u << 8) | static_cast<unsigned char>(data_[pos_ + i]);
+        pos_ += 4;
+        return static_cast<std::int32_t>(u);
+    }
+    std::string str() {
+        std::int32_t n = i32();
+        if (n < 0) fail("holds a bad text length");
+        need(static_cast<std::size_t>(n));
+        std::string s = data_.substr(pos_, static_cast<std::size_t>(n));
+        pos_ += static_cast<std::size_t>(n);
+        return s;
+    }
+    [[noreturn]] void fail(const std::string& what) const {
+        throw std::runtime_error("page image " + file_.string() + " " + what);
+    }
+
+private:
+    const std::string& data_;
+    const std::filesystem::path& file_;
+    std::size_t pos_ = 0;
+};
+
+void write_item(Writer& w, const PageItem& item) {
+    if (auto* t = std::get_if<PageText>(&item)) {
+        w.u8(KText);
+        for (int v : {t->x, t->y, t->w, t->h, t->text_x, t->baseline})
+            w.i32(v);
+        w.str(t->font.family);
+        w.i32(t->font.points);
+        w.i32(t->font.style);
+        w.i32(t->colour);
+        w.u8(static_cast<std::uint8_t>(t->align));
+        w.u8(static_cast<std::uint8_t>(t->tag));
+        w.str(t->text);
+    } else if (auto* l = std::get_if<PageLine>(&item)) {
+        w.u8(KLine);
+        for (int v : {l->x1, l->y1, l->x2, l->y2, l->width})
+            w.i32(v);
+        w.i32(l->colour);
+    } else if (auto* b = std::get_if<PageBox>(&item)) {
+        w.u8(KBox);
+        for (int v : {b->x, b->y, b->w, b->h, b->pen_width})
+            w.i32(v);
+        w.i32(b->pen_colour);
+        w.u8(b->filled ? 1 : 0);
+        w.i32(b->fill_colour);
+    } else {
+        const auto& p = std::get<PagePicture>(item);
+        w.u8(KPicture);
+        for (int v : {p.x, p.y, p.w, p.h})
+            w.i32(v);
+        w.str(p.path);
+    }
+}
+
+PageItem read_item(Reader& r) {
+    switch (r.u8()) {
+    case KText: {
+        PageText t;
+        for (int* v : {&t.x, &t.y, &t.w, &t.h, &t.text_x, &t.baseline})
+            *v = r.i32();
+        t.font.family = r.str();
+        t.font.points = r.i32();
+        t.font.style = static_cast<unsigned>(r.i32());
+        t.colour = static_cast<std::uint32_t>(r.i32());
+        std::uint8_t align = r.u8();
+        std::uint8_t tag = r.u8();
+        if (align > 2 || tag > 1) r.fail("holds a bad text attribute");
+        t.align = static_cast<TextAlign>(align);
+        t.tag = static_cast<TextTag>(tag);
+        t.text = r.str();
+        return t;
+    }
+    case KLine: {
+        PageLine l;
+        for (int* v : {&l.x1, &l.y1, &l.x2, &l.y2, &l.width})
+            *v = r.i32();
+        l.colour = static_cast<std::uint32_t>(r.i32());
+        return l;
+    }
+    case KBox: {
+        PageBox b;
+        for (int* v : {&b.x, &b.y, &b.w, &b.h, &b.pen_width})
+            *v = r.i32();
+        b.pen_colour = static_cast<std::uint32_t>(r.i32());
+        b.filled = r.u8() != 0;
+        b.fill_colour = static_cast<std::uint32_t>(r.i32());
+        return b;
+    }
+    case KPicture: {
+        PagePicture p;
+        for (int* v : {&p.x, &p.y, &p.w, &p.h})
+            *v = r.i32();
+        p.path = r.str();
+        return p;
+    }
+    default:
+        r.fail("holds an unknown item");
+    }
+}
+
+} // namespace
+
+std::string_view clip_trailing(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    return text.substr(0, n);
+}
+
+void PageText::lay_out() {
+    int width = FontMetrics::text_width(font, text);
+    switch (align) {
+    case TextAlign::Left:
+        text_x = x;
+        break;
+    case TextAlign::Center:
+        text_x = x + (w - width) / 2;
+        break;
+    case TextAlign::Right:
+        text_x = x + w - width;
+        break;
+    }
+    baseline = y + FontMetrics::ascent(font);
+}
+
+std::vector<std::size_t> PageImage::find_text(std::string_view text) const {
+    std::vector<std::size_t> found;
+    std::string_view wanted = clip_trailing(text);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (auto* t = std::get_if<PageText>(&items_[i]); t && clip_trailing(t->text) == wanted)
+            found.push_back(i);
+    return found;
+}
+
+int PageImage::replace_text(std::string_view old_text, std::string_view new_text) {
+    int count = 0;
+    for (std::size_t i : find_text(old_text)) {
+        auto& t = std::get<PageText>(items_[i]);
+        t.text = std::string(clip_trailing(new_text));
+        t.lay_out();
+        ++count;
+    }
+    return count;
+}
+
+void PageImage::save(const std::filesystem::path& file) const {
+    Writer w;
+    w.out.reserve(64 + items_.size() * 64);
+    w.bytes(magic, sizeof magic);
+    w.i32(width_);
+    w.i32(height_);
+    w.i32(static_cast<std::int64_t>(items_.size()));
+    for (const auto& item : items_)
+        write_item(w, item);
+
+    std::filesystem::path temp = file;
+    temp += ".part";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        throw std::runtime_error("cannot write page image " + file.string() + ": " + std::strerror(errno));
+    bool ok = std::fwrite(w.out.data(), 1, w.out.size(), f) == w.out.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        throw std::runtime_error("cannot write page image " + file.string() + ": " + std::strerror(err));
+    }
+}
+
+PageImage PageImage::load(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
+    std::string data;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        data.append(buffer, n);
+    std::fclose(f);
+
+    Reader r(data, file);
+    r.need(sizeof magic);
+    if (std::memcmp(data.data(), magic, sizeof magic) != 0) r.fail("is not a page image");
+    for (std::size_t i = 0; i < sizeof magic; ++i)
+        r.u8();
+    int width = r.i32();
+    int height = r.i32();
+    std::int32_t count = r.i32();
+    if (width <= 0 || height <= 0 || count < 0) r.fail("holds a bad page size");
+    PageImage page(width, height);
+    page.items_.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 1 << 16)));
+    for (std::int32_t i = 0; i < count; ++i)
+        page.items_.push_back(read_item(r));
+    return page;
+}
+
+} // namespace kov

@@ -1,0 +1,95 @@
+// A finished report page as a list of positioned primitives: text runs, lines, boxes and
+// pictures, all in 1/1000 inch from the page's top left corner. The report engine decides every
+// position; the page painter (screen, printer) and the PDF writer only draw what is here, so the
+// two backends show the same page.
+//
+// Texts stay findable and replaceable: copy labels and page-of-pages texts are rewritten after the
+// page was written, and a replaced text is re-aligned in its box.
+#pragma once
+
+#include "platform/runtime/FontMetrics.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kov {
+
+// The page list of a report run: page-image file names in page order.
+using PageList = std::vector<std::string>;
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+// Marks a text whose content is completed after the last page is known.
+enum class TextTag : std::uint8_t { None, PageOfPages };
+
+struct PageText {
+    int x = 0, y = 0, w = 0, h = 0; // the text's box
+    int text_x = 0;                 // where the text starts (from the alignment in the box)
+    int baseline = 0;               // the baseline of the text
+    FontSpec font;
+    std::uint32_t colour = 0x000000; // 0xRRGGBB
+    TextAlign align = TextAlign::Left;
+    TextTag tag = TextTag::None;
+    std::string text; // Windows-1252, trailing blanks removed
+
+    // Places the text in its box: text_x from the alignment, baseline one ascent below the top.
+    void lay_out();
+};
+
+struct PageLine {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int width = 10; // pen width
+    std::uint32_t colour = 0x000000;
+};
+
+struct PageBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    int pen_width = 10; // 0: no outline
+    std::uint32_t pen_colour = 0x000000;
+    bool filled = false;
+    std::uint32_t fill_colour = 0xFFFFFF;
+};
+
+struct PagePicture {
+    int x = 0, y = 0, w = 0, h = 0; // the picture is stretched to this rectangle
+    std::string path;               // host path of the image file
+};
+
+using PageItem = std::variant<PageText, PageLine, PageBox, PagePicture>;
+
+class PageImage {
+public:
+    PageImage(int width = 8500, int height = 11000) : width_(width), height_(height) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<PageItem>& items() const { return items_; }
+    std::vector<PageItem>& items() { return items_; }
+    void add(PageItem item) { items_.push_back(std::move(item)); }
+
+    // Indexes of the text items whose text equals `text` (trailing blanks ignored on both sides).
+    std::vector<std::size_t> find_text(std::string_view text) const;
+    // Replaces every text equal to `old_text` by `new_text`, re-aligning it; returns how many.
+    int replace_text(std::string_view old_text, std::string_view new_text);
+
+    // Writes the page to a file atomically (a temporary file renamed over the name), so a reader
+    // never sees half a page. Throws std::runtime_error naming the file when it cannot.
+    void save(const std::filesystem::path& file) const;
+    // Reads a page written by save(); throws std::runtime_error naming the file when it is
+    // missing, not a page image or cut short.
+    static PageImage load(const std::filesystem::path& file);
+
+private:
+    int width_;
+    int height_;
+    std::vector<PageItem> items_;
+};
+
+// Trailing blanks of a blank-padded text cut off.
+std::string_view clip_trailing(std::string_view text);
+
+} // namespace kov

@@ -1,0 +1,215 @@
+#include "platform/runtime/Report.h"
+
+#include "platform/runtime/ReportImage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kov {
+
+namespace {
+
+// Page files of concurrent runs may share a folder: each run gets its own stem.
+std::string run_stem(const std::string& report_name) {
+    static std::atomic<unsigned> runs{0};
+    std::string safe;
+    for (char c : report_name.substr(0, 40))
+        safe.push_back((std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_');
+    if (safe.empty()) safe = "report";
+    return safe + "-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
+}
+
+void replace_all(std::string& text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+} // namespace
+
+Report::Report(const ReportDeclaration& declaration, std::filesystem::path page_folder)
+    : decl_(declaration), folder_(std::move(page_folder)), file_stem_(run_stem(declaration.name)) {
+    std::filesystem::create_directories(folder_);
+    for (std::size_t b = 0; b < decl_.bands.size(); ++b) {
+        const ReportBand& band = decl_.bands[b];
+        if (!band.id.empty()) band_index_.emplace(band.id, b);
+        for (std::size_t c = 0; c < band.controls.size(); ++c)
+            if (!band.controls[c].id.empty()) control_index_.emplace(band.controls[c].id, std::pair{b, c});
+    }
+}
+
+Report::~Report() = default;
+
+ReportBand& Report::band(std::string_view id) {
+    auto it = band_index_.find(id);
+    if (it == band_index_.end())
+        throw std::out_of_range("report " + decl_.name + " has no band " + std::string(id));
+    return decl_.bands[it->second];
+}
+
+ReportControl& Report::control(std::string_view id) {
+    auto it = control_index_.find(id);
+    if (it == control_index_.end())
+        throw std::out_of_range("report " + decl_.name + " has no control " + std::string(id));
+    return decl_.bands[it->second.first].controls[it->second.second];
+}
+
+void Report::set_text(std::string_view control_id, std::string text) {
+    control(control_id).text = std::move(text);
+}
+
+void Report::set_hidden(std::string_view control_id, bool hidden) {
+    control(control_id).hidden = hidden;
+}
+
+void Report::bind(std::string_view control_id, std::function<std::string()> fn) {
+    bindings_[&control(control_id)] = std::move(fn);
+}
+
+int Report::band_height(const ReportBand& band) const {
+    if (band.h > 0) return band.h;
+    int bottom = 0;
+    for (const ReportControl& c : band.controls) {
+        int h = c.h;
+        if (h <= 0 && c.kind == ControlKind::Text) h = FontMetrics::line_height(c.font.value_or(decl_.font));
+        bottom = std::max(bottom, c.y + std::max(h, 0));
+    }
+    return bottom;
+}
+
+const ReportBand* Report::first_of(BandKind kind) const {
+    for (const ReportBand& band : decl_.bands)
+        if (band.kind == kind) return &band;
+    return nullptr;
+}
+
+void Report::print(std::string_view band_id) {
+    print(band(band_id));
+}
+
+void Report::print(const ReportBand& band) {
+    if (band.kind == BandKind::Form || band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter)
+        throw std::invalid_argument("band " + band.id + " is drawn by the engine as its page starts or ends");
+    if (band.hidden) return;
+    if (!page_) start_page();
+    if (!band.flows()) {
+        draw_band(band, band.x, band.y);
+        return;
+    }
+    int height = band_height(band);
+    // A band taller than the whole line area still gets a page of its own rather than none.
+    if (page_has_flow_ && cursor_ + height > decl_.lines.y + decl_.lines.h) {
+        end_page();
+        start_page();
+    }
+    draw_band(band, decl_.lines.x + band.x, cursor_ + band.y);
+    cursor_ += height;
+    page_has_flow_ = true;
+}
+
+bool Report::fits(std::string_view band_id) const {
+    auto it = band_index_.find(band_id);
+    if (it == band_index_.end())
+        throw std::out_of_range("report " + decl_.name + " has no band " + std::string(band_id));
+    const ReportBand& b = decl_.bands[it->second];
+    if (!page_ || !b.flows() || !page_has_flow_) return true;
+    return cursor_ + band_height(b) <= decl_.lines.y + decl_.lines.h;
+}
+
+void Report::start_page() {
+    page_ = std::make_unique<PageImage>(decl_.page_width, decl_.page_height);
+    ++page_number_;
+    cursor_ = decl_.lines.y;
+    page_has_flow_ = false;
+    if (const ReportBand* form = first_of(BandKind::Form); form && !form->hidden)
+        draw_band(*form, form->x, form->y);
+    if (before_header_) before_header_(*this);
+    if (const ReportBand* header = first_of(BandKind::PageHeader); header && !header->hidden)
+        draw_band(*header, header->x, header->y);
+}
+
+void Report::end_page() {
+    if (!page_) return;
+    if (before_footer_) before_footer_(*this);
+    if (const ReportBand* footer = first_of(BandKind::PageFooter); footer && !footer->hidden)
+        draw_band(*footer, footer->x, footer->y);
+    char number[16];
+    std::snprintf(number, sizeof number, "%05d", page_number_);
+    std::filesystem::path file = folder_ / (file_stem_ + "-p" + number + ".kpi");
+    page_->save(file);
+    pages_.push_back(file.string());
+    page_.reset();
+}
+
+void Report::draw_band(const ReportBand& band, int origin_x, int origin_y) {
+    for (const ReportControl& c : band.controls)
+        if (!c.hidden) draw_control(c, origin_x, origin_y);
+}
+
+std::string Report::text_of(const ReportControl& c) const {
+    std::string value;
+    if (c.role == TextRole::PageNumber) {
+        value = std::to_string(page_number_);
+    } else if (auto it = bindings_.find(&c); it != bindings_.end()) {
+        value = it->second();
+    } else {
+        value = c.text;
+    }
+    if (!c.picture.empty() && format_) value = format_(value, c.picture);
+    if (c.role == TextRole::PageOfPages) replace_all(value, "{page}", std::to_string(page_number_));
+    return value;
+}
+
+void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
+    int x = origin_x + c.x, y = origin_y + c.y;
+    switch (c.kind) {
+    case ControlKind::Text: {
+        PageText t;
+        t.font = c.font.value_or(decl_.font);
+        t.text = std::string(clip_trailing(text_of(c)));
+        t.x = x, t.y = y;
+        t.w = c.w > 0 ? c.w : FontMetrics::text_width(t.font, t.text);
+        t.h = c.h > 0 ? c.h : FontMetrics::line_height(t.font);
+        t.colour = c.colour;
+        t.align = c.align;
+        t.tag = c.role == TextRole::PageOfPages ? TextTag::PageOfPages : TextTag::None;
+        t.lay_out();
+        page_->items().emplace_back(std::in_place_type<PageText>, std::move(t));
+        break;
+    }
+    case ControlKind::Box: {
+        PageBox b{x, y, c.w, c.h, c.pen_width, c.colour, c.filled, c.fill_colour};
+        page_->items().emplace_back(std::in_place_type<PageBox>, b);
+        break;
+    }
+    case ControlKind::Line:
+        page_->items().emplace_back(std::in_place_type<PageLine>,
+                                    PageLine{x, y, x + c.w, y + c.h, c.pen_width, c.colour});
+        break;
+    case ControlKind::Image: {
+        if (clip_trailing(c.image_path).empty()) break;
+        int w = c.w, h = c.h;
+        if (w <= 0 || h <= 0) {
+            auto natural = image_natural_size(std::string(clip_trailing(c.image_path)));
+            if (!natural) break; // a missing logo leaves its place empty
+            if (w <= 0) w = natural->w;
+            if (h <= 0) h = natural->h;
+        }
+        page_->items().emplace_back(std::in_place_type<PagePicture>,
+                                    PagePicture{x, y, w, h, std::string(clip_trailing(c.image_path))});
+        break;
+    }
+    }
+}
+
+void free_page_list(PageList& pages) {
+    std::error_code ec;
+    for (const std::string& name : pages)
+        std::filesystem::remove(name, ec);
+    pages.clear();
+}
+
+} // namespace kov

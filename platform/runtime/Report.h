@@ -1,0 +1,98 @@
+// The report engine: one run of a declared report. The report's code prints bands; the engine
+// places them, starts a new page when a band does not fit, draws the form, page header and page
+// footer as each page starts and ends, and writes every finished page as a page-image file
+// whose name goes into the page list. Only the current page is held in memory, so a report of a
+// million lines streams.
+//
+// The engine knows nothing of records or groups: a report procedure detects its group breaks
+// by comparing keys and prints its group header and footer bands itself.
+#pragma once
+
+#include "platform/runtime/PageImage.h"
+#include "platform/runtime/ReportDeclaration.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kov {
+
+class Report {
+public:
+    // Applies a display picture to a value ("n-14.2", "d1", ...); wired to the runtime's format.
+    using FormatHook = std::function<std::string(std::string_view value, std::string_view picture)>;
+    // Called just before the page header or footer is drawn, so the procedure can set the
+    // variables it shows (page title, "(Continued)" lines) to their values at that moment.
+    using PageHook = std::function<void(Report&)>;
+
+    // Page images are written into `page_folder` (created when missing).
+    Report(const ReportDeclaration& declaration, std::filesystem::path page_folder);
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+    ~Report();
+
+    // Run-time changes of this run's copy of the layout. Unknown ids throw std::out_of_range.
+    ReportBand& band(std::string_view id);
+    ReportControl& control(std::string_view id);
+    void set_text(std::string_view control_id, std::string text);
+    void set_hidden(std::string_view control_id, bool hidden);
+    // The control shows fn() each time its band is printed, instead of its text.
+    void bind(std::string_view control_id, std::function<std::string()> fn);
+    void set_format_hook(FormatHook hook) { format_ = std::move(hook); }
+    void on_page_header(PageHook hook) { before_header_ = std::move(hook); }
+    void on_page_footer(PageHook hook) { before_footer_ = std::move(hook); }
+
+    // Prints a detail, group header or group footer band (a hidden band prints nothing).
+    // A flowing band that does not fit below the current position goes to a new page.
+    void print(std::string_view band_id);
+    void print(const ReportBand& band);
+    // True when the band would go on the current page (always, before the first page).
+    bool fits(std::string_view band_id) const;
+    // Ends the current page: footer drawn, page written, name added to the page list. The next
+    // print starts a new page. Does nothing when no page is open.
+    void end_page();
+
+    bool page_open() const { return page_ != nullptr; }
+    int page_number() const { return page_number_; } // of the open page, or the last one written
+    int current_y() const { return cursor_; }        // where the next flowing band goes (page units)
+    int page_width() const { return decl_.page_width; }
+    int page_height() const { return decl_.page_height; }
+    const std::string& name() const { return decl_.name; }
+
+    PageList& pages() { return pages_; }
+    const PageList& pages() const { return pages_; }
+
+    // The flow height of a band: its declared height, or as far down as its controls reach.
+    int band_height(const ReportBand& band) const;
+
+private:
+    void start_page();
+    void draw_band(const ReportBand& band, int origin_x, int origin_y);
+    void draw_control(const ReportControl& c, int origin_x, int origin_y);
+    std::string text_of(const ReportControl& c) const;
+    const ReportBand* first_of(BandKind kind) const;
+
+    ReportDeclaration decl_;
+    std::filesystem::path folder_;
+    std::string file_stem_;
+    std::map<std::string, std::size_t, std::less<>> band_index_;
+    std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> control_index_;
+    std::map<const ReportControl*, std::function<std::string()>> bindings_;
+    FormatHook format_;
+    PageHook before_header_;
+    PageHook before_footer_;
+
+    std::unique_ptr<PageImage> page_;
+    int page_number_ = 0;
+    int cursor_ = 0;
+    bool page_has_flow_ = false;
+    PageList pages_;
+};
+
+// Deletes the page-image files of a list and empties it (files already gone are skipped).
+void free_page_list(PageList& pages);
+
+} // namespace kov

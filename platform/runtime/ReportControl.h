@@ -1,0 +1,91 @@
+// One control of a report band: a text, a box, a line or an image, placed in 1/1000 inch from
+// the band's top left corner. Declared once as data; a report run copies it and may then move,
+// resize, hide or re-text its copy.
+#pragma once
+
+#include "platform/runtime/FontMetrics.h"
+#include "platform/runtime/PageImage.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kov {
+
+enum class ControlKind : std::uint8_t { Text, Box, Line, Image };
+
+// What fills a text control when its band is printed.
+enum class TextRole : std::uint8_t {
+    Plain,       // its text (or its binding), through its picture
+    PageNumber,  // the page number being printed
+    PageOfPages, // its text with "{page}" and "{pages}" filled in; the count is stamped at the end
+};
+
+struct ReportControl {
+    std::string id; // e.g. "?COPYONE"; may be empty for fixed captions
+    ControlKind kind = ControlKind::Text;
+    int x = 0, y = 0;
+    int w = 0, h = 0; // a text's 0 means "as wide / as high as its text"; a line runs to x+w, y+h
+    bool hidden = false;
+
+    // Text.
+    std::string text;             // Windows-1252; the value before its picture is applied
+    std::string picture;          // optional display picture, applied through the report's format hook
+    std::optional<FontSpec> font; // none: the report's font
+    TextAlign align = TextAlign::Left;
+    TextRole role = TextRole::Plain;
+    std::uint32_t colour = 0x000000; // text, outline and line colour
+
+    // Box and line.
+    int pen_width = 10; // 0: a box without an outline
+    bool filled = false;
+    std::uint32_t fill_colour = 0xFFFFFF;
+
+    // Image.
+    std::string image_path; // host path; blank: nothing is drawn
+
+    // Declaration helpers, to write report layouts as short tables.
+    static ReportControl Text(std::string id, int x, int y, std::string text = {});
+    static ReportControl Box(std::string id, int x, int y, int w, int h);
+    static ReportControl Line(std::string id, int x, int y, int w, int h);
+    static ReportControl Image(std::string id, int x, int y, int w = 0, int h = 0, std::string path = {});
+
+    ReportControl& at_size(int width, int height) {
+        w = width, h = height;
+        return *this;
+    }
+    ReportControl& with_font(FontSpec f) {
+        font = std::move(f);
+        return *this;
+    }
+    ReportControl& with_picture(std::string p) {
+        picture = std::move(p);
+        return *this;
+    }
+    ReportControl& aligned(TextAlign a) {
+        align = a;
+        return *this;
+    }
+    ReportControl& with_role(TextRole r) {
+        role = r;
+        return *this;
+    }
+    ReportControl& coloured(std::uint32_t c) {
+        colour = c;
+        return *this;
+    }
+    ReportControl& fill(std::uint32_t c) {
+        filled = true, fill_colour = c;
+        return *this;
+    }
+    ReportControl& pen(int width) {
+        pen_width = width;
+        return *this;
+    }
+    ReportControl& hide() {
+        hidden = true;
+        return *this;
+    }
+};
+
+} // namespace kov

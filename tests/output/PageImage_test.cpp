@@ -1,0 +1,102 @@
+#include "platform/runtime/PageImage.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace kov {
+namespace {
+
+PageText text_at(int x, int w, TextAlign align, std::string text) {
+    PageText t;
+    t.x = x, t.y = 1000, t.w = w, t.h = 200;
+    t.align = align;
+    t.text = std::move(text);
+    t.lay_out();
+    return t;
+}
+
+TEST(PageImage, RoundTripsEveryKindOfItem) {
+    test::TempFolder folder("pageimage");
+    PageImage page(8500, 11000);
+    PageText t = text_at(100, 2000, TextAlign::Right, "Caf\xE9 \x80 12.50");
+    t.font = FontSpec{"Lucida Console", 7, FontBold | FontItalic};
+    t.colour = 0x123456;
+    t.tag = TextTag::PageOfPages;
+    t.lay_out();
+    page.add(t);
+    page.add(PageLine{10, 20, 8000, 20, 15, 0xFF0000});
+    page.add(PageBox{100, 200, 300, 400, 0, 0x000000, true, 0xD3D3D3});
+    page.add(PagePicture{229, 63, 1000, 800, "/some/logo.png"});
+    page.save(folder / "p.kpi");
+
+    PageImage back = PageImage::load(folder / "p.kpi");
+    EXPECT_EQ(back.width(), 8500);
+    EXPECT_EQ(back.height(), 11000);
+    ASSERT_EQ(back.items().size(), 4u);
+    const auto& bt = std::get<PageText>(back.items()[0]);
+    EXPECT_EQ(bt.text, t.text);
+    EXPECT_EQ(bt.font, t.font);
+    EXPECT_EQ(bt.text_x, t.text_x);
+    EXPECT_EQ(bt.baseline, t.baseline);
+    EXPECT_EQ(bt.colour, 0x123456u);
+    EXPECT_EQ(bt.align, TextAlign::Right);
+    EXPECT_EQ(bt.tag, TextTag::PageOfPages);
+    const auto& bl = std::get<PageLine>(back.items()[1]);
+    EXPECT_EQ(bl.x2, 8000);
+    EXPECT_EQ(bl.width, 15);
+    EXPECT_EQ(bl.colour, 0xFF0000u);
+    const auto& bb = std::get<PageBox>(back.items()[2]);
+    EXPECT_TRUE(bb.filled);
+    EXPECT_EQ(bb.pen_width, 0);
+    EXPECT_EQ(bb.fill_colour, 0xD3D3D3u);
+    EXPECT_EQ(std::get<PagePicture>(back.items()[3]).path, "/some/logo.png");
+}
+
+TEST(PageImage, AlignmentPlacesTheTextInItsBox) {
+    PageText left = text_at(1000, 3000, TextAlign::Left, "1,234.56");
+    PageText right = text_at(1000, 3000, TextAlign::Right, "1,234.56");
+    PageText centre = text_at(1000, 3000, TextAlign::Center, "1,234.56");
+    int width = FontMetrics::text_width(left.font, "1,234.56");
+    EXPECT_EQ(left.text_x, 1000);
+    EXPECT_EQ(right.text_x, 4000 - width);
+    EXPECT_EQ(centre.text_x, 1000 + (3000 - width) / 2);
+    EXPECT_EQ(left.baseline, 1000 + FontMetrics::ascent(left.font));
+}
+
+TEST(PageImage, ReplacesTextsAndRealignsThem) {
+    PageImage page;
+    page.add(text_at(6000, 2000, TextAlign::Right, "ORIGINAL"));
+    page.add(text_at(100, 2000, TextAlign::Left, "ORIGINAL COPY")); // not equal: untouched
+    page.add(text_at(100, 2000, TextAlign::Left, "ORIGINAL"));
+    EXPECT_EQ(page.find_text("ORIGINAL   ").size(), 2u); // blank padding ignored
+    EXPECT_EQ(page.replace_text("ORIGINAL", "VENDOR COPY         "), 2);
+    const auto& right = std::get<PageText>(page.items()[0]);
+    EXPECT_EQ(right.text, "VENDOR COPY");
+    EXPECT_EQ(right.text_x, 8000 - FontMetrics::text_width(right.font, "VENDOR COPY"));
+    EXPECT_EQ(std::get<PageText>(page.items()[1]).text, "ORIGINAL COPY");
+    EXPECT_TRUE(page.find_text("ORIGINAL").empty());
+}
+
+TEST(PageImage, RefusesDamagedFilesWithTheirName) {
+    test::TempFolder folder("pageimage");
+    PageImage page;
+    page.add(text_at(0, 100, TextAlign::Left, "some text"));
+    page.save(folder / "good.kpi");
+    std::string whole = test::read_file(folder / "good.kpi");
+    test::write_file(folder / "short.kpi", whole.substr(0, whole.size() - 3));
+    test::write_file(folder / "other.kpi", "%PDF-1.4 not a page");
+    for (const char* name : {"short.kpi", "other.kpi", "missing.kpi"}) {
+        try {
+            PageImage::load(folder / name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    // A failed save leaves neither a torn page nor its temporary file.
+    EXPECT_THROW(page.save(folder / "no-such-folder" / "p.kpi"), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+}
+
+} // namespace
+} // namespace kov

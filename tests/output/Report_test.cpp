@@ -1,0 +1,216 @@
+#include "platform/output/ASSGNPGOFPG.h"
+#include "platform/runtime/Report.h"
+#include "platform/runtime/ReportImage.h"
+#include "tests/output/OutputTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace kov {
+namespace {
+
+// The texts of a page with where they start, in drawing order.
+std::vector<PageText> texts(const std::string& page_file) {
+    std::vector<PageText> out;
+    PageImage page = PageImage::load(page_file);
+    for (const PageItem& item : page.items())
+        if (auto* t = std::get_if<PageText>(&item)) out.push_back(*t);
+    return out;
+}
+
+const PageText* find(const std::vector<PageText>& all, const std::string& text) {
+    for (const auto& t : all)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+class ReportRun : public ::testing::Test {
+protected:
+    test::TempFolder folder{"report"};
+};
+
+TEST_F(ReportRun, FlowsBandsDownTheLineAreaAndBreaksPages) {
+    Report report(test::small_report(), folder.path());
+    for (int i = 1; i <= 100; ++i) {
+        report.set_text("?NAME", "line " + std::to_string(i));
+        report.print("DETAIL");
+    }
+    report.end_page();
+    ASSERT_EQ(report.pages().size(), 3u); // 8000 / 200 = 40 bands a page: 40, 40, 20
+    struct Case {
+        int page;
+        const char* text;
+        int y;
+    } cases[] = {
+        {1, "line 1", 1000},
+        {1, "line 40", 8800},
+        {2, "line 41", 1000},
+        {3, "line 100", 1000 + 19 * 200},
+    };
+    for (const auto& c : cases) {
+        auto all = texts(report.pages()[c.page - 1]);
+        const PageText* t = find(all, c.text);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->y, c.y) << c.text;
+        EXPECT_EQ(t->x, 500) << c.text;
+        // Header and footer on every page, the header with that page's number.
+        EXPECT_NE(find(all, std::to_string(c.page)), nullptr);
+        EXPECT_NE(find(all, "end of page"), nullptr);
+        EXPECT_NE(find(all, "Small Report"), nullptr);
+    }
+    EXPECT_EQ(find(texts(report.pages()[2]), "line 40"), nullptr);
+}
+
+TEST_F(ReportRun, StreamsFinishedPagesToFiles) {
+    Report report(test::small_report(), folder.path());
+    EXPECT_TRUE(report.fits("DETAIL")); // nothing printed yet: a fresh page
+    for (int i = 0; i < 40; ++i)
+        report.print("DETAIL");
+    EXPECT_EQ(report.current_y(), 9000);
+    EXPECT_FALSE(report.fits("DETAIL"));
+    EXPECT_TRUE(report.pages().empty()); // page 1 still open
+    report.print("DETAIL");
+    ASSERT_EQ(report.pages().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(report.pages()[0]));
+    EXPECT_EQ(report.page_number(), 2);
+    EXPECT_EQ(report.current_y(), 1200);
+    report.end_page();
+    report.end_page(); // nothing open: nothing written
+    EXPECT_EQ(report.pages().size(), 2u);
+    free_page_list(report.pages());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(ReportRun, RunTimePositionOffsetsContentsWithoutChangingTheFlow) {
+    Report report(test::small_report(), folder.path());
+    report.set_text("?NAME", "plain");
+    report.print("DETAIL");
+    report.band("DETAIL").x = -90; // a column adjustment of one character to the left, less 10
+    report.band("DETAIL").y = 100; // two half lines down
+    report.set_text("?NAME", "moved");
+    report.print("DETAIL");
+    report.band("DETAIL").x = report.band("DETAIL").y = 0;
+    report.set_text("?NAME", "after");
+    report.print("DETAIL");
+    report.end_page();
+    auto all = texts(report.pages()[0]);
+    EXPECT_EQ(find(all, "moved")->x, 410);
+    EXPECT_EQ(find(all, "moved")->y, 1300);
+    EXPECT_EQ(find(all, "after")->y, 1400); // the moved band still took 200
+}
+
+TEST_F(ReportRun, AbsoluteBandsHiddenThingsAndBadCalls) {
+    ReportDeclaration decl = test::small_report();
+    ReportBand totals;
+    totals.id = "TOTALS";
+    totals.absolute = true;
+    totals.x = 10, totals.y = 9188, totals.w = 8490, totals.h = 1563;
+    totals.controls.push_back(ReportControl::Text("?TOTAL", 7396, 490, "100.00"));
+    totals.controls.push_back(ReportControl::Text("?SECRET", 100, 100, "hidden").hide());
+    decl.bands.push_back(totals);
+    Report report(decl, folder.path());
+    report.print("DETAIL");
+    report.print("TOTALS");
+    EXPECT_EQ(report.current_y(), 1200); // took no room from the line area
+    report.band("DETAIL").hidden = true;
+    report.set_text("?NAME", "not shown");
+    report.print("DETAIL");
+    EXPECT_EQ(report.current_y(), 1200);
+    EXPECT_THROW(report.print("HEADER"), std::invalid_argument);
+    EXPECT_THROW(report.print("NO SUCH BAND"), std::out_of_range);
+    EXPECT_THROW(report.set_text("?NOPE", "x"), std::out_of_range);
+    report.end_page();
+    auto all = texts(report.pages()[0]);
+    ASSERT_NE(find(all, "100.00"), nullptr);
+    EXPECT_EQ(find(all, "100.00")->x, 10 + 7396);
+    EXPECT_EQ(find(all, "100.00")->y, 9188 + 490);
+    EXPECT_EQ(find(all, "hidden"), nullptr);
+    EXPECT_EQ(find(all, "not shown"), nullptr);
+}
+
+TEST_F(ReportRun, HeaderShowsValuesOfTheMomentAndPageOfPagesIsStampedAtTheEnd) {
+    ReportDeclaration decl = test::small_report();
+    decl.bands[0].controls.push_back(ReportControl::Text("?CONTINUED", 0, 250));
+    decl.bands[0].controls.push_back(
+        ReportControl::Text("?PAGEOF", 3000, 0, "Page {page} of {pages}").with_role(TextRole::PageOfPages));
+    Report report(decl, folder.path());
+    std::string account;
+    report.on_page_header(
+        [&](Report& r) { r.set_text("?CONTINUED", account.empty() ? "" : account + " (Continued)"); });
+    int footers = 0;
+    report.on_page_footer([&](Report&) { ++footers; });
+    for (int i = 0; i < 90; ++i) {
+        account = "1000-" + std::to_string(i / 40);
+        report.print("DETAIL");
+    }
+    report.end_page();
+    EXPECT_EQ(footers, 3);
+    ASSERT_EQ(stamp_page_of_pages(report.pages()), 3);
+    EXPECT_NE(find(texts(report.pages()[0]), "Page 1 of 3"), nullptr);
+    EXPECT_NE(find(texts(report.pages()[2]), "Page 3 of 3"), nullptr);
+    // The header of page 2 is drawn when band 41 starts it, with the account of that moment.
+    EXPECT_NE(find(texts(report.pages()[1]), "1000-1 (Continued)"), nullptr);
+}
+
+TEST_F(ReportRun, PicturesGoThroughTheFormatHookAndBindingsAreReadAtPrintTime) {
+    ReportDeclaration decl = test::small_report();
+    decl.bands[1].controls.push_back(ReportControl::Text("?AMOUNT", 6000, 0).with_picture("n-14.2"));
+    Report report(decl, folder.path());
+    report.set_format_hook([](std::string_view v, std::string_view p) {
+        return "<" + std::string(v) + "|" + std::string(p) + ">";
+    });
+    int value = 1;
+    report.bind("?AMOUNT", [&] { return std::to_string(value); });
+    report.print("DETAIL");
+    value = 2;
+    report.print("DETAIL");
+    report.end_page();
+    auto all = texts(report.pages()[0]);
+    EXPECT_NE(find(all, "<1|n-14.2>"), nullptr);
+    EXPECT_NE(find(all, "<2|n-14.2>"), nullptr);
+}
+
+TEST_F(ReportRun, ImagesTakeTheirNaturalSizeUnlessSized) {
+    QImage logo(192, 96, QImage::Format_RGB32); // 2 x 1 inch at 96 dpi
+    logo.fill(Qt::blue);
+    logo.setDotsPerMeterX(3780), logo.setDotsPerMeterY(3780);
+    std::string path = (folder / "logo.png").string();
+    ASSERT_TRUE(logo.save(QString::fromStdString(path)));
+    auto natural = image_natural_size(path);
+    ASSERT_TRUE(natural);
+    EXPECT_NEAR(natural->w, 2000, 2);
+    EXPECT_NEAR(natural->h, 1000, 2);
+    EXPECT_FALSE(image_natural_size(folder / "missing.png"));
+
+    ReportDeclaration decl = test::small_report();
+    decl.bands[1].controls.push_back(ReportControl::Image("?NATURAL", 0, 0, 0, 0, path));
+    decl.bands[1].controls.push_back(ReportControl::Image("?SCALED", 3000, 0, 1000, 500, path));
+    decl.bands[1].controls.push_back(
+        ReportControl::Image("?MISSING", 5000, 0, 0, 0, (folder / "gone.png").string()));
+    Report report(decl, folder.path() / "pages");
+    report.print("DETAIL");
+    report.end_page();
+    std::vector<PagePicture> pictures;
+    PageImage page = PageImage::load(report.pages()[0]);
+    for (const PageItem& item : page.items())
+        if (auto* p = std::get_if<PagePicture>(&item)) pictures.push_back(*p);
+    ASSERT_EQ(pictures.size(), 2u); // the missing one leaves its place empty
+    EXPECT_NEAR(pictures[0].w, 2000, 2);
+    EXPECT_EQ(pictures[1].w, 1000);
+    EXPECT_EQ(pictures[1].x, 3500);
+}
+
+TEST_F(ReportRun, BandTallerThanTheLineAreaGetsItsOwnPage) {
+    ReportDeclaration decl = test::small_report();
+    decl.bands[1].h = 9000;
+    Report report(decl, folder.path());
+    report.print("DETAIL");
+    report.print("DETAIL");
+    report.end_page();
+    EXPECT_EQ(report.pages().size(), 2u);
+}
+
+} // namespace
+} // namespace kov
