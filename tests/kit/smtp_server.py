@@ -44,7 +44,7 @@ def note(line):
 def authenticator(server, session, envelope, mechanism, data):
     ok = isinstance(data, LoginPassword) and (data.login, data.password) == auth
     note("auth %d %d" % (session.ssl is not None, ok))
-    return AuthResult(success=ok)
+    return AuthResult(success=ok, handled=False)
 
 
 class Handler:
