@@ -1,0 +1,405 @@
+#include "platform/global/FILEMANAGER.h"
+
+#include "platform/global/DataFolder.h"
+#include "platform/global/Database.h"
+#include "platform/global/ERRORCLASS.h"
+#include "platform/global/FaultInjection.h"
+#include "platform/global/FileLock.h"
+#include "platform/global/FileTable.h"
+#include "platform/runtime/ErrorCodes.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace kov;
+
+namespace {
+
+constexpr std::size_t FirstPage = 16; // a browse needs a screenful; a report soon asks for more
+constexpr std::size_t LargestPage = 512;
+
+void bind_cells(Statement& s, int first, const std::vector<KeyCell>& cells) {
+    int i = first;
+    for (const KeyCell& c : cells) {
+        if (c.text)
+            s.bind_blob(i++, c.bytes.data(), c.bytes.size());
+        else
+            s.bind(i++, c.number);
+    }
+}
+
+} // namespace
+
+FILEMANAGER::FILEMANAGER(const FileDecl& decl, void* buffer)
+    : decl_(decl), table_(file_table(decl)), buffer_(buffer) {}
+
+FILEMANAGER::~FILEMANAGER() = default;
+
+int FILEMANAGER::succeed() {
+    error_ = 0;
+    error_text_.clear();
+    return 0;
+}
+
+int FILEMANAGER::fail(int code, bool report, std::string detail) {
+    error_ = code;
+    error_text_ = detail.empty() ? std::string(error_text(code)) : detail;
+    if (report && errors_) errors_->THROWFILE(code, decl_.name, detail);
+    return code;
+}
+
+int FILEMANAGER::ensure_open() {
+    if (connection_) return 0;
+    DataLocation where = company_database();
+    if (!where.ok()) return fail(where.code, false, where.message);
+    try {
+        auto c = thread_connection(where.database);
+        if (int e = table_.ensure(*c)) return fail(e, false, c->last_error().text);
+        connection_ = std::move(c);
+    } catch (const DatabaseException& e) {
+        return fail(e.error().code, false, e.error().text);
+    }
+    lock_ = std::make_unique<FileLock>(where.database.string() + "-" + decl_.name + ".lock");
+    return 0;
+}
+
+int FILEMANAGER::OPEN() {
+    if (int e = ensure_open()) {
+        if (errors_) errors_->THROWFILE(e, decl_.name, error_text_);
+        return e;
+    }
+    ++opens_;
+    return succeed();
+}
+
+int FILEMANAGER::USEFILE(int) {
+    if (opens_ > 0) return succeed();
+    return OPEN();
+}
+
+int FILEMANAGER::CLOSE() {
+    if (opens_ == 0) return fail(ErrFileNotOpen, false);
+    if (--opens_ == 0) {
+        if (lock_) lock_->release();
+        cursor_ = Cursor{};
+        saved_.clear();
+        current_rid_ = 0;
+        connection_.reset();
+        lock_.reset();
+    }
+    return succeed();
+}
+
+void FILEMANAGER::CLEAR() {
+    decl_.clear(buffer_);
+}
+
+int FILEMANAGER::key_of(const Key& key) const {
+    if (!key.file || upper(key.file) != upper(decl_.name)) return -1;
+    return decl_.key_index(key.name);
+}
+
+// ---- keyed reads ----
+
+int FILEMANAGER::fetch(const Key& key) {
+    if (!connection_) return ErrFileNotOpen;
+    int k = key_of(key);
+    if (k < 0) return ErrInvalidRecordDeclaration;
+    std::vector<KeyCell> cells = table_.key_cells(k, buffer_);
+    Statement* s = connection_->prepare(table_.fetch_sql(k));
+    bind_cells(*s, 1, cells);
+    int rc = s->step();
+    if (rc == SQLITE_ROW) {
+        take_record(s->column_int(0), s->column_int(1), s->column_blob(2), s->column_bytes(2));
+        s->reset();
+        return 0;
+    }
+    s->reset();
+    CLEAR();
+    current_rid_ = 0;
+    return rc == SQLITE_DONE ? ErrRecordNotFound : connection_->error_for(rc).code;
+}
+
+int FILEMANAGER::TRYFETCH(const Key& key) {
+    int e = fetch(key);
+    return e ? fail(e, false) : succeed();
+}
+
+int FILEMANAGER::FETCH(const Key& key) {
+    int e = fetch(key);
+    return e ? fail(e, true, connection_ && e != ErrRecordNotFound ? connection_->last_error().text : "")
+             : succeed();
+}
+
+int FILEMANAGER::fetch_first() {
+    if (!connection_) return ErrFileNotOpen;
+    Statement* s = connection_->prepare(table_.page_sql(-1, true, PageBound::None, 0, -1));
+    s->bind(1, 1);
+    int rc = s->step();
+    if (rc == SQLITE_ROW) {
+        take_record(s->column_int(0), s->column_int(1), s->column_blob(2), s->column_bytes(2));
+        s->reset();
+        return 0;
+    }
+    s->reset();
+    CLEAR();
+    current_rid_ = 0;
+    return rc == SQLITE_DONE ? ErrRecordNotFound : connection_->error_for(rc).code;
+}
+
+int FILEMANAGER::TRYFETCHFIRST() {
+    int e = fetch_first();
+    return e ? fail(e, false) : succeed();
+}
+
+int FILEMANAGER::FETCHFIRST() {
+    int e = fetch_first();
+    return e ? fail(e, true) : succeed();
+}
+
+void FILEMANAGER::take_record(long long rid, long long version, const void* bytes, std::size_t size) {
+    if (size < decl_.record_size) CLEAR();
+    std::memcpy(buffer_, bytes, std::min(size, decl_.record_size));
+    current_rid_ = rid;
+    current_version_ = version;
+}
+
+// ---- walks ----
+
+void FILEMANAGER::SET() {
+    cursor_ = Cursor{};
+    cursor_.active = true;
+    cursor_.key = -1;
+}
+
+void FILEMANAGER::SET(const Key& key) {
+    cursor_ = Cursor{};
+    cursor_.active = true;
+    cursor_.key = key_of(key);
+    if (cursor_.key < 0) cursor_.active = false;
+}
+
+void FILEMANAGER::SET(const Key& key, const Key&, std::size_t parts) {
+    SET(key);
+    if (!cursor_.active) return;
+    cursor_.from_buffer = true;
+    cursor_.parts = parts;
+    const auto* b = static_cast<const unsigned char*>(buffer_);
+    cursor_.start.assign(b, b + decl_.record_size);
+}
+
+int FILEMANAGER::load_page(bool forward) {
+    Cursor& c = cursor_;
+    PageBound bound = PageBound::None;
+    std::vector<KeyCell> cells;
+    if (c.started) {
+        bound = PageBound::After;
+        if (c.key >= 0) cells = table_.key_cells(c.key, c.last.data());
+    } else if (c.from_buffer) {
+        bound = PageBound::AtOrAfter;
+        cells = table_.key_cells(c.key, c.start.data(), c.parts);
+    }
+    Statement* s = connection_->prepare(table_.page_sql(c.key, forward, bound, c.parts, -1));
+    bind_cells(*s, 1, cells);
+    int next = 1 + static_cast<int>(cells.size());
+    if (bound == PageBound::After) s->bind(next++, c.last_rid);
+    s->bind(next, static_cast<long long>(c.page_size));
+    c.page.clear();
+    c.page_pos = 0;
+    int rc;
+    while ((rc = s->step()) == SQLITE_ROW) {
+        Row r;
+        r.rid = s->column_int(0);
+        r.version = s->column_int(1);
+        const unsigned char* p = s->column_blob(2);
+        r.bytes.assign(p, p + s->column_bytes(2));
+        c.page.push_back(std::move(r));
+    }
+    s->reset();
+    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    c.exhausted = c.page.size() < c.page_size;
+    c.page_size = std::min(c.page_size * 2, LargestPage);
+    return 0;
+}
+
+int FILEMANAGER::walk(bool forward) {
+    if (int f = take_fault(decl_.name, FaultOperation::Next)) return f;
+    if (!connection_) return ErrFileNotOpen;
+    Cursor& c = cursor_;
+    if (!c.active) return ErrRecordNotAvailable;
+    if (c.forward != forward) {
+        drop_pages();
+        c.forward = forward;
+        c.page_size = FirstPage;
+    }
+    if (c.page_pos >= c.page.size()) {
+        if (c.exhausted) return ErrRecordNotAvailable;
+        if (int e = load_page(forward)) return e;
+        if (c.page.empty()) return ErrRecordNotAvailable;
+    }
+    Row& r = c.page[c.page_pos++];
+    take_record(r.rid, r.version, r.bytes.data(), r.bytes.size());
+    c.last = std::move(r.bytes);
+    if (c.last.size() < decl_.record_size) {
+        const auto* b = static_cast<const unsigned char*>(buffer_);
+        c.last.assign(b, b + decl_.record_size);
+    }
+    c.last_rid = r.rid;
+    c.started = true;
+    return 0;
+}
+
+int FILEMANAGER::TRYNEXT() {
+    int e = walk(true);
+    return e ? fail(e, false) : succeed();
+}
+int FILEMANAGER::NEXT() {
+    int e = walk(true);
+    return e ? fail(e, e != ErrRecordNotAvailable) : succeed();
+}
+int FILEMANAGER::TRYPREVIOUS() {
+    int e = walk(false);
+    return e ? fail(e, false) : succeed();
+}
+int FILEMANAGER::PREVIOUS() {
+    int e = walk(false);
+    return e ? fail(e, e != ErrRecordNotAvailable) : succeed();
+}
+
+// ---- writes ----
+
+int FILEMANAGER::insert() {
+    if (int f = take_fault(decl_.name, FaultOperation::Insert)) return f;
+    if (!connection_) return ErrFileNotOpen;
+    Statement* s = connection_->prepare(table_.insert_sql());
+    table_.bind_record(*s, 1, buffer_);
+    int rc = s->step();
+    s->reset();
+    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    current_rid_ = connection_->last_insert_rowid();
+    current_version_ = 1;
+    drop_pages();
+    return 0;
+}
+
+int FILEMANAGER::update() {
+    if (int f = take_fault(decl_.name, FaultOperation::Update)) return f;
+    if (!connection_) return ErrFileNotOpen;
+    if (!current_rid_) return ErrRecordNotAvailable;
+    Statement* s = connection_->prepare(table_.update_sql());
+    int next = table_.bind_record(*s, 1, buffer_);
+    s->bind(next, current_rid_).bind(next + 1, current_version_);
+    int rc = s->step();
+    s->reset();
+    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    // No row matched: another station changed or deleted the record since it was read here.
+    if (connection_->changes() == 0) return ErrRecordChanged;
+    ++current_version_;
+    drop_pages();
+    return 0;
+}
+
+int FILEMANAGER::remove() {
+    if (int f = take_fault(decl_.name, FaultOperation::Delete)) return f;
+    if (!connection_) return ErrFileNotOpen;
+    if (!current_rid_) return ErrRecordNotAvailable;
+    Statement* s = connection_->prepare(table_.delete_sql());
+    s->bind(1, current_rid_).bind(2, current_version_);
+    int rc = s->step();
+    s->reset();
+    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    if (connection_->changes() == 0) return ErrRecordChanged;
+    current_rid_ = 0;
+    drop_pages();
+    return 0;
+}
+
+namespace {
+std::string detail_for(int code, Connection* c) {
+    if (!c || code == ErrRecordChanged || code == ErrRecordNotAvailable || code == ErrDuplicateKey) return {};
+    return c->last_error().text;
+}
+} // namespace
+
+int FILEMANAGER::TRYINSERT() {
+    int e = insert();
+    return e ? fail(e, false) : succeed();
+}
+int FILEMANAGER::INSERT() {
+    int e = insert();
+    return e ? fail(e, true, detail_for(e, connection_.get())) : succeed();
+}
+int FILEMANAGER::TRYUPDATE() {
+    int e = update();
+    return e ? fail(e, false) : succeed();
+}
+int FILEMANAGER::UPDATE() {
+    int e = update();
+    return e ? fail(e, true, detail_for(e, connection_.get())) : succeed();
+}
+int FILEMANAGER::TRYDELETE() {
+    int e = remove();
+    return e ? fail(e, false) : succeed();
+}
+int FILEMANAGER::DELETE() {
+    int e = remove();
+    return e ? fail(e, true, detail_for(e, connection_.get())) : succeed();
+}
+
+// ---- sizes, saves, locks ----
+
+long long FILEMANAGER::RECORDS() {
+    if (!connection_) {
+        fail(ErrFileNotOpen, false);
+        return 0;
+    }
+    Statement* s = connection_->prepare("SELECT count(*) FROM " + table_.table());
+    long long n = s->step() == SQLITE_ROW ? s->column_int(0) : 0;
+    s->reset();
+    return n;
+}
+
+long long FILEMANAGER::BYTES() {
+    return RECORDS() * static_cast<long long>(decl_.record_size);
+}
+
+int FILEMANAGER::SAVEFILE() {
+    Saved s;
+    s.cursor = cursor_;
+    const auto* b = static_cast<const unsigned char*>(buffer_);
+    s.buffer.assign(b, b + decl_.record_size);
+    s.rid = current_rid_;
+    s.version = current_version_;
+    saved_.push_back(std::move(s));
+    return static_cast<int>(saved_.size());
+}
+
+void FILEMANAGER::RESTOREFILE(int id) {
+    if (id < 1 || id > static_cast<int>(saved_.size())) return;
+    Saved& s = saved_[static_cast<std::size_t>(id - 1)];
+    cursor_ = std::move(s.cursor);
+    std::memcpy(buffer_, s.buffer.data(), decl_.record_size);
+    current_rid_ = s.rid;
+    current_version_ = s.version;
+    saved_.resize(static_cast<std::size_t>(id - 1));
+}
+
+std::string FILEMANAGER::SEND(std::string_view) {
+    return {};
+}
+
+int FILEMANAGER::LOCK(int seconds) {
+    if (!lock_) return fail(ErrFileNotOpen, false);
+    int e = lock_->acquire(seconds);
+    return e ? fail(e, false) : succeed();
+}
+
+void FILEMANAGER::UNLOCK() {
+    if (lock_) lock_->release();
+}
+
+bool FILEMANAGER::locked() const {
+    return lock_ && lock_->held();
+}

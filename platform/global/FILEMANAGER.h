@@ -1,0 +1,162 @@
+// The file manager of one data file on one thread (ACCESS.PO03POHEADER).
+//
+// It moves records between the file and the thread's record buffer (POH):
+//   - keyed reads: FETCH/TRYFETCH take the key fields from the buffer. After a failed read the
+//     buffer is cleared (texts blank, numbers 0) and the code returned, so the key fields no
+//     longer hold the values asked for: callers test the result, never the buffer.
+//   - walks: SET positions (at the start of a key, at the buffer's key values, or at the
+//     buffer's values of the first n components), then NEXT/PREVIOUS read one record each,
+//     paging through the key with prepared statements so nothing loads a whole file. At the
+//     end they answer 33 and the buffer keeps the last record read.
+//   - writes: INSERT adds the buffer; UPDATE and DELETE act on the record last read, and are
+//     refused with 89 when another station changed or removed it since: an update never
+//     silently overwrites someone else's change.
+// Every method answers 0 or the runtime's error code. The TRY forms only answer; the others
+// also report the error through the error handler given by SETERRORS (NEXT and PREVIOUS do not
+// report the end of the records, which is no error).
+#pragma once
+
+#include "platform/global/FileDeclaration.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ERRORCLASS;
+
+namespace kov {
+class Connection;
+class FileLock;
+class FileTable;
+} // namespace kov
+
+class FILEMANAGER {
+public:
+    FILEMANAGER(const kov::FileDecl& decl, void* buffer);
+    ~FILEMANAGER();
+    FILEMANAGER(const FILEMANAGER&) = delete;
+    FILEMANAGER& operator=(const FILEMANAGER&) = delete;
+
+    const kov::FileDecl& declaration() const { return decl_; }
+    const std::string& name() const { return decl_.name; }
+    void* buffer() const { return buffer_; }
+
+    void SETERRORS(ERRORCLASS* errors) { errors_ = errors; }
+    ERRORCLASS* errors() const { return errors_; }
+
+    // Opening is counted: each OPEN or USEFILE needs its CLOSE. USEFILE opens when not open.
+    int OPEN();
+    int USEFILE(int mode = 0);
+    int CLOSE();
+    bool opened() const { return opens_ > 0; }
+
+    int FETCH(const kov::Key& key);
+    int TRYFETCH(const kov::Key& key);
+    // The first record of the file in row order (one-record files such as the company records).
+    int FETCHFIRST();
+    int TRYFETCHFIRST();
+
+    void SET();                                                                 // row order, from the start
+    void SET(const kov::Key& key);                                              // key order, from the start
+    void SET(const kov::Key& key, const kov::Key& same, std::size_t parts = 0); // from the buffer
+    int NEXT();
+    int TRYNEXT();
+    int PREVIOUS();
+    int TRYPREVIOUS();
+
+    int INSERT();
+    int TRYINSERT();
+    int UPDATE();
+    int TRYUPDATE();
+    int DELETE();
+    int TRYDELETE();
+
+    long long RECORDS();
+    // The file's size in bytes: records times the record length.
+    long long BYTES();
+
+    // Saves the position and buffer; RESTOREFILE puts both back and forgets the save.
+    int SAVEFILE();
+    void RESTOREFILE(int id);
+
+    // Driver commands ("QUICKSCAN=on"): accepted, nothing to do on this driver.
+    std::string SEND(std::string_view command);
+
+    // Cross-process lock of the whole file; 0, or 32 when another holder kept it `seconds`.
+    int LOCK(int seconds = 0);
+    void UNLOCK();
+    bool locked() const;
+
+    // Clears the buffer as a failed read leaves it.
+    void CLEAR();
+    // The last code this manager answered, and the driver's words for it.
+    int ERRORCODE() const { return error_; }
+    const std::string& ERROR() const { return error_text_; }
+
+    // For views and transactions of the data library.
+    kov::Connection* connection() const { return connection_.get(); }
+    bool has_current() const { return current_rid_ != 0; }
+    long long current_row() const { return current_rid_; }
+    // Loads a record read by a view into the buffer as the current record.
+    void take_record(long long rid, long long version, const void* bytes, std::size_t size);
+    int ensure_open(); // opens the connection and table if the file was not opened
+
+private:
+    struct Row {
+        long long rid = 0;
+        long long version = 0;
+        std::vector<unsigned char> bytes;
+    };
+    struct Cursor {
+        bool active = false;
+        int key = -1;         // -1: row order
+        bool started = false; // a record was read since SET
+        std::size_t parts = 0;
+        std::vector<unsigned char> start; // buffer at SET(key, key)
+        bool from_buffer = false;
+        std::vector<unsigned char> last; // last record read by the walk
+        long long last_rid = 0;
+        bool forward = true;
+        std::vector<Row> page;
+        std::size_t page_pos = 0;
+        std::size_t page_size = 16;
+        bool exhausted = false;
+    };
+    struct Saved {
+        Cursor cursor;
+        std::vector<unsigned char> buffer;
+        long long rid = 0, version = 0;
+    };
+
+    int walk(bool forward);
+    int load_page(bool forward);
+    int fetch(const kov::Key& key);
+    int fetch_first();
+    int insert();
+    int update();
+    int remove();
+    int fail(int code, bool report, std::string detail = {});
+    int succeed();
+    int key_of(const kov::Key& key) const;
+    void drop_pages() {
+        cursor_.page.clear();
+        cursor_.page_pos = 0;
+        cursor_.exhausted = false;
+    }
+
+    const kov::FileDecl& decl_;
+    const kov::FileTable& table_;
+    void* buffer_;
+    ERRORCLASS* errors_ = nullptr;
+    int opens_ = 0;
+    std::shared_ptr<kov::Connection> connection_;
+    std::unique_ptr<kov::FileLock> lock_;
+    long long current_rid_ = 0;
+    long long current_version_ = 0;
+    Cursor cursor_;
+    std::vector<Saved> saved_;
+    int error_ = 0;
+    std::string error_text_;
+};

@@ -1,0 +1,41 @@
+#include "platform/global/FaultInjection.h"
+
+#include "platform/runtime/Str.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace kov {
+
+namespace {
+std::mutex fault_mutex;
+std::map<std::pair<std::string, FaultOperation>, int> faults;
+std::atomic<bool> any_fault{false}; // keeps the hot paths free of the mutex
+} // namespace
+
+void inject_fault(std::string_view file, FaultOperation operation, int code) {
+    std::lock_guard lock(fault_mutex);
+    faults[{upper(file), operation}] = code;
+    any_fault = true;
+}
+
+void clear_faults() {
+    std::lock_guard lock(fault_mutex);
+    faults.clear();
+    any_fault = false;
+}
+
+int take_fault(std::string_view file, FaultOperation operation) {
+    if (!any_fault) return 0;
+    std::lock_guard lock(fault_mutex);
+    auto it = faults.find({upper(file), operation});
+    if (it == faults.end()) return 0;
+    int code = it->second;
+    faults.erase(it);
+    any_fault = !faults.empty();
+    return code;
+}
+
+} // namespace kov

@@ -1,0 +1,352 @@
+#include "platform/global/FileTable.h"
+
+#include "platform/global/Database.h"
+#include "platform/runtime/ErrorCodes.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace kov {
+
+namespace {
+
+std::string sql_name(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+long long packed_units(const unsigned char* p, std::size_t size) {
+    long long units = 0;
+    for (std::size_t n = 1; n < size * 2; ++n)
+        units = units * 10 + (n % 2 == 0 ? p[n / 2] >> 4 : p[n / 2] & 0x0F);
+    return (p[0] >> 4) == 0xF ? -units : units;
+}
+
+long long le(const unsigned char* p, std::size_t n) {
+    unsigned long long v = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        v |= static_cast<unsigned long long>(p[i]) << (8 * i);
+    return static_cast<long long>(v);
+}
+
+} // namespace
+
+KeyCell FileTable::field_cell(const FieldDecl& f, const void* record, bool nocase, bool descending) {
+    const auto* p = static_cast<const unsigned char*>(record) + f.offset;
+    KeyCell cell;
+    switch (f.kind) {
+    case FieldKind::Text:
+        cell.text = true;
+        cell.bytes.assign(reinterpret_cast<const char*>(p), f.size);
+        if (nocase) cell.bytes = upper(cell.bytes);
+        if (descending)
+            for (char& ch : cell.bytes)
+                ch = static_cast<char>(~static_cast<unsigned char>(ch));
+        return cell;
+    case FieldKind::Packed:
+        cell.number = packed_units(p, f.size);
+        break;
+    case FieldKind::UInt16:
+        cell.number = le(p, 2);
+        break;
+    case FieldKind::Int16:
+        cell.number = static_cast<std::int16_t>(le(p, 2));
+        break;
+    case FieldKind::Int32:
+        cell.number = static_cast<std::int32_t>(le(p, 4));
+        break;
+    case FieldKind::UInt32:
+        cell.number = static_cast<std::uint32_t>(le(p, 4));
+        break;
+    }
+    if (descending) cell.number = -cell.number;
+    return cell;
+}
+
+FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.name)) {
+    std::string cols, marks;
+    for (std::size_t k = 0; k < decl.keys.size(); ++k)
+        for (std::size_t i = 0; i < decl.keys[k].parts.size(); ++i) {
+            key_fields_.push_back(decl.field(decl.keys[k].parts[i].field));
+            cols += ", " + column(static_cast<int>(k), i);
+            marks += ", ?";
+        }
+    for (const PartialIndexDecl& p : decl.partial_indexes) {
+        cols += ", p_" + p.name;
+        marks += ", ?";
+    }
+    insert_sql_ = "INSERT INTO " + table_ + " (ver, rec" + cols + ") VALUES (1, ?" + marks + ")";
+    std::string sets = "rec = ?";
+    for (std::size_t k = 0; k < decl.keys.size(); ++k)
+        for (std::size_t i = 0; i < decl.keys[k].parts.size(); ++i)
+            sets += ", " + column(static_cast<int>(k), i) + " = ?";
+    for (const PartialIndexDecl& p : decl.partial_indexes)
+        sets += ", p_" + p.name + " = ?";
+    update_sql_ = "UPDATE " + table_ + " SET ver = ver + 1, " + sets + " WHERE rid = ? AND ver = ?";
+    delete_sql_ = "DELETE FROM " + table_ + " WHERE rid = ? AND ver = ?";
+    for (std::size_t k = 0; k < decl.keys.size(); ++k) {
+        std::string where;
+        for (std::size_t i = 0; i < decl.keys[k].parts.size(); ++i)
+            where += std::string(i ? " AND " : "") + column(static_cast<int>(k), i) + " = ?";
+        fetch_sql_.push_back("SELECT rid, ver, rec FROM " + table_ + " WHERE " + where +
+                             " ORDER BY rid LIMIT 1");
+    }
+}
+
+std::string FileTable::column(int key, std::size_t part) const {
+    return "k" + std::to_string(key) + "_" + std::to_string(part);
+}
+
+std::vector<KeyCell> FileTable::key_cells(int key, const void* record, std::size_t parts) const {
+    const KeyDecl& k = decl_.keys.at(key);
+    std::size_t n = parts == 0 || parts > k.parts.size() ? k.parts.size() : parts;
+    std::vector<KeyCell> cells;
+    cells.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const FieldDecl* f = decl_.field(k.parts[i].field);
+        cells.push_back(field_cell(*f, record, k.nocase, k.parts[i].descending));
+    }
+    return cells;
+}
+
+bool FileTable::in_partial(const PartialIndexDecl& p, const void* record) const {
+    const FieldDecl* f = decl_.field(p.field);
+    if (!f) return false;
+    KeyCell cell = field_cell(*f, record);
+    for (const std::string& v : p.values) {
+        if (cell.text ? compare_text(cell.bytes, v) == 0 : std::to_string(cell.number) == v) return true;
+    }
+    return false;
+}
+
+int FileTable::bind_record(Statement& s, int first, const void* record) const {
+    int i = first;
+    s.bind_blob(i++, record, decl_.record_size);
+    for (std::size_t k = 0; k < decl_.keys.size(); ++k)
+        for (const KeyCell& cell : key_cells(static_cast<int>(k), record)) {
+            if (cell.text)
+                s.bind_blob(i++, cell.bytes.data(), cell.bytes.size());
+            else
+                s.bind(i++, cell.number);
+        }
+    for (const PartialIndexDecl& p : decl_.partial_indexes) {
+        if (in_partial(p, record))
+            s.bind(i++, 1);
+        else
+            s.bind_null(i++);
+    }
+    return i;
+}
+
+std::string FileTable::page_sql(int key, bool forward, PageBound bound, std::size_t parts,
+                                int partial) const {
+    std::string cols;
+    std::size_t n = key >= 0 ? column_count(key) : 0;
+    for (std::size_t i = 0; i < n; ++i)
+        cols += column(key, i) + ", ";
+    std::string sql = "SELECT rid, ver, rec FROM " + table_;
+    std::string where;
+    if (partial >= 0) where = "p_" + decl_.partial_indexes.at(partial).name + " = 1";
+    auto add = [&](const std::string& term) { where += (where.empty() ? "" : " AND ") + term; };
+    if (bound == PageBound::After) {
+        std::string marks;
+        for (std::size_t i = 0; i <= n; ++i)
+            marks += i ? ", ?" : "?";
+        add("(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + ")");
+    } else if (bound == PageBound::AtOrAfter && key >= 0) {
+        std::size_t m = parts == 0 || parts > n ? n : parts;
+        std::string c, marks;
+        for (std::size_t i = 0; i < m; ++i) {
+            c += (i ? ", " : "") + column(key, i);
+            marks += i ? ", ?" : "?";
+        }
+        add("(" + c + ") " + (forward ? ">=" : "<=") + " (" + marks + ")");
+    }
+    if (!where.empty()) sql += " WHERE " + where;
+    std::string dir = forward ? "" : " DESC";
+    sql += " ORDER BY ";
+    for (std::size_t i = 0; i < n; ++i)
+        sql += column(key, i) + dir + ", ";
+    sql += "rid" + dir + " LIMIT ?";
+    return sql;
+}
+
+int FileTable::partial_for(int key, std::string_view field, const std::vector<std::string>& values) const {
+    if (key < 0) return -1;
+    for (std::size_t i = 0; i < decl_.partial_indexes.size(); ++i) {
+        const PartialIndexDecl& p = decl_.partial_indexes[i];
+        if (decl_.key_index(p.key) != key || upper(p.field) != upper(field)) continue;
+        if (p.values.size() != values.size()) continue;
+        bool same = true;
+        for (const std::string& v : p.values) {
+            bool found = false;
+            for (const std::string& w : values)
+                found = found || compare_text(v, w) == 0;
+            same = same && found;
+        }
+        if (same) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string FileTable::signature() const {
+    std::string s = "v1;" + std::to_string(decl_.record_size);
+    for (const KeyDecl& k : decl_.keys) {
+        s += ";" + k.name + (k.unique ? "!" : "") + (k.nocase ? "~" : "");
+        for (const KeyPart& p : k.parts) {
+            const FieldDecl* f = decl_.field(p.field);
+            s += "," + std::string(p.descending ? "-" : "+") + std::to_string(f ? f->offset : 0) + ":" +
+                 std::to_string(f ? f->size : 0) + ":" + std::to_string(f ? static_cast<int>(f->kind) : 0);
+        }
+    }
+    for (const PartialIndexDecl& p : decl_.partial_indexes) {
+        s += ";p " + p.name + "=" + p.key + "/" + p.field;
+        for (const std::string& v : p.values)
+            s += "," + v;
+    }
+    return s;
+}
+
+int FileTable::create(Connection& c) const {
+    std::string cols;
+    for (std::size_t k = 0; k < decl_.keys.size(); ++k)
+        for (std::size_t i = 0; i < decl_.keys[k].parts.size(); ++i)
+            cols += ", " + column(static_cast<int>(k), i);
+    for (const PartialIndexDecl& p : decl_.partial_indexes)
+        cols += ", p_" + p.name + " INTEGER";
+    if (int e = c.exec("CREATE TABLE " + table_ +
+                       " (rid INTEGER PRIMARY KEY, ver INTEGER NOT NULL, rec BLOB NOT NULL" + cols + ")"))
+        return e;
+    for (std::size_t k = 0; k < decl_.keys.size(); ++k) {
+        const KeyDecl& key = decl_.keys[k];
+        std::string list;
+        for (std::size_t i = 0; i < key.parts.size(); ++i)
+            list += (i ? ", " : "") + column(static_cast<int>(k), i);
+        if (int e = c.exec(std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX " +
+                           sql_name(decl_.name + "__" + key.name) + " ON " + table_ + " (" + list + ")"))
+            return e;
+    }
+    for (const PartialIndexDecl& p : decl_.partial_indexes) {
+        int k = decl_.key_index(p.key);
+        std::string list;
+        for (std::size_t i = 0; i < column_count(k); ++i)
+            list += column(k, i) + ", ";
+        if (int e = c.exec("CREATE INDEX " + sql_name(decl_.name + "__p_" + p.name) + " ON " + table_ + " (" +
+                           list + "rid) WHERE p_" + p.name + " = 1"))
+            return e;
+    }
+    return 0;
+}
+
+int FileTable::ensure(Connection& c) const {
+    if (c.table_ready(decl_.name)) return 0;
+    if (int e =
+            c.exec("CREATE TABLE IF NOT EXISTS kov_schema (name TEXT PRIMARY KEY, signature TEXT NOT NULL)"))
+        return e;
+    const std::string sig = signature();
+    auto stored = [&]() -> std::optional<std::string> {
+        Statement* s = c.prepare("SELECT signature FROM kov_schema WHERE name = ?");
+        s->bind_blob(1, decl_.name.data(), decl_.name.size());
+        if (s->step() != SQLITE_ROW) return std::nullopt;
+        std::string v(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
+        s->reset();
+        return v;
+    };
+    if (stored() == sig) {
+        c.mark_table_ready(decl_.name);
+        return 0;
+    }
+    // Create or rebuild under a savepoint, so another station never sees half a table; the
+    // check is repeated inside it in case that station did the same a moment ago.
+    if (int e = c.exec("SAVEPOINT kov_schema_change")) return e;
+    auto fail = [&](int e) {
+        c.exec("ROLLBACK TO kov_schema_change");
+        c.exec("RELEASE kov_schema_change");
+        return e;
+    };
+    std::optional<std::string> now = stored();
+    if (now != sig) {
+        bool exists = now.has_value();
+        std::string old = sql_name(decl_.name + "__old");
+        if (exists) {
+            if (int e = c.exec("ALTER TABLE " + table_ + " RENAME TO " + old)) return fail(e);
+            std::vector<std::string> indexes;
+            Statement* s = c.prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                     "AND sql IS NOT NULL");
+            std::string old_name = decl_.name + "__old";
+            s->bind_blob(1, old_name.data(), old_name.size());
+            while (s->step() == SQLITE_ROW)
+                indexes.emplace_back(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
+            s->reset();
+            for (const std::string& i : indexes)
+                if (int e = c.exec("DROP INDEX " + sql_name(i))) return fail(e);
+        } else {
+            c.exec("DROP TABLE IF EXISTS " + table_);
+        }
+        if (int e = create(c)) return fail(e);
+        if (exists) {
+            // Re-extract the key columns of every stored record under the new declaration.
+            std::vector<unsigned char> record(decl_.record_size);
+            Statement* read = c.prepare("SELECT rid, ver, rec FROM " + old);
+            std::string ins = "INSERT INTO " + table_ + " (rid, ver, rec";
+            std::string marks = "?, ?, ?";
+            for (std::size_t k = 0; k < decl_.keys.size(); ++k)
+                for (std::size_t i = 0; i < decl_.keys[k].parts.size(); ++i) {
+                    ins += ", " + column(static_cast<int>(k), i);
+                    marks += ", ?";
+                }
+            for (const PartialIndexDecl& p : decl_.partial_indexes) {
+                ins += ", p_" + p.name;
+                marks += ", ?";
+            }
+            ins += ") VALUES (" + marks + ")";
+            int rc;
+            while ((rc = read->step()) == SQLITE_ROW) {
+                decl_.clear(record.data());
+                std::memcpy(record.data(), read->column_blob(2),
+                            std::min(record.size(), read->column_bytes(2)));
+                Statement* w = c.prepare(ins);
+                w->bind(1, read->column_int(0)).bind(2, read->column_int(1));
+                bind_record(*w, 3, record.data());
+                int wr = w->step();
+                w->reset();
+                if (wr != SQLITE_DONE) {
+                    int e = c.error_for(wr).code;
+                    read->reset();
+                    return fail(e);
+                }
+            }
+            read->reset();
+            if (rc != SQLITE_DONE) return fail(c.error_for(rc).code);
+            if (int e = c.exec("DROP TABLE " + old)) return fail(e);
+        }
+        Statement* s = c.prepare("INSERT OR REPLACE INTO kov_schema (name, signature) VALUES (?, ?)");
+        s->bind_blob(1, decl_.name.data(), decl_.name.size()).bind_blob(2, sig.data(), sig.size());
+        int rc = s->step();
+        s->reset();
+        if (rc != SQLITE_DONE) return fail(c.error_for(rc).code);
+    }
+    if (int e = c.exec("RELEASE kov_schema_change")) return fail(e);
+    c.mark_table_ready(decl_.name);
+    return 0;
+}
+
+const FileTable& file_table(const FileDecl& decl) {
+    static std::mutex mutex;
+    static std::map<const FileDecl*, std::unique_ptr<FileTable>> tables;
+    std::lock_guard lock(mutex);
+    auto& slot = tables[&decl];
+    if (!slot) slot = std::make_unique<FileTable>(decl);
+    return *slot;
+}
+
+} // namespace kov

@@ -1,0 +1,87 @@
+// How one declared file is stored in SQLite: one table holding each record's bytes whole (so
+// unnamed bytes round-trip), a version number per row for optimistic updates, and one column
+// per key component, extracted from the record when it is written.
+//
+// Key columns hold a form that sorts in key order under plain ascending comparison: texts as
+// their bytes (upper-cased for a case-blind key), numbers as scaled integers, and a descending
+// component inverted (texts byte-complemented, numbers negated). Every key index is therefore
+// ascending, and one row-value comparison "(k1, k2, rid) > (?, ?, ?)" pages through any key,
+// however its components are ordered.
+#pragma once
+
+#include "platform/global/FileDeclaration.h"
+
+#include <string>
+#include <vector>
+
+namespace kov {
+
+class Connection;
+class Statement;
+
+// One key column's value.
+struct KeyCell {
+    bool text = false;
+    long long number = 0;
+    std::string bytes;
+    friend bool operator==(const KeyCell&, const KeyCell&) = default;
+};
+
+// Where a page of a walk starts.
+enum class PageBound {
+    None,      // at the start of the order
+    AtOrAfter, // at the first record whose leading components are at or after the values
+    After,     // after the record with these values and row id
+};
+
+class FileTable {
+public:
+    explicit FileTable(const FileDecl& decl);
+
+    const FileDecl& decl() const { return decl_; }
+    const std::string& table() const { return table_; } // quoted
+
+    // Makes sure the table and its indexes exist in this database with the declared layout,
+    // rebuilding the key columns from the stored records when the declaration changed.
+    // 0 or an error code.
+    int ensure(Connection& c) const;
+
+    // The key columns' values of a record for key k (the first `parts` components; all when 0).
+    std::vector<KeyCell> key_cells(int key, const void* record, std::size_t parts = 0) const;
+    // A record's value of one field, for an SQL parameter: numbers scaled, texts as bytes.
+    static KeyCell field_cell(const FieldDecl& f, const void* record, bool nocase = false,
+                              bool descending = false);
+
+    // Statements (SQL texts; the same text gets the same prepared statement).
+    const std::string& insert_sql() const { return insert_sql_; } // ver, rec, key columns...
+    const std::string& update_sql() const { return update_sql_; } // rec, key columns..., rid, ver
+    const std::string& delete_sql() const { return delete_sql_; } // rid, ver
+    const std::string& fetch_sql(int key) const { return fetch_sql_.at(key); } // key columns
+    // Binds the record's bytes and key columns from parameter `first`; answers the next index.
+    int bind_record(Statement& s, int first, const void* record) const;
+
+    // A page of a walk: SELECT rid, ver, rec ... LIMIT ?; key -1 walks in row order.
+    // Parameters: the bound's key values (and rid for After), then the limit.
+    std::string page_sql(int key, bool forward, PageBound bound, std::size_t parts, int partial) const;
+    // The partial index serving key `key` for a set of values of one field, or -1.
+    int partial_for(int key, std::string_view field, const std::vector<std::string>& values) const;
+
+    std::size_t column_count(int key) const { return decl_.keys.at(key).parts.size(); }
+    std::string column(int key, std::size_t part) const;
+
+private:
+    bool in_partial(const PartialIndexDecl& p, const void* record) const;
+    std::string signature() const;
+    int create(Connection& c) const;
+
+    const FileDecl& decl_;
+    std::string table_;
+    std::vector<const FieldDecl*> key_fields_; // per key column, in column order
+    std::string insert_sql_, update_sql_, delete_sql_;
+    std::vector<std::string> fetch_sql_;
+};
+
+// The storage description of a declared file (built once, shared by every thread).
+const FileTable& file_table(const FileDecl& decl);
+
+} // namespace kov

@@ -1,0 +1,66 @@
+#include "platform/global/files/PO03POHEADER.h"
+
+thread_local PO03POHEADERRecord POH;
+
+namespace kov::files {
+
+const FileDecl& PO03POHEADER() {
+    using R = PO03POHEADERRecord;
+    static const FileDecl decl = [] {
+        FileDecl d;
+        d.name = "PO03POHEADER";
+        d.prefix = "POH";
+        d.record_size = sizeof(R);
+        d.clear = clear_record<R>;
+        d.fields = {
+            field<&R::LOCATION>("LOCATION"),
+            field<&R::PONUMBER>("PONUMBER"),
+            text_field_at<12, 12>("VENDORADDR"),
+            field<&R::VENDCODE>("VENDCODE"),
+            field<&R::ADDRESSCODE>("ADDRESSCODE"),
+            field<&R::SHIPTONAME>("SHIPTONAME"),
+            field<&R::ADDRESS1>("ADDRESS1"),
+            field<&R::ADDRESS2>("ADDRESS2"),
+            field<&R::CITY>("CITY"),
+            field<&R::STATE>("STATE"),
+            field<&R::ZIP>("ZIP"),
+            field<&R::BUYER>("BUYER"),
+            field<&R::TERMS>("TERMS"),
+            field<&R::VIA>("VIA"),
+            field<&R::FOB>("FOB"),
+            field<&R::DATE>("DATE"),
+            field<&R::POSTMONTH>("POSTMONTH"),
+            field<&R::Status>("Status"),
+            field<&R::TOTALCOST>("TOTALCOST"),
+            field<&R::REFERENCE>("REFERENCE"),
+            field<&R::PHONE>("PHONE"),
+            field<&R::CONTACT>("CONTACT"),
+            field<&R::FREIGHTAMT>("FREIGHTAMT"),
+            field<&R::SALESTAXRATE>("SALESTAXRATE"),
+            field<&R::SALESTAXAMOUNT>("SALESTAXAMOUNT"),
+        };
+        d.keys = {
+            {"PKLOCPONUM", {{"LOCATION"}, {"PONUMBER"}}, true},
+            {"AKPONUM", {{"PONUMBER"}}},
+            {"AKVENDORLOCPONO", {{"VENDCODE"}, {"LOCATION"}, {"PONUMBER"}}},
+            {"AKDATELOCPONO", {{"DATE", true}, {"LOCATION"}, {"PONUMBER"}}},
+            {"AKVENDLOCPONUM", {{"VENDCODE"}, {"LOCATION"}, {"PONUMBER"}}},
+            {"AKDATELOCPONUM", {{"DATE"}, {"LOCATION"}, {"PONUMBER"}}},
+        };
+        // The entry browse shows open orders only, in three orders; most orders are closed or
+        // void, so each order gets an index of the open ones.
+        d.partial_indexes = {
+            {"OPENBYPONUM", "AKPONUM", "Status", {"N", "O"}},
+            {"OPENBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "O"}},
+            {"OPENBYDATE", "AKDATELOCPONO", "Status", {"N", "O"}},
+        };
+        return d;
+    }();
+    return decl;
+}
+
+namespace {
+[[maybe_unused]] const bool registered = (register_file(&PO03POHEADER()), true);
+}
+
+} // namespace kov::files
