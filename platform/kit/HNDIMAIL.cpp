@@ -1,6 +1,7 @@
 #include "platform/kit/HNDIMAIL.h"
 
 #include "platform/kit/ChildProcess.h"
+#include "platform/kit/HeaderText.h"
 #include "platform/kit/MailAddress.h"
 #include "platform/kit/MimeMessage.h"
 #include "platform/runtime/Win1252.h"
@@ -64,7 +65,7 @@ bool HNDIMAIL::prepare(const std::string& to, const std::string& subject, const 
     std::string bad;
     if (!parse_list(to, out.to, bad) || !parse_list(cc, out.cc, bad) || !parse_list(bcc, out.bcc, bad))
         return fail(InvalidRecipients, "The address \"" + bad + "\" is not a valid e-mail address.");
-    out.subject = to_utf8(subject);
+    out.subject = single_line(to_utf8(subject)); // a subject is one line, whichever way it goes
     // Fixed-width texts arrive blank-padded; the padding is not part of the message.
     out.body = to_utf8(body.substr(0, body.find_last_not_of(' ') + 1));
     while (!out.subject.empty() && out.subject.back() == ' ')

@@ -29,9 +29,10 @@ std::vector<std::string_view> utf8_pieces(std::string_view text, std::size_t lim
 }
 
 std::string encoded_words(std::string_view utf8) {
-    // "=?UTF-8?B?" + 60 characters + "?=" stays within the 75 an encoded word may use.
+    // 42 bytes make 56 base64 characters: with "=?UTF-8?B?" and "?=" a word of 68, so even the
+    // first, behind "Subject: ", keeps its line under 78.
     std::string out;
-    for (std::string_view piece : utf8_pieces(utf8, 45)) {
+    for (std::string_view piece : utf8_pieces(utf8, 42)) {
         if (!out.empty()) out += "\r\n ";
         out += "=?UTF-8?B?" + base64_encode(piece) + "?=";
     }
