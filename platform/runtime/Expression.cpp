@@ -605,7 +605,11 @@ void Bindings::unbind(std::string_view name) {
 }
 
 const Binding* Bindings::find(std::string_view name) const {
-    auto it = names_.find(normalized_name(name));
+    // Parsed names are already in upper case; a filter evaluated per record then looks its
+    // names up without building a new string each time.
+    bool normal = !name.empty() && name.front() != ' ' && name.back() != ' ' &&
+                  std::none_of(name.begin(), name.end(), [](char c) { return upper_char(c) != c; });
+    auto it = normal ? names_.find(name) : names_.find(normalized_name(name));
     return it == names_.end() ? nullptr : &it->second;
 }
 
