@@ -61,6 +61,18 @@ ProgramRun run_program(const std::vector<std::string>& argv, const std::optional
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
 
+    // The program starts with no blocked signals and SIGPIPE at its default, whatever this
+    // thread has set up for itself.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, pipe_only;
+    sigemptyset(&none);
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &pipe_only);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -68,9 +80,10 @@ ProgramRun run_program(const std::vector<std::string>& argv, const std::optional
 
     pid_t pid = 0;
     const int rc = argv.front().find('/') == std::string::npos
-                       ? posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ)
-                       : posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+                       ? posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ)
+                       : posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     ::close(fds[0]);
     if (rc != 0) {
         ::close(fds[1]);

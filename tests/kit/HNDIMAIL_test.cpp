@@ -108,6 +108,17 @@ TEST_F(HNDIMAILTest, SendmailFailureIsTheSendsResult) {
     EXPECT_EQ(nowhere.error_number(), HNDIMAIL::Failure);
 }
 
+TEST_F(HNDIMAILTest, AMailProgramThatStopsReadingHasNotSentTheMessage) {
+    // It ends "successfully" without reading: the message is far larger than a pipe holds, so the
+    // suite sees the broken pipe (and must survive it) instead of reporting a sent message.
+    test::write_script(bin / "sendmail", "#!/bin/sh\nexit 0\n");
+    test::write_file(files / "big.pdf", test::binary_sample(2'000'000, 13));
+    HNDIMAIL mail(setup());
+    EXPECT_FALSE(mail.send_direct("vendor@acme.example", "s", "b", " ", " ", "K:\\PO\\big.pdf"));
+    EXPECT_EQ(mail.error_number(), HNDIMAIL::Failure);
+    EXPECT_THAT(mail.error_text(), ::testing::HasSubstr("did not take the whole message"));
+}
+
 TEST_F(HNDIMAILTest, BadInputStopsBeforeAnythingIsHandedOver) {
     struct Case {
         const char* what;
