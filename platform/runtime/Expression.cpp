@@ -502,7 +502,12 @@ Value call(const Expr& e, const Bindings& b) {
     if (f == "SUB") {
         Num start = evaluate(e.operands.at(1), b).number();
         Num length = evaluate(e.operands.at(2), b).number();
-        return Value(sub(a.text(), start.to_integer(), length.to_integer()));
+        // Texts are far shorter than this; clamping keeps a huge argument from wrapping round.
+        auto clamp = [](const Num& n) {
+            const Num limit(1000000000LL);
+            return n > limit ? limit.to_integer() : n < -limit ? (-limit).to_integer() : n.to_integer();
+        };
+        return Value(sub(a.text(), clamp(start), clamp(length)));
     }
     throw ExpressionError("unknown function " + e.spelled);
 }

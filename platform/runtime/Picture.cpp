@@ -26,6 +26,14 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// The whole part of a value, or -1 when it is negative or far beyond any day number or time, so a
+// stray huge number never wraps round into a plausible one.
+long long whole_or_invalid(const Value& v) {
+    Num n = v.number().truncated(0);
+    if (n.is_negative() || n > Num(1000000000LL)) return -1;
+    return n.to_integer();
+}
+
 std::string blank(const Picture& p) {
     return std::string(p.width, ' ');
 }
@@ -316,7 +324,7 @@ std::string lead(const Picture& p, int v) {
 }
 
 std::string format_date(const Picture& p, const Value& v) {
-    long long day = v.number().to_integer();
+    long long day = whole_or_invalid(v);
     if (day == NoDate) return blank(p);
     if (day < FirstDay || day > LastDay) return overflow(p);
     Ymd d = ymd_of(static_cast<DayNumber>(day));
@@ -344,7 +352,7 @@ std::string format_date(const Picture& p, const Value& v) {
 }
 
 std::string format_time(const Picture& p, const Value& v) {
-    long long t = v.number().to_integer();
+    long long t = whole_or_invalid(v);
     if (t == NoTime) return blank(p);
     if (t < 1 || t > 24LL * 60 * 60 * 100) return overflow(p);
     Hms h = hms_of(static_cast<TimeOfDay>(t));
@@ -383,8 +391,7 @@ std::string format_string(const Picture& p, const Value& v) {
 std::string digits_of(const Value& v) {
     std::string digits;
     if (v.is_number()) {
-        long long n = v.number().to_integer();
-        digits = std::to_string(n < 0 ? -n : n);
+        digits = v.number().truncated(0).abs().to_string(0);
     } else {
         for (char c : v.text())
             if (is_digit(c)) digits += c;

@@ -104,6 +104,7 @@ TEST(Expression, EvaluatesTable) {
         {"SUB('ABCDEF', -2, 2)", "EF"},
         {"SUB('ABCDEF', 5, 10)", "EF"},
         {"SUB('ABCDEF', 7, 1)", ""},
+        {"SUB('ABCDEF', 2, 99999999999999999999999)", "BCDEF"},
         {"LOWER('AbC')", "abc"},
         {"INLIST(POH:Status, 'O', 'N', 'Q')", "2"},
         {"INLIST(POH:Status, 'C', 'V')", "0"},

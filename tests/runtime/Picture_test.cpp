@@ -94,6 +94,7 @@ TEST_F(Picture, FormatsDatesTimesTextsAndPatterns) {
         {0, "d01B", "        "},
         {0, "d2", "          "},
         {-7, "d1", "########"},
+        {kov::Value(dec("18446744073709551621")), "d1", "########"}, // no wrap-round
         {kov::time_of(9, 5), "T3", " 9:05AM"},
         {kov::time_of(0, 0), "T3", "12:00AM"},
         {kov::time_of(12, 30), "T3", "12:30PM"},
@@ -112,6 +113,7 @@ TEST_F(Picture, FormatsDatesTimesTextsAndPatterns) {
         {"55512345678", "P(###)###-####P", "#############"},
         {kov::Value(1042), "P#########PB", "000001042"},
         {kov::Value(0), "P#########PB", "         "},
+        {kov::Value(dec("18446744073709551621")), "P#########P", "#########"},
         {kov::Value(1042), "P<<<<<<##PB", "    1042"},
         {kov::Value(7), "P<<<<<<##PB", "      07"},
     };
