@@ -1,0 +1,105 @@
+#include "platform/runtime/Threads.h"
+
+#include "platform/runtime/Message.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace kov {
+
+namespace {
+
+std::mutex procedure_mutex;
+thread_local int lock_depth = 0; // how often this thread took the lock (Hold nests)
+
+std::atomic<int> last_thread{0};
+thread_local int this_thread_number = 0;
+
+std::mutex started_mutex;
+std::condition_variable started_done;
+int started_running = 0;
+
+void run_started(const std::function<void()>& body, int number) {
+    this_thread_number = number;
+    {
+        ProcedureLock::Hold hold;
+        try {
+            body();
+        } catch (const ProcedureStopped&) {
+            // STOP ended this procedure; the rest of the process goes on.
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "thread %d ended by an error: %s\n", number, e.what());
+        }
+    }
+    std::lock_guard<std::mutex> g(started_mutex);
+    --started_running;
+    started_done.notify_all();
+}
+
+int start_thread(std::function<void()> body) {
+    THREAD(); // the starting thread is numbered before the one it starts
+    int number = last_thread.fetch_add(1) + 1;
+    {
+        std::lock_guard<std::mutex> g(started_mutex);
+        ++started_running;
+    }
+    // The stack size asked for is a hint from a platform with small default stacks; ours are
+    // larger than any the system asks for, so the default stands.
+    std::thread([body = std::move(body), number] { run_started(body, number); }).detach();
+    return number;
+}
+
+} // namespace
+
+int START(std::function<void()> procedure, std::size_t) {
+    return start_thread(std::move(procedure));
+}
+
+int START(std::function<void(std::string)> procedure, std::size_t, std::string argument) {
+    return start_thread(
+        [procedure = std::move(procedure), argument = std::move(argument)] { procedure(argument); });
+}
+
+int THREAD() {
+    if (this_thread_number == 0) this_thread_number = last_thread.fetch_add(1) + 1;
+    return this_thread_number;
+}
+
+void wait_for_started_threads() {
+    std::unique_lock<std::mutex> g(started_mutex);
+    started_done.wait(g, [] { return started_running == 0; });
+}
+
+ProcedureLock::Hold::Hold() : taken_(lock_depth == 0) {
+    if (taken_) procedure_mutex.lock();
+    ++lock_depth;
+}
+
+ProcedureLock::Hold::~Hold() {
+    --lock_depth;
+    if (taken_) procedure_mutex.unlock();
+}
+
+ProcedureLock::Release::Release() : depth_(lock_depth) {
+    if (depth_ > 0) {
+        lock_depth = 0;
+        procedure_mutex.unlock();
+    }
+}
+
+ProcedureLock::Release::~Release() {
+    if (depth_ > 0) {
+        procedure_mutex.lock();
+        lock_depth = depth_;
+    }
+}
+
+bool ProcedureLock::held_by_this_thread() {
+    return lock_depth > 0;
+}
+
+} // namespace kov

@@ -1,0 +1,51 @@
+// A copy of a window's whole visible state, made on the procedure's thread each time the
+// procedure waits for input. Displays draw from it (on whatever thread they like) and never
+// touch the live Window, so nothing is shared between the procedure and the screen.
+#pragma once
+
+#include "platform/runtime/ControlState.h"
+#include "platform/runtime/FontMetrics.h"
+#include "platform/runtime/WindowPlacement.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kov {
+
+struct ListCell {
+    std::string text; // formatted with the column's picture
+    Colour text_colour = ColourNone;
+    Colour background = ColourNone;
+    Colour selected_text = ColourNone;
+    Colour selected_background = ColourNone;
+    int icon = 0;
+    std::optional<FontSpec> font; // from the cell's style
+    bool operator==(const ListCell&) const = default;
+};
+
+struct ControlSnapshot {
+    ControlState state;
+    bool visible = false; // shown on screen: not hidden, its parents shown, its tab the sheet's current
+    bool enabled = false; // not disabled, nor any parent
+    std::vector<std::vector<ListCell>> rows; // lists: every row, one cell per column
+};
+
+struct WindowSnapshot {
+    std::string procedure;
+    std::string name;
+    std::string caption;
+    FontSpec font;
+    WindowPlacement placement;
+    bool modal = true;
+    int timer = 0;
+    int focus = 0;
+    bool busy = false;
+    std::vector<ControlSnapshot> controls;
+
+    // The control with this number or id; nullptr when there is none.
+    const ControlSnapshot* find(int number) const;
+    const ControlSnapshot* find(std::string_view id) const;
+};
+
+} // namespace kov
