@@ -2,6 +2,7 @@
 
 #include "platform/output/PagePainter.h"
 #include "platform/runtime/FontMetrics.h"
+#include "platform/runtime/Settings.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -32,8 +33,11 @@ void Printer::set_pdf_file(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Printer::pdf_file() const {
-    std::lock_guard lock(mutex_);
-    return pdf_file_;
+    {
+        std::lock_guard lock(mutex_);
+        if (!pdf_file_.empty()) return pdf_file_;
+    }
+    return suite_settings()->print_to_pdf;
 }
 
 std::string Printer::name() const {

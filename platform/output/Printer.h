@@ -25,7 +25,8 @@ public:
     // goes to one; "" when there is neither.
     std::string name() const;
 
-    // Print to this PDF file instead of a printer; an empty path prints to the printer again.
+    // Print to this PDF file instead of a printer. Until a file is set here, the suite settings'
+    // "[Print] ToPdf" decides; setting an empty path goes back to them.
     void set_pdf_file(const std::filesystem::path& file);
     std::filesystem::path pdf_file() const;
 

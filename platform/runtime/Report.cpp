@@ -1,5 +1,6 @@
 #include "platform/runtime/Report.h"
 
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/ReportImage.h"
 
 #include <algorithm>
@@ -31,7 +32,9 @@ void replace_all(std::string& text, std::string_view what, std::string_view with
 } // namespace
 
 Report::Report(const ReportDeclaration& declaration, std::filesystem::path page_folder)
-    : decl_(declaration), folder_(std::move(page_folder)), file_stem_(run_stem(declaration.name)) {
+    : decl_(declaration), folder_(std::move(page_folder)), file_stem_(run_stem(declaration.name)),
+      format_(
+          [](std::string_view value, std::string_view picture) { return format(Value(value), picture); }) {
     std::filesystem::create_directories(folder_);
     for (std::size_t b = 0; b < decl_.bands.size(); ++b) {
         const ReportBand& band = decl_.bands[b];
@@ -170,6 +173,7 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
         PageText t;
         t.font = c.font.value_or(decl_.font);
         t.text = std::string(clip_trailing(text_of(c)));
+        if (t.text.empty()) break; // a blank field draws nothing
         t.x = x, t.y = y;
         t.w = c.w > 0 ? c.w : FontMetrics::text_width(t.font, t.text);
         t.h = c.h > 0 ? c.h : FontMetrics::line_height(t.font);

@@ -2,6 +2,7 @@
 #include "platform/output/HANDLECOPIES.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/Report.h"
+#include "platform/runtime/Settings.h"
 #include "tests/output/OutputTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -87,6 +88,19 @@ TEST_F(Copies, PrinterPrintsToItsPdfFileSettingWithTheRequestedCopies) {
     EXPECT_FALSE(printer.print(missing, &error));
     EXPECT_NE(error.find("gone.kpi"), std::string::npos);
     printer.set_pdf_file({});
+}
+
+TEST_F(Copies, SuiteSettingsCanSendPrintingToAPdfFile) {
+    auto ini = folder / "suite.ini";
+    test::write_file(ini, "[Print]\nToPdf=" + (folder / "from-settings.pdf").string() + "\n");
+    ::setenv("KOV_SUITE_SETTINGS", ini.c_str(), 1);
+    reload_suite_settings();
+    Printer& printer = Printer::current();
+    EXPECT_EQ(printer.pdf_file(), folder / "from-settings.pdf");
+    EXPECT_TRUE(printer.print(labelled_pages()));
+    ::unsetenv("KOV_SUITE_SETTINGS");
+    reload_suite_settings();
+    EXPECT_EQ(test::pdf_page_count(folder / "from-settings.pdf"), 2);
 }
 
 } // namespace

@@ -172,6 +172,29 @@ TEST_F(ReportRun, PicturesGoThroughTheFormatHookAndBindingsAreReadAtPrintTime) {
     EXPECT_NE(find(all, "<2|n-14.2>"), nullptr);
 }
 
+TEST_F(ReportRun, PicturesUseTheRuntimesFormatByDefault) {
+    ReportDeclaration decl = test::small_report();
+    decl.bands[1].controls.push_back(ReportControl::Text("?AMOUNT", 6000, 0)
+                                         .with_picture("n-14.2")
+                                         .at_size(1200, 0)
+                                         .aligned(TextAlign::Right));
+    decl.bands[1].controls.push_back(ReportControl::Text("?TAX", 4000, 0).with_picture("n-15.2B"));
+    Report report(decl, folder.path());
+    report.set_text("?AMOUNT", "-1234.5");
+    report.set_text("?TAX", "0");
+    report.print("DETAIL");
+    report.end_page();
+    auto all = texts(report.pages()[0]);
+    const PageText* amount = nullptr;
+    for (const auto& t : all)
+        if (t.x == 6500) amount = &t;
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text, "     -1,234.50");
+    EXPECT_EQ(amount->text_x, 7700 - FontMetrics::text_width(amount->font, amount->text));
+    for (const auto& t : all)
+        EXPECT_NE(t.x, 4500) << "a blank-when-zero amount shows nothing: '" << t.text << "'";
+}
+
 TEST_F(ReportRun, ImagesTakeTheirNaturalSizeUnlessSized) {
     QImage logo(192, 96, QImage::Format_RGB32); // 2 x 1 inch at 96 dpi
     logo.fill(Qt::blue);
