@@ -1,39 +1,51 @@
 #include "common/ModuleFrame.h"
 
+#include "common/ModuleFiles.h"
 #include "common/ModuleIdentity.h"
+#include "common/ModuleServices.h"
+#include "platform/global/FileErrorBinding.h"
 #include "platform/global/GLOBAL.h"
 
 #include <string>
 
 namespace module {
 namespace {
-bool InitDone = false;
-bool KillDone = false;
 
-void call_siblings(std::string_view what, ERRORCLASS* errors, INICLASS* ini) {
-    for (SiblingTable table : InitialisedSiblings) {
-        const kov::ExportTable* t = table();
-        std::string name = std::string(t->library) + ":" + std::string(what);
-        if (what == "INIT")
-            t->call<kov::InitFunction>(name, errors, ini);
-        else
-            t->call<kov::KillFunction>(name);
-    }
+std::string entry_name(const kov::ExportTable& table, std::string_view what) {
+    return std::string(table.library) + ":" + std::string(what);
 }
+
 } // namespace
 
 void INIT(ERRORCLASS* errors, INICLASS* ini) {
-    if (InitDone) return;
-    InitDone = true;
+    if (InitCalled) return;
+    InitCalled = true;
+    if (errors) ModuleErrors = errors;
+    if (ini) ModuleINI = ini;
+    kov::bind_file_errors(BoundFiles, ModuleErrors);
     GLOBAL::INIT(errors, ini);
-    call_siblings("INIT", errors, ini);
+    for (SiblingTable sibling : InitialisedSiblings) {
+        const kov::ExportTable& t = *sibling();
+        t.call<kov::InitFunction>(entry_name(t, "INIT"), errors, ini);
+    }
 }
 
 void KILL() {
-    if (KillDone) return;
-    KillDone = true;
+    if (KillCalled) return;
+    KillCalled = true;
     GLOBAL::KILL();
-    call_siblings("KILL", nullptr, nullptr);
+    for (SiblingTable sibling : InitialisedSiblings) {
+        const kov::ExportTable& t = *sibling();
+        t.call<kov::KillFunction>(entry_name(t, "KILL"));
+    }
+}
+
+void INITHNDINI(HndIni* settings) {
+    if (settings) ModuleHndIni = settings;
+}
+
+kov::ModuleServiceRefs ModuleServices() {
+    return {ModuleErrors, ModuleINI, ModuleHndIni};
 }
 
 } // namespace module

@@ -1,5 +1,7 @@
-// What differs between the two libraries that compile common/: their name, their own INI
-// file and the sibling libraries they initialise, in the order INIT calls them.
+// What differs between the two libraries that compile common/: their name, their own INI file,
+// the name their settings object gets, whether they own a mail sender, and the sibling libraries
+// they initialise, in the order INIT and KILL call them. (ARBELT, whose procedures TAMBRILL
+// calls, is never initialised.)
 #pragma once
 
 #include "platform/runtime/Exports.h"

@@ -1,6 +1,6 @@
 // VORNEX's export table: every procedure the host and other libraries may call.
-#include "common/ModuleFrame.h"
 #include "platform/runtime/Exports.h"
+#include "common/ModuleFrame.h"
 
 #include <array>
 
@@ -8,8 +8,13 @@ namespace {
 const std::array entries{
     kov::exported("VORNEX:INIT", &module::INIT),
     kov::exported("VORNEX:KILL", &module::KILL),
+    kov::exported("VORNEX:INITHNDINI", &module::INITHNDINI),
+    // Test-only: the module-wide references as they stand.
+    kov::exported("ModuleServices", &module::ModuleServices),
 };
 const kov::ExportTable table{"VORNEX", entries};
 } // namespace
 
-extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_VORNEX() { return &table; }
+extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_VORNEX() {
+    return &table;
+}

@@ -156,16 +156,25 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::optional<std::string_view> value) {
+    std::vector<Entry> entries;
+    entries.emplace_back(std::string(key),
+                         value ? std::optional<std::string>(std::string(*value)) : std::nullopt);
+    write(section, entries);
+}
+
+void IniFile::write(std::string_view section, const std::vector<Entry>& entries) {
     if (!fits_on_a_line(section) || section.find(']') != std::string_view::npos)
         throw IniError("cannot write " + path_.string() + ": the section name \"" + std::string(section) +
                        "\" cannot be stored");
-    if (!fits_on_a_line(key) || key.find('=') != std::string_view::npos ||
-        key.find_first_not_of(" \t") == std::string_view::npos)
-        throw IniError("cannot write " + path_.string() + ": the key name \"" + std::string(key) +
-                       "\" cannot be stored");
-    if (value && !fits_on_a_line(*value))
-        throw IniError("cannot write " + path_.string() + ": the value of " + std::string(key) +
-                       " holds a line break");
+    for (const auto& [key, value] : entries) {
+        if (!fits_on_a_line(key) || key.find('=') != std::string::npos ||
+            key.find_first_not_of(" \t") == std::string::npos)
+            throw IniError("cannot write " + path_.string() + ": the key name \"" + key +
+                           "\" cannot be stored");
+        if (value && !fits_on_a_line(*value))
+            throw IniError("cannot write " + path_.string() + ": the value of " + key +
+                           " holds a line break");
+    }
 
     const fs::path target = write_target(path_);
     const fs::path lock_path = target.parent_path() / ("." + target.filename().string() + ".lock");
@@ -175,7 +184,10 @@ void IniFile::write(std::string_view section, std::string_view key, std::optiona
     int err = 0;
     if (!read_whole(target, current, err) && err != ENOENT)
         throw IniError("cannot read " + target.string() + ": " + system_error_text(err));
-    std::string changed = ini_set(current, section, key, value);
+    std::string changed = current;
+    for (const auto& [key, value] : entries)
+        changed =
+            ini_set(changed, section, key, value ? std::optional<std::string_view>(*value) : std::nullopt);
     if (changed == current) return;
     replace_atomically(target, changed);
 }

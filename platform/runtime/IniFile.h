@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kov {
@@ -43,6 +44,11 @@ public:
     // the value would not fit on one line, or when the file cannot be written; the file on disk
     // is then unchanged.
     void write(std::string_view section, std::string_view key, std::optional<std::string_view> value);
+
+    // Sets several keys of one section in one replacement of the file, so a reader sees either
+    // none or all of them (a window's position and size belong together).
+    using Entry = std::pair<std::string, std::optional<std::string>>;
+    void write(std::string_view section, const std::vector<Entry>& entries);
 
     // The whole text as on disk ("" when missing).
     std::string text() const;

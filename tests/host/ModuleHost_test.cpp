@@ -10,9 +10,18 @@
 
 namespace {
 
+// The INIT and KILL calls of the journal (the file-manager bindings are left out).
+std::vector<kov::JournalEntry> library_calls() {
+    std::vector<kov::JournalEntry> out;
+    for (const auto& e : kov::journal_entries())
+        if (!e.call.starts_with("SETERRORS")) out.push_back(e);
+    return out;
+}
+
 std::vector<std::string> calls() {
     std::vector<std::string> out;
-    for (const auto& e : kov::journal_entries()) out.push_back(e.call);
+    for (const auto& e : library_calls())
+        out.push_back(e.call);
     return out;
 }
 
@@ -29,11 +38,11 @@ TEST(ModuleHost, LoadsBothLibrariesWithDistinctStatesAndOneSharedGlobal) {
     tambrill.exports().call<kov::InitFunction>("TAMBRILL:INIT", nullptr, nullptr); // once-guard
     vornex.exports().call<kov::InitFunction>("VORNEX:INIT", nullptr, i);
 
-    const std::vector<std::string> expected{"GLOBAL:INIT",  "CORMAST:INIT", "DELVIN:INIT", "GORLITH:INIT",
-                                            "ESKARD:INIT",  "FENWORK:INIT", "GLOBAL:INIT", "HASKET:INIT",
-                                            "JOSTRA:INIT"};
+    const std::vector<std::string> expected{"GLOBAL:INIT",  "CORMAST:INIT", "DELVIN:INIT",
+                                            "GORLITH:INIT", "ESKARD:INIT",  "FENWORK:INIT",
+                                            "GLOBAL:INIT",  "HASKET:INIT",  "JOSTRA:INIT"};
     EXPECT_EQ(calls(), expected);
-    auto entries = kov::journal_entries();
+    auto entries = library_calls();
     EXPECT_EQ(entries[1].first, e);
     EXPECT_EQ(entries[1].second, i);
     EXPECT_EQ(entries[7].first, nullptr);
