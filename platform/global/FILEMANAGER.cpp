@@ -75,8 +75,9 @@ int FILEMANAGER::OPEN() {
 }
 
 int FILEMANAGER::USEFILE(int) {
-    if (opens_ > 0) return succeed();
-    return OPEN();
+    if (opens_ == 0) return OPEN();
+    ++opens_;
+    return succeed();
 }
 
 int FILEMANAGER::CLOSE() {
@@ -97,7 +98,7 @@ void FILEMANAGER::CLEAR() {
 }
 
 int FILEMANAGER::key_of(const Key& key) const {
-    if (!key.file || upper(key.file) != upper(decl_.name)) return -1;
+    if (!key.file || (*key.file && upper(key.file) != upper(decl_.name))) return -1;
     return decl_.key_index(key.name);
 }
 
@@ -392,6 +393,9 @@ std::string FILEMANAGER::SEND(std::string_view) {
 
 int FILEMANAGER::LOCK(int seconds) {
     if (!lock_) return fail(ErrFileNotOpen, false);
+    // Waiting for a lock while this thread's transaction holds the database could deadlock
+    // against the holder; inside a transaction a lock is taken at once or not at all.
+    if (connection_ && connection_->in_transaction()) seconds = 0;
     int e = lock_->acquire(seconds);
     return e ? fail(e, false) : succeed();
 }

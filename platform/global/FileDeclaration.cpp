@@ -12,6 +12,7 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, const FileDecl*> by_name; // upper-case name
     std::vector<const FileDecl*> in_order;
+    std::vector<RelationDecl> relations;
 };
 
 Registry& registry() {
@@ -53,6 +54,21 @@ std::vector<const FileDecl*> all_files() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.in_order;
+}
+
+void register_relation(RelationDecl relation) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.relations.push_back(std::move(relation));
+}
+
+std::vector<RelationDecl> relations_of(std::string_view file) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::vector<RelationDecl> found;
+    for (const RelationDecl& rel : r.relations)
+        if (upper(rel.parent) == upper(file)) found.push_back(rel);
+    return found;
 }
 
 } // namespace kov

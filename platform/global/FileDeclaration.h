@@ -79,6 +79,20 @@ struct Key {
     const char* name;
 };
 
+// A parent-child relation: the child's records whose leading key components equal the
+// parent's fields belong to the parent. Deleting the parent through its RELATE manager deletes
+// them too (and their own dependants).
+struct RelationDecl {
+    std::string parent;
+    std::string child;
+    std::string child_key;
+    std::vector<std::string> parent_fields; // in the order of the child key's components
+};
+
+void register_relation(RelationDecl relation);
+// The relations where `file` is the parent.
+std::vector<RelationDecl> relations_of(std::string_view file);
+
 // The declarations of every file, found by name (case-insensitive). Declarations register
 // themselves when libGLOBAL is loaded.
 const FileDecl* find_file(std::string_view name);

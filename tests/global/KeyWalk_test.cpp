@@ -134,7 +134,9 @@ TEST_F(KeyWalkTest, WalksPastManyPagesInOrder) {
     while (header.NEXT() == 0) {
         long long d = POH.DATE.value();
         ASSERT_LE(d, last_date);
-        if (d == last_date && POH.LOCATION == "BULK") ASSERT_LT(last_po, POH.PONUMBER.str());
+        if (d == last_date && POH.LOCATION == "BULK") {
+            ASSERT_LT(last_po, POH.PONUMBER.str());
+        }
         last_date = d;
         last_po = POH.PONUMBER.str();
         ++count;

@@ -40,7 +40,12 @@ const FileDecl& PO04PODetail() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = (register_file(&PO04PODetail()), true);
+[[maybe_unused]] const bool registered = [] {
+    register_file(&PO04PODetail());
+    // The lines of a purchase order go with it.
+    register_relation({"PO03POHEADER", "PO04PODetail", "PKLOCPOLINE", {"LOCATION", "PONUMBER"}});
+    return true;
+}();
 }
 
 } // namespace kov::files

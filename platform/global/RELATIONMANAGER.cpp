@@ -1,0 +1,88 @@
+#include "platform/global/RELATIONMANAGER.h"
+
+#include "platform/global/Database.h"
+#include "platform/global/ERRORCLASS.h"
+#include "platform/global/FileTable.h"
+#include "platform/global/Files.h"
+#include "platform/runtime/ErrorCodes.h"
+
+#include <cstring>
+#include <vector>
+
+using namespace kov;
+
+int RELATIONMANAGER::OPEN() {
+    int e = file_.OPEN();
+    if (e || !open_related_) return e;
+    for (const RelationDecl& r : relations_of(file_.name()))
+        if (RELATIONMANAGER* child = RELATE.find(r.child)) {
+            child->SETOPENRELATED(true);
+            if (child->OPEN() == 0) ++related_opens_;
+        }
+    return 0;
+}
+
+int RELATIONMANAGER::CLOSE() {
+    if (related_opens_ > 0) {
+        for (const RelationDecl& r : relations_of(file_.name()))
+            if (RELATIONMANAGER* child = RELATE.find(r.child)) child->CLOSE();
+        --related_opens_;
+    }
+    return file_.CLOSE();
+}
+
+// Deletes the dependants of the record in `parent`'s buffer, then that record.
+int RELATIONMANAGER::delete_tree(FILEMANAGER& parent) {
+    for (const RelationDecl& r : relations_of(parent.name())) {
+        FILEMANAGER* child = ACCESS.find(r.child);
+        if (!child) continue;
+        if (int e = child->USEFILE()) return e;
+        const FileDecl& cd = child->declaration();
+        const FileDecl& pd = parent.declaration();
+        int key = cd.key_index(r.child_key);
+        // Prime the child's key from the parent's fields.
+        child->CLEAR();
+        for (std::size_t i = 0; i < r.parent_fields.size(); ++i) {
+            const FieldDecl* pf = pd.field(r.parent_fields[i]);
+            const FieldDecl* cf = cd.field(cd.keys.at(key).parts.at(i).field);
+            std::memset(static_cast<char*>(child->buffer()) + cf->offset, ' ', cf->size);
+            std::memcpy(static_cast<char*>(child->buffer()) + cf->offset,
+                        static_cast<const char*>(parent.buffer()) + pf->offset, std::min(pf->size, cf->size));
+        }
+        const FileTable& table = file_table(cd);
+        std::vector<KeyCell> wanted = table.key_cells(key, child->buffer(), r.parent_fields.size());
+        Key k{cd.name.c_str(), cd.keys[key].name.c_str()};
+        int saved = child->SAVEFILE();
+        child->SET(k, k, r.parent_fields.size());
+        int e;
+        while ((e = child->TRYNEXT()) == 0) {
+            if (table.key_cells(key, child->buffer(), r.parent_fields.size()) != wanted) break;
+            if (int d = delete_tree(*child)) {
+                child->RESTOREFILE(saved);
+                child->CLOSE();
+                return d;
+            }
+        }
+        child->RESTOREFILE(saved);
+        child->CLOSE();
+        if (e != 0 && e != ErrRecordNotAvailable) return e;
+    }
+    return parent.TRYDELETE();
+}
+
+int RELATIONMANAGER::DELETE() {
+    if (int e = file_.ensure_open(); e || !file_.opened()) return e ? e : ErrFileNotOpen;
+    if (!file_.has_current()) return ErrRecordNotAvailable;
+    Connection* c = file_.connection();
+    // A savepoint makes the cascade whole or absent, inside a transaction or on its own.
+    if (int e = c->exec("SAVEPOINT kov_cascade")) return e;
+    int e = delete_tree(file_);
+    if (e) {
+        c->exec("ROLLBACK TO kov_cascade");
+        c->exec("RELEASE kov_cascade");
+        if (file_.errors()) file_.errors()->THROWFILE(e, file_.name());
+        return e;
+    }
+    if (int r = c->exec("RELEASE kov_cascade")) return r;
+    return 0;
+}

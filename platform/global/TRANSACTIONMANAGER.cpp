@@ -1,0 +1,86 @@
+#include "platform/global/TRANSACTIONMANAGER.h"
+
+#include "platform/global/Database.h"
+#include "platform/global/ERRORCLASS.h"
+#include "platform/global/FaultInjection.h"
+#include "platform/runtime/ErrorCodes.h"
+
+#include <algorithm>
+
+namespace STRAN {
+
+TRANSACTIONMANAGER::~TRANSACTIONMANAGER() {
+    if (active_) ROLLBACK();
+}
+
+void TRANSACTIONMANAGER::ADDFILE(FILEMANAGER& file) {
+    if (std::find(files_.begin(), files_.end(), &file) == files_.end()) files_.push_back(&file);
+}
+
+void TRANSACTIONMANAGER::release_locks() {
+    for (FILEMANAGER* f : locked_)
+        f->UNLOCK();
+    locked_.clear();
+}
+
+int TRANSACTIONMANAGER::BEGINLOGOUT() {
+    if (active_) return kov::ErrNoLogout;
+    if (files_.empty()) return kov::ErrNoLogout;
+    std::vector<FILEMANAGER*> order = files_;
+    std::sort(order.begin(), order.end(),
+              [](FILEMANAGER* a, FILEMANAGER* b) { return a->name() < b->name(); });
+    kov::Connection* c = nullptr;
+    for (FILEMANAGER* f : order) {
+        if (int e = f->ensure_open()) {
+            release_locks();
+            return e;
+        }
+        if (c && f->connection() != c) {
+            // Files of two companies cannot share one transaction.
+            release_locks();
+            return kov::ErrNoLogout;
+        }
+        c = f->connection();
+        if (f->locked()) continue; // the caller holds it already and keeps it
+        if (int e = f->LOCK(timeout_)) {
+            release_locks();
+            if (f->errors()) f->errors()->THROWFILE(e, f->name());
+            return e;
+        }
+        locked_.push_back(f);
+    }
+    if (int e = c->exec("BEGIN IMMEDIATE")) {
+        release_locks();
+        return e;
+    }
+    active_ = true;
+    return 0;
+}
+
+int TRANSACTIONMANAGER::COMMIT() {
+    if (!active_) return kov::ErrNoLogout;
+    kov::Connection* c = files_.front()->connection();
+    int e = 0;
+    for (FILEMANAGER* f : files_)
+        if (!e) e = kov::take_fault(f->name(), kov::FaultOperation::Commit);
+    if (!e) e = c->exec("COMMIT");
+    if (e) {
+        c->exec("ROLLBACK");
+        active_ = false;
+        release_locks();
+        return e;
+    }
+    active_ = false;
+    release_locks();
+    return 0;
+}
+
+int TRANSACTIONMANAGER::ROLLBACK() {
+    if (!active_) return kov::ErrNoLogout;
+    int e = files_.front()->connection()->exec("ROLLBACK");
+    active_ = false;
+    release_locks();
+    return e ? kov::ErrBackoutFailed : 0;
+}
+
+} // namespace STRAN

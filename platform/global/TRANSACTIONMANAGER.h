@@ -1,0 +1,46 @@
+// A transaction over several data files (STRAN::TRANSACTIONMANAGER).
+//
+// BEGINLOGOUT takes the file LOCK of every added file first, in one fixed order (by name) so
+// two transactions never wait on each other crosswise, then starts the database transaction;
+// nothing in it waits for a lock after its first write. COMMIT makes every write of the
+// transaction durable at once, ROLLBACK discards them; both release the locks. An owner that
+// ends without committing rolls back, so a failure path that forgets ROLLBACK loses the
+// half-done writes rather than keeping them, and a station killed mid-transaction leaves
+// nothing of it behind.
+#pragma once
+
+#include "platform/global/FILEMANAGER.h"
+
+#include <vector>
+
+namespace STRAN {
+
+class TRANSACTIONMANAGER {
+public:
+    TRANSACTIONMANAGER() = default;
+    ~TRANSACTIONMANAGER();
+    TRANSACTIONMANAGER(const TRANSACTIONMANAGER&) = delete;
+    TRANSACTIONMANAGER& operator=(const TRANSACTIONMANAGER&) = delete;
+
+    void ADDFILE(FILEMANAGER& file);
+    // Seconds to wait for each file lock (default 5).
+    void SETTIMEOUT(int seconds) { timeout_ = seconds; }
+
+    // 0 = started; 32 when a file stayed locked by another holder; another code on failure
+    // (nothing is then held).
+    int BEGINLOGOUT();
+    // 0 = done. On failure everything is rolled back and the code answered.
+    int COMMIT();
+    int ROLLBACK();
+    bool active() const { return active_; }
+
+private:
+    void release_locks();
+
+    std::vector<FILEMANAGER*> files_;
+    std::vector<FILEMANAGER*> locked_;
+    int timeout_ = 5;
+    bool active_ = false;
+};
+
+} // namespace STRAN

@@ -1,0 +1,132 @@
+// Every declared file: the records the libraries use, and the minimal ones.
+#pragma once
+
+#include "platform/global/FileDeclaration.h"
+#include "platform/global/files/PO03POHEADER.h"
+#include "platform/global/files/PO04PODetail.h"
+
+#include <string_view>
+
+// The layout of a file whose fields nobody uses yet: a key text and the bytes after it.
+struct MinimalRecord {
+    kov::Str<32> KEY;
+    unsigned char rest[224]{};
+    static constexpr kov::Key PRIMARYKEY{"", "PRIMARYKEY"};
+};
+static_assert(sizeof(MinimalRecord) == 256);
+
+namespace kov::files {
+const FileDecl& minimal_file(std::string_view name);
+// The calling thread's buffer of a minimal file.
+void* minimal_buffer(std::string_view name);
+const FileDecl& MULCO();
+const FileDecl& OE7BDETAIL();
+const FileDecl& OE6BHEADER();
+const FileDecl& AP02VENDORCC();
+const FileDecl& AP02VENDORDIRECTPAY();
+const FileDecl& AP01CODIRECTPAY();
+const FileDecl& AP02VENDORREMIT();
+const FileDecl& AP25CHECKDIRECTPAY();
+const FileDecl& AP06CHECKHISTORYDETAIL();
+const FileDecl& AP01COMPANYDE542();
+const FileDecl& AP25INVDETAIL();
+const FileDecl& AP25CHKBATCHHDR();
+const FileDecl& AP25CHECKHEADER();
+const FileDecl& AP03VENDORDE542();
+const FileDecl& AP25CHECKDETAIL();
+const FileDecl& AP06CHECKHISTDIRECTPAY();
+const FileDecl& AP08TRANSHEADER();
+const FileDecl& AP13RECURRINGHEADER();
+const FileDecl& AP14NONAPCHECKDETAIL();
+const FileDecl& AP13RECURRINGGROUP();
+const FileDecl& AP13RECURRINGDETAIL();
+const FileDecl& AP11TERMSCODE();
+const FileDecl& AP09TRANSDETAIL();
+const FileDecl& AP08BATCHHEADER();
+const FileDecl& AP07CLOSEDINVOICEHISTORY();
+const FileDecl& AP06NONAPCHECKHEADER();
+const FileDecl& AP06CHECKHISTORY();
+const FileDecl& AP05OPENITEMACCOUNT();
+const FileDecl& AP05OPENITEM();
+const FileDecl& AP04VENDORNOTE();
+const FileDecl& AP03VENDOR1099();
+const FileDecl& AP02VENDOREXPENSEACCT();
+const FileDecl& AP02VENDOR();
+const FileDecl& AP01COMPANYBANK();
+const FileDecl& AP01COMPANY();
+const FileDecl& STATES();
+const FileDecl& OE03CUSTOMER();
+const FileDecl& AR02CUSTOMER();
+const FileDecl& AR14RECURHDR();
+const FileDecl& AR14RECURGROUP();
+const FileDecl& AR14RECURDETAIL();
+const FileDecl& AR13TRANSHDR();
+const FileDecl& AR13TRANSDETAIL();
+const FileDecl& AR13BATCHHDR();
+const FileDecl& AR12INVOICEHISTDETAIL();
+const FileDecl& AR11INVOICEHISTHDR();
+const FileDecl& AR10INVOICEDETAIL();
+const FileDecl& AR09INVOICEHDR();
+const FileDecl& AR09INVOICEBATCHHDR();
+const FileDecl& AR08CLOSEDINVOICEHIST();
+const FileDecl& AR07OPENITEMACCOUNT();
+const FileDecl& AR07OPENITEM();
+const FileDecl& AR04CUSTNOTE();
+const FileDecl& AR03CUSTPHONE();
+const FileDecl& AR02CUSTSALESMONTH();
+const FileDecl& OE02ITEM();
+const FileDecl& OE05PRODUCT();
+const FileDecl& IN21INVOICEHISTORYDETAIL();
+const FileDecl& IN20INVOICEHISTORYHEADER();
+const FileDecl& IN19ITEMNOTE();
+const FileDecl& IN18INVOICEDETAIL();
+const FileDecl& IN17INVOICEHEADER();
+const FileDecl& PO01POCompany();
+const FileDecl& PO05REQUISITIONS();
+const FileDecl& KOVAPPSFORUSER();
+const FileDecl& KOVGROUPAPPS();
+const FileDecl& KOVUSERMENU();
+const FileDecl& KOVGROUPMENU();
+const FileDecl& KOVGROUPS();
+const FileDecl& KOVUSERGROUP();
+const FileDecl& KOVUSERAPPS();
+const FileDecl& PO02POITEM();
+const FileDecl& IN09TRANSHISTORY();
+const FileDecl& IN10BBOMRAW();
+const FileDecl& IN10ABOMFINISHED();
+const FileDecl& IN06DAILYAUDIT();
+const FileDecl& IN05CLASS();
+const FileDecl& IN04SERIAL();
+const FileDecl& IN03LOCATION();
+const FileDecl& OE01PROFITCENTER();
+const FileDecl& OE3ADISCOUNTS();
+const FileDecl& IN02INVITEM();
+const FileDecl& OE04REPS();
+const FileDecl& OE10ITEMNOTE();
+const FileDecl& OE07DETAIL();
+const FileDecl& OE08QHEADER();
+const FileDecl& OE09QDETAIL();
+const FileDecl& OE14SERIALHIST();
+const FileDecl& OE13SERIAL();
+const FileDecl& OE4ACOMMISSIONS();
+const FileDecl& OE06HEADER();
+const FileDecl& OE4BNOTES();
+const FileDecl& IN01COMPANY();
+const FileDecl& KOVUSERS();
+const FileDecl& SMTPSETTINGS();
+const FileDecl& AP02VENDORADDRESS();
+const FileDecl& KOVUSERACTIONS();
+const FileDecl& AP05OPENITEMINVPDF();
+const FileDecl& KOVUSERMENUSCO();
+const FileDecl& GL20();
+const FileDecl& GLCSV();
+const FileDecl& GL23();
+const FileDecl& GL21();
+const FileDecl& GL13();
+const FileDecl& GL30();
+const FileDecl& GL04();
+const FileDecl& GL02();
+const FileDecl& GL01();
+const FileDecl& GL31();
+const FileDecl& GLCSV2();
+} // namespace kov::files
