@@ -589,6 +589,36 @@ ParsedExpression parse_expression(std::string_view text) {
     return result;
 }
 
+std::string expression_text(const Expr& e) {
+    switch (e.kind) {
+    case Expr::Kind::Literal: {
+        if (e.value.is_number()) {
+            std::string t = e.value.text();
+            return t.front() == '-' ? "(" + t + ")" : t;
+        }
+        std::string out = "'";
+        for (char c : e.value.text())
+            out += c == '\'' ? std::string("''") : std::string(1, c);
+        return out + "'";
+    }
+    case Expr::Kind::Name:
+        return e.name;
+    case Expr::Kind::Unary:
+        return "(" + std::string(operator_text(e.unary)) + (e.unary == UnaryOp::Not ? " " : "") +
+               expression_text(e.operands.at(0)) + ")";
+    case Expr::Kind::Binary:
+        return "(" + expression_text(e.left()) + " " + std::string(operator_text(e.binary)) + " " +
+               expression_text(e.right()) + ")";
+    case Expr::Kind::Call: {
+        std::string out = e.name + "(";
+        for (std::size_t i = 0; i < e.operands.size(); ++i)
+            out += (i ? ", " : "") + expression_text(e.operands[i]);
+        return out + ")";
+    }
+    }
+    return {};
+}
+
 std::vector<std::string> names_used(const Expr& expr) {
     std::vector<std::string> out;
     collect_names(expr, out);

@@ -109,6 +109,11 @@ struct ParsedExpression {
 // expression"): callers that treat an empty filter as "every record" test for it first.
 ParsedExpression parse_expression(std::string_view text);
 
+// The expression written back as text, every operation in parentheses and names in upper case:
+// "((POH:STATUS = 'N') OR (POH:STATUS = 'O'))". Parsing it gives the same tree; error messages
+// and logs use it.
+std::string expression_text(const Expr& expr);
+
 // Names (in upper case, each once, in order of first use) that an expression refers to.
 std::vector<std::string> names_used(const Expr& expr);
 

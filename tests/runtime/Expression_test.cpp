@@ -182,6 +182,26 @@ TEST(Expression, TreeForTheDataLibrary) {
     EXPECT_EQ(kov::operator_text(kov::BinaryOp::NotEqual), "<>");
 }
 
+TEST(Expression, WritesItselfBackAsText) {
+    struct Case {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"(POH:Status = 'N' OR POH:Status = 'O' )", "((POH:STATUS = 'N') OR (POH:STATUS = 'O'))"},
+        {"not a = 'it''s' and -b * 2 < 3 & c", "((NOT (A = 'it''s')) AND (((-B) * 2) < (3 & C)))"},
+        {"SUB(x, -1, 2) ~= INLIST(y, 1, 2.50)", "(SUB(X, (-1), 2) <> INLIST(Y, 1, 2.5))"},
+    };
+    for (const auto& c : cases) {
+        auto p = kov::parse_expression(c.text);
+        ASSERT_TRUE(p.ok) << c.text << ": " << p.error;
+        std::string written = kov::expression_text(p.expr);
+        EXPECT_EQ(written, c.written);
+        auto again = kov::parse_expression(written);
+        ASSERT_TRUE(again.ok) << written << ": " << again.error;
+        EXPECT_EQ(kov::expression_text(again.expr), written);
+    }
+}
+
 TEST(Expression, RefusesMalformedTextWithPosition) {
     struct Case {
         const char* text;
