@@ -1,5 +1,7 @@
 #include "platform/runtime/IniText.h"
 
+#include "platform/runtime/Str.h"
+
 #include <cstddef>
 
 namespace kov {
@@ -15,25 +17,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (blank(s.back()) || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
-}
-
-// Upper case of one Windows-1252 byte: ASCII, the accented Latin-1 letters and the four letters
-// Windows-1252 adds in 80h-9Fh.
-unsigned char fold(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-    switch (c) {
-    case 0x9A:
-        return 0x8A;
-    case 0x9C:
-        return 0x8C;
-    case 0x9E:
-        return 0x8E;
-    case 0xFF:
-        return 0x9F;
-    default:
-        return c;
-    }
 }
 
 enum class LineKind { Other, Section, Key };
@@ -115,7 +98,7 @@ bool ini_names_equal(std::string_view a, std::string_view b) {
     b = trim(b);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) return false;
+        if (upper_char(a[i]) != upper_char(b[i])) return false;
     return true;
 }
 

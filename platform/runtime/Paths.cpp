@@ -1,6 +1,7 @@
 #include "platform/runtime/Paths.h"
 
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/Win1252.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,30 +13,6 @@ namespace kov {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Windows-1252 to UTF-8 (file names leave the runtime as UTF-8).
-std::string utf8_of(std::string_view s) {
-    static constexpr char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                          0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    for (unsigned char c : s) {
-        char32_t cp = c;
-        if (c >= 0x80 && c < 0xA0) cp = high[c - 0x80];
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 bool same_ignoring_case(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -91,12 +68,12 @@ MappedPath map_path(std::string_view system_path) {
         auto drive = settings->drives.find(letter);
         if (drive == settings->drives.end())
             return {{},
-                    "The drive " + std::string(1, letter) + ": of \"" + utf8_of(system_path) +
+                    "The drive " + std::string(1, letter) + ": of \"" + to_utf8(system_path) +
                         "\" is not mapped to a folder ([Drives] of " + settings->file.string() + ")"};
         base = drive->second;
         rest.remove_prefix(2);
     } else if (rest.size() >= 2 && is_separator(rest[0]) && is_separator(rest[1])) {
-        return {{}, "Network paths are not supported: \"" + utf8_of(system_path) + "\""};
+        return {{}, "Network paths are not supported: \"" + to_utf8(system_path) + "\""};
     } else if (!rest.empty() && is_separator(rest[0])) {
         base = "/";
     }
@@ -111,7 +88,7 @@ MappedPath map_path(std::string_view system_path) {
         std::size_t next = pos;
         while (next < rest.size() && !is_separator(rest[next]))
             ++next;
-        std::string part = utf8_of(rest.substr(pos, next - pos));
+        std::string part = to_utf8(rest.substr(pos, next - pos));
         if (part == "..") {
             if (!parts.empty())
                 parts.pop_back();
