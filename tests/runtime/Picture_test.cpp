@@ -56,6 +56,8 @@ TEST_F(Picture, FormatsNumbers) {
         {"42", "N4", "  42"},
         {"1234", "N4", "####"}, // "1,234" needs five places
         {"1234", "n_4", "1234"},
+        {"-1234.5", "n-_9.2B", " -1234.50"}, // '_': no thousands separator
+        {"0", "n-_9.2B", "         "},
         {"42", "n05", "00042"},
         {"-42", "n-05", "-0042"},
         {"1234.5", "n~$~10.2", " $1,234.50"},
@@ -145,6 +147,7 @@ TEST_F(Picture, ReadsTypedNumbers) {
         {"1.230", "n-10.2", "1.23"}, // extra zero places lose nothing
         {"1,234,567", "n-16.2", "1234567"},
         {"99,999.99", "n-9.2", "99999.99"},
+        {"-12345.67", "n-_9.2B", "-12345.67"},
         // refused
         {"1.234", "n-10.2", nullptr},     // more places than the picture has
         {"1.5", "n-7", nullptr},          // no places at all
@@ -274,7 +277,8 @@ TEST_F(Picture, ReadsTypedTimesTextsAndPatterns) {
 }
 
 TEST_F(Picture, FormattedTextReadsBackToTheSameValue) {
-    const char* pictures[] = {"n-14.2", "N-15.2B", "n10.2-", "n(11.2)", "N-9.4~%~", "n-12.03", "n05"};
+    const char* pictures[] = {"n-_9.2B", "n-14.2",   "N-15.2B", "n10.2-",
+                              "n(11.2)", "N-9.4~%~", "n-12.03", "n05"};
     const char* values[] = {"0", "1", "-1", "1234.5", "-1234.56", "0.01", "999"};
     for (const char* pic : pictures) {
         for (const char* v : values) {
