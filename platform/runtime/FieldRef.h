@@ -63,7 +63,7 @@ class FieldRef {
 public:
     FieldRef() = default;
     template <class T>
-    FieldRef(T& variable)
+    requires(!std::is_same_v<std::remove_cvref_t<T>, FieldRef>) FieldRef(T& variable)
         : address_(&variable), shape_(FieldTraits<T>::shape()),
           get_([](const void* p) { return FieldTraits<T>::get(*static_cast<const T*>(p)); }),
           set_([](void* p, const Value& v) { FieldTraits<T>::set(*static_cast<T*>(p), v); }) {}
