@@ -202,9 +202,13 @@ bool Window::accept() {
             continue;
         }
         if (!pressed_.empty()) {
-            KeyCode k = pressed_.front();
+            WindowInput in = std::move(pressed_.front());
             pressed_.pop_front();
-            apply_key(k, 0, last_mouse_x_, last_mouse_y_);
+            if (in.kind == WindowInput::Kind::Key) {
+                in.x = last_mouse_x_;
+                in.y = last_mouse_y_;
+            }
+            apply(Pending{std::move(in)});
             continue;
         }
         std::optional<WindowInput> input;
@@ -427,7 +431,11 @@ void Window::post(int event, int control) {
 }
 
 void Window::press_key(KeyCode key) {
-    pressed_.push_back(key);
+    pressed_.push_back(WindowInput::press(key));
+}
+
+void Window::press_input(WindowInput input) {
+    pressed_.push_back(std::move(input));
 }
 
 // ---- Display side

@@ -144,6 +144,8 @@ public:
     void post(int event, int control = 0);
     // PRESSKEY: the key is handled next, as if the person had pressed it.
     void press_key(KeyCode key);
+    // Any input handled next, before what the person typed ahead (press_key for other inputs).
+    void press_input(WindowInput input);
 
     // Lists.
     int row_count(int list) const;
@@ -225,7 +227,7 @@ private:
     EventRecord current_;
     std::deque<EventRecord> events_;
     std::deque<Pending> deferred_;
-    std::deque<KeyCode> pressed_;
+    std::deque<WindowInput> pressed_;
     int idle_without_timer_ = 0;
 
     mutable std::mutex input_mutex_;

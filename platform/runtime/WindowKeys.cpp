@@ -33,7 +33,16 @@ bool Window::default_key(KeyCode key, int target) {
         move_focus(to == focus_ ? 0 : to, {}, false);
         return true;
     }
-    if (key == EnterKey || key == ShiftEnter) {
+    if (key == ShiftEnter) {
+        // A line break in a multi-line text; nothing anywhere else. Only a plain Enter presses
+        // the default button, so a Shift+Enter meant for a text never completes a form.
+        if (multi_line && !control(target).read_only) {
+            control(target).text += "\r\n";
+            control(target).changed = true;
+        }
+        return true;
+    }
+    if (key == EnterKey) {
         if (multi_line && !control(target).read_only) {
             ControlState& s = control(target);
             s.text += "\r\n"; // a line break at the end of the text (the caret of a model)
