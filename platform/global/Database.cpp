@@ -149,6 +149,25 @@ void kov_upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_blob(ctx, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
 }
 
+// kov_invert(x): the value that sorts in the opposite order (numbers negated, text bytes
+// complemented), so an order with descending parts pages with one row-value comparison.
+void kov_invert(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        sqlite3_result_int64(ctx, -sqlite3_value_int64(argv[0]));
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* p = static_cast<const unsigned char*>(sqlite3_value_blob(argv[0]));
+    int n = sqlite3_value_bytes(argv[0]);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    for (int i = 0; i < n; ++i)
+        out[static_cast<std::size_t>(i)] = static_cast<char>(~p[i]);
+    sqlite3_result_blob(ctx, out.data(), n, SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 Connection::Connection(const std::filesystem::path& file) : file_(file) {
@@ -166,6 +185,7 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     sqlite3_create_function(db_, "kov_field", 4, flags, nullptr, kov_field, nullptr, nullptr);
     sqlite3_create_function(db_, "kov_rtrim", 1, flags, nullptr, kov_rtrim, nullptr, nullptr);
     sqlite3_create_function(db_, "kov_upper", 1, flags, nullptr, kov_upper, nullptr, nullptr);
+    sqlite3_create_function(db_, "kov_invert", 1, flags, nullptr, kov_invert, nullptr, nullptr);
     // WAL lets a report stream while another station writes; NORMAL sync is durable across a
     // process crash (the WAL is on disk), which is what a killed station needs.
     for (const char* pragma :

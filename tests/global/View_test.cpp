@@ -1,0 +1,192 @@
+// Views: orders, ranges, positioning, outer joins, and filters that run in SQL agreeing with
+// the same filters evaluated per record.
+#include "platform/global/FaultInjection.h"
+#include "platform/global/Files.h"
+#include "platform/global/ViewClass.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "tests/global/DataFixture.h"
+
+using namespace kov;
+
+namespace {
+
+class ViewTest : public test::DataFolderTest {
+protected:
+    ViewTest() {
+        EXPECT_EQ(RELATE.PO03POHEADER.OPEN(), 0);
+        EXPECT_EQ(RELATE.PO04PODetail.OPEN(), 0);
+        const char* statuses[] = {"N", "O", "Q", "P", "C", "V"};
+        const char* vendors[] = {"ACME", "BETA", "acme", "ZETA", "B"};
+        for (int i = 1; i <= 60; ++i) {
+            ACCESS.PO03POHEADER.CLEAR();
+            POH.LOCATION = i % 3 == 0 ? "EAST" : "MAIN";
+            POH.PONUMBER = std::to_string(10000000 + i);
+            POH.Status = statuses[i % 6];
+            POH.VENDCODE = vendors[i % 5];
+            POH.DATE = 80000 + i % 25;
+            POH.TOTALCOST = Num::from_scaled(i * 1000 + (i % 4) * 5, 3).rounded(2); // 1.00 .. 60.02
+            POH.FREIGHTAMT = i % 7 == 0 ? POH.TOTALCOST.num() : Num(0);
+            POH.BUYER = i % 4 == 0 ? "" : "PAT";
+            EXPECT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+            if (i % 2 == 0) {
+                for (int l = 1; l <= 2; ++l) {
+                    ACCESS.PO04PODetail.CLEAR();
+                    POD.Location = POH.LOCATION;
+                    POD.PONumber = POH.PONUMBER;
+                    POD.LINE = static_cast<std::uint16_t>(l);
+                    POD.ITEMNUMBER = "ITEM" + std::to_string(l);
+                    EXPECT_EQ(ACCESS.PO04PODetail.INSERT(), 0);
+                }
+            }
+        }
+    }
+    ~ViewTest() override {
+        clear_faults();
+        RELATE.PO03POHEADER.CLOSE();
+        RELATE.PO04PODetail.CLOSE();
+    }
+
+    std::string read_all(ViewClass& v, bool forward = true) {
+        std::string seen;
+        while ((forward ? v.NEXT() : v.PREVIOUS()) == 0)
+            seen += POH.PONUMBER.clip().substr(6) + " ";
+        return seen;
+    }
+};
+
+TEST_F(ViewTest, FiltersInSqlAgreeWithPerRecordEvaluation) {
+    Str<1> status("O");
+    Decimal<11, 2> limit = Decimal<11, 2>::parse("30.50");
+    struct Case {
+        const char* filter;
+        bool all_sql;
+    } cases[] = {
+        {"(POH:Status = 'N' OR POH:Status = 'O' )", true},
+        {"(POH:Status <> 'C' AND POH:Status <> 'V')", true},
+        {"POH:TOTALCOST > 30", true},
+        {"POH:TOTALCOST >= 10.005", true},
+        {"POH:TOTALCOST <= 10.01", true},
+        {"POH:DATE >= 80010 AND POH:DATE <= 80020", true},
+        {"NOT (POH:VENDCODE = 'ACME')", true},
+        {"POH:VENDCODE < 'B'", true},
+        {"POH:VENDCODE = 'B   '", true},
+        {"POH:BUYER = ''", true},
+        {"POH:VENDCODE = 'acme'", true},
+        {"POH:Status = MOD:Status", true},
+        {"POH:TOTALCOST > LOC:Limit OR POH:Status = 'V'", true},
+        {"POH:TOTALCOST = POH:FREIGHTAMT", true},
+        {"POH:LOCATION = 'EAST' AND POH:VENDCODE <> POH:LOCATION", true},
+        {"UPPER(POH:VENDCODE) = 'ACME'", false},
+        {"POH:TOTALCOST * 2 > 60", false},
+        {"POH:PONUMBER = 10000007", false},
+        {"POH:Status = 'N' AND LEN(CLIP(POH:BUYER)) > 2", false},
+        {"POH:VENDCODE", false},
+    };
+    for (const Case& c : cases) {
+        std::string results[2];
+        for (int per_record = 0; per_record < 2; ++per_record) {
+            ViewClass v(ACCESS.PO03POHEADER);
+            v.SETORDER(POH.AKPONUM);
+            v.BIND("MOD:Status", FieldRef(status));
+            v.BIND("LOC:Limit", FieldRef(limit));
+            v.SETSQLFILTERS(per_record == 0);
+            ASSERT_EQ(v.SETFILTER(c.filter), 0) << c.filter;
+            ASSERT_EQ(v.OPEN(), 0) << c.filter;
+            if (per_record == 0) {
+                EXPECT_EQ(v.filter_in_sql(), c.all_sql) << c.filter << " / " << v.sql_where();
+            }
+            results[per_record] = read_all(v);
+        }
+        EXPECT_EQ(results[0], results[1]) << c.filter;
+        EXPECT_FALSE(results[1].empty()) << c.filter;
+    }
+}
+
+TEST_F(ViewTest, TheOpenOrdersFilterUsesItsPartialIndexAndFollowsBoundVariables) {
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.SETFILTER("(POH:Status = 'N' OR POH:Status = 'O' )"), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_NE(v.sql_where().find("p_OPENBYPONUM = 1"), std::string::npos) << v.sql_where();
+    EXPECT_EQ(read_all(v), "01 06 07 12 13 18 19 24 25 30 31 36 37 42 43 48 49 54 55 60 ");
+
+    // A bound variable is read each time the view reads, not when it was opened.
+    Str<1> status("C");
+    ViewClass w(ACCESS.PO03POHEADER);
+    w.SETORDER(POH.AKPONUM);
+    w.BIND("MOD:Status", FieldRef(status));
+    ASSERT_EQ(w.SETFILTER("POH:Status = MOD:Status AND POH:PONUMBER < '10000020'"), 0);
+    ASSERT_EQ(w.OPEN(), 0);
+    EXPECT_EQ(read_all(w), "04 10 16 ");
+    status = "V";
+    ASSERT_EQ(w.OPEN(), 0);
+    EXPECT_EQ(read_all(w), "05 11 17 ");
+}
+
+TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.PKLOCPONUM);
+    ASSERT_EQ(v.ADDRANGE("POH:LOCATION", Value("EAST")), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v), "03 06 09 12 15 18 21 24 27 30 33 36 39 42 45 48 51 54 57 60 ");
+    POH.LOCATION = "EAST";
+    POH.PONUMBER = "10000050";
+    v.SETPOSITION();
+    EXPECT_EQ(read_all(v), "51 54 57 60 ");
+    POH.LOCATION = "EAST"; // the walk left the last record in the buffer
+    POH.PONUMBER = "10000050";
+    v.SETPOSITION();
+    EXPECT_EQ(read_all(v, false), "48 45 42 39 36 33 30 27 24 21 18 15 12 09 06 03 ");
+
+    // Newest date first, then PO number descending, over a date range.
+    ViewClass w(ACCESS.PO03POHEADER);
+    ASSERT_EQ(w.SETORDER("-POH:DATE, -POH:PONUMBER"), 0);
+    ASSERT_EQ(w.ADDRANGE("POH:DATE", Value(80022), Value(80024)), 0);
+    ASSERT_EQ(w.OPEN(), 0);
+    EXPECT_EQ(read_all(w), "49 24 48 23 47 22 ");
+    EXPECT_NE(w.SETORDER("POH:NOSUCHFIELD"), 0);
+}
+
+TEST_F(ViewTest, OuterJoinReadsTheSecondFileOrClearsIt) {
+    // Each header with its first line (a partial key), filtered on the joined file per record.
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    v.JOIN(ACCESS.PO04PODetail, POD.PKLOCPOLINE, {"POH:LOCATION", "POH:PONUMBER"});
+    ASSERT_EQ(v.ADDRANGE("POH:PONUMBER", Value("10000001"), Value("10000004")), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    std::string seen;
+    while (v.NEXT() == 0)
+        seen += POH.PONUMBER.clip().substr(6) + ":" + POD.ITEMNUMBER.clip() + "/" + std::to_string(POD.LINE) +
+                " ";
+    EXPECT_EQ(seen, "01:/0 02:ITEM1/1 03:/0 04:ITEM1/1 ");
+
+    ViewClass w(ACCESS.PO04PODetail);
+    w.SETORDER(POD.PKLOCPOLINE);
+    w.JOIN(ACCESS.PO03POHEADER, POH.PKLOCPONUM, {"POD:Location", "POD:PONumber"});
+    ASSERT_EQ(w.SETFILTER("POH:Status = 'N' AND POD:LINE = 2"), 0);
+    ASSERT_EQ(w.OPEN(), 0);
+    EXPECT_FALSE(w.filter_in_sql());
+    std::string lines;
+    while (w.NEXT() == 0)
+        lines += POD.PONumber.clip().substr(6) + " ";
+    EXPECT_EQ(lines, "06 12 18 24 30 36 42 48 54 60 ");
+}
+
+TEST_F(ViewTest, OpenFailsForAnInjectedFaultABadFilterOrAnUnboundName) {
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    inject_fault("PO03POHEADER", FaultOperation::ViewOpen, ErrFileSystem);
+    EXPECT_EQ(v.OPEN(), ErrFileSystem);
+    EXPECT_EQ(v.OPEN(), 0);
+    EXPECT_NE(v.SETFILTER("POH:Status = "), 0);
+    ASSERT_EQ(v.SETFILTER("POH:Status = MOD:Unbound"), 0);
+    EXPECT_NE(v.OPEN(), 0);
+    ASSERT_EQ(v.SETFILTER(""), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    int n = 0;
+    while (v.NEXT() == 0)
+        ++n;
+    EXPECT_EQ(n, 60);
+}
+
+} // namespace
