@@ -117,7 +117,7 @@ ACCESSSET::ACCESSSET()
       OE4BNOTES(kov::files::OE4BNOTES(), kov::files::minimal_buffer("OE4BNOTES")),
       IN01COMPANY(kov::files::IN01COMPANY(), kov::files::minimal_buffer("IN01COMPANY")),
       KOVUSERS(kov::files::KOVUSERS(), kov::files::minimal_buffer("KOVUSERS")),
-      SMTPSETTINGS(kov::files::SMTPSETTINGS(), kov::files::minimal_buffer("SMTPSETTINGS")),
+      SMTPSETTINGS(kov::files::SMTPSETTINGS(), &SMTP),
       AP02VENDORADDRESS(kov::files::AP02VENDORADDRESS(), kov::files::minimal_buffer("AP02VENDORADDRESS")),
       KOVUSERACTIONS(kov::files::KOVUSERACTIONS(), kov::files::minimal_buffer("KOVUSERACTIONS")),
       AP05OPENITEMINVPDF(kov::files::AP05OPENITEMINVPDF(), kov::files::minimal_buffer("AP05OPENITEMINVPDF")),

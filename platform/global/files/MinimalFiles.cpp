@@ -106,7 +106,6 @@ const char* const minimal_files[][2] = {
     {"OE4BNOTES", "OE4BNOTES"},
     {"IN01COMPANY", "IN01COMPANY"},
     {"KOVUSERS", "KOVUSERS"},
-    {"SMTPSETTINGS", "SMTPSETTINGS"},
     {"AP02VENDORADDRESS", "AP02VENDORADDRESS"},
     {"KOVUSERACTIONS", "KOVUSERACTIONS"},
     {"AP05OPENITEMINVPDF", "AP05OPENITEMINVPDF"},
@@ -440,9 +439,6 @@ const FileDecl& IN01COMPANY() {
 }
 const FileDecl& KOVUSERS() {
     return minimal_file("KOVUSERS");
-}
-const FileDecl& SMTPSETTINGS() {
-    return minimal_file("SMTPSETTINGS");
 }
 const FileDecl& AP02VENDORADDRESS() {
     return minimal_file("AP02VENDORADDRESS");

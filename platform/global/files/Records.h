@@ -4,6 +4,7 @@
 #include "platform/global/FileDeclaration.h"
 #include "platform/global/files/PO03POHEADER.h"
 #include "platform/global/files/PO04PODetail.h"
+#include "platform/global/files/SMTPSETTINGS.h"
 
 #include <string_view>
 
