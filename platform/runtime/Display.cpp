@@ -1,5 +1,6 @@
 #include "platform/runtime/Display.h"
 
+#include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 
 #include <atomic>
@@ -46,6 +47,16 @@ ScopedDisplay::~ScopedDisplay() {
 
 std::string printer_name() {
     return current_display().printer_name();
+}
+
+std::optional<std::vector<std::string>> ask_files(const FileRequest& request) {
+    ProcedureLock::Release waiting;
+    return current_display().select_files(request);
+}
+
+std::optional<std::string> ask_folder(const std::string& title, const std::string& start) {
+    ProcedureLock::Release waiting;
+    return current_display().select_folder(title, start);
 }
 
 BusyCursor::BusyCursor() {

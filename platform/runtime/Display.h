@@ -85,8 +85,11 @@ private:
     Display* previous_;
 };
 
-// The runtime's services over the current display.
+// The runtime's services over the current display; the procedure lock is released while the
+// person chooses.
 std::string printer_name();
+std::optional<std::vector<std::string>> ask_files(const FileRequest& request);
+std::optional<std::string> ask_folder(const std::string& title, const std::string& start);
 // Shows the busy cursor over the calling thread's windows while it lives.
 class BusyCursor {
 public:

@@ -70,18 +70,20 @@ int THREAD() {
 }
 
 void wait_for_started_threads() {
+    ProcedureLock::Release waiting;
     std::unique_lock<std::mutex> g(started_mutex);
     started_done.wait(g, [] { return started_running == 0; });
 }
 
-ProcedureLock::Hold::Hold() : taken_(lock_depth == 0) {
-    if (taken_) procedure_mutex.lock();
+// Holds count per thread: the first takes the mutex, the last to go gives it back, in whatever
+// order they end.
+ProcedureLock::Hold::Hold() {
+    if (lock_depth == 0) procedure_mutex.lock();
     ++lock_depth;
 }
 
 ProcedureLock::Hold::~Hold() {
-    --lock_depth;
-    if (taken_) procedure_mutex.unlock();
+    if (--lock_depth == 0) procedure_mutex.unlock();
 }
 
 ProcedureLock::Release::Release() : depth_(lock_depth) {

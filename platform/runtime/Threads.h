@@ -22,8 +22,8 @@ int START(std::function<void(std::string)> procedure, std::size_t stack_hint, st
 // The calling thread's number: 1 for the first thread that asks, then as START gave them.
 int THREAD();
 
-// Waits until every thread START began has ended (tests and the host's exit). Must be called
-// without the procedure lock.
+// Waits until every thread START began has ended (tests and the host's exit), with the
+// procedure lock released meanwhile.
 void wait_for_started_threads();
 
 class ProcedureLock {
@@ -35,9 +35,6 @@ public:
         ~Hold();
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
-
-    private:
-        bool taken_;
     };
     // Lets the lock go for a scope (a wait) when the thread holds it, and takes it back after.
     class Release {

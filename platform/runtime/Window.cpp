@@ -134,6 +134,7 @@ const ListSource* Window::rows(int control) const {
 
 void Window::open(std::string_view procedure) {
     if (open_) return;
+    hold_ = std::make_unique<ProcedureLock::Hold>();
     procedure_ = std::string(procedure);
     thread_ = THREAD();
     open_ = true;
@@ -167,6 +168,7 @@ void Window::finish_close() {
     deferred_.clear();
     pressed_.clear();
     current_display().close_window(*this, last_snapshot_);
+    hold_.reset();
 }
 
 bool Window::accept() {

@@ -23,6 +23,7 @@
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/FieldRef.h"
+#include "platform/runtime/Threads.h"
 #include "platform/runtime/WindowDecl.h"
 #include "platform/runtime/WindowInput.h"
 #include "platform/runtime/WindowPlacement.h"
@@ -235,6 +236,9 @@ private:
     std::deque<WindowInput> inputs_;
 
     WindowSnapshot last_snapshot_;
+    // An open window's thread runs system code: it holds the procedure lock from open to close
+    // (given up only while it waits), even when its caller did not take it.
+    std::unique_ptr<ProcedureLock::Hold> hold_;
 };
 
 // The calling thread's newest open window (what the system's code addresses without naming a

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 using namespace kov;
 
@@ -94,6 +95,25 @@ TEST(Threads, OneThreadRunsSystemCodeAtATimeAndWaitingLetsOthersIn) {
     EXPECT_EQ(argument, "VEND01");
 }
 
+TEST(Threads, AnOpenWindowKeepsOtherThreadsOutWhileItsProcedureRuns) {
+    HeadlessDisplay screen;
+    ScopedDisplay use(screen);
+    WindowDecl d;
+    d.name = "W";
+    d.add(ctl::button("?B", {}, "B"));
+    Window w(d);
+    std::atomic<int> ran{0};
+    w.open("Mine"); // the test thread took no lock itself: the window takes it
+    START([&] { ran = 1; });
+    for (int i = 0; i < 2000; ++i)
+        std::this_thread::yield();
+    EXPECT_EQ(ran, 0);
+    w.close();
+    EXPECT_FALSE(w.accept());
+    wait_for_started_threads();
+    EXPECT_EQ(ran, 1);
+}
+
 TEST(Threads, EachThreadHasItsOwnCurrentWindow) {
     HeadlessDisplay screen;
     ScopedDisplay use(screen);
@@ -105,7 +125,7 @@ TEST(Threads, EachThreadHasItsOwnCurrentWindow) {
     EXPECT_EQ(current_window(), &w);
     Window* seen_there = &w;
     START([&] { seen_there = current_window(); });
-    wait_for_started_threads();
+    wait_for_started_threads(); // lets the lock go meanwhile
     EXPECT_EQ(seen_there, nullptr);
     w.close();
     EXPECT_FALSE(w.accept());
