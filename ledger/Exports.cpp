@@ -1,5 +1,6 @@
 // VORNEX's export table: every procedure the host and other libraries may call.
 #include "platform/runtime/Exports.h"
+#include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
 
 #include <array>
@@ -9,6 +10,8 @@ const std::array entries{
     kov::exported("VORNEX:INIT", &module::INIT),
     kov::exported("VORNEX:KILL", &module::KILL),
     kov::exported("VORNEX:INITHNDINI", &module::INITHNDINI),
+    kov::exported("JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORNEX",
+                  &module::JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACE),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

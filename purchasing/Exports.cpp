@@ -1,6 +1,8 @@
 // TAMBRILL's export table: every procedure the host and other libraries may call.
 #include "platform/runtime/Exports.h"
+#include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
+#include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
 
 #include <array>
 
@@ -9,6 +11,13 @@ const std::array entries{
     kov::exported("TAMBRILL:INIT", &module::INIT),
     kov::exported("TAMBRILL:KILL", &module::KILL),
     kov::exported("TAMBRILL:INITHNDINI", &module::INITHNDINI),
+    kov::exported("JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACETAMBRILL",
+                  &module::JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACE),
+    kov::exported("JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS",
+                  &module::JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS),
+    kov::exported("JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS",
+                  &module::JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS),
+    kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

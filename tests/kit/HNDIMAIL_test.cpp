@@ -1,6 +1,6 @@
 #include "platform/kit/HNDIMAIL.h"
 
-#include "tests/kit/KitTestSupport.h"
+#include "tests/support/KitTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>

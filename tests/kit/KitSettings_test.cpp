@@ -3,8 +3,8 @@
 #include "platform/kit/HNDIMAIL.h"
 #include "platform/kit/MAILSENDERCLASS.h"
 
-#include "tests/kit/KitTestSupport.h"
-#include "tests/kit/SmtpTestServer.h"
+#include "tests/support/KitTestSupport.h"
+#include "tests/support/SmtpTestServer.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "platform/kit/MAILSENDERCLASS.h"
 
 #include "platform/kit/SmtpRoute.h"
-#include "tests/kit/KitTestSupport.h"
-#include "tests/kit/SmtpTestServer.h"
+#include "tests/support/KitTestSupport.h"
+#include "tests/support/SmtpTestServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <curl/curl.h>

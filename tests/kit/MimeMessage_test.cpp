@@ -1,7 +1,7 @@
 #include "platform/kit/MimeMessage.h"
 
 #include "platform/kit/MailAddress.h"
-#include "tests/kit/KitTestSupport.h"
+#include "tests/support/KitTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>

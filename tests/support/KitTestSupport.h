@@ -48,6 +48,6 @@ std::vector<std::string> split_nul(const std::string& text);
 // Some bytes that exercise every base64 path: all 256 values, odd lengths.
 std::string binary_sample(std::size_t size, unsigned seed);
 
-std::filesystem::path kit_test_file(const std::string& name);
+std::filesystem::path support_file(const std::string& name);
 
 } // namespace kov::test

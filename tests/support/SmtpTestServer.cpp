@@ -1,7 +1,7 @@
-#include "tests/kit/SmtpTestServer.h"
+#include "tests/support/SmtpTestServer.h"
 
 #include "platform/kit/ChildProcess.h"
-#include "tests/kit/KitTestSupport.h"
+#include "tests/support/KitTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <csignal>
@@ -41,7 +41,7 @@ TestCertificate make_test_certificate(const std::filesystem::path& folder) {
 SmtpTestServer::SmtpTestServer(const std::filesystem::path& folder, const Options& options)
     : folder_(folder) {
     std::filesystem::create_directories(folder_);
-    std::vector<std::string> args{"/usr/bin/python3", kit_test_file("smtp_server.py").string(),
+    std::vector<std::string> args{"/usr/bin/python3", support_file("smtp_server.py").string(),
                                   folder_.string()};
     if (options.starttls)
         args.insert(args.end(),

@@ -1,4 +1,4 @@
-#include "tests/kit/KitTestSupport.h"
+#include "tests/support/KitTestSupport.h"
 
 #include "platform/kit/ChildProcess.h"
 #include "tests/support/TestSupport.h"
@@ -27,13 +27,13 @@ std::vector<std::string> ParsedMail::header_names() const {
     return names;
 }
 
-std::filesystem::path kit_test_file(const std::string& name) {
-    return std::filesystem::path(KOV_SOURCE_DIR) / "tests" / "kit" / name;
+std::filesystem::path support_file(const std::string& name) {
+    return std::filesystem::path(KOV_SOURCE_DIR) / "tests" / "support" / name;
 }
 
 ParsedMail parse_mail(const std::filesystem::path& message, const std::filesystem::path& work) {
     const auto run = run_program(
-        {"/usr/bin/python3", kit_test_file("parse_mail.py").string(), message.string(), work.string()},
+        {"/usr/bin/python3", support_file("parse_mail.py").string(), message.string(), work.string()},
         std::nullopt);
     if (!run.started || run.exit_status != 0)
         throw std::runtime_error("parse_mail.py failed on " + message.string());

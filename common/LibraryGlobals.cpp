@@ -1,0 +1,7 @@
+#include "common/LibraryGlobals.h"
+
+namespace module {
+
+LIBRARYGLOBALS GLO;
+
+} // namespace module

@@ -1,0 +1,7 @@
+#include "purchasing/inquiry/ModuleVariables.h"
+
+namespace inquiry {
+
+ModuleVariables MOD;
+
+} // namespace inquiry
