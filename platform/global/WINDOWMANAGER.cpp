@@ -298,7 +298,7 @@ void WINDOWMANAGER::TAKEVCR(int vcr) {
     if (REQUEST == kov::ViewRecord || REQUEST == kov::DeleteRecord || !update_file_) {
         // Nothing to save first.
         if (VCRREQUESTREF) *VCRREQUESTREF = vcr;
-        SETRESPONSE(REQUEST == kov::DeleteRecord ? kov::RequestCancelled : kov::RequestCompleted);
+        SETRESPONSE(update_file_ ? kov::RequestCancelled : kov::RequestCompleted);
         return;
     }
     pending_vcr_ = vcr;

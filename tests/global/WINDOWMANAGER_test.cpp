@@ -1,0 +1,251 @@
+// The window manager's contract, through a small form over PO03POHEADER run headless: the
+// requests (insert, change, delete, view), the OK pass and required fields, Cancel, field
+// history and the previous/next record keys.
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/global/TOOLBARCLASS.h"
+#include "platform/global/TOOLBARUPDATECLASS.h"
+#include "platform/global/WINDOWMANAGER.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Window.h"
+#include "tests/global/DataFixture.h"
+
+using namespace kov;
+using namespace kov::ctl;
+
+namespace {
+
+WindowDecl form_decl() {
+    WindowDecl d;
+    d.name = "FormWindow";
+    d.caption = "Purchase Order";
+    d.add(entry("?POH:LOCATION", {}, "@s4").require())
+        .add(entry("?POH:PONUMBER", {}, "@s8"))
+        .add(entry("?POH:VENDCODE", {}, "@s9"))
+        .add(entry("?POH:BUYER", {}, "@s25"))
+        .add(button("?OK", {}, "&OK").default_button())
+        .add(button("?Cancel", {}, "&Cancel"));
+    return d;
+}
+
+thread_local PO03POHEADERRecord History_POH;
+
+// A form as a window procedure writes one: the request, the files, the history, priming.
+class Form : public WINDOWMANAGER {
+public:
+    explicit Form(Window& w) : WINDOWMANAGER(w, "UpdateTestForm") {}
+
+    int INIT() override {
+        REQUEST = GLOBALREQUEST;
+        if (int rc = WINDOWMANAGER::INIT()) return rc;
+        ADDITEM(toolbar);
+        update_target.INIT(*this);
+        toolbar.ADDTARGET(update_target);
+        GLOBALREQUEST = 0;
+        GLOBALRESPONSE = 0;
+        ADDHISTORYFILE(POH, History_POH);
+        ADDHISTORYFIELD(window().number("?POH:VENDCODE"), 4);
+        ADDHISTORYFIELD(window().number("?POH:BUYER"), 12);
+        ADDUPDATEFILE(RELATE.PO03POHEADER);
+        ADDITEM(window().number("?Cancel"), RequestCancelled);
+        RELATE.PO03POHEADER.OPEN();
+        FILESOPENED = true;
+        if (REQUEST != ViewRecord) {
+            OKCONTROL = window().number("?OK");
+            if (PRIMEUPDATE()) return 5;
+        }
+        OPEN();
+        SETALERTS();
+        return 0;
+    }
+    int KILL() override {
+        if (int rc = WINDOWMANAGER::KILL()) return rc;
+        if (FILESOPENED) RELATE.PO03POHEADER.CLOSE();
+        return 0;
+    }
+    void PRIMEFIELDS() override { POH.BUYER = "DEFAULT BUYER"; }
+    int TAKEACCEPTED() override {
+        if (FIELD() == window().number("?POH:VENDCODE")) {
+            pass_seen = pass_seen || ACCEPTINGALL();
+            if (POH.VENDCODE.clip() == "BAD") {
+                window().select("?POH:VENDCODE");
+                return Level.Notify; // the field's check stops
+            }
+        }
+        return WINDOWMANAGER::TAKEACCEPTED();
+    }
+
+    TOOLBARCLASS toolbar;
+    TOOLBARUPDATECLASS update_target;
+    bool pass_seen = false;
+};
+
+class WindowManagerTest : public test::DataFolderTest {
+protected:
+    WindowManagerTest() {
+        EXPECT_EQ(ACCESS.PO03POHEADER.OPEN(), 0);
+        VCRREQUEST = 0;
+    }
+    ~WindowManagerTest() override { ACCESS.PO03POHEADER.CLOSE(); }
+
+    void add(const char* loc, const char* po, const char* vendor) {
+        ACCESS.PO03POHEADER.CLEAR();
+        POH.LOCATION = loc;
+        POH.PONUMBER = po;
+        POH.VENDCODE = vendor;
+        ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    }
+    // Reads a header into the buffer as a browse leaves it before calling the form.
+    bool read(const char* loc, const char* po) {
+        POH.LOCATION = loc;
+        POH.PONUMBER = po;
+        return ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0;
+    }
+    std::int32_t run(std::int32_t request) {
+        GLOBALREQUEST = request;
+        Window w(form_decl());
+        w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+        w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+        w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+        w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+        Form form(w);
+        std::int32_t response = form.RUN();
+        pass_seen = form.pass_seen;
+        return response;
+    }
+
+    HeadlessDisplay screen;
+    ScopedDisplay use{screen};
+    bool pass_seen = false;
+};
+
+TEST_F(WindowManagerTest, InsertPrimesTheRecordAndWritesItOnOk) {
+    screen.on("UpdateTestForm")
+        .inspect([](Window& w) { EXPECT_EQ(w.screen_text(w.number("?POH:BUYER")), "DEFAULT BUYER"); })
+        .type("?POH:LOCATION", "MAIN")
+        .type("?POH:PONUMBER", "00000001")
+        .type("?POH:VENDCODE", "ACME")
+        .click("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_TRUE(pass_seen) << "the vendor was accepted in the OK pass";
+    EXPECT_EQ(GLOBALREQUEST, 0);
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "ACME");
+    EXPECT_EQ(POH.BUYER.clip(), "DEFAULT BUYER");
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, ChangeUpdatesTheRecordReadBeforeTheCall) {
+    add("MAIN", "00000001", "ACME");
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    screen.on("UpdateTestForm").type("?POH:VENDCODE", "ZENITH").click("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "ZENITH");
+    EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 1);
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, DeleteAsksFirstAndNoKeepsTheRecord) {
+    add("MAIN", "00000001", "ACME");
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    screen.on("UpdateTestForm").click("?OK").click("?Cancel");
+    screen.expect_message("Are you sure you want to delete this record?").answer("&No");
+    EXPECT_EQ(run(DeleteRecord), RequestCancelled);
+    EXPECT_TRUE(read("MAIN", "00000001"));
+
+    screen.on("UpdateTestForm").click("?OK");
+    screen.expect_message("Are you sure you want to delete this record?").answer("&Yes");
+    EXPECT_EQ(run(DeleteRecord), RequestCompleted);
+    EXPECT_FALSE(read("MAIN", "00000001"));
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, ViewWritesNothingWhateverIsTyped) {
+    add("MAIN", "00000001", "ACME");
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    screen.on("UpdateTestForm").type("?POH:VENDCODE", "CHANGED").click("?OK").press(F7Key);
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
+    EXPECT_EQ(VCRREQUEST, VcrForward) << "moving on from a view needs no save";
+    EXPECT_TRUE(screen.failures().empty());
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "ACME");
+}
+
+TEST_F(WindowManagerTest, CancelAndCloseWriteNothing) {
+    screen.on("UpdateTestForm").type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "1").click("?Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    screen.on("UpdateTestForm").type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "1").close();
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 0);
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, RequiredFieldAndStoppedFieldCheckKeepTheFormOpen) {
+    screen.on("UpdateTestForm")
+        .type("?POH:PONUMBER", "00000002")
+        .click("?OK") // location missing
+        .inspect([](Window& w) { EXPECT_EQ(w.focus(), w.number("?POH:LOCATION")); })
+        .type("?POH:LOCATION", "MAIN")
+        .type("?POH:VENDCODE", "BAD")
+        .click("?OK") // the vendor's own check refuses
+        .inspect([](Window& w) { EXPECT_EQ(w.focus(), w.number("?POH:VENDCODE")); })
+        .type("?POH:VENDCODE", "GOOD")
+        .click("?OK");
+    screen.expect_message("A value is required in this field.").answer(1);
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 1);
+    ASSERT_TRUE(read("MAIN", "00000002"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "GOOD");
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, CtrlHPutsBackTheFieldOfTheLastSavedRecord) {
+    screen.on("UpdateTestForm")
+        .type("?POH:LOCATION", "MAIN")
+        .type("?POH:PONUMBER", "00000001")
+        .type("?POH:VENDCODE", "ACME")
+        .type("?POH:BUYER", "JONES")
+        .click("?OK");
+    ASSERT_EQ(run(InsertRecord), RequestCompleted);
+    screen.on("UpdateTestForm")
+        .type("?POH:LOCATION", "MAIN")
+        .type("?POH:PONUMBER", "00000002")
+        .press("?POH:VENDCODE", CtrlH)
+        .press("?POH:PONUMBER", CtrlH) // no history on this field: nothing changes
+        .click("?OK");
+    ASSERT_EQ(run(InsertRecord), RequestCompleted);
+    ASSERT_TRUE(read("MAIN", "00000002"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "ACME");
+    EXPECT_EQ(POH.BUYER.clip(), "DEFAULT BUYER") << "only the field asked for comes back";
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, NextRecordKeySavesThenLeavesTheWishForTheCaller) {
+    add("MAIN", "00000001", "ACME");
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    screen.on("UpdateTestForm").type("?POH:VENDCODE", "NEXTONE").press(F7Key);
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(VCRREQUEST, VcrForward);
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "NEXTONE");
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, FailedWriteKeepsTheFormOpenAndTheTyping) {
+    add("MAIN", "00000001", "ACME");
+    screen.on("UpdateTestForm")
+        .type("?POH:LOCATION", "MAIN")
+        .type("?POH:PONUMBER", "00000001") // already on file
+        .click("?OK")
+        .inspect([](Window& w) {
+            EXPECT_TRUE(w.is_open());
+            EXPECT_EQ(w.screen_text(w.number("?POH:PONUMBER")), "00000001");
+        })
+        .click("?Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 1);
+}
+
+} // namespace
