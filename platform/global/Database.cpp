@@ -53,6 +53,10 @@ Statement& Statement::bind_blob(int index, const void* data, std::size_t size) {
     sqlite3_bind_blob64(stmt_, index, data, size, SQLITE_TRANSIENT);
     return *this;
 }
+Statement& Statement::bind_text(int index, std::string_view text) {
+    sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return *this;
+}
 Statement& Statement::bind_null(int index) {
     sqlite3_bind_null(stmt_, index);
     return *this;
@@ -188,8 +192,8 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     sqlite3_create_function(db_, "kov_invert", 1, flags, nullptr, kov_invert, nullptr, nullptr);
     // WAL lets a report stream while another station writes; NORMAL sync is durable across a
     // process crash (the WAL is on disk), which is what a killed station needs.
-    for (const char* pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"}) {
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-16384"}) {
         if (exec(pragma) != 0) {
             DatabaseError e = last_error();
             sqlite3_close(db_);

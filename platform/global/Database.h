@@ -43,6 +43,7 @@ public:
     Statement& bind(int index, long long value);
     Statement& bind_blob(int index, const void* data, std::size_t size);
     Statement& bind_null(int index);
+    Statement& bind_text(int index, std::string_view text);
     // SQLITE_ROW, SQLITE_DONE or an error result.
     int step();
 

@@ -199,7 +199,7 @@ int FileTable::partial_for(int key, std::string_view field, const std::vector<st
 }
 
 std::string FileTable::signature() const {
-    std::string s = "v1;" + std::to_string(decl_.record_size);
+    std::string s = "v3;" + std::to_string(decl_.record_size);
     for (const KeyDecl& k : decl_.keys) {
         s += ";" + k.name + (k.unique ? "!" : "") + (k.nocase ? "~" : "");
         for (const KeyPart& p : k.parts) {
@@ -240,8 +240,12 @@ int FileTable::create(Connection& c) const {
         std::string list;
         for (std::size_t i = 0; i < column_count(k); ++i)
             list += column(k, i) + ", ";
+        // The index covers the whole row: a page of the few records it holds is read from the
+        // index alone, never from table pages scattered among the many records it leaves out.
+        // (Its own flag is in it too: SQLite counts an index as covering only when it holds every
+        // column the query names, the flag tested by the index's WHERE included.)
         if (int e = c.exec("CREATE INDEX " + sql_name(decl_.name + "__p_" + p.name) + " ON " + table_ + " (" +
-                           list + "rid) WHERE p_" + p.name + " = 1"))
+                           list + "rid, ver, rec, p_" + p.name + ") WHERE p_" + p.name + " = 1"))
             return e;
     }
     return 0;
@@ -283,7 +287,7 @@ int FileTable::ensure(Connection& c) const {
             Statement* s = c.prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
                                      "AND sql IS NOT NULL");
             std::string old_name = decl_.name + "__old";
-            s->bind_blob(1, old_name.data(), old_name.size());
+            s->bind_text(1, old_name); // the catalogue holds names as text: a blob never equals them
             while (s->step() == SQLITE_ROW)
                 indexes.emplace_back(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
             s->reset();
