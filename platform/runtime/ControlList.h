@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kov {
@@ -59,6 +60,16 @@ struct ListFormat {
     // Fields the shown columns take (carried fields follow).
     int shown_fields() const;
 };
+
+// Reads a list format as the window declarations write it, column after column:
+//   width, alignment L R C D with an optional (indent), then in any order: | right border,
+//   _ underline, F fixed, M resizable, * colours, I icon, Y style, P tip, ~heading~ with its
+//   own optional alignment and (indent), @picture@, / (the next column starts the row's next
+//   line); [ ... ] groups columns under one heading: ](width)~heading~. Settings this model
+//   does not draw (E(...) colours, Z(...), #n#, S(n), T, Q, ?) are read past.
+// E.g. "42R(2)|_FM*~Qty Open~L(1)@n-10.2@E(,,,09F5000H)". Throws std::invalid_argument on
+// text it cannot read.
+ListFormat parse_list_format(std::string_view format);
 
 // Where a list's rows come from. Rows and fields are 1-based, as the system counts them.
 class ListSource {
