@@ -1,0 +1,30 @@
+// List boxes: the columns of the list format over the rows of the snapshot. Presses on rows
+// and keys go to the model, which moves the selection; the table only shows it. Column widths
+// dragged by the person are reported back so the procedure can store them.
+#pragma once
+
+#include "platform/display/qt/QtControl.h"
+
+#include <vector>
+
+class QTableWidget;
+
+namespace kov {
+
+class QtListControl : public QtControl {
+public:
+    using QtControl::QtControl;
+    void create(QWidget* canvas, const ControlSnapshot& state) override;
+    bool mouse_press(QMouseEvent& event, QWidget* child, bool double_press) override;
+
+protected:
+    void show_state(const ControlSnapshot& state, const WindowSnapshot& window) override;
+
+private:
+    void show_columns(const ListFormat& format);
+    void show_rows(const ControlSnapshot& state);
+
+    QTableWidget* table_ = nullptr;
+};
+
+} // namespace kov

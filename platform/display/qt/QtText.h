@@ -1,0 +1,33 @@
+// Texts at the Qt edge: the runtime holds Windows-1252, Qt holds Unicode. Every text that
+// crosses into a widget goes through here, so the conversion and the "&" access-key marks are
+// handled the same way by every control.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QString;
+
+namespace kov {
+
+// Windows-1252 bytes as a Qt string.
+QString qt_text(std::string_view cp1252);
+// A Qt string as UTF-8 (what the window's Text input carries).
+std::string utf8_text(const QString& text);
+// A Qt string as Windows-1252; *fits is false when a character has no Windows-1252 byte.
+std::string runtime_text(const QString& text, bool* fits = nullptr);
+
+// A label with "&" access-key marks as rich text: the access character underlined, "&&" a
+// literal ampersand, everything else escaped. Labels need this; buttons draw the marks
+// themselves.
+QString rich_label(std::string_view cp1252);
+// The label without its marks ("&Save" -> "Save", "R&&D" -> "R&D").
+QString plain_label(std::string_view cp1252);
+
+// Message texts use "|" to start a new line.
+QString message_text(std::string_view cp1252);
+
+// True when the picture shows a number (right-aligned on screen): "@n-14.2", "n10.2B", "@N4".
+bool numeric_picture(std::string_view picture);
+
+} // namespace kov

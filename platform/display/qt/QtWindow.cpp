@@ -1,0 +1,296 @@
+#include "platform/display/qt/QtWindow.h"
+
+#include "platform/display/qt/QtControlFactory.h"
+#include "platform/display/qt/QtKeys.h"
+#include "platform/display/qt/QtText.h"
+#include "platform/runtime/Win1252.h"
+#include "platform/runtime/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace kov {
+
+namespace {
+
+// The top-level widget: closing it is a request to the procedure, never done by Qt itself.
+class WindowFrame : public QWidget {
+public:
+    WindowFrame(QtWindow& owner, QWidget* parent) : QWidget(parent, Qt::Window), owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        owner_.request_close();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        owner_.placement_changed();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        owner_.placement_changed();
+    }
+
+private:
+    QtWindow& owner_;
+};
+
+QFont window_font(const FontSpec& spec) {
+    QFont f(QString::fromStdString(mapped_font_family(spec.family)));
+    f.setPointSize(spec.points > 0 ? spec.points : 8);
+    f.setBold(spec.bold());
+    f.setItalic(spec.italic());
+    return f;
+}
+
+} // namespace
+
+QtWindow::QtWindow(Window& model, int thread, std::shared_ptr<QtInputGate> gate, QWidget* owner)
+    : model_(model), thread_(thread), gate_(std::move(gate)) {
+    frame_ = new WindowFrame(*this, owner);
+    frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+    // A window over another of its thread blocks that one (and those under it), never the
+    // windows of other threads: modality is per thread.
+    if (owner) frame_->setWindowModality(Qt::WindowModal);
+    move_timer_ = new QTimer(frame_);
+    move_timer_->setSingleShot(true);
+    move_timer_->setInterval(300);
+    QObject::connect(move_timer_, &QTimer::timeout, frame_, [this] {
+        if (!built_ || frame_->isMaximized() || frame_->isMinimized()) return;
+        QRect g = frame_->geometry();
+        WindowInput in;
+        in.kind = WindowInput::Kind::Move;
+        in.x = scale_.dlu_x(g.x());
+        in.y = scale_.dlu_y(g.y());
+        in.width = scale_.dlu_x(g.width());
+        in.height = scale_.dlu_y(g.height());
+        const WindowPlacement& p = shown_.placement;
+        if (in.x == p.x && in.y == p.y && in.width == p.width && in.height == p.height) return;
+        deliver(in);
+    });
+}
+
+QtWindow::~QtWindow() {
+    controls_.clear();
+    frame_->hide();
+    frame_->deleteLater();
+}
+
+void QtWindow::set_owner(QWidget* owner) {
+    bool visible = frame_->isVisible();
+    frame_->setParent(owner, Qt::Window);
+    frame_->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
+    if (visible) frame_->show();
+}
+
+// ---- Drawing
+
+void QtWindow::build(const WindowSnapshot& s) {
+    frame_->setFont(window_font(s.font));
+    scale_ = DluScale(s.font, frame_->logicalDpiX());
+    // Containers first, so the controls they hold are stacked above them.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const ControlSnapshot& c : s.controls) {
+            auto control = make_qt_control(*this, c);
+            if (control->is_container() != (pass == 0)) continue;
+            control->create(frame_, c);
+            controls_.push_back(std::move(control));
+        }
+    std::sort(controls_.begin(), controls_.end(), [](auto& a, auto& b) { return a->number() < b->number(); });
+}
+
+void QtWindow::place(const WindowSnapshot& s) {
+    const WindowPlacement& p = s.placement;
+    int width = p.width, height = p.height;
+    if (width <= 0 || height <= 0) {
+        int right = 0, bottom = 0;
+        for (const ControlSnapshot& c : s.controls) {
+            right = std::max(right, c.state.at.x + c.state.at.width);
+            bottom = std::max(bottom, c.state.at.y + c.state.at.height);
+        }
+        if (width <= 0) width = std::max(120, right + 6);
+        if (height <= 0) height = std::max(40, bottom + 6);
+    }
+    QSize size(scale_.x(width), scale_.y(height));
+    frame_->resize(size);
+    if (p.x != 0 || p.y != 0) {
+        frame_->move(scale_.x(p.x), scale_.y(p.y));
+    } else {
+        QWidget* over = frame_->parentWidget();
+        QRect area =
+            over ? over->frameGeometry()
+                 : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                     : QRect(0, 0, 1024, 768));
+        frame_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+void QtWindow::apply(const WindowSnapshot& s) {
+    applying_ = true;
+    bool first = !built_;
+    if (first) {
+        build(s);
+        place(s);
+    } else if (!(s.placement == shown_.placement) && !(s.placement.width == 0 && s.placement.height == 0)) {
+        // The procedure placed the window (a stored position restored).
+        place(s);
+    }
+    frame_->setWindowTitle(qt_text(s.caption));
+    for (const ControlSnapshot& c : s.controls)
+        if (QtControl* q = control(c.state.number)) q->apply(c, s);
+    shown_ = s;
+    if (first) {
+        built_ = true;
+        if (s.placement.maximized)
+            frame_->showMaximized();
+        else
+            frame_->show();
+        frame_->raise();
+        frame_->activateWindow();
+    } else if (s.placement.maximized != frame_->isMaximized()) {
+        if (s.placement.maximized)
+            frame_->showMaximized();
+        else
+            frame_->showNormal();
+    }
+    follow_focus();
+    applying_ = false;
+}
+
+void QtWindow::follow_focus() {
+    QtControl* c = control(shown_.focus);
+    QWidget* w = c ? c->focus_widget() : nullptr;
+    if (w && frame_->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+}
+
+QtControl* QtWindow::control(int number) const {
+    auto it = std::lower_bound(controls_.begin(), controls_.end(), number,
+                               [](const std::unique_ptr<QtControl>& c, int n) { return c->number() < n; });
+    return it != controls_.end() && (*it)->number() == number ? it->get() : nullptr;
+}
+
+QtControl* QtWindow::control_of(QObject* target) const {
+    for (QObject* o = target; o && o != frame_; o = o->parent()) {
+        QVariant n = o->property(control_property);
+        if (n.isValid()) return control(n.toInt());
+    }
+    return nullptr;
+}
+
+QWidget* QtWindow::control_widget(std::string_view id) const {
+    for (const ControlSnapshot& c : shown_.controls)
+        if (c.state.id == id) {
+            QtControl* q = control(c.state.number);
+            return q ? q->focus_widget() : nullptr;
+        }
+    return nullptr;
+}
+
+void QtWindow::set_busy(bool busy) {
+    if (busy)
+        frame_->setCursor(Qt::WaitCursor);
+    else
+        frame_->unsetCursor();
+}
+
+// ---- Input
+
+bool QtWindow::accepting() const {
+    if (!replaying_ && !held_.empty()) return false;
+    std::lock_guard<std::mutex> g(gate_->mutex);
+    return gate_->open;
+}
+
+void QtWindow::push_now(WindowInput input) {
+    std::lock_guard<std::mutex> g(gate_->mutex);
+    gate_->open = false;
+    model_.push_input(std::move(input));
+}
+
+void QtWindow::deliver(WindowInput input) {
+    if (accepting())
+        push_now(std::move(input));
+    else
+        held_.push_back(Held{nullptr, std::move(input)});
+}
+
+void QtWindow::replay() {
+    if (replaying_) return;
+    replaying_ = true;
+    while (!held_.empty() && accepting()) {
+        Held h = std::move(held_.front());
+        held_.pop_front();
+        if (h.key) {
+            // Applied to the control the procedure left the focus on.
+            follow_focus();
+            QtControl* c = control(shown_.focus);
+            QWidget* target = c && c->focus_widget() ? c->focus_widget() : frame_;
+            QApplication::sendEvent(target, h.key.get());
+        } else {
+            push_now(std::move(h.input));
+        }
+    }
+    replaying_ = false;
+}
+
+void QtWindow::request_close() {
+    deliver(WindowInput::close());
+}
+
+void QtWindow::placement_changed() {
+    if (built_ && !applying_) move_timer_->start();
+}
+
+bool QtWindow::key_press(QObject* target, QKeyEvent* event) {
+    KeyCode k = key_code(*event);
+    if (k == 0 && event->text().isEmpty()) return true; // a modifier on its own
+    if (!accepting()) {
+        held_.push_back(Held{std::unique_ptr<QKeyEvent>(event->clone()), {}});
+        return true;
+    }
+    QtControl* c = control_of(target);
+    if (!c) c = control(shown_.focus);
+    if (c && c->keeps_key(*event, c->shown().state)) {
+        if (!fits_win1252(utf8_text(event->text()))) {
+            // The records hold Windows-1252: a character outside it is refused at the entry.
+            QApplication::beep();
+            return true;
+        }
+        return false;
+    }
+    if (k != 0) deliver(WindowInput::press(k));
+    return true;
+}
+
+bool QtWindow::filter(QObject* target, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Every key of the window goes to the window (access keys included): no Qt shortcut
+        // may act behind the model's back.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        return key_press(target, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        QtControl* c = control_of(target);
+        if (!c) return false;
+        auto* widget = qobject_cast<QWidget*>(target);
+        return c->mouse_press(*static_cast<QMouseEvent*>(event), widget,
+                              event->type() == QEvent::MouseButtonDblClick);
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace kov

@@ -1,0 +1,89 @@
+// One runtime window on screen: a top-level Qt widget with a widget per control, drawn from the
+// snapshots the procedure sends. Lives on the GUI thread only. What the person does goes back
+// to the model through the window's input gate (QtInputGate.h).
+#pragma once
+
+#include "platform/display/qt/QtControl.h"
+#include "platform/display/qt/QtControlHost.h"
+#include "platform/display/qt/QtInputGate.h"
+#include "platform/runtime/WindowSnapshot.h"
+
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QEvent;
+class QKeyEvent;
+class QObject;
+class QTimer;
+class QWidget;
+
+namespace kov {
+
+class Window;
+
+class QtWindow : public QtControlHost {
+public:
+    // `owner`: the window of the same thread this one stands over (and blocks), or null.
+    QtWindow(Window& model, int thread, std::shared_ptr<QtInputGate> gate, QWidget* owner);
+    ~QtWindow() override;
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+
+    const Window* model() const { return &model_; }
+    int thread() const { return thread_; }
+    QWidget* frame() const { return frame_; }
+    const WindowSnapshot& shown() const { return shown_; }
+
+    // Shows a snapshot (the first one builds the controls and shows the window).
+    void apply(const WindowSnapshot& snapshot);
+    // The procedure waits again: replays held input while the gate stays open.
+    void replay();
+    // Events of the window's widgets, from the display's application-wide filter: true when
+    // the event was taken (held or turned into input).
+    bool filter(QObject* target, QEvent* event);
+    // The person asked to close the window (close box, system menu).
+    void request_close();
+    void placement_changed();
+    void set_busy(bool busy);
+    // The widget of a control (by id), for tests and screenshots; null when unknown.
+    QWidget* control_widget(std::string_view id) const;
+    // Moves the window under another owner (its owner is closing first).
+    void set_owner(QWidget* owner);
+
+    // QtControlHost
+    void deliver(WindowInput input) override;
+    int model_focus() const override { return shown_.focus; }
+    const DluScale& scale() const override { return scale_; }
+
+private:
+    struct Held {
+        std::unique_ptr<QKeyEvent> key; // a raw key: its meaning depends on where the focus will be
+        WindowInput input;              // else an input already decided
+    };
+
+    bool accepting() const; // input may go to the model now, in order
+    void push_now(WindowInput input);
+    bool key_press(QObject* target, QKeyEvent* event);
+    QtControl* control_of(QObject* target) const;
+    QtControl* control(int number) const;
+    void build(const WindowSnapshot& snapshot);
+    void place(const WindowSnapshot& snapshot);
+    void follow_focus();
+
+    Window& model_;
+    const int thread_;
+    std::shared_ptr<QtInputGate> gate_;
+    QWidget* frame_ = nullptr;
+    QTimer* move_timer_ = nullptr;
+    DluScale scale_;
+    WindowSnapshot shown_;
+    bool built_ = false;
+    bool applying_ = false;
+    bool replaying_ = false;
+    std::vector<std::unique_ptr<QtControl>> controls_;
+    std::deque<Held> held_;
+};
+
+} // namespace kov
