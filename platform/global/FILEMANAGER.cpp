@@ -6,7 +6,9 @@
 #include "platform/global/FaultInjection.h"
 #include "platform/global/FileLock.h"
 #include "platform/global/FileTable.h"
+#include "platform/global/FlatFile.h"
 #include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Paths.h"
 
 #include <sqlite3.h>
 
@@ -65,7 +67,36 @@ int FILEMANAGER::ensure_open() {
     return 0;
 }
 
+int FILEMANAGER::flat_path(std::string& host_path) {
+    std::string name = decl_.flat_name ? decl_.flat_name() : std::string();
+    if (clip(name).empty()) return ErrFileNotFound;
+    MappedPath mapped = map_path(name);
+    if (!mapped.ok()) return fail(ErrPathNotFound, false, mapped.error);
+    host_path = mapped.path.string();
+    return 0;
+}
+
+int FILEMANAGER::CREATE() {
+    if (!is_flat()) return OPEN() == 0 ? CLOSE() : error_;
+    std::string path;
+    int e = flat_path(path);
+    if (!e) e = FlatFile::create(path);
+    return e ? fail(e, true) : succeed();
+}
+
 int FILEMANAGER::OPEN() {
+    if (is_flat()) {
+        if (opens_ == 0) {
+            std::string path;
+            int e = flat_path(path);
+            auto f = std::make_unique<FlatFile>();
+            if (!e) e = f->open(path);
+            if (e) return fail(e, true);
+            flat_ = std::move(f);
+        }
+        ++opens_;
+        return succeed();
+    }
     if (int e = ensure_open()) {
         if (errors_) errors_->THROWFILE(e, decl_.name, error_text_);
         return e;
@@ -83,6 +114,11 @@ int FILEMANAGER::USEFILE(int) {
 int FILEMANAGER::CLOSE() {
     if (opens_ == 0) return fail(ErrFileNotOpen, false);
     if (--opens_ == 0) {
+        if (flat_) {
+            int e = flat_->close();
+            flat_.reset();
+            if (e) return fail(e, true);
+        }
         if (lock_) lock_->release();
         cursor_ = Cursor{};
         saved_.clear();
@@ -227,6 +263,7 @@ int FILEMANAGER::load_page(bool forward) {
 
 int FILEMANAGER::walk(bool forward) {
     if (int f = take_fault(decl_.name, FaultOperation::Next)) return f;
+    if (is_flat()) return ErrRecordNotAvailable; // written, never read back
     if (!connection_) return ErrFileNotOpen;
     Cursor& c = cursor_;
     if (!c.active) return ErrRecordNotAvailable;
@@ -273,6 +310,7 @@ int FILEMANAGER::PREVIOUS() {
 
 int FILEMANAGER::insert() {
     if (int f = take_fault(decl_.name, FaultOperation::Insert)) return f;
+    if (is_flat()) return flat_ ? flat_->add(csv_line(decl_, buffer_)) : ErrFileNotOpen;
     if (!connection_) return ErrFileNotOpen;
     Statement* s = connection_->prepare(table_.insert_sql());
     table_.bind_record(*s, 1, buffer_);

@@ -30,8 +30,12 @@ namespace kov {
 class Connection;
 class FileLock;
 class FileTable;
+class FlatFile;
 } // namespace kov
 
+// Files of the flat-file driver (GLCSV, GLCSV2) are text files: CREATE and OPEN use the path
+// their name variable (GLO.CSVNAME) holds at that moment, INSERT (ADD) appends one line, CLOSE
+// flushes; reads answer 33.
 class FILEMANAGER {
 public:
     FILEMANAGER(const kov::FileDecl& decl, void* buffer);
@@ -48,6 +52,8 @@ public:
 
     // Opening is counted: each OPEN or USEFILE needs its CLOSE. USEFILE opens when not open.
     int OPEN();
+    // Creates the file empty (flat files; a table is created by its first OPEN).
+    int CREATE();
     int USEFILE(int mode = 0);
     int CLOSE();
     bool opened() const { return opens_ > 0; }
@@ -68,6 +74,7 @@ public:
 
     int INSERT();
     int TRYINSERT();
+    int ADD() { return INSERT(); }
     int UPDATE();
     int TRYUPDATE();
     int DELETE();
@@ -153,6 +160,9 @@ private:
     int opens_ = 0;
     std::shared_ptr<kov::Connection> connection_;
     std::unique_ptr<kov::FileLock> lock_;
+    std::unique_ptr<kov::FlatFile> flat_;
+    bool is_flat() const { return decl_.driver == kov::FileDriver::Flat; }
+    int flat_path(std::string& host_path);
     long long current_rid_ = 0;
     long long current_version_ = 0;
     Cursor cursor_;

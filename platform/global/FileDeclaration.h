@@ -67,6 +67,8 @@ struct FileDecl {
     std::vector<KeyDecl> keys;
     std::vector<PartialIndexDecl> partial_indexes;
     void (*clear)(void* record) = nullptr; // texts blank, numbers 0, unnamed bytes 0
+    // Flat files: the system path their name variable holds at this moment (GLO.CSVNAME).
+    std::string (*flat_name)() = nullptr;
 
     const FieldDecl* field(std::string_view name) const;
     int key_index(std::string_view name) const; // -1 when the file has no such key

@@ -33,7 +33,6 @@ const char* const minimal_files[][2] = {
     {"AP14NONAPCHECKDETAIL", "AP14NONAPCHECKDETAIL"},
     {"AP13RECURRINGGROUP", "AP13RECURRINGGROUP"},
     {"AP13RECURRINGDETAIL", "AP13RECURRINGDETAIL"},
-    {"AP11TERMSCODE", "AP11TERMSCODE"},
     {"AP09TRANSDETAIL", "AP09TRANSDETAIL"},
     {"AP08BATCHHEADER", "AP08BATCHHEADER"},
     {"AP07CLOSEDINVOICEHISTORY", "AP07CLOSEDINVOICEHISTORY"},
@@ -44,10 +43,8 @@ const char* const minimal_files[][2] = {
     {"AP04VENDORNOTE", "AP04VENDORNOTE"},
     {"AP03VENDOR1099", "AP03VENDOR1099"},
     {"AP02VENDOREXPENSEACCT", "AP02VENDOREXPENSEACCT"},
-    {"AP02VENDOR", "AP02VENDOR"},
     {"AP01COMPANYBANK", "AP01COMPANYBANK"},
     {"AP01COMPANY", "AP01COMPANY"},
-    {"STATES", "STATES"},
     {"OE03CUSTOMER", "OE03CUSTOMER"},
     {"AR02CUSTOMER", "AR02CUSTOMER"},
     {"AR14RECURHDR", "AR14RECURHDR"},
@@ -74,7 +71,6 @@ const char* const minimal_files[][2] = {
     {"IN19ITEMNOTE", "IN19ITEMNOTE"},
     {"IN18INVOICEDETAIL", "IN18INVOICEDETAIL"},
     {"IN17INVOICEHEADER", "IN17INVOICEHEADER"},
-    {"PO01POCompany", "PO01POCompany"},
     {"PO05REQUISITIONS", "PO05REQUISITIONS"},
     {"KOVAPPSFORUSER", "KOVAPPSFORUSER"},
     {"KOVGROUPAPPS", "KOVGROUPAPPS"},
@@ -83,17 +79,14 @@ const char* const minimal_files[][2] = {
     {"KOVGROUPS", "KOVGROUPS"},
     {"KOVUSERGROUP", "KOVUSERGROUP"},
     {"KOVUSERAPPS", "KOVUSERAPPS"},
-    {"PO02POITEM", "PO02POITEM"},
     {"IN09TRANSHISTORY", "IN09TRANSHISTORY"},
     {"IN10BBOMRAW", "IN10BBOMRAW"},
     {"IN10ABOMFINISHED", "IN10ABOMFINISHED"},
     {"IN06DAILYAUDIT", "IN06DAILYAUDIT"},
     {"IN05CLASS", "IN05CLASS"},
     {"IN04SERIAL", "IN04SERIAL"},
-    {"IN03LOCATION", "IN03LOCATION"},
     {"OE01PROFITCENTER", "OE01PROFITCENTER"},
     {"OE3ADISCOUNTS", "OE3ADISCOUNTS"},
-    {"IN02INVITEM", "IN02INVITEM"},
     {"OE04REPS", "OE04REPS"},
     {"OE10ITEMNOTE", "OE10ITEMNOTE"},
     {"OE07DETAIL", "OE07DETAIL"},
@@ -104,23 +97,15 @@ const char* const minimal_files[][2] = {
     {"OE4ACOMMISSIONS", "OE4ACOMMISSIONS"},
     {"OE06HEADER", "OE06HEADER"},
     {"OE4BNOTES", "OE4BNOTES"},
-    {"IN01COMPANY", "IN01COMPANY"},
     {"KOVUSERS", "KOVUSERS"},
-    {"AP02VENDORADDRESS", "AP02VENDORADDRESS"},
     {"KOVUSERACTIONS", "KOVUSERACTIONS"},
     {"AP05OPENITEMINVPDF", "AP05OPENITEMINVPDF"},
     {"KOVUSERMENUSCO", "KOVUSERMENUSCO"},
     {"GL20", "GL20"},
-    {"GLCSV", "GLCSV"},
     {"GL23", "GL23"},
     {"GL21", "GL21"},
-    {"GL13", "GL13"},
     {"GL30", "GL30"},
-    {"GL04", "GL04"},
-    {"GL02", "GL02"},
-    {"GL01", "GL01"},
     {"GL31", "GL31"},
-    {"GLCSV2", "GLCSV2"},
 };
 
 } // namespace
@@ -221,9 +206,6 @@ const FileDecl& AP13RECURRINGGROUP() {
 const FileDecl& AP13RECURRINGDETAIL() {
     return minimal_file("AP13RECURRINGDETAIL");
 }
-const FileDecl& AP11TERMSCODE() {
-    return minimal_file("AP11TERMSCODE");
-}
 const FileDecl& AP09TRANSDETAIL() {
     return minimal_file("AP09TRANSDETAIL");
 }
@@ -254,17 +236,11 @@ const FileDecl& AP03VENDOR1099() {
 const FileDecl& AP02VENDOREXPENSEACCT() {
     return minimal_file("AP02VENDOREXPENSEACCT");
 }
-const FileDecl& AP02VENDOR() {
-    return minimal_file("AP02VENDOR");
-}
 const FileDecl& AP01COMPANYBANK() {
     return minimal_file("AP01COMPANYBANK");
 }
 const FileDecl& AP01COMPANY() {
     return minimal_file("AP01COMPANY");
-}
-const FileDecl& STATES() {
-    return minimal_file("STATES");
 }
 const FileDecl& OE03CUSTOMER() {
     return minimal_file("OE03CUSTOMER");
@@ -344,9 +320,6 @@ const FileDecl& IN18INVOICEDETAIL() {
 const FileDecl& IN17INVOICEHEADER() {
     return minimal_file("IN17INVOICEHEADER");
 }
-const FileDecl& PO01POCompany() {
-    return minimal_file("PO01POCompany");
-}
 const FileDecl& PO05REQUISITIONS() {
     return minimal_file("PO05REQUISITIONS");
 }
@@ -371,9 +344,6 @@ const FileDecl& KOVUSERGROUP() {
 const FileDecl& KOVUSERAPPS() {
     return minimal_file("KOVUSERAPPS");
 }
-const FileDecl& PO02POITEM() {
-    return minimal_file("PO02POITEM");
-}
 const FileDecl& IN09TRANSHISTORY() {
     return minimal_file("IN09TRANSHISTORY");
 }
@@ -392,17 +362,11 @@ const FileDecl& IN05CLASS() {
 const FileDecl& IN04SERIAL() {
     return minimal_file("IN04SERIAL");
 }
-const FileDecl& IN03LOCATION() {
-    return minimal_file("IN03LOCATION");
-}
 const FileDecl& OE01PROFITCENTER() {
     return minimal_file("OE01PROFITCENTER");
 }
 const FileDecl& OE3ADISCOUNTS() {
     return minimal_file("OE3ADISCOUNTS");
-}
-const FileDecl& IN02INVITEM() {
-    return minimal_file("IN02INVITEM");
 }
 const FileDecl& OE04REPS() {
     return minimal_file("OE04REPS");
@@ -434,14 +398,8 @@ const FileDecl& OE06HEADER() {
 const FileDecl& OE4BNOTES() {
     return minimal_file("OE4BNOTES");
 }
-const FileDecl& IN01COMPANY() {
-    return minimal_file("IN01COMPANY");
-}
 const FileDecl& KOVUSERS() {
     return minimal_file("KOVUSERS");
-}
-const FileDecl& AP02VENDORADDRESS() {
-    return minimal_file("AP02VENDORADDRESS");
 }
 const FileDecl& KOVUSERACTIONS() {
     return minimal_file("KOVUSERACTIONS");
@@ -455,35 +413,17 @@ const FileDecl& KOVUSERMENUSCO() {
 const FileDecl& GL20() {
     return minimal_file("GL20");
 }
-const FileDecl& GLCSV() {
-    return minimal_file("GLCSV");
-}
 const FileDecl& GL23() {
     return minimal_file("GL23");
 }
 const FileDecl& GL21() {
     return minimal_file("GL21");
 }
-const FileDecl& GL13() {
-    return minimal_file("GL13");
-}
 const FileDecl& GL30() {
     return minimal_file("GL30");
 }
-const FileDecl& GL04() {
-    return minimal_file("GL04");
-}
-const FileDecl& GL02() {
-    return minimal_file("GL02");
-}
-const FileDecl& GL01() {
-    return minimal_file("GL01");
-}
 const FileDecl& GL31() {
     return minimal_file("GL31");
-}
-const FileDecl& GLCSV2() {
-    return minimal_file("GLCSV2");
 }
 
 } // namespace kov::files

@@ -2,9 +2,24 @@
 #pragma once
 
 #include "platform/global/FileDeclaration.h"
+#include "platform/global/files/AP02VENDOR.h"
+#include "platform/global/files/AP02VENDORADDRESS.h"
+#include "platform/global/files/AP11TERMSCODE.h"
+#include "platform/global/files/GL01.h"
+#include "platform/global/files/GL02.h"
+#include "platform/global/files/GL04.h"
+#include "platform/global/files/GL13.h"
+#include "platform/global/files/GLCSV.h"
+#include "platform/global/files/GLCSV2.h"
+#include "platform/global/files/IN01COMPANY.h"
+#include "platform/global/files/IN02INVITEM.h"
+#include "platform/global/files/IN03LOCATION.h"
+#include "platform/global/files/PO01POCompany.h"
+#include "platform/global/files/PO02POITEM.h"
 #include "platform/global/files/PO03POHEADER.h"
 #include "platform/global/files/PO04PODetail.h"
 #include "platform/global/files/SMTPSETTINGS.h"
+#include "platform/global/files/STATES.h"
 
 #include <string_view>
 
@@ -41,7 +56,6 @@ const FileDecl& AP13RECURRINGHEADER();
 const FileDecl& AP14NONAPCHECKDETAIL();
 const FileDecl& AP13RECURRINGGROUP();
 const FileDecl& AP13RECURRINGDETAIL();
-const FileDecl& AP11TERMSCODE();
 const FileDecl& AP09TRANSDETAIL();
 const FileDecl& AP08BATCHHEADER();
 const FileDecl& AP07CLOSEDINVOICEHISTORY();
@@ -52,10 +66,8 @@ const FileDecl& AP05OPENITEM();
 const FileDecl& AP04VENDORNOTE();
 const FileDecl& AP03VENDOR1099();
 const FileDecl& AP02VENDOREXPENSEACCT();
-const FileDecl& AP02VENDOR();
 const FileDecl& AP01COMPANYBANK();
 const FileDecl& AP01COMPANY();
-const FileDecl& STATES();
 const FileDecl& OE03CUSTOMER();
 const FileDecl& AR02CUSTOMER();
 const FileDecl& AR14RECURHDR();
@@ -82,7 +94,6 @@ const FileDecl& IN20INVOICEHISTORYHEADER();
 const FileDecl& IN19ITEMNOTE();
 const FileDecl& IN18INVOICEDETAIL();
 const FileDecl& IN17INVOICEHEADER();
-const FileDecl& PO01POCompany();
 const FileDecl& PO05REQUISITIONS();
 const FileDecl& KOVAPPSFORUSER();
 const FileDecl& KOVGROUPAPPS();
@@ -91,17 +102,14 @@ const FileDecl& KOVGROUPMENU();
 const FileDecl& KOVGROUPS();
 const FileDecl& KOVUSERGROUP();
 const FileDecl& KOVUSERAPPS();
-const FileDecl& PO02POITEM();
 const FileDecl& IN09TRANSHISTORY();
 const FileDecl& IN10BBOMRAW();
 const FileDecl& IN10ABOMFINISHED();
 const FileDecl& IN06DAILYAUDIT();
 const FileDecl& IN05CLASS();
 const FileDecl& IN04SERIAL();
-const FileDecl& IN03LOCATION();
 const FileDecl& OE01PROFITCENTER();
 const FileDecl& OE3ADISCOUNTS();
-const FileDecl& IN02INVITEM();
 const FileDecl& OE04REPS();
 const FileDecl& OE10ITEMNOTE();
 const FileDecl& OE07DETAIL();
@@ -112,22 +120,14 @@ const FileDecl& OE13SERIAL();
 const FileDecl& OE4ACOMMISSIONS();
 const FileDecl& OE06HEADER();
 const FileDecl& OE4BNOTES();
-const FileDecl& IN01COMPANY();
 const FileDecl& KOVUSERS();
 const FileDecl& SMTPSETTINGS();
-const FileDecl& AP02VENDORADDRESS();
 const FileDecl& KOVUSERACTIONS();
 const FileDecl& AP05OPENITEMINVPDF();
 const FileDecl& KOVUSERMENUSCO();
 const FileDecl& GL20();
-const FileDecl& GLCSV();
 const FileDecl& GL23();
 const FileDecl& GL21();
-const FileDecl& GL13();
 const FileDecl& GL30();
-const FileDecl& GL04();
-const FileDecl& GL02();
-const FileDecl& GL01();
 const FileDecl& GL31();
-const FileDecl& GLCSV2();
 } // namespace kov::files

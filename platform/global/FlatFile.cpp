@@ -1,0 +1,62 @@
+#include "platform/global/FlatFile.h"
+
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/FieldRef.h"
+
+#include <cerrno>
+
+namespace kov {
+
+std::string csv_line(const FileDecl& decl, const void* record) {
+    std::string line;
+    bool first = true;
+    for (const FieldDecl& f : decl.fields) {
+        if (!first) line += ',';
+        first = false;
+        line += '"';
+        Value v = f.bind(const_cast<void*>(record)).get();
+        if (f.kind == FieldKind::Text) {
+            std::string text = v.text();
+            for (char c : clip(text)) {
+                if (c == '"') line += '"';
+                line += c;
+            }
+        } else if (f.kind == FieldKind::Packed) {
+            line += v.number().to_string(f.places);
+        } else {
+            line += v.number().to_string(0);
+        }
+        line += '"';
+    }
+    return line + "\r\n";
+}
+
+int FlatFile::create(const std::filesystem::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return errno == ENOENT ? ErrPathNotFound : errno == EACCES ? ErrAccessDenied : ErrFileSystem;
+    return std::fclose(f) == 0 ? 0 : ErrFileSystem;
+}
+
+int FlatFile::open(const std::filesystem::path& path) {
+    close();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return ErrFileNotFound;
+    file_ = std::fopen(path.c_str(), "ab");
+    if (!file_) return errno == EACCES ? ErrAccessDenied : ErrFileSystem;
+    return 0;
+}
+
+int FlatFile::add(const std::string& line) {
+    if (!file_) return ErrFileNotOpen;
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) return ErrFileSystem;
+    return 0;
+}
+
+int FlatFile::close() {
+    if (!file_) return 0;
+    int r = std::fclose(file_);
+    file_ = nullptr;
+    return r == 0 ? 0 : ErrFileSystem;
+}
+
+} // namespace kov
