@@ -140,6 +140,12 @@ void Window::open(std::string_view procedure) {
     open_ = true;
     closing_ = false;
     close_cancelled_ = false;
+    current_ = EventRecord{}; // a window opened again starts afresh
+    focus_ = 0;
+    {
+        std::lock_guard<std::mutex> g(input_mutex_);
+        inputs_.clear();
+    }
     thread_windows.push_back(this);
     for (Slot& s : slots_)
         show_value(s);

@@ -176,6 +176,15 @@ TEST_F(FormTest, EnterPressesTheDefaultButtonAfterTakingTheTextButShiftEnterDoes
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "Accepted ?OK"), 1);
 }
 
+TEST_F(FormTest, AWindowOpensAgainAfterItClosed) {
+    screen.on("WindowTest").press(EscKey).type("?Qty", "3").click("?OK");
+    run(w, close_on_buttons); // closed by Esc
+    std::vector<std::string> again = run(w, close_on_buttons);
+    EXPECT_EQ(again.front(), "OpenWindow");
+    EXPECT_EQ(again.back(), "Accepted ?OK");
+    EXPECT_EQ(qty.num(), Num(3));
+}
+
 TEST_F(FormTest, EscAsksToCloseAndTheProcedureMayRefuse) {
     screen.on("WindowTest").press(EscKey).press(EscKey);
     int asked = 0;
@@ -304,4 +313,20 @@ TEST(WindowList, RowsColoursSelectionAndScrolling) {
     EXPECT_EQ(l->rows[1][1].text, "1,234,567.00");
     EXPECT_EQ(l->rows[0][1].text, "       -5.00");
     EXPECT_EQ(w.list_field(w.number("?List"), 1, 7).text(), "carried");
+}
+
+TEST(WindowMetrics, TextWidthsInDialogUnitsFollowTheFont) {
+    WindowDecl d;
+    d.name = "M";
+    d.add(list("?Mono", {}, {}).with_font({"Courier New", 8, FontRegular}));
+    Window w(d);
+    EXPECT_EQ(w.text_width(""), 0);
+    int narrow = w.text_width("iiii");
+    int wide = w.text_width("WWWW");
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, narrow);
+    // Four average characters of the window's font are about sixteen units.
+    EXPECT_NEAR(w.text_width("xnxn"), 16, 4);
+    // In a fixed-pitch font every character is as wide as any other.
+    EXPECT_EQ(w.text_width("iiii", w.number("?Mono")), w.text_width("WWWW", w.number("?Mono")));
 }
