@@ -131,3 +131,34 @@ TEST(Threads, EachThreadHasItsOwnCurrentWindow) {
     EXPECT_FALSE(w.accept());
     EXPECT_EQ(current_window(), nullptr);
 }
+
+TEST(Threads, TypeAheadWaitsForTheHandlerAndLandsWhereItLeftTheFocus) {
+    // A screen thread pushes keys and text while the procedure is busy with an event: they
+    // are applied after it, in order, on the control the handler chose.
+    HeadlessDisplay screen;
+    ScopedDisplay use(screen);
+    WindowDecl d;
+    d.name = "Gate";
+    d.add(ctl::entry("?A", {}, "@s10")).add(ctl::entry("?B", {}, "@s10")).add(ctl::button("?OK", {}, "&OK"));
+    Window w(d);
+    std::string a, b;
+    w.bind("?A", FieldRef(a));
+    w.bind("?B", FieldRef(b));
+    screen.on("Gate").type("?A", "first").press(TabKey);
+    w.open("Gate");
+    while (w.accept()) {
+        if (w.event() == event::Accepted && w.field() == w.number("?A")) {
+            w.select("?B"); // the handler decides where the focus goes
+            std::thread gui([&] {
+                w.push_input(WindowInput::type(0, "ahead"));
+                w.push_input(WindowInput::click(w.number("?OK")));
+            });
+            gui.join();
+            EXPECT_EQ(b, ""); // nothing applied while the handler runs
+        }
+        if (w.event() == event::Accepted && w.field() == w.number("?OK")) w.close();
+    }
+    EXPECT_EQ(a, "first");
+    EXPECT_EQ(b, "ahead");
+    EXPECT_TRUE(screen.failures().empty());
+}
