@@ -1,0 +1,35 @@
+#include "platform/host/SuiteOptions.h"
+
+#include <string_view>
+
+namespace kov::host {
+
+SuiteOptions parse_suite_options(int argc, const char* const* argv) {
+    SuiteOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--demo") {
+            if (i + 1 >= argc) {
+                o.error = "--demo needs a folder";
+                return o;
+            }
+            o.demo = argv[++i];
+        } else if (a == "--smoke") {
+            o.smoke = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a.starts_with("-") && !a.starts_with("-platform") && !a.starts_with("--platform")) {
+            o.error = "unknown option " + std::string(a);
+            return o;
+        }
+    }
+    return o;
+}
+
+const char* suite_usage() {
+    return "usage: suite [--demo DIR] [--smoke]\n"
+           "  --demo DIR  run on a demo company kept in DIR (made when DIR is new or empty)\n"
+           "  --smoke     quit as soon as the main window is shown\n";
+}
+
+} // namespace kov::host

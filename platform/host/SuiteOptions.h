@@ -1,0 +1,22 @@
+// The suite's command line.
+//   suite                   the suite on the settings of this user (suite.ini)
+//   suite --demo DIR        a demo company in DIR (see DemoCompany.h)
+//   suite --smoke           ends as soon as the main window is shown (a start-up check)
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kov::host {
+
+struct SuiteOptions {
+    std::filesystem::path demo; // empty: no demo
+    bool smoke = false;
+    bool help = false;
+    std::string error; // a command line the suite does not understand
+};
+
+SuiteOptions parse_suite_options(int argc, const char* const* argv);
+const char* suite_usage();
+
+} // namespace kov::host
