@@ -1,0 +1,33 @@
+#include "platform/global/INCREMENTALLOCATORCLASS.h"
+
+#include "platform/global/BROWSECLASS.h"
+
+std::uint8_t INCREMENTALLOCATORCLASS::TakeKey(kov::KeyCode key) {
+    if (key == kov::BSKey) {
+        if (Shadow.empty()) return 0;
+        Shadow.pop_back();
+    } else if (char c = typed(key)) {
+        if (c == ' ' && Shadow.empty()) return 0; // a leading blank finds nothing new
+        Shadow += c;
+    } else {
+        return 0;
+    }
+    FreeElement.set(kov::Value(Shadow));
+    if (ViewManager) ViewManager->TAKELOCATE();
+    return 1;
+}
+
+std::uint8_t INCREMENTALLOCATORCLASS::TakeAccepted() {
+    Shadow = FreeElement.get().text();
+    while (!Shadow.empty() && Shadow.back() == ' ')
+        Shadow.pop_back();
+    if (ViewManager) ViewManager->TAKELOCATE();
+    return 1;
+}
+
+std::vector<kov::KeyCode> INCREMENTALLOCATORCLASS::Keys() const {
+    std::vector<kov::KeyCode> k = typing_keys();
+    k.push_back(kov::SpaceKey);
+    k.push_back(kov::BSKey);
+    return k;
+}

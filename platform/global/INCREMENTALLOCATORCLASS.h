@@ -1,0 +1,13 @@
+// The incremental locator: each character typed on the list is added to what was typed before
+// and the browse moves to the first record at or after the whole text; Backspace takes the last
+// character back. The entry control shows the text; accepting the entry positions on its value.
+#pragma once
+
+#include "platform/global/LOCATORCLASS.h"
+
+class INCREMENTALLOCATORCLASS : public LOCATORCLASS {
+public:
+    std::uint8_t TakeKey(kov::KeyCode key) override;
+    std::uint8_t TakeAccepted() override;
+    std::vector<kov::KeyCode> Keys() const override;
+};
