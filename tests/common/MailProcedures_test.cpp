@@ -4,6 +4,7 @@
 #include "common/SendPdfByEmail.h"
 
 #include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/runtime/SharedLibrary.h"
 #include "platform/runtime/TempFolder.h"
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/ScopedSuiteSettings.h"
@@ -334,6 +335,26 @@ TEST_F(MailProceduresTest, SendPdfByEmailHandsThePdfToTheComposeWindowAndAlwaysA
     EXPECT_FALSE(SendPdfByEmail(SendPdfForPrintingPOEmail, "vendor@acme.example", "K:\\PO\\b.pdf"));
     ASSERT_EQ(screen.messages().size(), 2u);
     EXPECT_EQ(screen.messages()[1].request.caption, "Send Error...");
+}
+
+TEST_F(MailProceduresTest, BothLibrariesExportTheirCopiesUnderTheirOwnNames) {
+    kov::SharedLibrary tambrill(kov::test::binary_folder() / "libTAMBRILL.so", "TAMBRILL");
+    for (const char* name : {"JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACETAMBRILL",
+                             "JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS",
+                             "JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS"})
+        EXPECT_NO_THROW(tambrill.exports().function<MailProcedure>(name)) << name;
+    EXPECT_NO_THROW(tambrill.exports().function<void()>("SENDSMTPEMAILPURORD"));
+
+    kov::SharedLibrary vornex(kov::test::binary_folder() / "libVORNEX.so", "VORNEX");
+    EXPECT_FALSE(vornex.exports().has("JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS"));
+    const unsigned char sent = vornex.exports().call<MailProcedure>(
+        "JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORNEX", MailText("controller@kov.example"),
+        MailText("General Ledger Report"), MailText{}, MailText{}, MailText{}, MailText("K:\\PO\\a.pdf"),
+        static_cast<unsigned char>(0));
+    EXPECT_EQ(sent, 1);
+    const auto o = options(args_of("xdg-email"));
+    EXPECT_THAT(values(o, "--to"), ElementsAre("controller@kov.example"));
+    EXPECT_THAT(values(o, "--body"), ElementsAre("This is the message body."));
 }
 
 } // namespace
