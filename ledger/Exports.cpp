@@ -1,6 +1,7 @@
 // VORNEX's export table: every procedure the host and other libraries may call.
 #include "platform/runtime/Exports.h"
 #include "common/MailProcedures.h"
+#include "common/CALENDARBRESK.h"
 #include "common/ModuleFrame.h"
 
 #include <array>
@@ -12,6 +13,7 @@ const std::array entries{
     kov::exported("VORNEX:INITHNDINI", &module::INITHNDINI),
     kov::exported("JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORNEX",
                   &module::JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACE),
+    kov::exported("ZT::CALENDARVORNEX", &ZT::CALENDARVORNEX),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

@@ -1,6 +1,7 @@
 // TAMBRILL's export table: every procedure the host and other libraries may call.
 #include "platform/runtime/Exports.h"
 #include "common/MailProcedures.h"
+#include "common/CALENDARBRESK.h"
 #include "common/ModuleFrame.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
 
@@ -18,6 +19,7 @@ const std::array entries{
     kov::exported("JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS",
                   &module::JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
+    kov::exported("ZT::CALENDARBRESK", &ZT::CALENDARBRESK),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

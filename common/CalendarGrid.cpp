@@ -1,0 +1,154 @@
+#include "common/CalendarGrid.h"
+
+#include "resources/common/CalendarWindow.h"
+
+#include <cstdio>
+
+namespace module {
+
+namespace {
+constexpr int ColumnX[7] = {5, 17, 29, 41, 53, 65, 77};
+constexpr int RowY[6] = {27, 39, 51, 63, 75, 87};
+constexpr int LastColumnX = 77;
+} // namespace
+
+int CalendarGrid::cell_x(int cell) {
+    return ColumnX[(cell - 1) % 7];
+}
+int CalendarGrid::cell_y(int cell) {
+    return RowY[(cell - 1) / 7];
+}
+
+void CalendarGrid::start(kov::DayNumber passed) {
+    passed_ = passed == 0 ? kov::today() : passed;
+    working_ = passed_;
+    box_x_ = ColumnX[0];
+    box_y_ = RowY[0];
+    last_x_ = last_y_ = 0;
+    set_month_of(working_);
+    draw();
+}
+
+void CalendarGrid::set_month_of(kov::DayNumber d) {
+    kov::Ymd ymd = kov::ymd_of(d);
+    year_ = ymd.year;
+    month_ = ymd.month;
+}
+
+void CalendarGrid::draw() {
+    cells_.fill(0);
+    const kov::DayNumber first = kov::date_of(month_, 1, year_);
+    const int days = kov::date_of(month_ + 1, 1, year_) - 1 - first + 1;
+    const int start = first % 7 + 1;
+    std::string text;
+    for (int cell = start; cell <= start + days - 1; ++cell) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%3d", cell - start + 1);
+        text += number;
+        cells_[static_cast<std::size_t>(cell - 1)] = first + cell - start;
+        if (first + cell - start == working_) {
+            box_x_ = cell_x(cell);
+            box_y_ = cell_y(cell);
+        }
+    }
+    std::size_t lead = text.find_first_not_of(' ');
+    day_text_ = std::string(static_cast<std::size_t>(3 * start - 2), ' ') +
+                (lead == std::string::npos ? std::string() : text.substr(lead));
+    if (day_text_.size() > 111) day_text_.resize(111);
+}
+
+std::string CalendarGrid::cell_text(int cell) const {
+    std::size_t at = static_cast<std::size_t>(3 * (cell - 1));
+    std::string two = at < day_text_.size() ? day_text_.substr(at, 2) : std::string();
+    two.resize(2, ' ');
+    return two;
+}
+
+void CalendarGrid::move_month_to(kov::DayNumber d) {
+    if (d == kov::NoDate) return; // beyond the calendar's years: stay
+    working_ = d;
+    set_month_of(d);
+    draw();
+}
+
+void CalendarGrid::previous_month() {
+    kov::Ymd w = kov::ymd_of(working_);
+    move_month_to(w.month == 1 ? kov::date_of(12, w.day, w.year - 1)
+                               : kov::date_of(w.month - 1, w.day, w.year));
+}
+
+void CalendarGrid::next_month() {
+    kov::Ymd w = kov::ymd_of(working_);
+    move_month_to(kov::date_of(w.month + 1, w.day, w.year));
+}
+
+void CalendarGrid::previous_year() {
+    kov::Ymd w = kov::ymd_of(working_);
+    move_month_to(kov::date_of(w.month, w.day, w.year - 1));
+}
+
+void CalendarGrid::next_year() {
+    kov::Ymd w = kov::ymd_of(working_);
+    move_month_to(kov::date_of(w.month, w.day, w.year + 1));
+}
+
+void CalendarGrid::move_days(int days) {
+    const kov::DayNumber to = working_ + days;
+    if (to < kov::FirstDay || to > kov::LastDay) return;
+    working_ = to;
+    kov::Ymd ymd = kov::ymd_of(to);
+    if (ymd.month != month_ || ymd.year != year_) {
+        set_month_of(to);
+        draw();
+        return;
+    }
+    if (days == 7 || days == -7) {
+        box_y_ += days > 0 ? CalendarStep : -CalendarStep;
+    } else if (days < 0) {
+        if (box_x_ == ColumnX[0]) {
+            box_x_ = LastColumnX;
+            box_y_ -= CalendarStep;
+        } else {
+            box_x_ -= CalendarStep;
+        }
+    } else {
+        if (box_x_ == LastColumnX) {
+            box_x_ = ColumnX[0];
+            box_y_ += CalendarStep;
+        } else {
+            box_x_ += CalendarStep;
+        }
+    }
+}
+
+void CalendarGrid::home() {
+    working_ = passed_;
+    set_month_of(working_);
+    draw();
+}
+
+void CalendarGrid::go_today() {
+    working_ = kov::today();
+    set_month_of(working_);
+    draw();
+}
+
+bool CalendarGrid::press(int x, int y) {
+    if (x == last_x_ && y == last_y_) return true;
+    last_x_ = x;
+    last_y_ = y;
+    // Column bands 5-16, 17-28, ... 77-89; row bands 27-38, ... 87-98.
+    if (x >= 5 && x <= 89) press_column_ = x >= 77 ? 7 : (x - 5) / 12 + 1;
+    if (y >= 27 && y <= 98) press_cell_ = press_column_ + 7 * ((y - 27) / 12);
+    const kov::DayNumber d = cells_[static_cast<std::size_t>(press_cell_ - 1)];
+    if (d == 0) {
+        last_x_ = last_y_ = 0;
+        return false;
+    }
+    working_ = d;
+    box_x_ = cell_x(press_cell_);
+    box_y_ = cell_y(press_cell_);
+    return false;
+}
+
+} // namespace module

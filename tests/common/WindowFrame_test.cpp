@@ -1,0 +1,196 @@
+// The window procedure frame run headless: the numbered run table, the request values around a
+// window, window positions through ModuleINI, the open-window queue and the help button.
+#include "common/ModuleServices.h"
+#include "common/WindowFrame.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Window.h"
+#include "tests/support/ScopedSuiteSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace kov;
+using namespace kov::ctl;
+
+namespace {
+
+WindowDecl frame_decl() {
+    WindowDecl d;
+    d.name = "FrameWindow";
+    d.add(entry("?LOC:Name", {}, "@s10"))
+        .add(button("?Lookup", {}, "&Lookup"))
+        .add(button("?Help", {}, "&Help"))
+        .add(button("?Cancel", {}, "&Cancel"));
+    return d;
+}
+
+class TestWindow : public module::WindowFrame {
+public:
+    TestWindow(Window& w, module::WindowSetup s) : WindowFrame(w, std::move(s)) {}
+    int TAKEACCEPTED() override {
+        if (FIELD() == window().number("?Lookup")) lookup_answer = RUN(lookup_number, SelectRecord);
+        return WindowFrame::TAKEACCEPTED();
+    }
+    int before_open() override { return fail_before_open; }
+    void open_files() override { ++opens; }
+    void close_files() override { ++closes; }
+
+    int lookup_number = 1;
+    std::int32_t lookup_answer = -1;
+    int fail_before_open = 0;
+    int opens = 0;
+    int closes = 0;
+};
+
+class WindowFrameTest : public ::testing::Test {
+protected:
+    WindowFrameTest()
+        : ini_folder_("ini"), settings_("[Folders]\nIni=" + ini_folder_.path().string() + "\n") {
+        saved_ini_ = module::ModuleINI;
+        ini_.INIT("frame.INI");
+        module::ModuleINI = &ini_;
+        GLOBALREQUEST = 0;
+        GLOBALRESPONSE = 0;
+    }
+    ~WindowFrameTest() override { module::ModuleINI = saved_ini_; }
+
+    module::WindowSetup setup(const char* procedure = "TestFrameWindow") {
+        module::WindowSetup s;
+        s.procedure = procedure;
+        s.close_button = "?Cancel";
+        return s;
+    }
+
+    test::TempFolder ini_folder_;
+    test::ScopedSuiteSettings settings_;
+    INICLASS ini_;
+    INICLASS* saved_ini_ = nullptr;
+    HeadlessDisplay screen;
+    ScopedDisplay use{screen};
+    std::string name_;
+};
+
+TEST_F(WindowFrameTest, NumberedRunsCallTheTableWithTheRequestAndAnswerItsResponse) {
+    std::vector<std::int32_t> seen;
+    screen.on("TestFrameWindow")
+        .inspect([](Window&) { EXPECT_EQ(GLOBALREQUEST, 0) << "cleared while the window runs"; })
+        .click("?Lookup")
+        .click("?Cancel");
+    GLOBALREQUEST = ChangeRecord;
+    Window w(frame_decl());
+    TestWindow win(w, setup());
+    win.SETRUNTABLE({[] {},
+                     [&] {
+                         seen.push_back(GLOBALREQUEST);
+                         GLOBALRESPONSE = RequestCompleted;
+                     }});
+    win.lookup_number = 2;
+    EXPECT_EQ(win.RUN(), RequestCancelled);
+    EXPECT_EQ(win.lookup_answer, RequestCompleted);
+    EXPECT_EQ(seen, std::vector<std::int32_t>{SelectRecord});
+    EXPECT_EQ(win.opens, 1);
+    EXPECT_EQ(win.closes, 1);
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowFrameTest, ViewRequestAnswersEveryNumberedRunWithCancelledAndCallsNothing) {
+    int calls = 0;
+    for (int number : {1, 2, 7}) {
+        screen.on("TestFrameWindow").click("?Lookup").click("?Cancel");
+        GLOBALREQUEST = ViewRecord;
+        Window w(frame_decl());
+        TestWindow win(w, setup());
+        win.SETRUNTABLE({[&] { ++calls; }, [&] { ++calls; }});
+        win.lookup_number = number;
+        win.RUN();
+        EXPECT_EQ(win.lookup_answer, RequestCancelled) << number;
+    }
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(GLOBALREQUEST, 0) << "a caller reads 0 after the call";
+}
+
+TEST_F(WindowFrameTest, PositionIsStoredOnCloseAndRestoredOnOpen) {
+    screen.on("TestFrameWindow")
+        .inspect([](Window& w) {
+            w.set_placement({10, 20, 200, 100, false});
+        })
+        .click("?Cancel");
+    {
+        Window w(frame_decl());
+        TestWindow win(w, setup());
+        win.RUN();
+    }
+    WindowPlacement stored;
+    ASSERT_TRUE(ini_.FETCH("TestFrameWindow", stored));
+    EXPECT_EQ(stored, (WindowPlacement{10, 20, 200, 100, false}));
+
+    screen.on("TestFrameWindow")
+        .inspect([](Window& w) {
+            EXPECT_EQ(w.placement(), (WindowPlacement{10, 20, 200, 100, false}));
+        })
+        .click("?Cancel");
+    Window w(frame_decl());
+    TestWindow win(w, setup());
+    win.RUN();
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowFrameTest, WindowWhoseInitFailedStoresNoPositionButClosesItsFiles) {
+    Window w(frame_decl());
+    TestWindow win(w, setup("NeverOpened"));
+    win.fail_before_open = 5;
+    EXPECT_EQ(win.RUN(), RequestCancelled);
+    WindowPlacement stored;
+    EXPECT_FALSE(ini_.FETCH("NeverOpened", stored));
+    EXPECT_FALSE(win.OPENED);
+    EXPECT_EQ(win.closes, win.opens);
+    EXPECT_TRUE(screen.windows_shown().empty());
+}
+
+TEST_F(WindowFrameTest, MenuLevelWindowsListThemselvesWhileOpenAndTakeOnlyTheirOwnEntryOut) {
+    TCB_WINDOWOPENQUE.free();
+    TCB_WINDOWOPENQUE.WINDOWNAME = "AnotherMenuWindow";
+    TCB_WINDOWOPENQUE.THREADID = 99;
+    TCB_WINDOWOPENQUE.add();
+    screen.on("TestFrameWindow")
+        .inspect([](Window&) {
+            ASSERT_EQ(TCB_WINDOWOPENQUE.records(), 2u);
+            EXPECT_EQ(TCB_WINDOWOPENQUE.row(2).WINDOWNAME.clip(), "TestFrameWindow");
+        })
+        .click("?Cancel");
+    auto s = setup();
+    s.menu_level = true;
+    Window w(frame_decl());
+    TestWindow win(w, s);
+    win.RUN();
+    ASSERT_EQ(TCB_WINDOWOPENQUE.records(), 1u);
+    EXPECT_EQ(TCB_WINDOWOPENQUE.row(1).WINDOWNAME.clip(), "AnotherMenuWindow");
+    TCB_WINDOWOPENQUE.free();
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowFrameTest, HelpWithoutAPageSaysSo) {
+    screen.on("TestFrameWindow").click("?Help").click("?Cancel");
+    screen.expect_message("There is no help page for this window (EnterModifyPOs.htm).").answer(1);
+    auto s = setup();
+    s.help_topic = "EnterModifyPOs.htm";
+    Window w(frame_decl());
+    TestWindow win(w, s);
+    win.RUN();
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowFrameTest, CommandButtonsAreLeftOutOfKeyNavigationUnlessKept) {
+    auto s = setup();
+    s.navigable_buttons = {"?Lookup"};
+    screen.on("TestFrameWindow").click("?Cancel");
+    Window w(frame_decl());
+    TestWindow win(w, s);
+    win.RUN();
+    std::vector<int> excluded;
+    for (const auto& row : win.KeyNav.EXCLUDEDCONTROL)
+        excluded.push_back(row.CT);
+    EXPECT_EQ(excluded, (std::vector<int>{w.number("?Help"), w.number("?Cancel")}));
+}
+
+} // namespace
