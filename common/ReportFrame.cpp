@@ -1,0 +1,496 @@
+#include "common/ReportFrame.h"
+
+#include "common/ModuleServices.h"
+#include "common/ReportDisplayStrings.h"
+#include "common/ReportFileName.h"
+#include "common/ReportOutput.h"
+#include "platform/global/FILEMANAGER.h"
+#include "platform/global/Globals.h"
+#include "platform/output/ASSGNPGOFPG.h"
+#include "platform/output/HANDLECOPIES.h"
+#include "platform/output/Previewer.h"
+#include "platform/output/Printer.h"
+#include "platform/output/WPDFCONTROL.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/TempFolder.h"
+#include "platform/runtime/Window.h"
+#include "resources/common/ProgressWindow.h"
+
+#include <stdexcept>
+
+namespace module {
+
+namespace {
+
+constexpr int FirstRecordsPerCycle = 25;
+constexpr std::string_view CancelControl = "?PROGRESS:CANCEL";
+
+void name_procedure(std::optional<std::string_view> name) {
+    if (ModuleErrors) ModuleErrors->SETPROCEDURENAME(name);
+}
+
+} // namespace
+
+ReportFrame::ReportFrame(ReportRunOptions options) : options_(std::move(options)) {}
+
+ReportFrame::~ReportFrame() {
+    ClosePageFolder();
+}
+
+void ReportFrame::OpenReportFiles() {
+    ProcessFile().USEFILE();
+}
+
+void ReportFrame::CloseReportFiles() {
+    ProcessFile().CLOSE();
+}
+
+FileAccessError ReportFrame::ProcessError(int code) {
+    FileAccessError e = LastFileError(ProcessFile());
+    if (e.code != code) e = FileAccessError{code, {}, 0};
+    return e;
+}
+
+kov::PageList& ReportFrame::Pages() {
+    return report_ ? report_->pages() : empty_pages_;
+}
+
+// ---- The run
+
+void ReportFrame::Run() {
+    StartRun();
+    if (failure_.empty()) RunProgressWindow();
+    AfterLoop();
+}
+
+void ReportFrame::StartRun() {
+    // 1. Names and texts.
+    name_procedure(options_.procedure);
+    SetUpPreviewerTexts();
+    // 2. Printer, PDF, icon; then the report's own start-up.
+    ReportPdfWritten = false;
+    kov::Printer::current().set_copies(1);
+    pdf_wanted_ = options_.pdf;
+    PreviewerIcon = "pdfprvw.ico";
+    StartUp();
+    // 3. Bindings, response, files.
+    BindReportFields();
+    local_response_ = kov::RequestCancelled;
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    files_opened_ = true;
+    OpenReportFiles();
+    // 4. The whole the progress bar measures, taken before any read.
+    FILEMANAGER& file = ProcessFile();
+    progress_.Start(ReportProgressMeasure == ProgressMeasure::Bytes ? file.BYTES() : file.RECORDS());
+    records_per_cycle_ = FirstRecordsPerCycle;
+    try {
+        page_folder_ = kov::make_temp_subfolder("report-");
+    } catch (const std::exception& e) {
+        Failed(e.what());
+    }
+}
+
+void ReportFrame::RunProgressWindow() {
+    kov::Window w(ProgressWindow());
+    window_ = &w;
+    // 5. The progress window.
+    w.set_progress(w.number("?PROGRESS:THERMOMETER"), 0);
+    w.control("?PROGRESS:PCTTEXT").text = ReportDisplayStrings.ProgWinPctText;
+    w.set_caption(options_.preview ? ReportDisplayStrings.ProgWinTitlePrvw
+                                   : ReportDisplayStrings.ProgWinTitlePrnt);
+    w.control("?PROGRESS:USERSTRING").text = ReportDisplayStrings.ProgWinUsrText;
+    w.alert_window(kov::EscKey);
+    ThisMakeover.STYLEWINDOW(4);
+    // 6. Quick scan while the file is read from end to end.
+    ProcessFile().SEND("QUICKSCAN=on");
+    w.open(options_.procedure);
+    while (w.accept()) {
+        try {
+            switch (w.event()) {
+            case kov::event::OpenWindow:
+                TakeOpenWindow();
+                break;
+            case kov::event::Timer:
+                TakeTimer();
+                break;
+            case kov::event::AlertKey:
+                if (w.keycode() == kov::EscKey) w.post(kov::event::Accepted, w.number(CancelControl));
+                break;
+            case kov::event::Accepted:
+                if (w.field() == w.number(CancelControl)) TakeCancel();
+                break;
+            case kov::event::CloseWindow:
+                // The close box asks as Cancel does; only the frame closes the window outright.
+                if (!closing_) {
+                    w.cancel_close();
+                    TakeCancel();
+                }
+                break;
+            default:
+                break;
+            }
+        } catch (const std::exception& e) {
+            Failed(e.what());
+            EndLoop(true);
+        }
+    }
+    window_ = nullptr;
+}
+
+void ReportFrame::EndLoop(bool stop_reading) {
+    if (stop_reading && window_) window_->set_timer(0);
+    closing_ = true;
+    if (window_) window_->post(kov::event::CloseWindow);
+}
+
+void ReportFrame::ReadUntilAccepted() {
+    for (;;) {
+        ReadNextReportRecord();
+        CheckReportEnd();
+        if (record_status_ == 1) return;
+        if (AcceptRecord()) return;
+    }
+}
+
+void ReportFrame::TakeOpenWindow() {
+    if (int e = SetProcessFilter()) ShowAccessWarningPlain(ViewOpenWarning, ProcessError(e));
+    if (int e = OpenProcess()) ShowAccessWarningPlain(ViewOpenWarning, ProcessError(e));
+    ReadUntilAccepted();
+    if (record_status_ == 1) local_response_ = kov::RequestCancelled;
+    if (local_response_ == kov::RequestCancelled) {
+        EndLoop(true); // nothing to report
+        return;
+    }
+    have_record_ = true;
+    OpenReport();
+}
+
+void ReportFrame::TakeTimer() {
+    if (!report_) return;
+    for (int i = 0; i < records_per_cycle_; ++i) {
+        if (have_record_) {
+            have_record_ = false;
+            PrintRecord(*report_);
+        }
+        ReadUntilAccepted();
+        if (record_status_ == 1) {
+            if (read_error_) {
+                AfterReadError();
+                return;
+            }
+            local_response_ = kov::RequestCompleted;
+            break;
+        }
+        have_record_ = true;
+        local_response_ = kov::RequestCancelled;
+    }
+    if (record_status_ == 1) EndLoop(true);
+}
+
+void ReportFrame::TakeCancel() {
+    const ReportDisplayStringSet& s = ReportDisplayStrings;
+    if (kov::MESSAGE(s.CancelAreYouSureText, s.CancelAreYouSureTitle, kov::MessageIcon::Exclamation,
+                     s.ButtonYesNo, 2) != 1)
+        return;
+    records_per_cycle_ = 1;
+    const bool pages = report_ && (!report_->pages().empty() || report_->page_open());
+    if (options_.preview && pages) {
+        switch (kov::MESSAGE(s.CancelPrvwPartialText, s.CancelPrvwPartialTitle, kov::MessageIcon::Exclamation,
+                             s.ButtonYesNoCancel, 2)) {
+        case 1:
+            local_response_ = kov::RequestCompleted;
+            partial_preview_ = true;
+            cancelled_ = true;
+            EndLoop(true);
+            return;
+        case 2:
+            local_response_ = kov::RequestCancelled;
+            cancelled_ = true;
+            EndLoop(true);
+            return;
+        default:
+            return; // carry on with the report
+        }
+    }
+    local_response_ = kov::RequestCancelled;
+    cancelled_ = true;
+    EndLoop(true);
+}
+
+void ReportFrame::AfterReadError() {
+    // The run cannot go on; what it made so far may be looked at, as after a cancel, but it
+    // goes nowhere.
+    local_response_ = kov::RequestCancelled;
+    const bool pages = report_ && (!report_->pages().empty() || report_->page_open());
+    if (options_.preview && pages) {
+        const ReportDisplayStringSet& s = ReportDisplayStrings;
+        if (kov::MESSAGE(s.CancelPrvwPartialText, s.CancelPrvwPartialTitle, kov::MessageIcon::Exclamation,
+                         s.ButtonYesNoCancel, 2) == 1)
+            partial_preview_ = true;
+    }
+    EndLoop(true);
+}
+
+// ---- The routine family
+
+int ReportFrame::SetUpPreviewerTexts() {
+    LoadReportDisplayStrings(options_.previewer_ini, "", "Preview", "Do you wish to PREVIEW this Report?");
+    return 0;
+}
+
+int ReportFrame::ReadNextReportRecord() {
+    int e = NextProcessRecord();
+    if (e == 0) {
+        local_response_ = kov::RequestCompleted;
+        ShowReportProgress();
+        return 0;
+    }
+    if (e != kov::ErrRecordNotAvailable) {
+        ShowAccessWarningForFile(RecordRetrievalWarning, ProcessFile().name(), ProcessError(e));
+        // The records after the one that failed were never read: whatever the run made so far is
+        // incomplete and must not go out as if it were the report.
+        read_error_ = true;
+        cancelled_ = true;
+    } else {
+        reached_end_ = true;
+        if (report_) {
+            if (have_record_) {
+                have_record_ = false;
+                PrintRecord(*report_);
+            }
+            PrintReportEnd(*report_);
+        }
+    }
+    local_response_ = kov::RequestCancelled;
+    return 0;
+}
+
+int ReportFrame::CheckReportEnd() {
+    record_status_ = local_response_ == kov::RequestCancelled ? 1 : 0;
+    return 0;
+}
+
+int ReportFrame::ShowReportProgress() {
+    long long amount = ReportProgressMeasure == ProgressMeasure::Bytes
+                           ? static_cast<long long>(ProcessFile().declaration().record_size)
+                           : 1;
+    const bool changed = progress_.Add(amount);
+    if (window_) {
+        if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.BarValue());
+        window_->control("?PROGRESS:PCTTEXT").text =
+            progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+    }
+    return 0;
+}
+
+int ReportFrame::OpenReport() {
+    kov::Printer& printer = kov::Printer::current();
+    printer.set_copies(1);
+    if (!report_) {
+        declaration_ = Declaration();
+        if (kov::clip(declaration_.name).empty()) declaration_.name = options_.procedure;
+        report_ = std::make_unique<kov::Report>(declaration_, page_folder_);
+    }
+    if (printer.copies() != report_copies_) report_copies_ = printer.copies();
+    kept_copies_ = report_copies_;
+    if (options_.copies_by_previewer) report_copies_ = 1;
+    SetUpReport(*report_);
+    return 0;
+}
+
+int ReportFrame::CloseReport() {
+    // 2. Files.
+    if (files_opened_) {
+        CloseProcess();
+        CloseReportFiles();
+        files_opened_ = false;
+    }
+    // 4. The PDF note: only for a file that was written, and not when it is about to be mailed.
+    if (ReportPdfWritten && !options_.mail_after_pdf) Note(PdfDoneText(), "PDF Done");
+    if (pdf_failed_)
+        kov::MESSAGE("The PDF file " + std::string(kov::clip(options_.pdf_file)) +
+                         " could not be written.||" + pdf_error_,
+                     "PDF Not Created", kov::MessageIcon::Exclamation, kov::BUTTON_OK);
+    if (!ReportPdfWritten) ReleasePdfReservation(options_.pdf_file);
+    if (!failure_.empty())
+        kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
+                     kov::MessageIcon::Exclamation, kov::BUTTON_OK);
+    // 5. The report's closing work.
+    FinishReport(reached_end_ && !cancelled_ && failure_.empty());
+    // 6. The answer, the procedure name, the bindings.
+    GLOBALRESPONSE = local_response_ == 0 ? kov::RequestCancelled : local_response_;
+    name_procedure(std::nullopt);
+    UnbindReportFields();
+    // 8. The side list, and the run's page images.
+    side_pages_.clear();
+    ClosePageFolder();
+    return 1;
+}
+
+// ---- After the loop
+
+void ReportFrame::AfterLoop() {
+    if (files_opened_) ProcessFile().SEND("QUICKSCAN=off");
+    if (failure_.empty()) {
+        try {
+            if (options_.preview)
+                PreviewPath();
+            else
+                PrintPath();
+        } catch (const std::exception& e) {
+            Failed(e.what());
+        }
+    }
+    if (!failure_.empty()) local_response_ = kov::RequestCancelled;
+    if (report_) kov::free_page_list(report_->pages());
+    report_.reset();
+    kov::free_page_list(saved_pages_);
+    CloseReport();
+}
+
+void ReportFrame::PreviewPath() {
+    const bool go_on = (local_response_ == kov::RequestCompleted && !cancelled_) || partial_preview_;
+    if (!go_on) {
+        if (!report_) Note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
+        return;
+    }
+    if (report_) report_->end_page();
+    if (pdf_wanted_ && !cancelled_) {
+        WritePdf();
+        return;
+    }
+    if (Pages().empty()) {
+        Note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
+        return;
+    }
+    ShowPreviewer(partial_preview_);
+}
+
+void ReportFrame::ShowPreviewer(bool partial) {
+    kov::PageList& pages = Pages();
+    if (options_.page_of_pages) kov::ASSGNPGOFPG(pages, 1, 0, 1, 1, 0, 1, "", "");
+    saved_pages_ = pages;
+    // A run that ended on a read error is shown, never printed or written.
+    const bool complete = !read_error_;
+    kov::PreviewRequest request;
+    request.pages = &pages;
+    request.zoom = 100;
+    request.title = declaration_.name;
+    request.ini_name = options_.previewer_ini;
+    request.text_output = "~" + options_.text_output;
+    request.icon = std::string(kov::clip(PreviewerIcon.view()));
+    request.offer_print = complete;
+    // The flag tells what the person chose in this preview, never what an earlier run left.
+    PreviewPdfRequested = 0;
+    request.create_pdf = options_.can_write_pdf && complete && !partial ? &PreviewPdfRequested : nullptr;
+    const int result = kov::PRINTPREVIEW(request);
+    GLOBALRESPONSE = result;
+    if (PreviewPdfRequested == 1) pdf_wanted_ = true;
+    if (pdf_wanted_ && complete && !partial) {
+        WritePdf();
+        if (!options_.mail_after_pdf) PreviewPdfRequested = 0;
+    }
+    if (result == kov::PreviewPrint && complete) {
+        kov::Printer& printer = kov::Printer::current();
+        const int kept = printer.copies();
+        printer.set_copies(report_copies_);
+        PrintWithCopies(report_copies_);
+        printer.set_copies(kept);
+    }
+    // A run the person saw whole (or the part they asked to see) completed, printed or not.
+    local_response_ = read_error_ ? kov::RequestCancelled : kov::RequestCompleted;
+}
+
+void ReportFrame::PrintPath() {
+    if (cancelled_) return; // the page list is freed after; nothing goes out
+    if (!report_) {
+        Note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
+        return;
+    }
+    report_->end_page();
+    if (pdf_wanted_) {
+        WritePdf();
+        return;
+    }
+    kov::PageList& pages = Pages();
+    if (pages.empty()) {
+        Note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
+        return;
+    }
+    if (options_.page_of_pages) kov::ASSGNPGOFPG(pages, 1, 0, 1, 1, 0, 1, "", "");
+    saved_pages_ = pages;
+    kov::Printer& printer = kov::Printer::current();
+    const int printer_copies = printer.copies();
+    printer.set_copies(report_copies_);
+    PrintWithCopies(options_.copies_by_previewer ? printer_copies : report_copies_);
+}
+
+void ReportFrame::PrintWithCopies(int copies) {
+    kov::PageList& pages = Pages();
+    kov::HANDLECOPIES(pages, copies);
+    if (FlushToPrinter(pages)) PrintExtraCopies();
+}
+
+bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {
+    std::string error;
+    if (kov::Printer::current().print(pages, &error)) return true;
+    kov::MESSAGE("The report could not be printed.||" + error, "Print Error", kov::MessageIcon::Exclamation,
+                 kov::BUTTON_OK);
+    return false;
+}
+
+bool ReportFrame::WritePdf() {
+    const kov::PageList& pages = Pages();
+    const std::string name(kov::clip(options_.pdf_file));
+    auto fail = [&](std::string why) {
+        pdf_failed_ = true;
+        pdf_error_ = std::move(why);
+        return false;
+    };
+    if (pages.empty()) return fail("The report has no pages.");
+    kov::MappedPath file = kov::map_path(name);
+    if (name.empty() || !file.ok()) return fail(name.empty() ? "No PDF file name was given." : file.error);
+    std::error_code ec;
+    std::filesystem::create_directories(file.path.parent_path(), ec);
+    if (ec)
+        return fail("The folder " + file.path.parent_path().string() + " cannot be created: " + ec.message());
+    // Every page of the document takes the first page's size, in points.
+    kov::PageImage first = kov::PageImage::load(pages.front());
+    const long width = first.width() * 72L / 1000L, height = first.height() * 72L / 1000L;
+    kov::WPDFCONTROL pdf;
+    pdf.STARTENGINE();
+    pdf.BEGINDOC(file.path.string(), 0);
+    for (const std::string& page : pages) {
+        pdf.STARTPAGE(width, height, 0);
+        pdf.DRAWMETAFILE(page, 0, 0, width, height);
+        pdf.ENDPAGE();
+    }
+    const bool written = pdf.ENDDOC();
+    const std::string error = pdf.last_error();
+    pdf.STOPENGINE();
+    if (!written) return fail(error);
+    ReportPdfWritten = true;
+    return true;
+}
+
+void ReportFrame::Note(const std::string& text, const std::string& caption) {
+    kov::MESSAGE(text, caption, kov::MessageIcon::Information, ReportDisplayStrings.ButtonOk, 1);
+}
+
+void ReportFrame::Failed(const std::string& what) {
+    if (failure_.empty()) failure_ = what.empty() ? std::string("Unknown error.") : what;
+    cancelled_ = true;
+    local_response_ = kov::RequestCancelled;
+}
+
+void ReportFrame::ClosePageFolder() {
+    if (page_folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(page_folder_, ec);
+    page_folder_.clear();
+}
+
+} // namespace module

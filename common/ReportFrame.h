@@ -1,0 +1,173 @@
+// The frame every report procedure of both libraries runs in, written once.
+//
+// A report procedure derives from ReportFrame, names what is its own (the declaration, the
+// process file and how to walk it, what it prints per record and at the end, its copy step and
+// closing work) and calls Run(). The frame does the rest: the display strings, the progress
+// window whose timer reads the process file a batch of records per event, Cancel and Esc with
+// their two questions, the partial preview, and at the end the previewer, the printer or the PDF
+// file, then CloseReport.
+//
+//   class PrintPurgeList : public module::ReportFrame { ... };
+//   PrintPurgeList(options).Run();     // GLOBALRESPONSE: 1 completed, 2 cancelled
+//
+// What differs by library comes from common/ReportOutput.h (the progress measure and the folder
+// word of the "PDF Done" note); what differs by report comes from ReportRunOptions and the
+// virtual routines below.
+//
+// Unlike the frame this one replaces, a run that ends on a read error (warning 35) ends as a
+// cancelled one: nothing is printed, no PDF is written and the report's closing work is told the
+// run did not complete; its pages can be looked at through the partial-preview question only.
+#pragma once
+
+#include "common/AccessWarnings.h"
+#include "common/ReportProgress.h"
+#include "platform/runtime/PageImage.h"
+#include "platform/runtime/Report.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class FILEMANAGER;
+
+namespace kov {
+class Window;
+}
+
+namespace module {
+
+struct ReportRunOptions {
+    std::string procedure;                     // named to the error handler ("PrintPOFormALaserReport")
+    std::string previewer_ini = "KOVCPCS.INI"; // where the display strings are read
+    std::string text_output;                   // the previewer's text-output name, without the "~"
+    bool preview = false;                      // show the previewer instead of printing
+    bool pdf = false;                          // write the pages to `pdf_file`
+    std::string pdf_file;                      // the system's name of the PDF file (MOD:PDFFileName)
+    bool mail_after_pdf = false;               // the report's mail-after-PDF switch is "Y"
+    bool can_write_pdf = true;                 // the previewer offers "Create PDF on Exit"
+    bool page_of_pages = false;                // stamp "page n of m" texts before output
+    bool copies_by_previewer = false;          // the report's copy count stays 1; copies go by the kept count
+};
+
+class ReportFrame {
+public:
+    explicit ReportFrame(ReportRunOptions options);
+    virtual ~ReportFrame();
+    ReportFrame(const ReportFrame&) = delete;
+    ReportFrame& operator=(const ReportFrame&) = delete;
+
+    // The whole run. GLOBALRESPONSE holds 1 (completed) or 2 (cancelled) afterwards.
+    void Run();
+
+    const ReportRunOptions& Options() const { return options_; }
+    int LocalResponse() const { return local_response_; }
+    bool ReportOpened() const { return report_ != nullptr; }
+    const ReportProgress& Progress() const { return progress_; }
+    int RecordsPerCycle() const { return records_per_cycle_; }
+    bool PdfWanted() const { return pdf_wanted_; }
+
+protected:
+    // ---- What each report says about itself.
+    virtual const kov::ReportDeclaration& Declaration() const = 0;
+    // The file the run walks: measured for the progress bar, sent QUICKSCAN, named in warning 35.
+    virtual FILEMANAGER& ProcessFile() = 0;
+    // Opening and closing the report's files (default: the process file alone).
+    virtual void OpenReportFiles();
+    virtual void CloseReportFiles();
+    // The report's own start-up, after the frame's (copy counts and the like).
+    virtual void StartUp() {}
+    // Makes the names the report's filter and controls use known (BindReportFields), and drops
+    // them again at the end.
+    virtual void BindReportFields() {}
+    virtual void UnbindReportFields() {}
+    // Positions the walk at its start: the filter (non-zero: warning 36, the run goes on
+    // unfiltered) and the view's opening (non-zero: warning 36, the run goes on).
+    virtual int SetProcessFilter() { return 0; }
+    virtual int OpenProcess() = 0;
+    // Reads the next record: 0, 33 at the end, any other code on a read error (warning 35).
+    virtual int NextProcessRecord() = 0;
+    virtual void CloseProcess() {}
+    // The error a failed walk step left (default: the process file's last error).
+    virtual FileAccessError ProcessError(int code);
+    // Whether the record just read belongs in the report.
+    virtual bool AcceptRecord() { return true; }
+    // OpenReport's part of the report's own: titles, header texts, copies.
+    virtual void SetUpReport(kov::Report&) {}
+    // Prints what one accepted record gives. Called once per accepted record, in order, with the
+    // report open.
+    virtual void PrintRecord(kov::Report&) {}
+    // What the report prints when the records are done (totals, the lines of a form).
+    virtual void PrintReportEnd(kov::Report&) {}
+    // The extra copy step after the pages went to the printer (labelled copies of the PO form).
+    virtual void PrintExtraCopies() {}
+    // The report's closing work (the ledger reports' CSV), told whether the run completed.
+    virtual void FinishReport(bool completed) { (void)completed; }
+
+    // ---- What the routines may use.
+    kov::Report& report() { return *report_; }
+    kov::PageList& Pages();
+    const kov::PageList& SavedPages() const { return saved_pages_; }
+    // Copy counts: the report's own and the value kept for the copy handling.
+    int ReportCopies() const { return report_copies_; }
+    int KeptCopies() const { return kept_copies_; }
+    void SetReportCopies(int copies) { report_copies_ = copies < 1 ? 1 : copies; }
+    void SetKeptCopies(int copies) { kept_copies_ = copies < 1 ? 1 : copies; }
+    // Sends a page list to the printer once; a failure is told to the person. False when it failed.
+    bool FlushToPrinter(const kov::PageList& pages);
+
+    // ---- The routine family, as the frame runs them (exposed for the report's own use).
+    int SetUpPreviewerTexts();
+    int ReadNextReportRecord();
+    int CheckReportEnd();
+    int ShowReportProgress();
+    int OpenReport();
+    int CloseReport();
+
+private:
+    void StartRun();
+    void RunProgressWindow();
+    void TakeOpenWindow();
+    void TakeTimer();
+    void TakeCancel();
+    void AfterReadError();
+    void ReadUntilAccepted();
+    void EndLoop(bool stop_reading);
+    void AfterLoop();
+    void PreviewPath();
+    void PrintPath();
+    void ShowPreviewer(bool partial);
+    void PrintWithCopies(int copies);
+    bool WritePdf();
+    void Note(const std::string& text, const std::string& caption);
+    void Failed(const std::string& what);
+    void ClosePageFolder();
+
+    ReportRunOptions options_;
+    ReportProgress progress_;
+    kov::Window* window_ = nullptr;
+    std::unique_ptr<kov::Report> report_;
+    kov::ReportDeclaration declaration_;
+    std::filesystem::path page_folder_;
+    kov::PageList empty_pages_;
+    kov::PageList saved_pages_;
+    kov::PageList side_pages_;
+
+    int local_response_ = 2;
+    int record_status_ = 0;
+    int records_per_cycle_ = 25;
+    int report_copies_ = 1;
+    int kept_copies_ = 1;
+    bool files_opened_ = false;
+    bool pdf_wanted_ = false;
+    bool pdf_failed_ = false;
+    std::string pdf_error_;
+    bool partial_preview_ = false;
+    bool cancelled_ = false;  // the person confirmed Cancel, or a read error ended the run
+    bool read_error_ = false; // warning 35 ended the run
+    bool reached_end_ = false;
+    bool closing_ = false;     // the frame itself asked the progress window to close
+    bool have_record_ = false; // a record was accepted and waits to be printed
+    std::string failure_;      // why the run could not go on (a page could not be written, ...)
+};
+
+} // namespace module

@@ -1,0 +1,255 @@
+#include "platform/output/PreviewerWindow.h"
+
+#include "platform/output/PagePainter.h"
+#include "platform/output/Previewer.h"
+#include "platform/runtime/FontMetrics.h"
+#include "platform/runtime/Win1252.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+
+namespace kov {
+
+// One page at the zoom's size. Only the page shown is held in memory.
+class PreviewerPageView : public QWidget {
+public:
+    explicit PreviewerPageView(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+    void show_page(const std::string& file, int zoom) {
+        zoom_ = zoom;
+        error_.clear();
+        try {
+            page_ = PageImage::load(file);
+        } catch (const std::exception& e) {
+            page_.reset();
+            error_ = e.what();
+        }
+        int w = page_ ? page_->width() : 8500, h = page_ ? page_->height() : 11000;
+        setFixedSize(static_cast<int>(w * dpi() / 1000.0), static_cast<int>(h * dpi() / 1000.0));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (page_) {
+            PagePainter(painter, dpi()).paint(*page_);
+        } else if (!error_.empty()) {
+            painter.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignTop | Qt::TextWordWrap,
+                             QString::fromStdString("This page cannot be shown: " + error_));
+        }
+    }
+
+private:
+    double dpi() const { return logicalDpiX() * zoom_ / 100.0; }
+    std::optional<PageImage> page_;
+    std::string error_;
+    int zoom_ = 100;
+};
+
+PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<void(int, bool)> done,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), pages_(request.pages ? *request.pages : PageList{}),
+      zoom_(request.zoom > 0 ? request.zoom : 100), offer_print_(request.offer_print),
+      done_(std::move(done)) {
+    setWindowTitle(QString::fromStdString(to_utf8(request.title.empty() ? "Print Preview" : request.title)));
+    setObjectName("PRINTPREVIEW");
+    auto* bar = new QHBoxLayout;
+    auto button = [&](const char* text, const char* tip) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+        return b;
+    };
+    first_ = button("|<", "First page");
+    previous_ = button("<", "Previous page");
+    page_label_ = new QLabel(this);
+    page_label_->setMinimumWidth(90);
+    page_label_->setAlignment(Qt::AlignCenter);
+    bar->addWidget(page_label_);
+    next_ = button(">", "Next page");
+    last_ = button(">|", "Last page");
+    bar->addSpacing(12);
+    QPushButton* zoom_out = button("-", "Zoom out");
+    zoom_label_ = new QLabel(this);
+    zoom_label_->setMinimumWidth(44);
+    zoom_label_->setAlignment(Qt::AlignCenter);
+    bar->addWidget(zoom_label_);
+    QPushButton* zoom_in = button("+", "Zoom in");
+    bar->addSpacing(12);
+    create_pdf_ = new QCheckBox(QString::fromStdString(to_utf8(request.create_pdf_text)), this);
+    create_pdf_->setVisible(request.create_pdf != nullptr);
+    bar->addWidget(create_pdf_);
+    bar->addStretch(1);
+    QPushButton* print = button("&Print", "Print the report");
+    print->setEnabled(offer_print_);
+    QPushButton* exit = button("E&xit", "Close the previewer");
+
+    view_ = new PreviewerPageView(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(view_);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(scroll_, 1);
+
+    connect(first_, &QPushButton::clicked, this, [this] { show_page(1); });
+    connect(previous_, &QPushButton::clicked, this, [this] { show_page(page_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { show_page(page_ + 1); });
+    connect(last_, &QPushButton::clicked, this, [this] { show_page(static_cast<int>(pages_.size())); });
+    connect(zoom_out, &QPushButton::clicked, this, [this] { set_zoom(next_zoom(zoom_, -1)); });
+    connect(zoom_in, &QPushButton::clicked, this, [this] { set_zoom(next_zoom(zoom_, +1)); });
+    connect(print, &QPushButton::clicked, this, [this] { finish(PreviewPrint); });
+    connect(exit, &QPushButton::clicked, this, [this] { finish(PreviewClosed); });
+    resize(900, 1000);
+    refresh();
+}
+
+PreviewerWindow::~PreviewerWindow() {
+    // A window taken down without a choice (the application ending) still answers its caller.
+    if (!finished_ && done_) done_(PreviewClosed, false);
+}
+
+void PreviewerWindow::show_page(int page) {
+    int count = static_cast<int>(pages_.size());
+    page_ = count == 0 ? 1 : std::clamp(page, 1, count);
+    refresh();
+}
+
+void PreviewerWindow::set_zoom(int zoom) {
+    zoom_ = zoom;
+    refresh();
+}
+
+void PreviewerWindow::refresh() {
+    int count = static_cast<int>(pages_.size());
+    page_label_->setText(QString::fromStdString(page_caption(page_, count)));
+    zoom_label_->setText(QString::number(zoom_) + "%");
+    first_->setEnabled(page_ > 1);
+    previous_->setEnabled(page_ > 1);
+    next_->setEnabled(page_ < count);
+    last_->setEnabled(page_ < count);
+    if (count > 0) view_->show_page(pages_[static_cast<std::size_t>(page_ - 1)], zoom_);
+}
+
+void PreviewerWindow::finish(int result) {
+    if (finished_) return;
+    finished_ = true;
+    bool pdf = create_pdf_ && create_pdf_->isVisible() && create_pdf_->isChecked();
+    if (done_) done_(result == PreviewPrint && offer_print_ ? PreviewPrint : PreviewClosed, pdf);
+    if (isVisible()) close();
+}
+
+void PreviewerWindow::closeEvent(QCloseEvent* event) {
+    finish(PreviewClosed);
+    event->accept();
+}
+
+void PreviewerWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        finish(PreviewClosed);
+        return;
+    case Qt::Key_PageDown:
+        show_page(page_ + 1);
+        return;
+    case Qt::Key_PageUp:
+        show_page(page_ - 1);
+        return;
+    case Qt::Key_Home:
+        show_page(1);
+        return;
+    case Qt::Key_End:
+        show_page(static_cast<int>(pages_.size()));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+std::optional<int> show_qt_previewer(PreviewRequest& request) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() == app->thread()) return std::nullopt;
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        bool done = false;
+        int result = PreviewClosed;
+        bool pdf = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    PreviewRequest copy = request;
+    PageList pages = request.pages ? *request.pages : PageList{};
+    QMetaObject::invokeMethod(
+        app,
+        [copy, pages, answer]() mutable {
+            copy.pages = &pages;
+            auto* w = new PreviewerWindow(copy, [answer](int result, bool pdf) {
+                std::lock_guard g(answer->mutex);
+                answer->done = true;
+                answer->result = result;
+                answer->pdf = pdf;
+                answer->ready.notify_all();
+            });
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock g(answer->mutex);
+    answer->ready.wait(g, [&] { return answer->done; });
+    if (request.create_pdf) *request.create_pdf = answer->pdf ? 1 : 0;
+    return answer->result;
+}
+
+namespace {
+
+bool ensure_widget_application() {
+    if (QCoreApplication::instance())
+        return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "kov-suite";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives as long as the process, as the runtime's own does
+    return true;
+}
+
+} // namespace
+
+bool render_previewer_png(const PreviewRequest& request, int page, const std::filesystem::path& png) {
+    if (!ensure_widget_application()) return false;
+    PreviewerWindow w(request, {});
+    w.resize(760, 820);
+    w.show_page(page);
+    w.show();
+    QApplication::processEvents();
+    bool ok = w.grab().save(QString::fromStdString(png.string()), "PNG");
+    w.hide();
+    return ok;
+}
+
+} // namespace kov

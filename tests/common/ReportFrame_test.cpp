@@ -1,0 +1,325 @@
+// A small report through the whole frame, headless: preview with print, PDF, print to file,
+// cancel with and without partial preview, nothing to print, read and view errors, copies and
+// page-of-pages.
+#include "common/ReportOutput.h"
+#include "platform/global/FaultInjection.h"
+#include "platform/global/Globals.h"
+#include "platform/output/Printer.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Window.h"
+#include "tests/common/ReportTestReport.h"
+
+#include <gmock/gmock.h>
+
+using namespace module;
+using namespace module::test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+constexpr const char* AreYouSure = "Are you sure you want to CANCEL this Report?";
+constexpr const char* Partial = "Report Cancellation Requested!||Preview Report generated so far?";
+constexpr const char* PdfDone = "PDF File Created in REPORTS\\PO Folder.";
+
+class ReportFrameRun : public ReportFrameTest {
+protected:
+    ~ReportFrameRun() override { kov::clear_faults(); }
+    void expect_script_followed() { EXPECT_THAT(screen_.failures(), IsEmpty()); }
+};
+
+TEST_F(ReportFrameRun, PdfRunWritesOnePdfPagePerPageAndTellsWhereOnce) {
+    add_lines(25); // 25 lines and the end band: three pages of ten
+    ReportRunOptions o = options(false);
+    o.pdf = true;
+    screen_.expect_message(PdfDone).answer("&Ok");
+    TestLineReport report(o);
+    report.Run();
+
+    expect_script_followed();
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_TRUE(ReportPdfWritten);
+    EXPECT_TRUE(report.finished_completed);
+    EXPECT_EQ(report.records_printed, 25);
+    ASSERT_EQ(pdf_page_count(pdf_path()), 3);
+    EXPECT_EQ(pdf_page_size(pdf_path()), "612 x 792");
+    EXPECT_THAT(pdf_text(pdf_path(), 1), HasSubstr("ITEM-0001"));
+    EXPECT_THAT(pdf_text(pdf_path(), 3), HasSubstr("25 lines"));
+    EXPECT_FALSE(std::filesystem::exists(printed_path())) << "a PDF run prints nothing";
+    EXPECT_THAT(message_texts(), ElementsAre(PdfDone));
+}
+
+TEST_F(ReportFrameRun, PdfThatWillBeMailedIsWrittenWithoutTheNote) {
+    add_lines(3);
+    ReportRunOptions o = options(false);
+    o.pdf = true;
+    o.mail_after_pdf = true;
+    TestLineReport(o).Run();
+    expect_script_followed();
+    EXPECT_TRUE(ReportPdfWritten);
+    EXPECT_EQ(pdf_page_count(pdf_path()), 1);
+    EXPECT_THAT(message_texts(), IsEmpty());
+}
+
+TEST_F(ReportFrameRun, PreviewShowsEveryPageAndPrintsWhenAsked) {
+    add_lines(25);
+    std::vector<std::string> captions;
+    auto page = [&](kov::Window& w) { captions.push_back(w.control("?Page").text); };
+    screen_.on("PRINTPREVIEW")
+        .inspect(page)
+        .click("?Next")
+        .inspect(page)
+        .click("?Last")
+        .inspect(page)
+        .click("?Print");
+    TestLineReport report(options(true));
+    report.Run();
+
+    expect_script_followed();
+    EXPECT_THAT(captions, ElementsAre("Page 1 of 3", "Page 2 of 3", "Page 3 of 3"));
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(pdf_page_count(printed_path()), 3);
+    EXPECT_FALSE(ReportPdfWritten);
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+    EXPECT_EQ(report.extra_copy_steps, 1);
+    const kov::WindowSnapshot* progress = screen_.window("TestLineReport");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->caption, "Generating Report");
+}
+
+TEST_F(ReportFrameRun, PreviewClosedWithoutPrintingPrintsNothing) {
+    add_lines(5);
+    screen_.on("PRINTPREVIEW").click("?Exit");
+    TestLineReport report(options(true));
+    report.Run();
+    expect_script_followed();
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_FALSE(std::filesystem::exists(printed_path()));
+    EXPECT_EQ(report.extra_copy_steps, 0);
+}
+
+TEST_F(ReportFrameRun, CreatePdfOnExitWritesThePdfAndKeepsTheFlagOnlyForMail) {
+    for (bool mail : {false, true}) {
+        SCOPED_TRACE(mail ? "mail follows" : "no mail");
+        std::filesystem::remove(pdf_path());
+        PreviewPdfRequested = 1; // left over from an earlier run: must not count
+        add_lines(mail ? 0 : 12);
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("PRINTPREVIEW").click("?CreatePdf").click("?Exit");
+        if (!mail) screen.expect_message(PdfDone).answer("&Ok");
+        ReportRunOptions o = options(true);
+        o.mail_after_pdf = mail;
+        TestLineReport(o).Run();
+        EXPECT_THAT(screen.failures(), IsEmpty());
+        EXPECT_TRUE(ReportPdfWritten);
+        EXPECT_EQ(pdf_page_count(pdf_path()), 2);
+        EXPECT_EQ(PreviewPdfRequested, mail ? 1 : 0);
+        EXPECT_FALSE(std::filesystem::exists(printed_path()));
+    }
+}
+
+TEST_F(ReportFrameRun, StaleCreatePdfFlagWritesNoPdf) {
+    add_lines(2);
+    PreviewPdfRequested = 1;
+    screen_.on("PRINTPREVIEW").click("?Exit");
+    TestLineReport(options(true)).Run();
+    expect_script_followed();
+    EXPECT_FALSE(ReportPdfWritten);
+    EXPECT_EQ(PreviewPdfRequested, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+}
+
+TEST_F(ReportFrameRun, PrintToFileMakesCopiesAndStampsPageOfPages) {
+    add_lines(15); // two pages
+    ReportRunOptions o = options(false);
+    o.page_of_pages = true;
+    TestLineReport report(o);
+    report.copies = 3;
+    report.Run();
+
+    expect_script_followed();
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(pdf_page_count(printed_path()), 6) << "three collated copies of two pages";
+    EXPECT_THAT(pdf_text(printed_path(), 1), HasSubstr("Page 1 of 2"));
+    EXPECT_THAT(pdf_text(printed_path(), 4), HasSubstr("Page 2 of 2"));
+    EXPECT_THAT(pdf_text(printed_path(), 3), HasSubstr("ITEM-0001"));
+    EXPECT_EQ(screen_.window("TestLineReport")->caption, "Printing Report");
+}
+
+TEST_F(ReportFrameRun, ExtraCopyStepReprintsTheSavedPagesWithItsLabel) {
+    add_lines(4);
+    TestLineReport report(options(false));
+    report.copy_label = "VENDOR COPY";
+    report.Run();
+    expect_script_followed();
+    EXPECT_EQ(report.extra_copy_steps, 1);
+    // The printer file holds the last job: the labelled copy.
+    std::string text = pdf_text(printed_path());
+    EXPECT_THAT(text, HasSubstr("VENDOR COPY"));
+    EXPECT_THAT(text, Not(HasSubstr("ORIGINAL")));
+}
+
+TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
+    add_lines(100);
+    for (kov::KeyCode esc : {0, static_cast<int>(kov::EscKey)}) {
+        SCOPED_TRACE(esc ? "Esc" : "Cancel button");
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        if (esc)
+            screen.on("TestLineReport").idle(1).press(kov::EscKey);
+        else
+            screen.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
+        screen.expect_message(AreYouSure).answer("&Yes");
+        ReportRunOptions o = options(false);
+        o.pdf = true;
+        TestLineReport report(o);
+        report.Run();
+        EXPECT_THAT(screen.failures(), IsEmpty());
+        EXPECT_EQ(GLOBALRESPONSE, 2);
+        EXPECT_FALSE(report.finished_completed);
+        EXPECT_EQ(report.records_printed, 25);
+        EXPECT_FALSE(std::filesystem::exists(printed_path()));
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+        EXPECT_FALSE(ReportPdfWritten);
+    }
+}
+
+TEST_F(ReportFrameRun, CancelAnsweredNoRunsToTheEnd) {
+    add_lines(60);
+    screen_.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
+    screen_.expect_message(AreYouSure).answer("&No");
+    TestLineReport report(options(false));
+    report.Run();
+    expect_script_followed();
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(report.records_printed, 60);
+    EXPECT_EQ(pdf_page_count(printed_path()), 7);
+}
+
+TEST_F(ReportFrameRun, CancelWithPartialPreviewShowsThePagesSoFar) {
+    add_lines(100);
+    std::string caption;
+    screen_.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
+    screen_.expect_message(AreYouSure).answer("&Yes");
+    screen_.expect_message(Partial).answer("&Yes");
+    screen_.on("PRINTPREVIEW")
+        .inspect([&](kov::Window& w) { caption = w.control("?Page").text; })
+        .click("?Exit");
+    TestLineReport report(options(true));
+    report.Run();
+
+    expect_script_followed();
+    EXPECT_EQ(caption, "Page 1 of 3") << "25 records: two full pages and the open one";
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_FALSE(report.finished_completed);
+    const kov::WindowSnapshot* preview = screen_.window("PRINTPREVIEW");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->find("?CreatePdf")->visible) << "a partial run is never written as the PDF";
+}
+
+TEST_F(ReportFrameRun, CancelWithoutPartialPreviewShowsNothing) {
+    add_lines(100);
+    screen_.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
+    screen_.expect_message(AreYouSure).answer("&Yes");
+    screen_.expect_message(Partial).answer("&No");
+    TestLineReport(options(true)).Run();
+    expect_script_followed();
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    EXPECT_EQ(screen_.window("PRINTPREVIEW"), nullptr);
+}
+
+TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.expect_message(preview ? "Nothing to Preview." : "Nothing to Print.").answer("&Ok");
+        ReportRunOptions o = options(preview);
+        o.pdf = true;
+        TestLineReport report(o);
+        report.Run();
+        EXPECT_THAT(screen.failures(), IsEmpty());
+        EXPECT_EQ(GLOBALRESPONSE, 2);
+        EXPECT_FALSE(ReportPdfWritten);
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+        EXPECT_EQ(screen.window("PRINTPREVIEW"), nullptr);
+    }
+}
+
+TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
+    add_lines(100);
+    const std::string warning = "Error: (File System Error (90)) attempting to access a record from the "
+                                "PO04PODetail file.  Returning to previous window.";
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("TestLineReport").idle(1).inspect([](kov::Window&) {
+            kov::inject_fault("PO04PODetail", kov::FaultOperation::Next, kov::ErrFileSystem);
+        });
+        screen.expect_message(warning).answer("&OK");
+        if (preview) {
+            screen.expect_message(Partial).answer("&Yes");
+            screen.on("PRINTPREVIEW").click("?Print").click("?Exit");
+        }
+        ReportRunOptions o = options(preview);
+        o.pdf = !preview;
+        TestLineReport report(o);
+        report.Run();
+
+        EXPECT_EQ(GLOBALRESPONSE, 2);
+        EXPECT_FALSE(report.finished_completed);
+        EXPECT_LT(report.records_printed, 100);
+        EXPECT_FALSE(std::filesystem::exists(printed_path()));
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+        EXPECT_FALSE(ReportPdfWritten);
+        if (preview) {
+            const kov::WindowSnapshot* w = screen.window("PRINTPREVIEW");
+            ASSERT_NE(w, nullptr) << "its pages can be looked at";
+            EXPECT_FALSE(w->find("?Print")->enabled);
+            EXPECT_FALSE(w->find("?CreatePdf")->visible);
+        }
+        std::vector<std::string> failures = screen.failures();
+        // Print is disabled, so the script's click on it goes nowhere; Exit closes.
+        for (const std::string& f : failures)
+            EXPECT_THAT(f, Not(HasSubstr("message")));
+    }
+}
+
+TEST_F(ReportFrameRun, ViewErrorWarnsAndTheReportGoesOnWithoutItsView) {
+    add_lines(5);
+    kov::inject_fault("PO04PODetail", kov::FaultOperation::ViewOpen, kov::ErrFileSystem);
+    screen_
+        .expect_message("Error: (File System Error (90)) attempting to open the current VIEW. Filter and "
+                        "Range Limits ignored.")
+        .answer("&OK");
+    TestLineReport report(options(false));
+    report.Run();
+    expect_script_followed();
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(report.records_printed, 5);
+    EXPECT_EQ(pdf_page_count(printed_path()), 1);
+}
+
+TEST_F(ReportFrameRun, ProgressBarMeasuresBytesAndReachesTheWhole) {
+    add_lines(40);
+    int bar = -1;
+    std::string pct;
+    screen_.on("TestLineReport").idle(1).inspect([&](kov::Window& w) {
+        bar = w.control("?PROGRESS:THERMOMETER").progress;
+        pct = w.control("?PROGRESS:PCTTEXT").text;
+    });
+    TestLineReport report(options(false));
+    report.Run();
+    expect_script_followed();
+    // One record at the opening and 25 at the first timer event: 26 of 40 records.
+    EXPECT_EQ(bar, 65);
+    EXPECT_EQ(pct, " 65% Completed");
+    EXPECT_EQ(report.Progress().Percent(), 100);
+    EXPECT_EQ(report.Progress().Total(), 40LL * 400);
+}
+
+} // namespace
