@@ -60,6 +60,8 @@ public:
 
     int FETCH(const kov::Key& key);
     int TRYFETCH(const kov::Key& key);
+    // The runtime's own keyed read: as TRYFETCH (a code, no message).
+    int GET(const kov::Key& key) { return TRYFETCH(key); }
     // The first record of the file in row order (one-record files such as the company records).
     int FETCHFIRST();
     int TRYFETCHFIRST();

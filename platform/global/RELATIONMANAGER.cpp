@@ -17,8 +17,9 @@ int RELATIONMANAGER::OPEN() {
     for (const RelationDecl& r : relations_of(file_.name()))
         if (RELATIONMANAGER* child = RELATE.find(r.child)) {
             child->SETOPENRELATED(true);
-            if (child->OPEN() == 0) ++related_opens_;
+            child->OPEN(); // a dependant that cannot open reports itself; the parent stays open
         }
+    ++related_opens_;
     return 0;
 }
 

@@ -27,5 +27,5 @@ private:
 
     FILEMANAGER& file_;
     bool open_related_ = false;
-    int related_opens_ = 0; // opens of dependants made by this manager
+    int related_opens_ = 0; // OPENs that also opened the dependants, each owing them a CLOSE
 };

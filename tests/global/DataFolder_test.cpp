@@ -3,6 +3,7 @@
 #include "platform/global/DataFolder.h"
 #include "platform/global/Database.h"
 #include "platform/global/FILEMANAGER.h"
+#include "platform/global/Files.h"
 #include "platform/global/files/PO03POHEADER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
@@ -68,4 +69,14 @@ TEST_F(DataFolderSetup, AChangedDeclarationRebuildsTheKeysFromTheStoredRecords) 
     ASSERT_EQ(m.NEXT(), 0);
     EXPECT_EQ(POH.PONUMBER, "00000002");
     m.CLOSE();
+}
+
+TEST_F(DataFolderSetup, OpeningWithRelatedFilesOpensAndClosesTheDependantsToo) {
+    RELATE.PO03POHEADER.SETOPENRELATED();
+    ASSERT_EQ(RELATE.PO03POHEADER.OPEN(), 0);
+    EXPECT_TRUE(ACCESS.PO04PODetail.opened());
+    ASSERT_EQ(RELATE.PO03POHEADER.CLOSE(), 0);
+    EXPECT_FALSE(ACCESS.PO04PODetail.opened());
+    EXPECT_FALSE(ACCESS.PO03POHEADER.opened());
+    RELATE.PO03POHEADER.SETOPENRELATED(false);
 }
