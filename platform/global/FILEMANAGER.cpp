@@ -63,7 +63,8 @@ int FILEMANAGER::ensure_open() {
     } catch (const DatabaseException& e) {
         return fail(e.error().code, false, e.error().text);
     }
-    lock_ = std::make_unique<FileLock>(where.database.string() + "-" + decl_.name + ".lock");
+    std::filesystem::path lock_file = where.database.string() + "-" + decl_.name + ".lock";
+    if (!lock_ || lock_->path() != lock_file) lock_ = std::make_unique<FileLock>(lock_file);
     return 0;
 }
 
@@ -119,12 +120,14 @@ int FILEMANAGER::CLOSE() {
             flat_.reset();
             if (e) return fail(e, true);
         }
-        if (lock_) lock_->release();
+        // A lock taken for an open transaction outlives the file's closing: the transaction
+        // releases it after its COMMIT or ROLLBACK, never before.
+        bool in_transaction = connection_ && connection_->in_transaction();
+        if (lock_ && !in_transaction) lock_->release();
         cursor_ = Cursor{};
         saved_.clear();
         current_rid_ = 0;
         connection_.reset();
-        lock_.reset();
     }
     return succeed();
 }

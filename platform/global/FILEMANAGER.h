@@ -106,6 +106,7 @@ public:
 
     // For views and transactions of the data library.
     kov::Connection* connection() const { return connection_.get(); }
+    std::shared_ptr<kov::Connection> shared_connection() const { return connection_; }
     bool has_current() const { return current_rid_ != 0; }
     long long current_row() const { return current_rid_; }
     // Loads a record read by a view into the buffer as the current record.

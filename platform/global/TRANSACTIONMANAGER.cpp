@@ -53,13 +53,14 @@ int TRANSACTIONMANAGER::BEGINLOGOUT() {
         release_locks();
         return e;
     }
+    connection_ = order.front()->shared_connection();
     active_ = true;
     return 0;
 }
 
 int TRANSACTIONMANAGER::COMMIT() {
     if (!active_) return kov::ErrNoLogout;
-    kov::Connection* c = files_.front()->connection();
+    kov::Connection* c = connection_.get();
     int e = 0;
     for (FILEMANAGER* f : files_)
         if (!e) e = kov::take_fault(f->name(), kov::FaultOperation::Commit);
@@ -68,18 +69,21 @@ int TRANSACTIONMANAGER::COMMIT() {
         c->exec("ROLLBACK");
         active_ = false;
         release_locks();
+        connection_.reset();
         return e;
     }
     active_ = false;
     release_locks();
+    connection_.reset();
     return 0;
 }
 
 int TRANSACTIONMANAGER::ROLLBACK() {
     if (!active_) return kov::ErrNoLogout;
-    int e = files_.front()->connection()->exec("ROLLBACK");
+    int e = connection_->exec("ROLLBACK");
     active_ = false;
     release_locks();
+    connection_.reset();
     return e ? kov::ErrBackoutFailed : 0;
 }
 

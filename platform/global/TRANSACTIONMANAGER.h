@@ -11,7 +11,12 @@
 
 #include "platform/global/FILEMANAGER.h"
 
+#include <memory>
 #include <vector>
+
+namespace kov {
+class Connection;
+}
 
 namespace STRAN {
 
@@ -39,6 +44,9 @@ private:
 
     std::vector<FILEMANAGER*> files_;
     std::vector<FILEMANAGER*> locked_;
+    // Held for the transaction's life: a window may close its files before the transaction
+    // object goes, and the rollback must still reach the database.
+    std::shared_ptr<kov::Connection> connection_;
     int timeout_ = 5;
     bool active_ = false;
 };

@@ -122,6 +122,22 @@ TEST_F(TransactionTest, CommitKeepsEveryWriteRollbackAndAbandonKeepNone) {
     EXPECT_EQ(lines_of("00000003"), 0);
 }
 
+TEST_F(TransactionTest, ATransactionOutlivingItsClosedFilesStillRollsBackAndUnlocks) {
+    {
+        STRAN::TRANSACTIONMANAGER t;
+        t.ADDFILE(ACCESS.PO03POHEADER);
+        ASSERT_EQ(RELATE.PO03POHEADER.OPEN(), 0); // a second open, closed below
+        ASSERT_EQ(t.BEGINLOGOUT(), 0);
+        ASSERT_EQ(write_order("00000009", 0), 0);
+        RELATE.PO03POHEADER.CLOSE();
+        RELATE.PO03POHEADER.CLOSE(); // the window closed its files first
+        EXPECT_TRUE(ACCESS.PO03POHEADER.locked());
+    }
+    ASSERT_EQ(RELATE.PO03POHEADER.OPEN(), 0);
+    EXPECT_FALSE(ACCESS.PO03POHEADER.locked());
+    EXPECT_FALSE(header_exists("00000009"));
+}
+
 TEST_F(TransactionTest, InjectedFaultsFailTheNamedOperationOnce) {
     ASSERT_EQ(write_order("00000001", 1), 0);
     inject_fault("PO03POHEADER", FaultOperation::Insert, ErrFileSystem);
