@@ -269,12 +269,19 @@ int FileTable::ensure(Connection& c) const {
         c.mark_table_ready(decl_.name);
         return 0;
     }
-    // Create or rebuild under a savepoint, so another station never sees half a table; the
+    // Create or rebuild in a transaction, so another station never sees half a table; the
     // check is repeated inside it in case that station did the same a moment ago.
-    if (int e = c.exec("SAVEPOINT kov_schema_change")) return e;
+    // Outside a transaction the change takes the write lock at once (BEGIN IMMEDIATE waits for
+    // it), so two stations opening a new file together queue instead of one failing.
+    const bool own = !c.in_transaction();
+    if (int e = c.exec(own ? "BEGIN IMMEDIATE" : "SAVEPOINT kov_schema_change")) return e;
     auto fail = [&](int e) {
-        c.exec("ROLLBACK TO kov_schema_change");
-        c.exec("RELEASE kov_schema_change");
+        if (own) {
+            c.exec("ROLLBACK");
+        } else {
+            c.exec("ROLLBACK TO kov_schema_change");
+            c.exec("RELEASE kov_schema_change");
+        }
         return e;
     };
     std::optional<std::string> now = stored();
@@ -339,7 +346,7 @@ int FileTable::ensure(Connection& c) const {
         s->reset();
         if (rc != SQLITE_DONE) return fail(c.error_for(rc).code);
     }
-    if (int e = c.exec("RELEASE kov_schema_change")) return fail(e);
+    if (int e = c.exec(own ? "COMMIT" : "RELEASE kov_schema_change")) return fail(e);
     c.mark_table_ready(decl_.name);
     return 0;
 }

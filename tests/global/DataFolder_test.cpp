@@ -8,7 +8,10 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 using namespace kov;
 
@@ -79,4 +82,20 @@ TEST_F(DataFolderSetup, OpeningWithRelatedFilesOpensAndClosesTheDependantsToo) {
     EXPECT_FALSE(ACCESS.PO04PODetail.opened());
     EXPECT_FALSE(ACCESS.PO03POHEADER.opened());
     RELATE.PO03POHEADER.SETOPENRELATED(false);
+}
+
+TEST_F(DataFolderSetup, StationsOpeningANewFileTogetherAllSucceed) {
+    std::vector<std::thread> stations;
+    std::atomic<int> failures{0};
+    for (int i = 0; i < 6; ++i)
+        stations.emplace_back([&] {
+            for (const char* name : {"PO03POHEADER", "PO04PODetail", "GL01", "GL13"}) {
+                FILEMANAGER* m = ACCESS.find(name);
+                if (m->OPEN() != 0) ++failures;
+                m->CLOSE();
+            }
+        });
+    for (auto& t : stations)
+        t.join();
+    EXPECT_EQ(failures, 0);
 }
