@@ -95,4 +95,114 @@ TEST_F(QtControls, EntriesTakeTypingAndLeaveOnTab) {
         pump_until([&] { return static_cast<QLineEdit*>(widget("?Copies"))->text().trimmed() == "2"; }));
 }
 
+TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {
+    WindowDecl d =
+        form({check("?Paid", {4, 4, 80, 12}, "&Paid").values("Y", "N"),
+              option("?Terms", {4, 20, 120, 40}, "Terms"),
+              radio("?Net30", {10, 30, 50, 12}, "Net &30").in("?Terms"),
+              radio("?Net60", {10, 44, 50, 12}, "Net &60").in("?Terms"),
+              button("?OK", {40, 80, 40, 14}, "&OK"), button("?Cancel", {90, 80, 40, 14}, "Cancel")});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local Str<1> paid("N");
+        static thread_local Str<10> terms("Net 30");
+        w.bind("?Paid", FieldRef(paid));
+        w.bind("?Terms", FieldRef(terms));
+    });
+    ASSERT_TRUE(window);
+    auto* paid = static_cast<QAbstractButton*>(widget("?Paid"));
+    ASSERT_TRUE(focused("?Paid"));
+    test::press(paid, Qt::Key_Space, Qt::NoModifier, " ");
+    EXPECT_TRUE(logged("Accepted ?Paid")) << run_->log.text();
+    EXPECT_TRUE(pump_until([&] { return paid->isChecked(); }));
+    test::click(paid); // the mouse unticks it again, through the model
+    EXPECT_TRUE(pump_until([&] { return run_->log.lines().size() >= 4 && !paid->isChecked(); }))
+        << run_->log.text();
+    // Arrows move the option group's choice; the radios are not exclusive by Qt's rule but the model's.
+    test::click(widget("?Net30"));
+    ASSERT_TRUE(focused("?Net30"));
+    test::press(widget("?Net30"), Qt::Key_Down);
+    EXPECT_TRUE(logged("NewSelection ?Terms")) << run_->log.text();
+    EXPECT_TRUE(pump_until([&] {
+        return static_cast<QAbstractButton*>(widget("?Net60"))->isChecked() &&
+               !static_cast<QAbstractButton*>(widget("?Net30"))->isChecked();
+    }));
+    // An access key presses its button; a Qt shortcut never acts on its own.
+    test::press(widget("?Net60"), Qt::Key_O, Qt::AltModifier, "o");
+    EXPECT_TRUE(logged("Accepted ?OK")) << run_->log.text();
+}
+
+TEST_F(QtControls, ChoicesAndListsMoveTheModelsSelection) {
+    ListFormat columns;
+    for (auto [heading, width] : {std::pair{"Item", 40}, std::pair{"Qty", 30}}) {
+        ListColumn c;
+        c.heading = heading;
+        c.width = width;
+        columns.columns.push_back(c);
+    }
+    WindowDecl d = form({drop_list("?Via", {4, 4, 60, 12}, "@s10", {"UPS", "FedEx", "Truck"}),
+                         list("?Lines", {4, 20, 200, 60}, columns), button("?OK", {40, 90, 40, 14}, "&OK")});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local Str<10> via("UPS");
+        static thread_local VectorListSource rows;
+        rows.rows = {
+            {Value("BOLT"), Value("10")}, {Value("NUT"), Value("20")}, {Value("WASHER"), Value("30")}};
+        w.bind("?Via", FieldRef(via));
+        w.bind_rows("?Lines", &rows);
+    });
+    ASSERT_TRUE(window);
+    auto* via = static_cast<QComboBox*>(widget("?Via"));
+    ASSERT_TRUE(focused("?Via"));
+    test::press(via, Qt::Key_Down);
+    EXPECT_TRUE(logged("NewSelection ?Via")) << run_->log.text();
+    EXPECT_TRUE(pump_until([&] { return via->currentText() == "FedEx"; }));
+    // Choosing in the open list comes back as a picked row.
+    QMetaObject::invokeMethod(via, "activated", Q_ARG(int, 2));
+    EXPECT_TRUE(pump_until([&] { return via->currentText() == "Truck"; })) << run_->log.text();
+
+    auto* table = static_cast<QTableWidget*>(widget("?Lines"));
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(2, 0)->text(), "WASHER");
+    QRect second = table->visualItemRect(table->item(1, 0));
+    test::click_at(table->viewport(), second.center().x(), second.center().y());
+    EXPECT_TRUE(logged("NewSelection ?Lines")) << run_->log.text();
+    EXPECT_TRUE(pump_until([&] { return table->currentRow() == 1; }));
+    ASSERT_TRUE(focused("?Lines"));
+    test::press(table, Qt::Key_Down);
+    EXPECT_TRUE(pump_until([&] { return table->currentRow() == 2; })) << run_->log.text();
+    QRect third = table->visualItemRect(table->item(2, 0));
+    test::click_at(table->viewport(), third.center().x(), third.center().y(), true);
+    EXPECT_TRUE(logged("Accepted ?Lines")) << run_->log.text();
+}
+
+TEST_F(QtControls, TextsBreakLinesAndSheetsChangeTabs) {
+    WindowDecl d =
+        form({sheet("?Sheet", {2, 2, 210, 100}), tab("?General", "&1) General").in("?Sheet"),
+              text("?Notes", {8, 20, 120, 40}).in("?General"), tab("?More", "&2) More").in("?Sheet"),
+              entry("?Ref", {8, 20, 60, 12}, "@s10").in("?More")});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local std::string notes;
+        static thread_local Str<10> ref;
+        w.bind("?Notes", FieldRef(notes));
+        w.bind("?Ref", FieldRef(ref));
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Notes"));
+    test::type(widget("?Notes"), "ab");
+    test::press(widget("?Notes"), Qt::Key_Return, Qt::NoModifier, "\r");
+    test::type(widget("?Notes"), "c");
+    test::press(widget("?Notes"),
+                Qt::Key_Tab); // the only stop of its tab: the text is taken, the focus stays
+    EXPECT_TRUE(logged("Accepted ?Notes=ab\r\nc")) << run_->log.text();
+    test::press(widget("?Notes"), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(logged("TabChanging ?Sheet")) << run_->log.text();
+    EXPECT_TRUE(logged("NewSelection ?Sheet")) << run_->log.text();
+    auto* bar = window->findChild<QTabBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(pump_until([&] { return bar->currentIndex() == 1 && widget("?Ref")->isVisible(); }));
+    EXPECT_FALSE(widget("?Notes")->isVisible());
+    QRect first = bar->tabRect(0);
+    test::click_at(bar, first.center().x(), first.center().y());
+    EXPECT_TRUE(pump_until([&] { return bar->currentIndex() == 0 && widget("?Notes")->isVisible(); }));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,13 +29,25 @@ void QtButtonControl::create(QWidget* canvas, const ControlSnapshot&) {
     }
     button_->setFocusPolicy(Qt::StrongFocus);
     set_widget(button_);
+    if (type() != ControlType::Button) return;
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
         if (applying()) return;
-        // Qt has already shown the press; the model's answer follows in the next snapshot.
-        if (type() != ControlType::Button) button_->setChecked(shown().state.checked);
         const ControlState& s = shown().state;
         host_.deliver(WindowInput::click(number(), s.at.x + s.at.width / 2, s.at.y + s.at.height / 2));
     });
+}
+
+bool QtButtonControl::mouse_press(QMouseEvent& event, QWidget* child, bool) {
+    // A push button shows its press and reports the click on release, as Qt does. A check or a
+    // radio answers a press anywhere on the control (as on Windows, not only on its text); the
+    // model ticks it and the next snapshot shows the tick.
+    if (type() == ControlType::Button) return false;
+    if (event.button() == Qt::LeftButton) {
+        int x = 0, y = 0;
+        press_position(event, child, x, y);
+        host_.deliver(WindowInput::click(number(), x, y));
+    }
+    return true;
 }
 
 void QtButtonControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) {

@@ -12,6 +12,7 @@ class QtButtonControl : public QtControl {
 public:
     using QtControl::QtControl;
     void create(QWidget* canvas, const ControlSnapshot& state) override;
+    bool mouse_press(QMouseEvent& event, QWidget* child, bool double_press) override;
 
 protected:
     void show_state(const ControlSnapshot& state, const WindowSnapshot& window) override;

@@ -90,7 +90,7 @@ bool is_edit_key(const QKeyEvent& event, bool multi_line) {
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        return multi_line;
+        return multi_line && !(m & Qt::ControlModifier); // Ctrl+Page keys change tabs
     case Qt::Key_Insert:
         return m == Qt::ShiftModifier || m == Qt::ControlModifier; // paste, copy
     default:

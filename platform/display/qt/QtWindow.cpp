@@ -154,8 +154,10 @@ void QtWindow::apply(const WindowSnapshot& s) {
             frame_->showMaximized();
         else
             frame_->show();
-        frame_->raise();
-        frame_->activateWindow();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            frame_->raise();
+            frame_->activateWindow();
+        }
     } else if (s.placement.maximized != frame_->isMaximized()) {
         if (s.placement.maximized)
             frame_->showMaximized();
