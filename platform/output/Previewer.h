@@ -36,6 +36,10 @@ std::string page_caption(int page, int pages);
 // itself (which must never wait), so the runtime's previewer window runs instead.
 std::optional<int> show_qt_previewer(PreviewRequest& request);
 
+// Makes the process's Qt application one that can show widgets, when none exists yet. False when
+// a non-widget application was made first (then no previewer can be drawn in this process).
+bool ensure_widget_application();
+
 // A picture of the Qt previewer showing page `page` (1-based) of the request, written as PNG
 // (documentation and tests). Must run on the thread that owns the Qt application; makes a widget
 // application when there is none yet. False when it cannot.

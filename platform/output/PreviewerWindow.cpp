@@ -224,8 +224,6 @@ std::optional<int> show_qt_previewer(PreviewRequest& request) {
     return answer->result;
 }
 
-namespace {
-
 bool ensure_widget_application() {
     if (QCoreApplication::instance())
         return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -237,8 +235,6 @@ bool ensure_widget_application() {
     new QApplication(argc, argv); // lives as long as the process, as the runtime's own does
     return true;
 }
-
-} // namespace
 
 bool render_previewer_png(const PreviewRequest& request, int page, const std::filesystem::path& png) {
     if (!ensure_widget_application()) return false;
