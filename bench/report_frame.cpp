@@ -1,0 +1,210 @@
+// A 10,000-page report to PDF through the whole report frame: 500,000 records, one detail band
+// each, 50 to a page, read 25 per timer event behind the progress window (headless display),
+// rendered by the engine and written by the PDF writer; beside it a bare libharu program writing
+// the same lines in the same run. Each run goes in a child process so its peak memory is its own;
+// the frame also runs at a tenth of the records, to show that its peak does not grow with the
+// page count beyond the list of page names.
+//
+//   bench_report_frame [records]      (default 500000)
+#include "common/ReportFrame.h"
+#include "common/ReportOutput.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Settings.h"
+
+#include <hpdf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int bands_per_page = 50;
+
+std::string amount(long cents) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%ld.%02ld", cents / 100, cents % 100);
+    return b;
+}
+
+struct Line {
+    std::string account, description, debit;
+};
+
+Line line(long i) {
+    char account[32];
+    std::snprintf(account, sizeof account, "%04ld-%03ld", 1000 + (i / 200) % 9000, i % 7);
+    return {account, "Posted journal entry " + std::to_string(100000 + i), amount((i * 7919) % 10000000)};
+}
+
+// The records come from a generator instead of a data file, so the figures are the frame's,
+// the engine's and the writer's, not the database's.
+class BenchReport : public module::ReportFrame {
+public:
+    BenchReport(module::ReportRunOptions o, long records) : ReportFrame(std::move(o)), records_(records) {}
+
+protected:
+    const kov::ReportDeclaration& Declaration() const override {
+        static const kov::ReportDeclaration decl = [] {
+            using kov::ReportControl;
+            kov::ReportDeclaration r;
+            r.name = "BenchFrame";
+            r.lines = {250, 1000, 8000, bands_per_page * 180};
+            kov::ReportBand header;
+            header.id = "HEADER";
+            header.kind = kov::BandKind::PageHeader;
+            header.x = 250, header.y = 300, header.w = 8000, header.h = 600;
+            header.controls = {
+                ReportControl::Text("", 2500, 0, "General Ledger Report")
+                    .with_font({"Arial", 12, kov::FontBold}),
+                ReportControl::Text("?PAGE", 7000, 0, "Page {page}").with_role(kov::TextRole::PageOfPages),
+                ReportControl::Line("", 0, 550, 8000, 0)};
+            kov::ReportBand detail;
+            detail.id = "DETAIL";
+            detail.h = 180;
+            detail.controls = {
+                ReportControl::Text("?ACCOUNT", 0, 0), ReportControl::Text("?DESC", 1900, 0),
+                ReportControl::Text("?DEBIT", 5000, 0).at_size(1400, 0).aligned(kov::TextAlign::Right)};
+            r.bands = {header, detail};
+            return r;
+        }();
+        return decl;
+    }
+    FILEMANAGER& ProcessFile() override { return ACCESS.PO04PODetail; }
+    int OpenProcess() override { return 0; }
+    int NextProcessRecord() override { return next_ < records_ ? (current_ = line(next_++), 0) : 33; }
+    void PrintRecord(kov::Report& report) override {
+        report.set_text("?ACCOUNT", current_.account);
+        report.set_text("?DESC", current_.description);
+        report.set_text("?DEBIT", current_.debit);
+        report.print("DETAIL");
+    }
+
+private:
+    long records_;
+    long next_ = 0;
+    Line current_;
+};
+
+void run_frame(long records, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "suite.ini") << "[Drives]\nK=" << (folder / "data").string() << "\n";
+    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
+    kov::reload_suite_settings();
+    GLO.DATADRV = "K:\\";
+    GLO.CURRENTCODE = "01";
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
+    module::ReportRunOptions o;
+    o.procedure = "BenchFrame";
+    o.pdf = true;
+    o.pdf_file = "K:\\REPORTS\\GL\\BENCH.PDF";
+    o.mail_after_pdf = true; // no note to answer
+    BenchReport(o, records).Run();
+    if (!module::ReportPdfWritten) {
+        std::fprintf(stderr, "the frame wrote no PDF\n");
+        std::exit(1);
+    }
+}
+
+void error_handler(HPDF_STATUS error, HPDF_STATUS detail, void*) {
+    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
+                 static_cast<unsigned>(detail));
+    std::exit(1);
+}
+
+void run_bare(long records, const std::filesystem::path& pdf) {
+    HPDF_Doc doc = HPDF_New(error_handler, nullptr);
+    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
+    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
+    const float pt = 0.072f;
+    HPDF_Page page = nullptr;
+    float y = 0;
+    long page_number = 0;
+    for (long i = 0; i < records; ++i) {
+        if (i % bands_per_page == 0) {
+            if (page) HPDF_Page_EndText(page);
+            page = HPDF_AddPage(doc);
+            HPDF_Page_SetWidth(page, 612);
+            HPDF_Page_SetHeight(page, 792);
+            HPDF_Page_MoveTo(page, 250 * pt, 792 - 850 * pt);
+            HPDF_Page_LineTo(page, 8250 * pt, 792 - 850 * pt);
+            HPDF_Page_Stroke(page);
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, bold, 12);
+            HPDF_Page_TextOut(page, 2750 * pt, 792 - 440 * pt, "General Ledger Report");
+            HPDF_Page_SetFontAndSize(page, regular, 10);
+            HPDF_Page_TextOut(page, 7250 * pt, 792 - 430 * pt,
+                              ("Page " + std::to_string(++page_number)).c_str());
+            y = 1000 + 130;
+        }
+        Line l = line(i);
+        HPDF_Page_TextOut(page, 250 * pt, 792 - y * pt, l.account.c_str());
+        HPDF_Page_TextOut(page, 2150 * pt, 792 - y * pt, l.description.c_str());
+        HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, l.debit.c_str()), 792 - y * pt,
+                          l.debit.c_str());
+        y += 180;
+    }
+    if (page) HPDF_Page_EndText(page);
+    HPDF_SaveToFile(doc, pdf.c_str());
+    HPDF_Free(doc);
+}
+
+struct Figures {
+    double seconds;
+    double peak_mb;
+};
+
+template <class Fn>
+Figures in_child(Fn fn) {
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        fn();
+        std::_Exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a benchmark run failed\n");
+        std::exit(1);
+    }
+    return {seconds, usage.ru_maxrss / 1024.0};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long records = argc > 1 ? std::atol(argv[1]) : 500000;
+    long pages = (records + bands_per_page - 1) / bands_per_page;
+    auto folder = std::filesystem::temp_directory_path() / ("kov-bench-frame-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+
+    Figures tenth = in_child([&] { run_frame(records / 10, folder / "tenth"); });
+    Figures frame = in_child([&] { run_frame(records, folder / "whole"); });
+    Figures bare = in_child([&] { run_bare(records, folder / "bare.pdf"); });
+
+    std::printf("records %ld, pages %ld\n", records, pages);
+    std::printf("%-36s %9s %10s %10s\n", "run", "seconds", "peak MB", "pages/s");
+    std::printf("%-36s %9.2f %10.1f %10.0f\n", "report frame, a tenth of the records", tenth.seconds,
+                tenth.peak_mb, pages / 10 / tenth.seconds);
+    std::printf("%-36s %9.2f %10.1f %10.0f\n", "report frame to PDF", frame.seconds, frame.peak_mb,
+                pages / frame.seconds);
+    std::printf("%-36s %9.2f %10.1f %10.0f\n", "bare libharu, same lines", bare.seconds, bare.peak_mb,
+                pages / bare.seconds);
+    std::printf("frame / bare time: %.2fx (target: within 3x)\n", frame.seconds / bare.seconds);
+    std::printf("frame peak at all pages / at a tenth: %.2fx\n", frame.peak_mb / tenth.peak_mb);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
