@@ -1,15 +1,15 @@
 // The calendar pop-up: the grid on its own (day text, cells, box moves) and the exported
 // procedure driven headless by keys, buttons and presses on the grid.
 #include "common/CALENDARBRESK.h"
-#include "common/CalendarGrid.h"
 #include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/global/CalendarGrid.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"
 
 #include <gtest/gtest.h>
 
 using namespace kov;
-using module::CalendarGrid;
+using kov::CalendarGrid;
 
 namespace {
 

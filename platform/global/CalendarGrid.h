@@ -1,4 +1,4 @@
-// The state of the calendar pop-up, apart from its window: the passed and working dates, the
+// The state of a calendar date picker, apart from its window: the passed and working dates, the
 // month shown, the 42 cell dates with the day text, the highlight box and the last press.
 //
 // The grid has 7 columns (Sunday first) and 6 rows, numbered row by row from 1. A month
@@ -12,14 +12,14 @@
 #include <array>
 #include <string>
 
-namespace module {
+namespace kov {
 
 class CalendarGrid {
 public:
     static constexpr int Cells = 42;
 
     // Opens on `passed` (0: today).
-    void start(kov::DayNumber passed);
+    void start(DayNumber passed);
 
     // Moves; each leaves the box on the working date.
     void previous_month();
@@ -34,11 +34,11 @@ public:
     // second press on exactly the same spot).
     bool press(int x, int y);
 
-    kov::DayNumber passed() const { return passed_; }
-    kov::DayNumber working() const { return working_; }
+    DayNumber passed() const { return passed_; }
+    DayNumber working() const { return working_; }
     int display_month() const { return month_; }
     int display_year() const { return year_; }
-    kov::DayNumber cell_date(int cell) const { return cells_.at(cell - 1); } // 1-based; 0: empty
+    DayNumber cell_date(int cell) const { return cells_.at(cell - 1); } // 1-based; 0: empty
     const std::string& day_text() const { return day_text_; }
     // The two characters cell `cell` shows (characters 1-2 of its 3).
     std::string cell_text(int cell) const;
@@ -49,15 +49,15 @@ public:
     static int cell_y(int cell);
 
 private:
-    void set_month_of(kov::DayNumber d);
+    void set_month_of(DayNumber d);
     void draw();
-    void move_month_to(kov::DayNumber d);
+    void move_month_to(DayNumber d);
 
-    kov::DayNumber passed_ = 0;
-    kov::DayNumber working_ = 0;
+    DayNumber passed_ = 0;
+    DayNumber working_ = 0;
     int year_ = 0;
     int month_ = 0;
-    std::array<kov::DayNumber, Cells> cells_{};
+    std::array<DayNumber, Cells> cells_{};
     std::string day_text_;
     int box_x_ = 5;
     int box_y_ = 27;
@@ -67,4 +67,4 @@ private:
     int press_cell_ = 1;
 };
 
-} // namespace module
+} // namespace kov

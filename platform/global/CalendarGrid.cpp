@@ -1,15 +1,14 @@
-#include "common/CalendarGrid.h"
-
-#include "resources/common/CalendarWindow.h"
+#include "platform/global/CalendarGrid.h"
 
 #include <cstdio>
 
-namespace module {
+namespace kov {
 
 namespace {
 constexpr int ColumnX[7] = {5, 17, 29, 41, 53, 65, 77};
 constexpr int RowY[6] = {27, 39, 51, 63, 75, 87};
 constexpr int LastColumnX = 77;
+constexpr int CalendarStep = 12;
 } // namespace
 
 int CalendarGrid::cell_x(int cell) {
@@ -19,8 +18,8 @@ int CalendarGrid::cell_y(int cell) {
     return RowY[(cell - 1) / 7];
 }
 
-void CalendarGrid::start(kov::DayNumber passed) {
-    passed_ = passed == 0 ? kov::today() : passed;
+void CalendarGrid::start(DayNumber passed) {
+    passed_ = passed == 0 ? today() : passed;
     working_ = passed_;
     box_x_ = ColumnX[0];
     box_y_ = RowY[0];
@@ -29,16 +28,16 @@ void CalendarGrid::start(kov::DayNumber passed) {
     draw();
 }
 
-void CalendarGrid::set_month_of(kov::DayNumber d) {
-    kov::Ymd ymd = kov::ymd_of(d);
+void CalendarGrid::set_month_of(DayNumber d) {
+    Ymd ymd = ymd_of(d);
     year_ = ymd.year;
     month_ = ymd.month;
 }
 
 void CalendarGrid::draw() {
     cells_.fill(0);
-    const kov::DayNumber first = kov::date_of(month_, 1, year_);
-    const int days = kov::date_of(month_ + 1, 1, year_) - 1 - first + 1;
+    const DayNumber first = date_of(month_, 1, year_);
+    const int days = date_of(month_ + 1, 1, year_) - 1 - first + 1;
     const int start = first % 7 + 1;
     std::string text;
     for (int cell = start; cell <= start + days - 1; ++cell) {
@@ -64,39 +63,38 @@ std::string CalendarGrid::cell_text(int cell) const {
     return two;
 }
 
-void CalendarGrid::move_month_to(kov::DayNumber d) {
-    if (d == kov::NoDate) return; // beyond the calendar's years: stay
+void CalendarGrid::move_month_to(DayNumber d) {
+    if (d == NoDate) return; // beyond the calendar's years: stay
     working_ = d;
     set_month_of(d);
     draw();
 }
 
 void CalendarGrid::previous_month() {
-    kov::Ymd w = kov::ymd_of(working_);
-    move_month_to(w.month == 1 ? kov::date_of(12, w.day, w.year - 1)
-                               : kov::date_of(w.month - 1, w.day, w.year));
+    Ymd w = ymd_of(working_);
+    move_month_to(w.month == 1 ? date_of(12, w.day, w.year - 1) : date_of(w.month - 1, w.day, w.year));
 }
 
 void CalendarGrid::next_month() {
-    kov::Ymd w = kov::ymd_of(working_);
-    move_month_to(kov::date_of(w.month + 1, w.day, w.year));
+    Ymd w = ymd_of(working_);
+    move_month_to(date_of(w.month + 1, w.day, w.year));
 }
 
 void CalendarGrid::previous_year() {
-    kov::Ymd w = kov::ymd_of(working_);
-    move_month_to(kov::date_of(w.month, w.day, w.year - 1));
+    Ymd w = ymd_of(working_);
+    move_month_to(date_of(w.month, w.day, w.year - 1));
 }
 
 void CalendarGrid::next_year() {
-    kov::Ymd w = kov::ymd_of(working_);
-    move_month_to(kov::date_of(w.month, w.day, w.year + 1));
+    Ymd w = ymd_of(working_);
+    move_month_to(date_of(w.month, w.day, w.year + 1));
 }
 
 void CalendarGrid::move_days(int days) {
-    const kov::DayNumber to = working_ + days;
-    if (to < kov::FirstDay || to > kov::LastDay) return;
+    const DayNumber to = working_ + days;
+    if (to < FirstDay || to > LastDay) return;
     working_ = to;
-    kov::Ymd ymd = kov::ymd_of(to);
+    Ymd ymd = ymd_of(to);
     if (ymd.month != month_ || ymd.year != year_) {
         set_month_of(to);
         draw();
@@ -128,7 +126,7 @@ void CalendarGrid::home() {
 }
 
 void CalendarGrid::go_today() {
-    working_ = kov::today();
+    working_ = today();
     set_month_of(working_);
     draw();
 }
@@ -140,7 +138,7 @@ bool CalendarGrid::press(int x, int y) {
     // Column bands 5-16, 17-28, ... 77-89; row bands 27-38, ... 87-98.
     if (x >= 5 && x <= 89) press_column_ = x >= 77 ? 7 : (x - 5) / 12 + 1;
     if (y >= 27 && y <= 98) press_cell_ = press_column_ + 7 * ((y - 27) / 12);
-    const kov::DayNumber d = cells_[static_cast<std::size_t>(press_cell_ - 1)];
+    const DayNumber d = cells_[static_cast<std::size_t>(press_cell_ - 1)];
     if (d == 0) {
         last_x_ = last_y_ = 0;
         return false;
@@ -151,4 +149,4 @@ bool CalendarGrid::press(int x, int y) {
     return false;
 }
 
-} // namespace module
+} // namespace kov
