@@ -9,6 +9,14 @@
 
 namespace {
 
+// The previewer's picture needs a widget application; the first test that draws text would make
+// a plain one, so this one is made before any test of the program runs.
+class WidgetApplication : public ::testing::Environment {
+public:
+    void SetUp() override { kov::ensure_widget_application(); }
+};
+::testing::Environment* const widget_application = ::testing::AddGlobalTestEnvironment(new WidgetApplication);
+
 TEST(Previewer, ZoomStepsAndCaptions) {
     EXPECT_EQ(kov::next_zoom(100, +1), 125);
     EXPECT_EQ(kov::next_zoom(100, -1), 75);
