@@ -158,6 +158,13 @@ void WindowFrame::unlist_open_window() {
         TCB_WINDOWOPENQUE.remove();
 }
 
+void WindowFrame::add_toolbar_targets() {
+    if (!primary_file()) return;
+    UpdateTarget.INIT(*this);
+    Toolbar.ADDTARGET(UpdateTarget);
+    Toolbar.SETTARGET(-1);
+}
+
 std::int32_t WindowFrame::RUN(int number, std::int32_t request) {
     WINDOWMANAGER::RUN(number, request);
     if (ORIGINALREQUEST == kov::ViewRecord) return kov::RequestCancelled;

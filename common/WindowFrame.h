@@ -23,6 +23,7 @@
 
 #include "common/KeyNavigationClass.h"
 #include "platform/global/TOOLBARCLASS.h"
+#include "platform/global/TOOLBARUPDATECLASS.h"
 #include "platform/global/WINDOWMANAGER.h"
 #include "platform/help/tagHTMLHelp.h"
 
@@ -91,6 +92,7 @@ public:
     // ---- Objects every window owns
     KeyNavigationClass KeyNav;
     TOOLBARCLASS Toolbar;
+    TOOLBARUPDATECLASS UpdateTarget; // the toolbar's target on windows with an update file
     std::unique_ptr<tagHTMLHelp> Help;
     int TabValue = 0; // the styling object's tab value
     int Kept1 = 0;    // the two values its TAKEEVENT keeps
@@ -105,7 +107,8 @@ protected:
     virtual int before_open() { return 0; }
     virtual bool init_hook() { return false; }
     virtual void after_open() {}
-    virtual void add_toolbar_targets() {}
+    // Default: a window with an update file (a form) gets the previous/next record keys.
+    virtual void add_toolbar_targets();
     // List sizing of browses.
     virtual void init_list_sizing() {}
     virtual bool take_list_sizing_event() { return false; }

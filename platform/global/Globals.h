@@ -60,7 +60,9 @@ public:
         return kept_tab;
     }
     void REFRESHWINDOW(int kind) { last_kind_ = kind; }
-    void TAKEEVENT(int kind, int /*kept1*/, int /*kept2*/) { last_kind_ = kind; }
+    // The two values are the window's own, kept between events (by reference, so a later look
+    // can track hover and focus state per window without state of its own).
+    void TAKEEVENT(int kind, int& /*kept1*/, int& /*kept2*/) { last_kind_ = kind; }
     int last_kind() const { return last_kind_; }
 
 private:

@@ -249,3 +249,79 @@ TEST_F(WindowManagerTest, FailedWriteKeepsTheFormOpenAndTheTyping) {
 }
 
 } // namespace
+
+namespace {
+
+// A component that writes down when the manager calls it.
+struct Recorder : WindowComponent {
+    Recorder(std::string n, std::vector<std::string>& l) : name(std::move(n)), log(l) {}
+    void attach(WINDOWMANAGER& m) override {
+        manager = &m;
+        log.push_back(name + ".attach");
+    }
+    void prepare_event() override {
+        if (manager->EVENT() == event::Accepted) log.push_back(name + ".prepare");
+    }
+    int take_event() override {
+        if (manager->EVENT() != event::Accepted) return Level.Benign;
+        log.push_back(name + ".take");
+        return consume ? Level.Notify : Level.Benign;
+    }
+    void set_alerts() override { log.push_back(name + ".alerts"); }
+    void kill() override { log.push_back(name + ".kill"); }
+    std::string name;
+    std::vector<std::string>& log;
+    WINDOWMANAGER* manager = nullptr;
+    bool consume = false;
+};
+
+class Logged : public WINDOWMANAGER {
+public:
+    Logged(Window& w, std::vector<std::string>& l) : WINDOWMANAGER(w, "Logged"), log(l) {}
+    int INIT() override {
+        WINDOWMANAGER::INIT();
+        ADDITEM(first);
+        ADDITEM(second);
+        ADDITEM(first); // twice: still once
+        ADDITEM(window().number("?Cancel"), RequestCancelled);
+        OPEN();
+        SETALERTS();
+        return 0;
+    }
+    int TAKEACCEPTED() override {
+        if (FIELD() == window().number("?Stop")) {
+            log.push_back("window.stop");
+            return Level.Notify;
+        }
+        if (FIELD() == window().number("?Go")) log.push_back("window.go");
+        return WINDOWMANAGER::TAKEACCEPTED();
+    }
+    std::vector<std::string>& log;
+    Recorder first{"first", log};
+    Recorder second{"second", log};
+};
+
+TEST(WindowManagerComponents, HandlersComeFirstThenComponentsInOrderAndKillInReverse) {
+    HeadlessDisplay screen;
+    ScopedDisplay use{screen};
+    WindowDecl d;
+    d.name = "Logged";
+    d.add(button("?Go", {}, "Go")).add(button("?Stop", {}, "Stop")).add(button("?Cancel", {}, "Cancel"));
+    std::vector<std::string> log;
+    screen.on("Logged").click("?Go").click("?Stop").click("?Cancel");
+    Window w(d);
+    Logged win(w, log);
+    win.first.consume = true;
+    EXPECT_EQ(win.RUN(), RequestCancelled);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "first.attach", "second.attach", "first.alerts", "second.alerts",
+                       // Go: both prepare, the window, then the first component consumes it
+                       "first.prepare", "second.prepare", "window.go", "first.take",
+                       // Stop: the window's handler stops it before any component
+                       "first.prepare", "second.prepare", "window.stop",
+                       // Cancel: the manager closes; the first component still sees it
+                       "first.prepare", "second.prepare", "first.take", "second.kill", "first.kill"}));
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+} // namespace
