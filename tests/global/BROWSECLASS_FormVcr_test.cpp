@@ -20,7 +20,7 @@ protected:
             POH.LOCATION = "MAIN";
             POH.PONUMBER = std::to_string(10000000 + i);
             POH.Status = i % 3 == 0 ? "C" : "O";
-            POH.VENDCODE = "V" + std::to_string(100 - i);
+            POH.VENDCODE = std::string("V").append(std::to_string(100 - i));
             EXPECT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
         }
     }

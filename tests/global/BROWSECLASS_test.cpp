@@ -94,8 +94,10 @@ protected:
     // The PO numbers listed, as their last two digits.
     static std::string listed(const BROWSECLASS& b) {
         std::string s;
-        for (const BROWSEROW& r : b.ROWS())
-            s += (s.empty() ? "" : " ") + r.FIELDS[1].text().substr(6, 2);
+        for (const BROWSEROW& r : b.ROWS()) {
+            if (!s.empty()) s += ' ';
+            s += r.FIELDS[1].text().substr(6, 2);
+        }
         return s;
     }
 
