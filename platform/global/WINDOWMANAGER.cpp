@@ -261,8 +261,24 @@ void WINDOWMANAGER::finish_completed() {
     pending_vcr_ = kov::VcrNone;
     const int rc = TAKECOMPLETED();
     if (rc != Level.Benign) return; // the window stays open; the error was reported
-    if (vcr != kov::VcrNone && VCRREQUESTREF) *VCRREQUESTREF = vcr;
+    if (vcr != kov::VcrNone) {
+        move_or_close(vcr, kov::RequestCompleted);
+        return;
+    }
     SETRESPONSE(kov::RequestCompleted);
+}
+
+void WINDOWMANAGER::move_or_close(int vcr, std::int32_t response) {
+    for (WindowComponent* c : items_) {
+        if (c->take_vcr(vcr)) {
+            // On the neighbouring record now, as a change of it.
+            if (REQUEST == kov::InsertRecord) REQUEST = kov::ChangeRecord;
+            RESET(true);
+            return;
+        }
+    }
+    if (VCRREQUESTREF) *VCRREQUESTREF = vcr;
+    SETRESPONSE(response);
 }
 
 int WINDOWMANAGER::TAKECOMPLETED() {
@@ -293,12 +309,9 @@ bool WINDOWMANAGER::CONFIRMDELETE() {
 }
 
 void WINDOWMANAGER::TAKEVCR(int vcr) {
-    for (WindowComponent* c : items_)
-        if (c->take_vcr(vcr)) return;
     if (REQUEST == kov::ViewRecord || REQUEST == kov::DeleteRecord || !update_file_) {
         // Nothing to save first.
-        if (VCRREQUESTREF) *VCRREQUESTREF = vcr;
-        SETRESPONSE(update_file_ ? kov::RequestCancelled : kov::RequestCompleted);
+        move_or_close(vcr, update_file_ ? kov::RequestCancelled : kov::RequestCompleted);
         return;
     }
     pending_vcr_ = vcr;

@@ -121,9 +121,10 @@ public:
     virtual bool CONFIRMDELETE();
     // Starts the OK pass, then closes with RequestCompleted when TAKECOMPLETED answers 0.
     void POSTCOMPLETED();
-    // The toolbar's previous/next record keys: a component may move the form itself
-    // (WindowComponent::take_vcr); otherwise the OK pass runs and, once written, the wish goes
-    // to VCRREQUESTREF and the window closes with RequestCompleted.
+    // The toolbar's previous/next record keys: the OK pass runs and the record is written first
+    // (nothing typed is lost; a view or delete writes nothing); then a component may move the
+    // form itself (WindowComponent::take_vcr), else the wish goes to VCRREQUESTREF and the window
+    // closes (RequestCompleted after a write, RequestCancelled when nothing was written).
     void TAKEVCR(int vcr);
 
     // ---- Screen and buffers
@@ -161,6 +162,7 @@ protected:
     void continue_accept_all();
     void end_accept_all();
     void finish_completed();
+    void move_or_close(int vcr, std::int32_t response);
 
 private:
     void add_history_file(void* record, void* history, std::size_t size);

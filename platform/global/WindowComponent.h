@@ -33,9 +33,11 @@ public:
     virtual void update() {}
     // After RESET and before every wait: put the buffers on the screen.
     virtual void update_window() {}
-    // The toolbar's previous/next record keys (F6/F7) on a form: answer true when this component
-    // moved the form to the neighbouring record itself (a form's record navigation over a
-    // browse's order); otherwise the manager saves, leaves the wish in VCRREQUEST and closes.
+    // The toolbar's previous/next record keys (F6/F7) on a form, asked once the form's record is
+    // written (or at once when nothing is to be written): answer true when this component moved
+    // the form to the neighbouring record itself and loaded it into the buffer (a form's record
+    // navigation over a browse's order); the form then stays open on it as a change. When no
+    // component takes it, the manager leaves the wish in VCRREQUEST and closes.
     virtual bool take_vcr(int /*vcr*/) { return false; }
     // KILL, in the reverse order of ADDITEM.
     virtual void kill() {}

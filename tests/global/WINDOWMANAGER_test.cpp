@@ -325,3 +325,56 @@ TEST(WindowManagerComponents, HandlersComeFirstThenComponentsInOrderAndKillInRev
 }
 
 } // namespace
+
+namespace {
+
+// A record navigation that moves the form to the next header itself.
+struct NextHeader : WindowComponent {
+    bool take_vcr(int vcr) override {
+        if (vcr != VcrForward) return false;
+        calls.push_back(POH.VENDCODE.clip()); // what was saved before the move
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = "00000002";
+        return ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0;
+    }
+    std::vector<std::string> calls;
+};
+
+class NavigatedForm : public Form {
+public:
+    using Form::Form;
+    int INIT() override {
+        ADDITEM(navigation);
+        return Form::INIT();
+    }
+    NextHeader navigation;
+};
+
+TEST_F(WindowManagerTest, RecordNavigationComponentMovesTheFormAfterTheSave) {
+    add("MAIN", "00000001", "ACME");
+    add("MAIN", "00000002", "BETA");
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    screen.on("UpdateTestForm")
+        .type("?POH:VENDCODE", "SAVED")
+        .press(F7Key)
+        .inspect([](Window& w) { EXPECT_EQ(w.screen_text(w.number("?POH:VENDCODE")), "BETA"); })
+        .type("?POH:VENDCODE", "BETA2")
+        .click("?OK");
+    GLOBALREQUEST = ChangeRecord;
+    Window w(form_decl());
+    w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+    w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+    w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+    w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+    NavigatedForm form(w);
+    EXPECT_EQ(form.RUN(), RequestCompleted);
+    EXPECT_EQ(form.navigation.calls, std::vector<std::string>{"SAVED"});
+    EXPECT_EQ(VCRREQUEST, VcrNone) << "the form moved itself: nothing left for the caller";
+    ASSERT_TRUE(read("MAIN", "00000001"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "SAVED");
+    ASSERT_TRUE(read("MAIN", "00000002"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "BETA2");
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+} // namespace
