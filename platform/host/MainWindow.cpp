@@ -60,7 +60,7 @@ struct MainWindow::Impl {
 
     void ended() {
         frame.statusBar()->showMessage(
-            running->load() ? QObject::tr("%1 procedure(s) open").arg(running->load()) : QString());
+            running->load() ? QObject::tr("%1 procedures open").arg(running->load()) : QString());
         if (quitting && running->load() == 0) frame.close();
     }
 };
@@ -114,14 +114,13 @@ MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, 
         int n = 0;
         for (const MenuEntry& e : impl_->entries)
             n += e.library == l.name() ? 1 : 0;
-        lines << QObject::tr("%1 loaded: %2 procedure(s) in the menus")
-                     .arg(QString::fromStdString(l.name()))
-                     .arg(n);
+        QString name = QString::fromStdString(l.name());
+        lines << (n == 0 ? QObject::tr("%1 loaded: none of its procedures can be started here yet").arg(name)
+                  : n == 1 ? QObject::tr("%1 loaded: 1 procedure in the menus").arg(name)
+                           : QObject::tr("%1 loaded: %2 procedures in the menus").arg(name).arg(n));
     }
-    lines << (impl_->entries.empty()
-                  ? QObject::tr("No procedures of these libraries can be started yet.")
-                  : QObject::tr("Choose a procedure from the menus; each opens in a window of "
-                                "its own."));
+    if (!impl_->entries.empty())
+        lines << QObject::tr("Choose a procedure from the menus; each opens in a window of its own.");
     auto* body = new QLabel(lines.join(QStringLiteral("<br>")), page);
     body->setTextFormat(Qt::RichText);
     column->addWidget(body);

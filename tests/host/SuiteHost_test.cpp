@@ -1,0 +1,110 @@
+// The host's menu table, command line and demo folder settings.
+#include "platform/host/DemoCompany.h"
+#include "platform/host/MenuTable.h"
+#include "platform/host/SuiteOptions.h"
+#include "platform/runtime/Settings.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
+
+namespace {
+
+using kov::host::MenuEntry;
+
+void procedure() {}
+void procedure_with_argument(std::string) {}
+
+TEST(MenuTable, OffersAProcedureOnlyWhenItsLibraryExportsItWithoutParameters) {
+    const MenuEntry table[] = {{"TAMBRILL", "Present", "Purchase Orders", "Present"},
+                               {"TAMBRILL", "Missing", "Purchase Orders", "Missing"},
+                               {"TAMBRILL", "WrongType", "Purchase Orders", "Wrong type"},
+                               {"VORNEX", "Present", "General Ledger", "Other library"}};
+    const kov::ExportEntry entries[] = {kov::exported("Present", &procedure),
+                                        kov::exported("WrongType", &procedure_with_argument)};
+    kov::ExportTable library{"TAMBRILL", entries};
+    auto offered = kov::host::available_entries(table, library);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].procedure, "Present");
+    EXPECT_EQ(offered[0].library, "TAMBRILL");
+}
+
+TEST(MenuTable, NamesEachProcedureOnceUnderAPlainTitle) {
+    std::set<std::string_view> procedures, titles;
+    for (const MenuEntry& e : kov::host::suite_menu_table()) {
+        EXPECT_TRUE(procedures.insert(e.procedure).second) << e.procedure;
+        EXPECT_TRUE(titles.insert(e.title).second) << e.title;
+        EXPECT_TRUE(e.library == "TAMBRILL" || e.library == "VORNEX") << e.library;
+        EXPECT_FALSE(e.menu.empty());
+    }
+    EXPECT_TRUE(procedures.count("BrowsePO03PurchaseOrders"));
+}
+
+TEST(SuiteOptions, ReadsTheCommandLine) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string demo;
+        bool smoke;
+        bool help;
+        bool error;
+    } cases[] = {
+        {{"suite"}, "", false, false, false},
+        {{"suite", "--demo", "/tmp/d"}, "/tmp/d", false, false, false},
+        {{"suite", "--demo", "d", "--smoke"}, "d", true, false, false},
+        {{"suite", "--help"}, "", false, true, false},
+        {{"suite", "--demo"}, "", false, false, true},  // the folder is missing
+        {{"suite", "--bogus"}, "", false, false, true}, // unknown options are not ignored
+    };
+    for (const Case& c : cases) {
+        auto o = kov::host::parse_suite_options(static_cast<int>(c.args.size()), c.args.data());
+        std::string line = c.args.size() > 1 ? c.args[1] : "(none)";
+        EXPECT_EQ(o.demo.string(), c.demo) << line;
+        EXPECT_EQ(o.smoke, c.smoke) << line;
+        EXPECT_EQ(o.help, c.help) << line;
+        EXPECT_EQ(!o.error.empty(), c.error) << line;
+    }
+}
+
+class DemoFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("KOV_SUITE_SETTINGS")) previous_ = old;
+    }
+    void TearDown() override {
+        if (previous_)
+            ::setenv("KOV_SUITE_SETTINGS", previous_->c_str(), 1);
+        else
+            ::unsetenv("KOV_SUITE_SETTINGS");
+        kov::reload_suite_settings();
+    }
+    kov::test::TempFolder folder_{"demo"};
+    std::optional<std::string> previous_;
+};
+
+TEST_F(DemoFolder, ANewFolderGetsSettingsThatMapDriveKToIt) {
+    auto dir = folder_ / "company";
+    auto settings = kov::host::prepare_demo_company(dir);
+    EXPECT_EQ(settings, std::filesystem::absolute(dir) / "suite.ini");
+    auto s = kov::suite_settings();
+    EXPECT_TRUE(s->file_found);
+    ASSERT_TRUE(s->drives.count('K'));
+    EXPECT_TRUE(std::filesystem::equivalent(s->drives.at('K'), dir));
+    EXPECT_TRUE(std::filesystem::equivalent(s->ini_folder, dir));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "tmp"));
+    // A second start keeps the settings the folder has (a user may have edited them).
+    kov::test::write_file(settings, "[Drives]\nK=.\n; edited\n");
+    kov::host::prepare_demo_company(dir);
+    EXPECT_EQ(kov::test::read_file(settings), "[Drives]\nK=.\n; edited\n");
+}
+
+TEST_F(DemoFolder, AFolderWithOtherFilesIsRefusedAndLeftAlone) {
+    kov::test::write_file(folder_ / "letter.txt", "mine");
+    EXPECT_THROW(kov::host::prepare_demo_company(folder_.path()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "suite.ini"));
+    EXPECT_EQ(kov::test::read_file(folder_ / "letter.txt"), "mine");
+}
+
+} // namespace
