@@ -73,6 +73,9 @@ SuiteSettings parse_suite_settings(const std::string& text, const std::filesyste
     s.mail_account = get("Mail", "Account");
     s.smtp_ca_file = folder_value(get("Smtp", "CAFile"), base);
     s.print_to_pdf = folder_value(get("Print", "ToPdf"), base);
+    // Kept as the system writes it: the data library maps it through [Drives] when it opens.
+    s.company_data_folder = get("Company", "DataFolder");
+    s.company_code = get("Company", "Code");
     return s;
 }
 

@@ -13,6 +13,8 @@
 //   [Mail]     Compose=xdg-email       Sendmail=/usr/sbin/sendmail   Account=user@example.com
 //   [Smtp]     CAFile=...              extra certificate authorities for SMTP
 //   [Print]    ToPdf=...               print into this PDF file instead of a printer
+//   [Company]  DataFolder=K:\KOVT7DAT\  Code=01   the data folder (a system path) and company
+//                                      code the suite opens on (GLO.DATADRV, GLO.CURRENTCODE)
 //
 // Only platform code reads these settings.
 #pragma once
@@ -40,6 +42,9 @@ struct SuiteSettings {
 
     std::filesystem::path smtp_ca_file; // empty: the system's store only
     std::filesystem::path print_to_pdf; // empty: print to the printer
+
+    std::string company_data_folder; // a system path such as "K:\KOVT7DAT\"; empty: none named
+    std::string company_code;        // "01"
 };
 
 // Where the settings file is looked for (from the environment, at the time of the call).

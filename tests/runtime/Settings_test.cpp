@@ -36,6 +36,16 @@ TEST(Settings, ReadsEverySectionWithRelativeFoldersFromTheFilesFolder) {
     EXPECT_EQ(s->print_to_pdf, "/tmp/print.pdf");
 }
 
+TEST(Settings, CompanyIsKeptAsTheSystemPathAndBlankWhenNotNamed) {
+    auto named =
+        kov::parse_suite_settings("[company]\nDataFolder = K:\\KOVT7DAT\\\nCODE=01\n", "/x/suite.ini");
+    EXPECT_EQ(named.company_data_folder, "K:\\KOVT7DAT\\"); // not mapped: the data library maps it
+    EXPECT_EQ(named.company_code, "01");
+    auto none = kov::parse_suite_settings("[Drives]\nK=/srv\n", "/x/suite.ini");
+    EXPECT_EQ(none.company_data_folder, "");
+    EXPECT_EQ(none.company_code, "");
+}
+
 TEST(Settings, MissingFileGivesDefaultsAndReloadSeesChanges) {
     kov::test::ScopedSuiteSettings scoped("[Mail]\nSendmail=/bin/true\n");
     auto before = kov::suite_settings();

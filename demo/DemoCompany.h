@@ -1,0 +1,38 @@
+// The demo company of `suite --demo DIR`: a data folder with purchasing and ledger records, the
+// INI files the libraries look for, report folders and a logo, so every window and report of the
+// suite has something to show.
+//
+// Layout of DIR once built (drive K: of the demo's settings is DIR itself):
+//   KOVT7DAT/                  the data folder, "K:\KOVT7DAT\", company "01"
+//     KOVDATA-01.sqlite        the company's data files
+//     LOGO.PNG                 the logo the laser form prints
+//     REPORTS/PO, REPORTS/GL   PDF files of the reports
+//     REPORTS/RPTINI           criteria the ledger windows remember
+//     CSV/                     CSV files of the ledger reports
+//   DATADRV.INI                names the program folder ("K:"), where CSVGL.INI is
+//   CSVGL.INI                  where the ledger reports write their CSV files
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace kov::demo {
+
+// The demo's data folder and company code, as the system writes them (GLO.DATADRV,
+// GLO.CURRENTCODE).
+inline constexpr const char* DemoDataFolder = "K:\\KOVT7DAT\\";
+inline constexpr const char* DemoCompanyCode = "01";
+
+// The [Company] section of the demo's suite.ini: the data folder and company the suite opens on.
+std::string demo_company_settings_text();
+
+// Builds the demo company in DIR. DIR may be missing, empty or hold only what `suite --demo`
+// puts there (suite.ini, help/, tmp/, an earlier build); any other content is refused with
+// std::runtime_error and left untouched. Everything is built under DIR/.building and moved into
+// place at the end, the data folder last, so a failed or interrupted build leaves no data folder
+// (a later call starts over). Answers true when it built the company, false when DIR already
+// held one. Runs on the calling thread before any procedure does: it borrows the process's
+// settings and the data library's globals while it builds and puts them back.
+bool build_demo_company(const std::filesystem::path& dir);
+
+} // namespace kov::demo

@@ -1,0 +1,133 @@
+#include "demo/DemoCompanyPurchasing.h"
+
+#include "demo/DemoCompanyCatalog.h"
+#include "demo/DemoCompanyGroup.h"
+#include "platform/global/Files.h"
+
+#include <cstdio>
+
+namespace kov::demo {
+
+namespace {
+
+void write_companies(DemoCompanyGroup& group, int order_count) {
+    ACCESS.PO01POCompany.CLEAR();
+    POCO.NAME = "Kestrel Office Supply";
+    POCO.Address1 = DemoLocations[0].address1;
+    POCO.Address2 = DemoLocations[0].address2;
+    POCO.City = DemoLocations[0].city;
+    POCO.State = DemoLocations[0].state;
+    POCO.Zip = DemoLocations[0].zip;
+    char next[16];
+    std::snprintf(next, sizeof next, "%08d", DemoFirstPONumber + order_count);
+    POCO.NextPONumber = next;
+    POCO.DefaultBuyer = "Pat Kowalski";
+    POCO.DefaultTerms = DemoTermsCodes[0].description;
+    POCO.DefaultVia = "UPS Ground";
+    POCO.LABEL = ""; // the forms then caption the FOB point "SHIP FOB"
+    POCO.DefaultFOB = "Origin";
+    POCO.Copies = 2;
+    POCO.PrintCompany = "Y";
+    POCO.FormType = "A";
+    POCO.SalesTaxRate = Num::from_scaled(725, 2);
+    POCO.CopyLabel1 = "ORIGINAL";
+    POCO.CopyLabel2 = "VENDOR COPY";
+    POCO.LogoFile = "LOGO.PNG";
+    POCO.DefaultPOMessage = "Please show our PO number on every invoice and carton.";
+    POCO.DefaultPostMonth = 0;
+    POCO.SmallLineFont = 0;
+    group.insert(ACCESS.PO01POCompany);
+
+    ACCESS.IN01COMPANY.CLEAR();
+    INCO.CostingMethod = "A";
+    INCO.DefaultLocation = DemoLocations[0].code;
+    group.insert(ACCESS.IN01COMPANY);
+}
+
+void write_places(DemoCompanyGroup& group) {
+    for (const DemoLocation& l : DemoLocations) {
+        ACCESS.IN03LOCATION.CLEAR();
+        INLO.Location = l.code;
+        INLO.Name = l.name;
+        INLO.Address1 = l.address1;
+        INLO.Address2 = l.address2;
+        INLO.City = l.city;
+        INLO.State = l.state;
+        INLO.Zip = l.zip;
+        INLO.GLAccount1 = l.inventory_account;
+        INLO.GLAccount2 = "5000-00"; // cost of goods sold
+        group.insert(ACCESS.IN03LOCATION);
+    }
+    for (const char* state : DemoStates) {
+        ACCESS.STATES.CLEAR();
+        ST.StateCode = state;
+        group.insert(ACCESS.STATES);
+    }
+    for (const DemoTerms& t : DemoTermsCodes) {
+        ACCESS.AP11TERMSCODE.CLEAR();
+        APTRM.TermsCode = t.code;
+        APTRM.Description = t.description;
+        group.insert(ACCESS.AP11TERMSCODE);
+    }
+}
+
+void write_vendors(DemoCompanyGroup& group) {
+    for (const DemoVendor& v : DemoVendors) {
+        ACCESS.AP02VENDOR.CLEAR();
+        APVEN.VendCode = v.code;
+        APVEN.VENDNAME = v.name;
+        APVEN.Address1 = v.address1;
+        APVEN.Address2 = v.address2;
+        APVEN.City = v.city;
+        APVEN.State = v.state;
+        APVEN.Zip = v.zip;
+        APVEN.Contact = v.contact;
+        APVEN.Phone = v.phone;
+        APVEN.TermsCode = v.terms;
+        APVEN.EmailAddress = v.email;
+        group.insert(ACCESS.AP02VENDOR);
+    }
+    for (const DemoVendorAddress& a : DemoVendorAddresses) {
+        ACCESS.AP02VENDORADDRESS.CLEAR();
+        APVADD.VendCode = a.vendor;
+        APVADD.AddressCode = a.code;
+        APVADD.Name = a.name;
+        APVADD.Address = a.address;
+        APVADD.City = a.city;
+        APVADD.State = a.state;
+        APVADD.Zip = a.zip;
+        APVADD.Contact = a.contact;
+        APVADD.Phone = a.phone;
+        APVADD.TermsCode = a.terms;
+        group.insert(ACCESS.AP02VENDORADDRESS);
+    }
+}
+
+void write_smtp_account(DemoCompanyGroup& group) {
+    // A local server without sign-in: no password is stored for the demo.
+    ACCESS.SMTPSETTINGS.CLEAR();
+    SMTP.Code = "DEMO";
+    SMTP.UseSSL = "N";
+    SMTP.Server = "localhost";
+    SMTP.FromAddress = "purchasing@kestrel.example.com";
+    SMTP.UserName = "";
+    SMTP.Password = "";
+    SMTP.Port = 25;
+    group.insert(ACCESS.SMTPSETTINGS);
+}
+
+} // namespace
+
+void write_demo_purchasing_setup(int order_count) {
+    DemoCompanyGroup group("purchasing settings",
+                           {&ACCESS.PO01POCompany, &ACCESS.IN01COMPANY, &ACCESS.IN03LOCATION, &ACCESS.STATES,
+                            &ACCESS.AP11TERMSCODE, &ACCESS.AP02VENDOR, &ACCESS.AP02VENDORADDRESS,
+                            &ACCESS.SMTPSETTINGS});
+    write_companies(group, order_count);
+    write_places(group);
+    write_vendors(group);
+    write_smtp_account(group);
+    group.commit();
+}
+
+} // namespace kov::demo

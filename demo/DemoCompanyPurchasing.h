@@ -1,0 +1,14 @@
+// The demo company's purchasing settings and cast: the PO and inventory company records,
+// locations, states, terms codes, vendors with their alternate addresses and an SMTP account.
+#pragma once
+
+namespace kov::demo {
+
+// The PO number the first demo order gets; the company's next number follows the last order.
+inline constexpr int DemoFirstPONumber = 1001;
+
+// Writes the records in one transaction (the data library's globals name the demo company).
+// Throws std::runtime_error on failure.
+void write_demo_purchasing_setup(int order_count);
+
+} // namespace kov::demo
