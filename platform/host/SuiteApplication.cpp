@@ -1,6 +1,7 @@
 #include "platform/host/SuiteApplication.h"
 
 #include "platform/display/qt/QtDisplay.h"
+#include "platform/global/Globals.h"
 #include "platform/host/DemoCompany.h"
 #include "platform/host/MainWindow.h"
 #include "platform/host/ModuleHost.h"
@@ -25,6 +26,11 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
     else
         place = suite_settings()->file_found ? suite_settings()->file.parent_path().string()
                                              : std::string("(no suite.ini: built-in settings)");
+    // The company the suite opens on, when its settings name one.
+    if (auto settings = suite_settings(); !settings->company_data_folder.empty()) {
+        GLO.DATADRV = settings->company_data_folder;
+        GLO.CURRENTCODE = settings->company_code;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kov-suite"));
