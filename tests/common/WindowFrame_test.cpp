@@ -4,6 +4,7 @@
 #include "common/WindowFrame.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
+#include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/ScopedSuiteSettings.h"
 
@@ -191,6 +192,43 @@ TEST_F(WindowFrameTest, CommandButtonsAreLeftOutOfKeyNavigationUnlessKept) {
     for (const auto& row : win.KeyNav.EXCLUDEDCONTROL)
         excluded.push_back(row.CT);
     EXPECT_EQ(excluded, (std::vector<int>{w.number("?Help"), w.number("?Cancel")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowFrameTest, SiblingStartsOnItsOwnThreadWithItsArgumentAndTheWindowGoesOn) {
+    std::string argument;
+    int sibling_thread = 0;
+    WindowDecl d = frame_decl();
+    screen.on("TestFrameWindow").type("?LOC:Name", "ACME").click("?Lookup").click("?Cancel");
+    std::string name;
+    Window w(d);
+    w.bind("?LOC:Name", FieldRef(name));
+    class Starter : public TestWindow {
+    public:
+        using TestWindow::TestWindow;
+        std::function<void(std::string)> sibling;
+        std::string* name = nullptr;
+        int TAKEACCEPTED() override {
+            // The screen is taken into the variables before the start, so the sibling gets
+            // what was typed even without leaving the field.
+            if (FIELD() == window().number("?Lookup")) STARTSIBLING(sibling, *name);
+            return WindowFrame::TAKEACCEPTED();
+        }
+    } win(w, setup());
+    win.name = &name;
+    win.sibling = [&](std::string a) {
+        argument = a;
+        sibling_thread = THREAD();
+    };
+    win.RUN();
+    wait_for_started_threads();
+    EXPECT_EQ(argument, "ACME");
+    EXPECT_NE(sibling_thread, 0);
+    EXPECT_NE(sibling_thread, THREAD());
+    EXPECT_TRUE(screen.failures().empty());
 }
 
 } // namespace
