@@ -215,18 +215,13 @@ WaitResult QtDisplay::wait_for_input(Window& window, int timer_hundredths) {
         if (it == impl_->gates.end()) return WaitResult::Closed;
         gate = it->second;
     }
-    {
-        std::lock_guard<std::mutex> g(gate->mutex);
-        gate->open = true;
-    }
-    impl_->post([this, w = &window] {
-        if (QtWindow* q = impl_->find(w)) q->replay();
+    // The GUI thread opens the gate once it has drawn the snapshot sent before this wait.
+    unsigned number = gate->begin_wait();
+    impl_->post([this, w = &window, number] {
+        if (QtWindow* q = impl_->find(w)) q->replay(number);
     });
     bool got = window.wait_input(timer_hundredths > 0 ? timer_hundredths * 10 : -1);
-    {
-        std::lock_guard<std::mutex> g(gate->mutex);
-        gate->open = false;
-    }
+    gate->end_wait();
     std::lock_guard<std::mutex> g(impl_->mutex);
     if (impl_->stopped) return WaitResult::Closed;
     return got ? WaitResult::Input : WaitResult::Idle;

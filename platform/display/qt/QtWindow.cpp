@@ -225,7 +225,8 @@ void QtWindow::deliver(WindowInput input) {
         held_.push_back(Held{nullptr, std::move(input)});
 }
 
-void QtWindow::replay() {
+void QtWindow::replay(unsigned number) {
+    gate_->reached(number);
     if (replaying_) return;
     replaying_ = true;
     while (!held_.empty() && accepting()) {

@@ -38,8 +38,9 @@ public:
 
     // Shows a snapshot (the first one builds the controls and shows the window).
     void apply(const WindowSnapshot& snapshot);
-    // The procedure waits again: replays held input while the gate stays open.
-    void replay();
+    // The procedure's wait `number` began after everything drawn so far: opens the gate and
+    // replays held input while it stays open.
+    void replay(unsigned number);
     // Events of the window's widgets, from the display's application-wide filter: true when
     // the event was taken (held or turned into input).
     bool filter(QObject* target, QEvent* event);
