@@ -21,23 +21,6 @@ struct HNDIMAIL::Prepared {
     std::vector<File> files;
 };
 
-namespace {
-
-// Parses a CR/LF-separated list; the first entry that is no valid address is returned in `bad`.
-bool parse_list(const std::string& list, std::vector<MailAddress>& out, std::string& bad) {
-    for (const std::string& entry : split_address_list(to_utf8(list))) {
-        auto address = MailAddress::parse(entry);
-        if (!address) {
-            bad = from_utf8(entry);
-            return false;
-        }
-        out.push_back(std::move(*address));
-    }
-    return true;
-}
-
-} // namespace
-
 HNDIMAIL::HNDIMAIL() : HNDIMAIL(MailSetup{load_kit_settings(), {}, {}, {}}) {}
 
 HNDIMAIL::HNDIMAIL(MailSetup setup) : HNDDisk(setup.select_files), setup_(std::move(setup)) {}
@@ -63,7 +46,8 @@ bool HNDIMAIL::prepare(const std::string& to, const std::string& subject, const 
                        Prepared& out) {
     clear_error();
     std::string bad;
-    if (!parse_list(to, out.to, bad) || !parse_list(cc, out.cc, bad) || !parse_list(bcc, out.bcc, bad))
+    if (!parse_address_list(to, out.to, bad) || !parse_address_list(cc, out.cc, bad) ||
+        !parse_address_list(bcc, out.bcc, bad))
         return fail(InvalidRecipients, "The address \"" + bad + "\" is not a valid e-mail address.");
     out.subject = single_line(to_utf8(subject)); // a subject is one line, whichever way it goes
     // Fixed-width texts arrive blank-padded; the padding is not part of the message.

@@ -53,19 +53,6 @@ struct CurlDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// Parses a CR/LF-separated list into `out`; false names the bad entry in `bad`.
-bool add_addresses(const std::string& list, std::vector<MailAddress>& out, std::string& bad) {
-    for (const std::string& entry : split_address_list(to_utf8(list))) {
-        auto address = MailAddress::parse(entry);
-        if (!address) {
-            bad = from_utf8(entry);
-            return false;
-        }
-        out.push_back(std::move(*address));
-    }
-    return true;
-}
-
 } // namespace
 
 MAILSENDERCLASS::MAILSENDERCLASS() : MAILSENDERCLASS(SmtpSetup{load_kit_settings().smtp_ca_file, {}, {}}) {}
@@ -110,8 +97,8 @@ long MAILSENDERCLASS::SENDMAIL(const std::string& server, const std::string& use
         message.set_reply_to(*reply);
     }
     std::vector<MailAddress> to_list, cc_list, bcc_list;
-    if (!add_addresses(to, to_list, bad) || !add_addresses(cc, cc_list, bad) ||
-        !add_addresses(bcc, bcc_list, bad))
+    if (!parse_address_list(to, to_list, bad) || !parse_address_list(cc, cc_list, bad) ||
+        !parse_address_list(bcc, bcc_list, bad))
         return fail(BadAddress, "The address \"" + bad + "\" is not a valid e-mail address.", show);
     for (MailAddress& a : to_list)
         message.add_to(std::move(a));

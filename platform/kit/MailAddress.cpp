@@ -1,6 +1,7 @@
 #include "platform/kit/MailAddress.h"
 
 #include "platform/kit/HeaderText.h"
+#include "platform/runtime/Win1252.h"
 
 namespace kov {
 
@@ -93,6 +94,18 @@ std::vector<std::string> split_address_list(std::string_view list) {
         start = end + 1;
     }
     return entries;
+}
+
+bool parse_address_list(const std::string& list, std::vector<MailAddress>& out, std::string& bad) {
+    for (const std::string& entry : split_address_list(to_utf8(list))) {
+        auto address = MailAddress::parse(entry);
+        if (!address) {
+            bad = from_utf8(entry);
+            return false;
+        }
+        out.push_back(std::move(*address));
+    }
+    return true;
 }
 
 } // namespace kov

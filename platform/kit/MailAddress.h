@@ -26,4 +26,9 @@ struct MailAddress {
 // entries (a list of only blanks, blank lines) are dropped.
 std::vector<std::string> split_address_list(std::string_view list);
 
+// Parses a CR/LF-separated list as the system holds it (Windows-1252) and appends each address
+// to `out`. Stops at the first entry that is no valid address, names it in `bad` (Windows-1252,
+// ready for the person's message) and returns false; `out` then holds the entries before it.
+bool parse_address_list(const std::string& list, std::vector<MailAddress>& out, std::string& bad);
+
 } // namespace kov

@@ -10,52 +10,46 @@ ControlDecl make(ControlType type, std::string id, DluRect at) {
     d.at = at;
     return d;
 }
+ControlDecl labelled(ControlType type, std::string id, DluRect at, std::string text) {
+    ControlDecl d = make(type, std::move(id), at);
+    d.text = std::move(text);
+    return d;
+}
+ControlDecl pictured(ControlType type, std::string id, DluRect at, std::string picture,
+                     std::vector<std::string> choices = {}) {
+    ControlDecl d = make(type, std::move(id), at);
+    d.picture = std::move(picture);
+    d.choices = std::move(choices);
+    return d;
+}
 } // namespace
 
 ControlDecl prompt(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Prompt, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Prompt, std::move(id), at, std::move(text));
 }
 ControlDecl display(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Display, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Display, std::move(id), at, std::move(text));
 }
 ControlDecl string(std::string id, DluRect at, std::string picture) {
-    ControlDecl d = make(ControlType::String, std::move(id), at);
-    d.picture = std::move(picture);
-    return d;
+    return pictured(ControlType::String, std::move(id), at, std::move(picture));
 }
 ControlDecl entry(std::string id, DluRect at, std::string picture) {
-    ControlDecl d = make(ControlType::Entry, std::move(id), at);
-    d.picture = std::move(picture);
-    return d;
+    return pictured(ControlType::Entry, std::move(id), at, std::move(picture));
 }
 ControlDecl text(std::string id, DluRect at, std::string picture) {
-    ControlDecl d = make(ControlType::Text, std::move(id), at);
-    d.picture = std::move(picture);
-    return d;
+    return pictured(ControlType::Text, std::move(id), at, std::move(picture));
 }
 ControlDecl button(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Button, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Button, std::move(id), at, std::move(text));
 }
 ControlDecl check(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Check, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Check, std::move(id), at, std::move(text));
 }
 ControlDecl option(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Option, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Option, std::move(id), at, std::move(text));
 }
 ControlDecl radio(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Radio, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Radio, std::move(id), at, std::move(text));
 }
 ControlDecl list(std::string id, DluRect at, ListFormat format) {
     ControlDecl d = make(ControlType::List, std::move(id), at);
@@ -63,26 +57,16 @@ ControlDecl list(std::string id, DluRect at, ListFormat format) {
     return d;
 }
 ControlDecl drop_list(std::string id, DluRect at, std::string picture, std::vector<std::string> choices) {
-    ControlDecl d = make(ControlType::DropList, std::move(id), at);
-    d.picture = std::move(picture);
-    d.choices = std::move(choices);
-    return d;
+    return pictured(ControlType::DropList, std::move(id), at, std::move(picture), std::move(choices));
 }
 ControlDecl combo(std::string id, DluRect at, std::string picture, std::vector<std::string> choices) {
-    ControlDecl d = make(ControlType::Combo, std::move(id), at);
-    d.picture = std::move(picture);
-    d.choices = std::move(choices);
-    return d;
+    return pictured(ControlType::Combo, std::move(id), at, std::move(picture), std::move(choices));
 }
 ControlDecl drop_combo(std::string id, DluRect at, std::string picture, std::vector<std::string> choices) {
-    ControlDecl d = make(ControlType::DropCombo, std::move(id), at);
-    d.picture = std::move(picture);
-    d.choices = std::move(choices);
-    return d;
+    return pictured(ControlType::DropCombo, std::move(id), at, std::move(picture), std::move(choices));
 }
 ControlDecl spin(std::string id, DluRect at, std::string picture, int low, int high, int step) {
-    ControlDecl d = make(ControlType::Spin, std::move(id), at);
-    d.picture = std::move(picture);
+    ControlDecl d = pictured(ControlType::Spin, std::move(id), at, std::move(picture));
     d.range_low = low;
     d.range_high = high;
     d.step = step;
@@ -92,14 +76,10 @@ ControlDecl sheet(std::string id, DluRect at) {
     return make(ControlType::Sheet, std::move(id), at);
 }
 ControlDecl tab(std::string id, std::string text) {
-    ControlDecl d = make(ControlType::Tab, std::move(id), {});
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Tab, std::move(id), {}, std::move(text));
 }
 ControlDecl group(std::string id, DluRect at, std::string text) {
-    ControlDecl d = make(ControlType::Group, std::move(id), at);
-    d.text = std::move(text);
-    return d;
+    return labelled(ControlType::Group, std::move(id), at, std::move(text));
 }
 ControlDecl box(std::string id, DluRect at) {
     return make(ControlType::Box, std::move(id), at);

@@ -9,10 +9,10 @@
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ZipTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <map>
 
@@ -21,37 +21,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Capture scripts write their arguments (NUL-separated) and their input beside themselves and
-// end with the status found in "<name>.status" (0 when there is none).
-constexpr const char* capture_script = R"(#!/bin/sh
-me="$0"
-printf '%s\0' "$@" > "$me.args"
-cat > "$me.stdin"
-exit $(cat "$me.status" 2>/dev/null || echo 0)
-)";
-
-// The archive's entries and their contents, read with libzip.
-std::map<std::string, std::string> list_archive(const std::filesystem::path& path) {
-    std::map<std::string, std::string> entries;
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!archive) {
-        ADD_FAILURE() << "cannot open " << path << " (libzip error " << error << ")";
-        return entries;
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t st;
-        zip_stat_index(archive, i, 0, &st);
-        std::string data(st.size, '\0');
-        zip_file_t* file = zip_fopen_index(archive, i, 0);
-        EXPECT_EQ(zip_fread(file, data.data(), st.size), static_cast<zip_int64_t>(st.size));
-        zip_fclose(file);
-        entries[st.name] = data;
-    }
-    zip_close(archive);
-    return entries;
-}
 
 // Values of the compose command's options, in order ("--to" -> every address).
 std::multimap<std::string, std::string> options(const std::vector<std::string>& args) {
@@ -88,8 +57,8 @@ protected:
     std::filesystem::path temp = kov::private_temp_folder();
 
     void SetUp() override {
-        kov::test::write_script(bin / "sendmail", capture_script);
-        kov::test::write_script(bin / "xdg-email", capture_script);
+        kov::test::write_script(bin / "sendmail", kov::test::capture_script);
+        kov::test::write_script(bin / "xdg-email", kov::test::capture_script);
         std::filesystem::create_directories(data / "PO");
         std::filesystem::create_directories(data / "X");
         kov::test::write_file(data / "PO" / "a.pdf", pdf1);
@@ -176,7 +145,7 @@ TEST_F(MailProceduresTest, TheComposeWindowGetsTheZippedListInItsWindow) {
               1);
     EXPECT_THAT(values(options(args_of("xdg-email")), "--attach"),
                 ElementsAre((temp / "attachments.zip").string()));
-    const auto entries = list_archive(temp / "attachments.zip");
+    const auto entries = kov::test::list_archive(temp / "attachments.zip");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries.at("a.pdf") == pdf1);
     EXPECT_TRUE(entries.at("b.pdf") == pdf2);
@@ -195,7 +164,7 @@ TEST_F(MailProceduresTest, ASelectionIsZippedBeforeADirectSend) {
     const kov::test::ParsedMail mail = sent_mail();
     ASSERT_EQ(mail.attachments.size(), 1u);
     EXPECT_EQ(mail.attachments[0].filename, "attachments.zip");
-    const auto entries = list_archive(temp / "attachments.zip");
+    const auto entries = kov::test::list_archive(temp / "attachments.zip");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries.at("b.pdf") == pdf2);
     EXPECT_TRUE(entries.at("c.pdf") == pdf3);
@@ -209,7 +178,7 @@ TEST_F(MailProceduresTest, TheOneAttachmentProcedureZipsTheChosenFileUnderItsOwn
     const kov::test::ParsedMail mail = sent_mail();
     ASSERT_EQ(mail.attachments.size(), 1u);
     EXPECT_EQ(mail.attachments[0].filename, "report.zip");
-    const auto entries = list_archive(temp / "report.zip");
+    const auto entries = kov::test::list_archive(temp / "report.zip");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries.at("report.pdf") == pdf1);
     EXPECT_THAT(screen.windows_shown(), IsEmpty()) << "its window is hidden";

@@ -12,15 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// Capture scripts write their arguments (NUL-separated) and their input beside themselves and
-// end with the status found in "<name>.status" (0 when there is none).
-constexpr const char* capture_script = R"(#!/bin/sh
-me="$0"
-printf '%s\0' "$@" > "$me.args"
-cat > "$me.stdin"
-exit $(cat "$me.status" 2>/dev/null || echo 0)
-)";
-
 class HNDIMAILTest : public ::testing::Test {
 protected:
     test::TempFolder folder{"mail"};
@@ -33,8 +24,8 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(bin);
         std::filesystem::create_directories(files);
-        test::write_script(bin / "sendmail", capture_script);
-        test::write_script(bin / "xdg-email", capture_script);
+        test::write_script(bin / "sendmail", test::capture_script);
+        test::write_script(bin / "xdg-email", test::capture_script);
         test::write_file(files / "PO000101.pdf", pdf1);
         test::write_file(files / "PO000102.pdf", pdf2);
     }

@@ -2,37 +2,15 @@
 
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ZipTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <map>
 
 namespace kov {
 namespace {
-
-// The archive's entries and their contents, read with libzip.
-std::map<std::string, std::string> list_archive(const std::filesystem::path& path) {
-    std::map<std::string, std::string> entries;
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!archive) {
-        ADD_FAILURE() << "cannot open " << path << " (libzip error " << error << ")";
-        return entries;
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t st;
-        zip_stat_index(archive, i, 0, &st);
-        std::string data(st.size, '\0');
-        zip_file_t* file = zip_fopen_index(archive, i, 0);
-        EXPECT_EQ(zip_fread(file, data.data(), st.size), static_cast<zip_int64_t>(st.size));
-        zip_fclose(file);
-        entries[st.name] = data;
-    }
-    zip_close(archive);
-    return entries;
-}
 
 class HndZipTest : public ::testing::Test {
 protected:
@@ -87,7 +65,7 @@ TEST_F(HndZipTest, ZipsFilesUnderTheirBareNamesWithProgress) {
     EXPECT_EQ(zip.error_number(), 0);
     EXPECT_EQ(zip.archive_path(), (out / "attachments.zip").string());
 
-    const auto entries = list_archive(out / "attachments.zip");
+    const auto entries = test::list_archive(out / "attachments.zip");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries.at("PO000101.pdf") == a);
     EXPECT_EQ(entries.at("notes.txt"), b);
@@ -110,7 +88,7 @@ TEST_F(HndZipTest, ReplacesAnOldArchiveAndNeverFollowsALink) {
         zip.add_file("notes.txt");
         ASSERT_TRUE(zip.run()) << zip.error_text();
         EXPECT_FALSE(std::filesystem::is_symlink(out / name));
-        const auto entries = list_archive(out / name);
+        const auto entries = test::list_archive(out / name);
         EXPECT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries.at("notes.txt"), b);
     }

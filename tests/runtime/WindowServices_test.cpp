@@ -11,6 +11,15 @@
 
 using namespace kov;
 
+namespace {
+WindowDecl one_button_window() {
+    WindowDecl d;
+    d.name = "W";
+    d.add(ctl::button("?B", {}, "B"));
+    return d;
+}
+} // namespace
+
 TEST(Message, ButtonsCaptionIconAndAnswers) {
     HeadlessDisplay screen;
     ScopedDisplay use(screen);
@@ -98,10 +107,7 @@ TEST(Threads, OneThreadRunsSystemCodeAtATimeAndWaitingLetsOthersIn) {
 TEST(Threads, AnOpenWindowKeepsOtherThreadsOutWhileItsProcedureRuns) {
     HeadlessDisplay screen;
     ScopedDisplay use(screen);
-    WindowDecl d;
-    d.name = "W";
-    d.add(ctl::button("?B", {}, "B"));
-    Window w(d);
+    Window w(one_button_window());
     std::atomic<int> ran{0};
     w.open("Mine"); // the test thread took no lock itself: the window takes it
     START([&] { ran = 1; });
@@ -117,10 +123,7 @@ TEST(Threads, AnOpenWindowKeepsOtherThreadsOutWhileItsProcedureRuns) {
 TEST(Threads, EachThreadHasItsOwnCurrentWindow) {
     HeadlessDisplay screen;
     ScopedDisplay use(screen);
-    WindowDecl d;
-    d.name = "W";
-    d.add(ctl::button("?B", {}, "B"));
-    Window w(d);
+    Window w(one_button_window());
     w.open("Mine");
     EXPECT_EQ(current_window(), &w);
     Window* seen_there = &w;

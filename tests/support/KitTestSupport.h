@@ -30,6 +30,16 @@ ParsedMail parse_mail(const std::filesystem::path& message, const std::filesyste
 // Writes an executable shell script.
 void write_script(const std::filesystem::path& path, const std::string& text);
 
+// A stand-in for a program the kit starts (sendmail, xdg-email): it writes its arguments
+// (NUL-separated) to "<script>.args" and its input to "<script>.stdin" beside itself, and ends with
+// the status found in "<script>.status" (0 when there is none).
+inline constexpr const char* capture_script = R"(#!/bin/sh
+me="$0"
+printf '%s\0' "$@" > "$me.args"
+cat > "$me.stdin"
+exit $(cat "$me.status" 2>/dev/null || echo 0)
+)";
+
 // Puts a folder first on the PATH for the object's life.
 class ScopedPathPrefix {
 public:

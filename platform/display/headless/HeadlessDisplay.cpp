@@ -105,36 +105,26 @@ HeadlessDisplay& HeadlessDisplay::expect_message(std::string text) {
 }
 
 HeadlessDisplay& HeadlessDisplay::answer(std::string button) {
-    {
-        std::lock_guard<std::mutex> g(state_->mutex);
-        auto& steps = state_->steps;
-        if (!steps.empty() && steps.back().kind == Step::Kind::Message && !steps.back().used &&
-            !steps.back().answer_label && steps.back().answer_index == 0) {
-            steps.back().answer_label = std::move(button);
-            return *this;
-        }
-    }
-    Step s;
-    s.kind = Step::Kind::Message;
-    s.answer_label = std::move(button);
-    add_step(std::move(s));
-    return *this;
+    return answer_next_message(std::move(button), 0);
 }
 
 HeadlessDisplay& HeadlessDisplay::answer(int button) {
-    {
-        std::lock_guard<std::mutex> g(state_->mutex);
-        auto& steps = state_->steps;
-        if (!steps.empty() && steps.back().kind == Step::Kind::Message && !steps.back().used &&
-            !steps.back().answer_label && steps.back().answer_index == 0) {
-            steps.back().answer_index = button;
-            return *this;
-        }
+    return answer_next_message(std::nullopt, button);
+}
+
+HeadlessDisplay& HeadlessDisplay::answer_next_message(std::optional<std::string> label, int index) {
+    std::lock_guard<std::mutex> g(state_->mutex);
+    auto& steps = state_->steps;
+    // expect_message() left a step without an answer: this answer completes it.
+    const bool open = !steps.empty() && steps.back().kind == Step::Kind::Message && !steps.back().used &&
+                      !steps.back().answer_label && steps.back().answer_index == 0;
+    if (!open) {
+        Step s;
+        s.kind = Step::Kind::Message;
+        steps.push_back(std::move(s));
     }
-    Step s;
-    s.kind = Step::Kind::Message;
-    s.answer_index = button;
-    add_step(std::move(s));
+    steps.back().answer_label = std::move(label);
+    steps.back().answer_index = index;
     return *this;
 }
 

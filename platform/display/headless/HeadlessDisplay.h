@@ -107,6 +107,7 @@ private:
     struct Step;
     struct State;
     void add_step(Step step);
+    HeadlessDisplay& answer_next_message(std::optional<std::string> label, int index);
     std::unique_ptr<State> state_;
 };
 
