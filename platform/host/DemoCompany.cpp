@@ -1,5 +1,6 @@
 #include "platform/host/DemoCompany.h"
 
+#include "demo/DemoCompany.h"
 #include "platform/runtime/Settings.h"
 
 #include <cstdlib>
@@ -22,7 +23,8 @@ std::string demo_settings_text(const fs::path&) {
            "Temp=tmp\n"
            "[Mail]\n"
            "Compose=xdg-email\n"
-           "Sendmail=/usr/sbin/sendmail\n";
+           "Sendmail=/usr/sbin/sendmail\n" +
+           demo::demo_company_settings_text();
 }
 
 fs::path prepare_demo_company(const fs::path& given) {
@@ -37,6 +39,8 @@ fs::path prepare_demo_company(const fs::path& given) {
         throw std::runtime_error(
             dir.string() + " already holds files but no suite.ini: give an empty or new folder for the demo");
     if (!fs::exists(settings, ec)) {
+        // The company first: a build that fails leaves the folder as empty as it found it.
+        demo::build_demo_company(dir);
         fs::create_directories(dir / "help", ec);
         if (!ec) fs::create_directories(dir / "tmp", ec);
         if (ec) throw std::runtime_error("cannot make the demo folder " + dir.string() + ": " + ec.message());
