@@ -5,6 +5,8 @@
 
 #include "platform/runtime/Decimal.h"
 
+#include <string>
+
 namespace kov::demo {
 
 // An amount given in cents, as the exact decimal the records store.
@@ -135,5 +137,18 @@ inline constexpr int DemoItemCount = sizeof(DemoItems) / sizeof(DemoItems[0]);
 inline constexpr int demo_item_vendor(int item, int choice) {
     return (item + choice * 3) % DemoVendorCount;
 }
+
+// The vendor's last cost of an item, in cents: its standard cost moved a few percent by vendor.
+inline constexpr long long demo_vendor_cost_cents(int item, int vendor) {
+    return DemoItems[item].standard_cents * (97 + vendor * 2) / 100;
+}
+
+// The vendor's own number for an item.
+inline std::string demo_vendor_item(int item, int vendor) {
+    return std::string(DemoVendors[vendor].code).substr(0, 3) + "-" + DemoItems[item].number;
+}
+
+// The item classes the items use.
+inline constexpr const char* DemoItemClasses[] = {"EL", "FU", "HW", "JA", "PA", "SH"};
 
 } // namespace kov::demo

@@ -41,11 +41,6 @@ constexpr OrderPlan Plans[] = {
 };
 constexpr int PlanCount = sizeof(Plans) / sizeof(Plans[0]);
 
-// The vendor's last cost of an item: its standard cost moved a few percent by vendor.
-long long vendor_cost_cents(int item, int vendor) {
-    return DemoItems[item].standard_cents * (97 + vendor * 2) / 100;
-}
-
 // The items a vendor supplies (it has a PO item for each at every location).
 std::vector<int> items_of(int vendor) {
     std::vector<int> items;
@@ -94,7 +89,7 @@ void write_order(DemoCompanyGroup& group, int order, DayNumber today, OnOrder& o
         const DemoItem& it = DemoItems[item];
         const long long ordered = 2 + (order * 7 + line * 5) % 23;
         const long long received = received_of(plan, line, ordered);
-        const Num cost = demo_cents(vendor_cost_cents(item, plan.vendor));
+        const Num cost = demo_cents(demo_vendor_cost_cents(item, plan.vendor));
         ACCESS.PO04PODetail.CLEAR();
         POD.Location = where.code;
         POD.PONumber = po;
@@ -108,7 +103,7 @@ void write_order(DemoCompanyGroup& group, int order, DayNumber today, OnOrder& o
         POD.COST = cost;
         POD.EXTCOST = cost * ordered;
         POD.UOM = it.uom;
-        POD.VENDORITEM = std::string(vendor.code).substr(0, 3) + "-" + it.number;
+        POD.VENDORITEM = demo_vendor_item(item, plan.vendor);
         POD.VendCode = vendor.code;
         POD.PostMonth = static_cast<std::int16_t>(month_of(date));
         line_total = line_total + POD.EXTCOST.num();
@@ -165,7 +160,7 @@ void write_items(DemoCompanyGroup& group, const OnOrder& on_order) {
             auto found = on_order.find({l, i});
             INI.QtyOnOrder = Num(found == on_order.end() ? 0 : found->second);
             INI.AverageCost = average;
-            INI.LastCost = demo_cents(vendor_cost_cents(i, demo_item_vendor(i, 0)));
+            INI.LastCost = demo_cents(demo_vendor_cost_cents(i, demo_item_vendor(i, 0)));
             INI.StandardCost = demo_cents(it.standard_cents);
             INI.InventoryValue = average * on_hand;
             INI.GLAccount = where.inventory_account;
@@ -178,9 +173,9 @@ void write_items(DemoCompanyGroup& group, const OnOrder& on_order) {
                 POIT.ItemNumber = it.number;
                 POIT.Sequence = static_cast<std::int16_t>(choice + 1);
                 POIT.VendCode = DemoVendors[v].code;
-                POIT.VendorItem = std::string(DemoVendors[v].code).substr(0, 3) + "-" + it.number;
+                POIT.VendorItem = demo_vendor_item(i, v);
                 POIT.Description = it.description;
-                POIT.Cost1 = demo_cents(vendor_cost_cents(i, v));
+                POIT.Cost1 = demo_cents(demo_vendor_cost_cents(i, v));
                 POIT.Cost2 = demo_cents(it.standard_cents);
                 POIT.UOM = it.uom;
                 POIT.LEADTIME = static_cast<std::uint16_t>(lead_days(v));

@@ -6,6 +6,7 @@
 #include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/host/DemoCompany.h"
 #include "platform/runtime/Settings.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -251,6 +253,24 @@ TEST(DemoCompany, AFailedBuildLeavesNothingAndTheNextOneSucceeds) {
     EXPECT_TRUE(fs::exists(root / "KOVT7DAT" / "KOVDATA-01.sqlite"));
     EXPECT_EQ(test::read_file(root / "suite.ini"), "[Drives]\nK=.\n");
     ::unsetenv("KOV_SUITE_SETTINGS");
+    reload_suite_settings();
+}
+
+// `suite --demo` on a new folder: the company is built and the settings name it.
+TEST(DemoCompany, SuiteDemoBuildsTheCompanyItsSettingsName) {
+    test::TempFolder root("demo");
+    std::optional<std::string> previous;
+    if (const char* old = std::getenv("KOV_SUITE_SETTINGS")) previous = old;
+    host::prepare_demo_company(root / "fresh");
+    auto settings = suite_settings();
+    EXPECT_EQ(settings->company_data_folder, demo::DemoDataFolder);
+    EXPECT_EQ(settings->company_code, demo::DemoCompanyCode);
+    EXPECT_TRUE(fs::exists(root / "fresh" / "KOVT7DAT" / "KOVDATA-01.sqlite"));
+    EXPECT_TRUE(fs::is_directory(root / "fresh" / "tmp"));
+    if (previous)
+        ::setenv("KOV_SUITE_SETTINGS", previous->c_str(), 1);
+    else
+        ::unsetenv("KOV_SUITE_SETTINGS");
     reload_suite_settings();
 }
 
