@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -169,9 +170,36 @@ TEST_F(QtControls, ChoicesAndListsMoveTheModelsSelection) {
     ASSERT_TRUE(focused("?Lines"));
     test::press(table, Qt::Key_Down);
     EXPECT_TRUE(pump_until([&] { return table->currentRow() == 2; })) << run_->log.text();
+    // A list of all its rows scrolls by itself; the model hears nothing of the wheel.
+    QWheelEvent turn(QPointF(5, 5), table->viewport()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->viewport(), &turn);
     QRect third = table->visualItemRect(table->item(2, 0));
     test::click_at(table->viewport(), third.center().x(), third.center().y(), true);
     EXPECT_TRUE(logged("Accepted ?Lines")) << run_->log.text();
+}
+
+TEST_F(QtControls, ABrowseHearsOfTheWheelAsScrollRequests) {
+    ListFormat columns;
+    ListColumn c;
+    c.heading = "PO";
+    c.width = 60;
+    columns.columns.push_back(c);
+    WindowDecl d = form({list("?Browse", {4, 4, 200, 60}, columns).imm()});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local VectorListSource rows;
+        rows.rows = {{Value("00000101")}, {Value("00000102")}};
+        w.bind_rows("?Browse", &rows);
+    });
+    ASSERT_TRUE(window);
+    auto* table = static_cast<QTableWidget*>(widget("?Browse"));
+    QWheelEvent down(QPointF(5, 5), table->viewport()->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -240),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->viewport(), &down);
+    EXPECT_TRUE(pump_until([&] {
+        auto lines = run_->log.lines();
+        return std::count(lines.begin(), lines.end(), "4 ?Browse") == 2; // ScrollDown, once per notch
+    })) << run_->log.text();
 }
 
 TEST_F(QtControls, TextsBreakLinesAndSheetsChangeTabs) {

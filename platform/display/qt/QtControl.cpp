@@ -90,6 +90,10 @@ bool QtControl::mouse_press(QMouseEvent&, QWidget*, bool) {
     return false;
 }
 
+bool QtControl::wheel(QWheelEvent&) {
+    return false;
+}
+
 void QtControl::natural_size(int& width, int& height) const {
     QSize s = widget_ ? widget_->sizeHint() : QSize(0, 0);
     width = s.width();

@@ -10,6 +10,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 class QWidget;
 
 namespace kov {
@@ -41,6 +42,8 @@ public:
     // A mouse press on the widget or one of its children: true when the control turned it into
     // input for the model and Qt must not handle it as well.
     virtual bool mouse_press(QMouseEvent& event, QWidget* child, bool double_press);
+    // A turn of the mouse wheel: true when the control turned it into input for the model.
+    virtual bool wheel(QWheelEvent& event);
 
     const ControlSnapshot& shown() const { return shown_; }
 

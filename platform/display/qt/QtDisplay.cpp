@@ -34,6 +34,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
             break;
         default:
             return false;

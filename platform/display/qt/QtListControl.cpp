@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 namespace kov {
 
@@ -74,6 +75,20 @@ bool QtListControl::mouse_press(QMouseEvent& event, QWidget* child, bool double_
         in.row = table_->rowAt(p.y()) + 1;
     }
     host_.deliver(in);
+    return true;
+}
+
+bool QtListControl::wheel(QWheelEvent& event) {
+    // A browse holds only the rows it has read: the wheel asks it for the rows before or after
+    // them, one request per notch. A list of all its rows just scrolls.
+    if (!shown().state.immediate) return false;
+    int notches = event.angleDelta().y() / 120;
+    WindowInput in;
+    in.kind = WindowInput::Kind::Scroll;
+    in.control = number();
+    in.key = notches > 0 ? UpKey : DownKey;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i)
+        host_.deliver(in);
     return true;
 }
 

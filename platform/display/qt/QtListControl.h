@@ -16,6 +16,7 @@ public:
     using QtControl::QtControl;
     void create(QWidget* canvas, const ControlSnapshot& state) override;
     bool mouse_press(QMouseEvent& event, QWidget* child, bool double_press) override;
+    bool wheel(QWheelEvent& event) override;
 
 protected:
     void show_state(const ControlSnapshot& state, const WindowSnapshot& window) override;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -290,6 +291,10 @@ bool QtWindow::filter(QObject* target, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(target);
         return c->mouse_press(*static_cast<QMouseEvent*>(event), widget,
                               event->type() == QEvent::MouseButtonDblClick);
+    }
+    case QEvent::Wheel: {
+        QtControl* c = control_of(target);
+        return c && c->wheel(*static_cast<QWheelEvent*>(event));
     }
     default:
         return false;
