@@ -30,8 +30,8 @@ public:
 
     void clear_error();
     void set_error(int number);
-    // Shows the current error through the message hook; `forced` shows it even when own
-    // messages are off.
+    // Shows the current error, if any, through the message hook. The zip object has no quiet
+    // mode, so the kit's `forced` flag changes nothing: the error is always shown.
     void show_error(bool forced = false);
     int error_number() const { return error_number_; }
     const std::string& error_text() const { return error_text_; }
@@ -44,13 +44,16 @@ public:
     int progress_percent() const { return progress_percent_; }
     // The caption a zip window shows while it runs.
     std::string caption_text() const { return "Zipping files..."; }
+    // The control's option and pass string, which the zip windows reset (off, empty) as creating
+    // the control did. Neither changes the archive: it is always written without a password.
     void set_option(bool on) { option_ = on; }
     void set_pass_string(std::string pass) { pass_ = std::move(pass); }
 
     void set_output_folder(std::string folder) { output_folder_ = std::move(folder); }
     void set_archive_name(std::string name) { archive_name_ = std::move(name); }
     void set_source_folder(std::string folder) { source_folder_ = std::move(folder); }
-    // Adds a file of the source folder by its bare name; it is stored under that name.
+    // Adds a file of the source folder by its bare name; it is stored under that name (a folder in
+    // `bare_name` is dropped). The kit's flag changes nothing: no folder ever goes into the archive.
     void add_file(const std::string& bare_name, bool = true);
     std::size_t file_count() const { return files_.size(); }
 

@@ -1,5 +1,7 @@
-#include "platform/output/PreviewerWindow.h"
-
+// The Qt previewer window: a tool bar (page navigation, zoom, "Create PDF on Exit", Print,
+// Exit) over a scrolling view of one page, drawn by the page painter. It lives on the GUI thread;
+// the rest of the system reaches it only through show_qt_previewer and render_previewer_png
+// (Previewer.h), so its widget classes stay inside this file.
 #include "platform/output/PagePainter.h"
 #include "platform/output/Previewer.h"
 #include "platform/runtime/FontMetrics.h"
@@ -19,10 +21,14 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 namespace kov {
+
+namespace {
 
 // One page at the zoom's size. Only the page shown is held in memory.
 class PreviewerPageView : public QWidget {
@@ -65,6 +71,42 @@ private:
     std::optional<PageImage> page_;
     std::string error_;
     int zoom_ = 100;
+};
+
+class PreviewerWindow : public QWidget {
+public:
+    // `done` is called once, with PreviewPrint or PreviewClosed and whether "Create PDF on Exit"
+    // was ticked, when the person leaves the window.
+    PreviewerWindow(const PreviewRequest& request, std::function<void(int, bool)> done,
+                    QWidget* parent = nullptr);
+    ~PreviewerWindow() override;
+
+    void show_page(int page); // 1-based
+    void set_zoom(int zoom);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void finish(int result);
+    void refresh();
+
+    PageList pages_;
+    int page_ = 1;
+    int zoom_ = 100;
+    bool offer_print_ = true;
+    bool finished_ = false;
+    std::function<void(int, bool)> done_;
+    PreviewerPageView* view_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* page_label_ = nullptr;
+    QLabel* zoom_label_ = nullptr;
+    QPushButton* first_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* last_ = nullptr;
+    QCheckBox* create_pdf_ = nullptr;
 };
 
 PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<void(int, bool)> done,
@@ -189,6 +231,8 @@ void PreviewerWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
     }
 }
+
+} // namespace
 
 std::optional<int> show_qt_previewer(PreviewRequest& request) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());

@@ -1,7 +1,7 @@
 // The declaration of one window control: what resources/<module>/ writes once, as const data.
 //
 // Built with the small factory functions below and chained setters, e.g.
-//   ctl::entry("?POH:VENDCODE", {60, 20, 40, 10}, "@s9").required().upper().tip("Vendor code")
+//   ctl::entry("?POH:VENDCODE", {60, 20, 40, 10}, "@s9").require().upper_case().with_tip("Vendor code")
 //   ctl::button("?OK", {150, 180, 45, 14}, "&OK").default_button()
 //   ctl::list("?Browse:1", {4, 30, 300, 120}, format)
 // Nothing here changes at run time: the Window copies what it needs into its run state.
