@@ -4,8 +4,8 @@
 #include "platform/kit/MAILSENDERCLASS.h"
 
 #include "tests/support/KitTestSupport.h"
-#include "tests/support/SmtpTestServer.h"
 #include "tests/support/ScopedSuiteSettings.h"
+#include "tests/support/SmtpTestServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>

@@ -29,9 +29,10 @@ ReportDeclaration purchase_order_form() {
     ReportBand form;
     form.kind = BandKind::Form;
     form.x = 10, form.y = 469, form.w = 8510, form.h = 10552;
-    form.controls = {C::Box("", 200, 2251, 8100, 480).pen(8), C::Box("", 200, 2251, 8100, 220).fill(0xE8E8E8).pen(0),
-                     C::Box("", 200, 2771, 8100, 5910).pen(8), C::Box("", 200, 2771, 8100, 240).fill(0xE8E8E8).pen(0),
-                     C::Line("", 200, 3011, 8100, 0).pen(8)};
+    form.controls = {
+        C::Box("", 200, 2251, 8100, 480).pen(8), C::Box("", 200, 2251, 8100, 220).fill(0xE8E8E8).pen(0),
+        C::Box("", 200, 2771, 8100, 5910).pen(8), C::Box("", 200, 2771, 8100, 240).fill(0xE8E8E8).pen(0),
+        C::Line("", 200, 3011, 8100, 0).pen(8)};
     for (int x : {1250, 1900, 2200, 3450, 6300, 7350})
         form.controls.push_back(C::Line("", x, 3011, 0, 5670).pen(5));
 
@@ -238,8 +239,8 @@ TEST(SampleForm, PurchaseOrderPageAsThePdfShowsIt) {
     ASSERT_TRUE(write_pdf(report.pages(), pdf));
     EXPECT_EQ(test::pdf_page_count(pdf), 1);
     std::string text = test::pdf_text(pdf);
-    for (const char* expected : {"00004711", "Nordic Valve & Fitting Co.",
-                                 "Elbow 90\xC2\xB0", "1,277.70", "5,174.11", "ORIGINAL", "Page 1"})
+    for (const char* expected : {"00004711", "Nordic Valve & Fitting Co.", "Elbow 90\xC2\xB0", "1,277.70",
+                                 "5,174.11", "ORIGINAL", "Page 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 
     PageList copy = report.pages();

@@ -39,6 +39,8 @@ void write_file(const std::filesystem::path& path, const std::string& text) {
     out << text;
 }
 
-std::filesystem::path binary_folder() { return std::filesystem::path(KOV_BINARY_DIR) / "bin"; }
+std::filesystem::path binary_folder() {
+    return std::filesystem::path(KOV_BINARY_DIR) / "bin";
+}
 
 } // namespace kov::test
