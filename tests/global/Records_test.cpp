@@ -8,6 +8,8 @@
 #include "tests/global/DataFixture.h"
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 using namespace kov;
 
@@ -57,6 +59,136 @@ TEST(Records, GroupsAndSlicesAreTheBytesOfTheirFields) {
         b.bind("POH:" + f.name, f.bind(&POH));
     EXPECT_EQ(b.value_of("POH:VENDORADDR").text(), "BETA     01 ");
     EXPECT_EQ(b.value_of("POH:vendcode").text(), "BETA     ");
+}
+
+TEST(Records, FieldsLieAtTheirDocumentedOffsets) {
+    struct Case {
+        const char* file;
+        const char* field;
+        std::size_t offset, size;
+    } cases[] = {
+        {"PO05REQUISITIONS", "VendCode", 4, 9},
+        {"PO05REQUISITIONS", "DueDate", 13, 4},
+        {"PO05REQUISITIONS", "Location", 17, 4},
+        {"PO05REQUISITIONS", "ItemNumber", 21, 25},
+        {"PO05REQUISITIONS", "VendorItem", 46, 25},
+        {"PO05REQUISITIONS", "Description", 71, 200},
+        {"PO05REQUISITIONS", "Quantity", 271, 6},
+        {"PO05REQUISITIONS", "Cost", 277, 6},
+        {"IN05CLASS", "Class", 0, 2},
+    };
+    for (const Case& c : cases) {
+        const FileDecl* d = find_file(c.file);
+        ASSERT_NE(d, nullptr) << c.file;
+        const FieldDecl* f = d->field(c.field);
+        ASSERT_NE(f, nullptr) << c.file << ":" << c.field;
+        EXPECT_EQ(f->offset, c.offset) << c.file << ":" << c.field;
+        EXPECT_EQ(f->size, c.size) << c.file << ":" << c.field;
+    }
+}
+
+namespace {
+
+class RecordRoundTrip : public test::DataFolderTest {
+protected:
+    // Adds the rows, then reads each back by every key of the file with only that key's fields
+    // in the buffer (in row order when the file has no key), and compares every byte: unnamed
+    // bytes, the bytes of other modules, are kept as written.
+    template <class R>
+    void expect_round_trip(FILEMANAGER& file, R& buffer, const std::vector<R>& rows) {
+        const FileDecl& d = file.declaration();
+        ASSERT_EQ(d.record_size, sizeof(R));
+        ASSERT_EQ(file.OPEN(), 0) << d.name;
+        for (const R& row : rows) {
+            buffer = row;
+            ASSERT_EQ(file.INSERT(), 0) << d.name;
+        }
+        for (const KeyDecl& k : d.keys) {
+            const Key key{d.name.c_str(), k.name.c_str()};
+            for (const R& row : rows) {
+                file.CLEAR();
+                for (const KeyPart& p : k.parts) {
+                    const FieldDecl* f = d.field(p.field);
+                    std::memcpy(reinterpret_cast<char*>(&buffer) + f->offset,
+                                reinterpret_cast<const char*>(&row) + f->offset, f->size);
+                }
+                ASSERT_EQ(file.FETCH(key), 0) << d.name << ":" << k.name;
+                EXPECT_EQ(std::memcmp(&buffer, &row, sizeof(R)), 0) << d.name << ":" << k.name;
+            }
+        }
+        if (d.keys.empty()) {
+            file.SET();
+            for (const R& row : rows) {
+                ASSERT_EQ(file.NEXT(), 0) << d.name;
+                EXPECT_EQ(std::memcmp(&buffer, &row, sizeof(R)), 0) << d.name;
+            }
+            EXPECT_EQ(file.NEXT(), ErrRecordNotAvailable) << d.name;
+        }
+        EXPECT_EQ(file.CLOSE(), 0) << d.name;
+    }
+
+    // The order a walk over a whole key meets the records, as a text of one field's values.
+    std::string walk(FILEMANAGER& file, const Key& key, const std::function<std::string()>& seen) {
+        std::string out;
+        EXPECT_EQ(file.OPEN(), 0);
+        file.SET(key);
+        while (file.NEXT() == 0)
+            out += seen() + " ";
+        file.CLOSE();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(RecordRoundTrip, Requisitions) {
+    std::vector<PO05REQUISITIONSRecord> rows;
+    const struct {
+        const char *location, *vendor;
+        int due;
+        const char* item;
+    } cases[] = {
+        {"MAIN", "BETA", 80010, "1"}, {"MAIN", "ACME", 80010, "2"}, {"EAST", "ZETA", 80001, "3"},
+        {"MAIN", "ACME", 80009, "4"}, {"MAIN", "ACME", 80009, "5"},
+    };
+    for (const auto& c : cases) {
+        PO05REQUISITIONSRecord r;
+        r.unnamed_0[0] = 0x11;
+        r.Location = c.location;
+        r.VendCode = c.vendor;
+        r.DueDate = c.due;
+        r.ItemNumber = c.item;
+        r.VendorItem = std::string("V-") + c.item;
+        r.Description = std::string(200, 'd');
+        r.Quantity = Decimal<11, 4>::parse("-1234567.1234");
+        r.Cost = Decimal<11, 4>::parse("12.5");
+        r.unnamed_283[16] = 0x22;
+        rows.push_back(r);
+    }
+    // Keyed reads of a key that is not unique take the first in key order: item 4 of the two
+    // alike. The round trip below reads each row by its own values, so leave item 5 out of it.
+    std::vector<PO05REQUISITIONSRecord> distinct(rows.begin(), rows.end() - 1);
+    expect_round_trip(ACCESS.PO05REQUISITIONS, PORQ, distinct);
+    ASSERT_EQ(ACCESS.PO05REQUISITIONS.OPEN(), 0);
+    PORQ = rows.back();
+    ASSERT_EQ(ACCESS.PO05REQUISITIONS.INSERT(), 0); // a second requisition alike is taken
+    ACCESS.PO05REQUISITIONS.CLOSE();
+    // Location, vendor, then due date as a number; alike ones in the order they were added.
+    EXPECT_EQ(walk(ACCESS.PO05REQUISITIONS, PORQ.AKLOCVENDORDUEDATE, [] { return PORQ.ItemNumber.clip(); }),
+              "3 4 5 2 1 ");
+}
+
+TEST_F(RecordRoundTrip, ItemClasses) {
+    std::vector<IN05CLASSRecord> rows(3);
+    rows[0].Class = "B2";
+    rows[1].Class = "A1";
+    rows[2].Class = "a1"; // codes compare case and all
+    rows[2].unnamed_2[47] = 0x33;
+    expect_round_trip(ACCESS.IN05CLASS, INCL, rows);
+    ASSERT_EQ(ACCESS.IN05CLASS.OPEN(), 0);
+    INCL.Class = "A1";
+    EXPECT_EQ(ACCESS.IN05CLASS.TRYINSERT(), ErrDuplicateKey); // one record per class
+    ACCESS.IN05CLASS.CLOSE();
 }
 
 class FlatFileTest : public test::DataFolderTest {};

@@ -71,7 +71,6 @@ const char* const minimal_files[][2] = {
     {"IN19ITEMNOTE", "IN19ITEMNOTE"},
     {"IN18INVOICEDETAIL", "IN18INVOICEDETAIL"},
     {"IN17INVOICEHEADER", "IN17INVOICEHEADER"},
-    {"PO05REQUISITIONS", "PO05REQUISITIONS"},
     {"KOVAPPSFORUSER", "KOVAPPSFORUSER"},
     {"KOVGROUPAPPS", "KOVGROUPAPPS"},
     {"KOVUSERMENU", "KOVUSERMENU"},
@@ -83,7 +82,6 @@ const char* const minimal_files[][2] = {
     {"IN10BBOMRAW", "IN10BBOMRAW"},
     {"IN10ABOMFINISHED", "IN10ABOMFINISHED"},
     {"IN06DAILYAUDIT", "IN06DAILYAUDIT"},
-    {"IN05CLASS", "IN05CLASS"},
     {"IN04SERIAL", "IN04SERIAL"},
     {"OE01PROFITCENTER", "OE01PROFITCENTER"},
     {"OE3ADISCOUNTS", "OE3ADISCOUNTS"},
@@ -320,9 +318,6 @@ const FileDecl& IN18INVOICEDETAIL() {
 const FileDecl& IN17INVOICEHEADER() {
     return minimal_file("IN17INVOICEHEADER");
 }
-const FileDecl& PO05REQUISITIONS() {
-    return minimal_file("PO05REQUISITIONS");
-}
 const FileDecl& KOVAPPSFORUSER() {
     return minimal_file("KOVAPPSFORUSER");
 }
@@ -355,9 +350,6 @@ const FileDecl& IN10ABOMFINISHED() {
 }
 const FileDecl& IN06DAILYAUDIT() {
     return minimal_file("IN06DAILYAUDIT");
-}
-const FileDecl& IN05CLASS() {
-    return minimal_file("IN05CLASS");
 }
 const FileDecl& IN04SERIAL() {
     return minimal_file("IN04SERIAL");

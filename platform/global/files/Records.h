@@ -14,10 +14,12 @@
 #include "platform/global/files/IN01COMPANY.h"
 #include "platform/global/files/IN02INVITEM.h"
 #include "platform/global/files/IN03LOCATION.h"
+#include "platform/global/files/IN05CLASS.h"
 #include "platform/global/files/PO01POCompany.h"
 #include "platform/global/files/PO02POITEM.h"
 #include "platform/global/files/PO03POHEADER.h"
 #include "platform/global/files/PO04PODetail.h"
+#include "platform/global/files/PO05REQUISITIONS.h"
 #include "platform/global/files/SMTPSETTINGS.h"
 #include "platform/global/files/STATES.h"
 
@@ -94,7 +96,6 @@ const FileDecl& IN20INVOICEHISTORYHEADER();
 const FileDecl& IN19ITEMNOTE();
 const FileDecl& IN18INVOICEDETAIL();
 const FileDecl& IN17INVOICEHEADER();
-const FileDecl& PO05REQUISITIONS();
 const FileDecl& KOVAPPSFORUSER();
 const FileDecl& KOVGROUPAPPS();
 const FileDecl& KOVUSERMENU();
@@ -106,7 +107,6 @@ const FileDecl& IN09TRANSHISTORY();
 const FileDecl& IN10BBOMRAW();
 const FileDecl& IN10ABOMFINISHED();
 const FileDecl& IN06DAILYAUDIT();
-const FileDecl& IN05CLASS();
 const FileDecl& IN04SERIAL();
 const FileDecl& OE01PROFITCENTER();
 const FileDecl& OE3ADISCOUNTS();
