@@ -19,7 +19,12 @@
 namespace kov::host {
 
 int run_suite(int argc, char** argv, const SuiteOptions& options) {
-    // The settings come first: the suite's own INI handler resolves its file through them.
+    // The application object first: anything that measures text or draws an image (building
+    // the demo company included) finds it instead of making an offscreen one of its own.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kov-suite"));
+
+    // Then the settings: the suite's own INI handler resolves its file through them.
     std::string place;
     if (!options.demo.empty())
         place = prepare_demo_company(options.demo).parent_path().string();
@@ -31,9 +36,6 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
         GLO.DATADRV = settings->company_data_folder;
         GLO.CURRENTCODE = settings->company_code;
     }
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kov-suite"));
 
     SuiteServices services;
     ModuleHost modules(executable_folder());
