@@ -76,6 +76,43 @@ TEST(Records, FieldsLieAtTheirDocumentedOffsets) {
         {"PO05REQUISITIONS", "Quantity", 271, 6},
         {"PO05REQUISITIONS", "Cost", 277, 6},
         {"IN05CLASS", "Class", 0, 2},
+        {"KOVUSERS", "UserID", 0, 20},
+        {"KOVUSERS", "Password", 20, 20},
+        {"KOVUSERACTIONS", "CompanyCode", 0, 4},
+        {"KOVUSERACTIONS", "UserID", 4, 20},
+        {"KOVUSERACTIONS", "Module", 24, 2},
+        {"KOVUSERACTIONS", "Action", 26, 30},
+        {"KOVUSERACTIONS", "Details", 64, 100},
+        {"KOVUSERACTIONS", "Date", 168, 4},
+        {"IN04SERIAL", "Location", 0, 4},
+        {"IN04SERIAL", "ItemNumber", 4, 25},
+        {"IN04SERIAL", "SerialNo", 29, 25},
+        {"IN04SERIAL", "Description", 54, 200},
+        {"IN04SERIAL", "Status", 254, 1},
+        {"IN04SERIAL", "Cost", 432, 7},
+        {"IN06DAILYAUDIT", "Location", 4, 4},
+        {"IN06DAILYAUDIT", "PostMonth", 8, 2},
+        {"IN06DAILYAUDIT", "Date", 10, 4},
+        {"IN06DAILYAUDIT", "ItemNumber", 14, 25},
+        {"IN06DAILYAUDIT", "Quantity", 39, 6},
+        {"IN06DAILYAUDIT", "Cost", 45, 6},
+        {"IN06DAILYAUDIT", "Type", 51, 1},
+        {"IN06DAILYAUDIT", "Account1", 52, 15},
+        {"IN06DAILYAUDIT", "Account2", 67, 15},
+        {"IN09TRANSHISTORY", "Location", 4, 4},
+        {"IN09TRANSHISTORY", "ItemNumber", 8, 25},
+        {"IN09TRANSHISTORY", "Date", 33, 4},
+        {"IN09TRANSHISTORY", "VendCode", 73, 9},
+        {"IN09TRANSHISTORY", "Reference", 82, 9},
+        {"IN09TRANSHISTORY", "TransType", 91, 1},
+        {"IN09TRANSHISTORY", "Source", 92, 2},
+        {"IN09TRANSHISTORY", "QtyOnHand", 94, 6},
+        {"IN09TRANSHISTORY", "Quantity2", 100, 6},
+        {"IN09TRANSHISTORY", "Quantity", 106, 6},
+        {"IN09TRANSHISTORY", "ExtCost", 112, 7},
+        {"IN09TRANSHISTORY", "Amount2", 119, 7},
+        {"IN09TRANSHISTORY", "PostMonth", 126, 2},
+        {"IN09TRANSHISTORY", "Status", 128, 1},
     };
     for (const Case& c : cases) {
         const FileDecl* d = find_file(c.file);
@@ -189,6 +226,75 @@ TEST_F(RecordRoundTrip, ItemClasses) {
     INCL.Class = "A1";
     EXPECT_EQ(ACCESS.IN05CLASS.TRYINSERT(), ErrDuplicateKey); // one record per class
     ACCESS.IN05CLASS.CLOSE();
+}
+
+TEST_F(RecordRoundTrip, UsersAndTheirActions) {
+    std::vector<KOVUSERSRecord> users(3);
+    users[0].UserID = "ANNA";
+    users[0].Password = "Secret";
+    users[1].UserID = "BEN";
+    users[1].Password = "secret"; // passwords compare case and all
+    users[2].UserID = "CAROL";
+    users[2].Password = "other";
+    users[2].unnamed_40[59] = 0x44;
+    expect_round_trip(ACCESS.KOVUSERS, KUSERS, users);
+
+    // The action log is kept in the order actions were logged; the time is stored as hundredths,
+    // seconds, minutes and hours, one byte each.
+    std::vector<KOVUSERACTIONSRecord> actions(2);
+    actions[0].CompanyCode = "01";
+    actions[0].UserID = "ANNA";
+    actions[0].Module = "PO";
+    actions[0].Action = "PURGE PO";
+    actions[0].Details = std::string(100, 'x');
+    actions[0].Time = time_of(13, 45, 30, 7);
+    actions[0].Date = 80000;
+    actions[1].Action = "EMAIL PO";
+    actions[1].Time = time_of(0, 0, 0, 1);
+    expect_round_trip(ACCESS.KOVUSERACTIONS, KACTS, actions);
+    const unsigned char expected[4] = {7, 30, 45, 13};
+    EXPECT_EQ(std::memcmp(actions[0].Time.bytes, expected, 4), 0);
+    EXPECT_EQ(actions[0].Time.value(), time_of(13, 45, 30, 7));
+    EXPECT_EQ(actions[1].Time.value(), time_of(0, 0, 0, 1));
+    EXPECT_EQ(KOVUSERACTIONSRecord().Time.value(), NoTime);
+    EXPECT_EQ(KOVUSERACTIONSRecord().unnamed_56, "");
+}
+
+TEST_F(RecordRoundTrip, ReceiptPostingRecords) {
+    std::vector<IN04SERIALRecord> serials(3);
+    const char* numbers[] = {"SN-2", "SN-1", "sn-1"};
+    for (int i = 0; i < 3; ++i) {
+        serials[i].Location = "MAIN";
+        serials[i].ItemNumber = i == 2 ? "WIDGET" : "BOLT";
+        serials[i].SerialNo = numbers[i];
+        serials[i].Status = "O";
+        serials[i].Cost = Decimal<13, 4>::parse("-123456789.1234");
+        serials[i].unnamed_259[1] = 0x55;
+        serials[i].unnamed_512 = -1;
+    }
+    expect_round_trip(ACCESS.IN04SERIAL, INSER, serials);
+
+    std::vector<IN06DAILYAUDITRecord> audit(2);
+    audit[0].unnamed_0[0] = 0x66;
+    audit[0].Location = "MAIN";
+    audit[0].PostMonth = 12;
+    audit[0].Date = 80001;
+    audit[0].Quantity = Decimal<11, 4>::parse("4.5");
+    audit[0].Type = "R";
+    audit[0].Account2 = "1200-00";
+    audit[1].unnamed_82[17] = 0x77;
+    expect_round_trip(ACCESS.IN06DAILYAUDIT, INDA, audit);
+
+    std::vector<IN09TRANSHISTORYRecord> history(2);
+    history[0].Location = "MAIN";
+    history[0].ItemNumber = "BOLT";
+    history[0].Reference = "00000042";
+    history[0].ExtCost = Decimal<13, 4>::parse("0.0001");
+    history[0].PostMonth = 7;
+    history[0].Status = "R";
+    history[1].unnamed_0[3] = 0x88;
+    history[1].unnamed_129[20] = 0x99;
+    expect_round_trip(ACCESS.IN09TRANSHISTORY, INTH, history);
 }
 
 class FlatFileTest : public test::DataFolderTest {};

@@ -78,11 +78,8 @@ const char* const minimal_files[][2] = {
     {"KOVGROUPS", "KOVGROUPS"},
     {"KOVUSERGROUP", "KOVUSERGROUP"},
     {"KOVUSERAPPS", "KOVUSERAPPS"},
-    {"IN09TRANSHISTORY", "IN09TRANSHISTORY"},
     {"IN10BBOMRAW", "IN10BBOMRAW"},
     {"IN10ABOMFINISHED", "IN10ABOMFINISHED"},
-    {"IN06DAILYAUDIT", "IN06DAILYAUDIT"},
-    {"IN04SERIAL", "IN04SERIAL"},
     {"OE01PROFITCENTER", "OE01PROFITCENTER"},
     {"OE3ADISCOUNTS", "OE3ADISCOUNTS"},
     {"OE04REPS", "OE04REPS"},
@@ -95,8 +92,6 @@ const char* const minimal_files[][2] = {
     {"OE4ACOMMISSIONS", "OE4ACOMMISSIONS"},
     {"OE06HEADER", "OE06HEADER"},
     {"OE4BNOTES", "OE4BNOTES"},
-    {"KOVUSERS", "KOVUSERS"},
-    {"KOVUSERACTIONS", "KOVUSERACTIONS"},
     {"AP05OPENITEMINVPDF", "AP05OPENITEMINVPDF"},
     {"KOVUSERMENUSCO", "KOVUSERMENUSCO"},
     {"GL20", "GL20"},
@@ -339,20 +334,11 @@ const FileDecl& KOVUSERGROUP() {
 const FileDecl& KOVUSERAPPS() {
     return minimal_file("KOVUSERAPPS");
 }
-const FileDecl& IN09TRANSHISTORY() {
-    return minimal_file("IN09TRANSHISTORY");
-}
 const FileDecl& IN10BBOMRAW() {
     return minimal_file("IN10BBOMRAW");
 }
 const FileDecl& IN10ABOMFINISHED() {
     return minimal_file("IN10ABOMFINISHED");
-}
-const FileDecl& IN06DAILYAUDIT() {
-    return minimal_file("IN06DAILYAUDIT");
-}
-const FileDecl& IN04SERIAL() {
-    return minimal_file("IN04SERIAL");
 }
 const FileDecl& OE01PROFITCENTER() {
     return minimal_file("OE01PROFITCENTER");
@@ -389,12 +375,6 @@ const FileDecl& OE06HEADER() {
 }
 const FileDecl& OE4BNOTES() {
     return minimal_file("OE4BNOTES");
-}
-const FileDecl& KOVUSERS() {
-    return minimal_file("KOVUSERS");
-}
-const FileDecl& KOVUSERACTIONS() {
-    return minimal_file("KOVUSERACTIONS");
 }
 const FileDecl& AP05OPENITEMINVPDF() {
     return minimal_file("AP05OPENITEMINVPDF");

@@ -14,7 +14,12 @@
 #include "platform/global/files/IN01COMPANY.h"
 #include "platform/global/files/IN02INVITEM.h"
 #include "platform/global/files/IN03LOCATION.h"
+#include "platform/global/files/IN04SERIAL.h"
 #include "platform/global/files/IN05CLASS.h"
+#include "platform/global/files/IN06DAILYAUDIT.h"
+#include "platform/global/files/IN09TRANSHISTORY.h"
+#include "platform/global/files/KOVUSERACTIONS.h"
+#include "platform/global/files/KOVUSERS.h"
 #include "platform/global/files/PO01POCompany.h"
 #include "platform/global/files/PO02POITEM.h"
 #include "platform/global/files/PO03POHEADER.h"
@@ -103,11 +108,8 @@ const FileDecl& KOVGROUPMENU();
 const FileDecl& KOVGROUPS();
 const FileDecl& KOVUSERGROUP();
 const FileDecl& KOVUSERAPPS();
-const FileDecl& IN09TRANSHISTORY();
 const FileDecl& IN10BBOMRAW();
 const FileDecl& IN10ABOMFINISHED();
-const FileDecl& IN06DAILYAUDIT();
-const FileDecl& IN04SERIAL();
 const FileDecl& OE01PROFITCENTER();
 const FileDecl& OE3ADISCOUNTS();
 const FileDecl& OE04REPS();
@@ -120,9 +122,7 @@ const FileDecl& OE13SERIAL();
 const FileDecl& OE4ACOMMISSIONS();
 const FileDecl& OE06HEADER();
 const FileDecl& OE4BNOTES();
-const FileDecl& KOVUSERS();
 const FileDecl& SMTPSETTINGS();
-const FileDecl& KOVUSERACTIONS();
 const FileDecl& AP05OPENITEMINVPDF();
 const FileDecl& KOVUSERMENUSCO();
 const FileDecl& GL20();
