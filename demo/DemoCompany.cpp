@@ -5,6 +5,7 @@
 #include "demo/DemoCompanyLogo.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
+#include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
 #include "platform/runtime/Date.h"
 
@@ -63,6 +64,7 @@ void build_into(const fs::path& building) {
     const DayNumber now = today();
     write_demo_purchasing_setup(demo_order_count());
     write_demo_inventory_and_orders(now);
+    write_demo_requisitions(now);
     write_demo_ledger(year_of(now));
 }
 

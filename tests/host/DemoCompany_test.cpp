@@ -57,19 +57,11 @@ struct Opened {
 
 TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
     const std::pair<FILEMANAGER*, long long> expected[] = {
-        {&ACCESS.PO01POCompany, 1},
-        {&ACCESS.IN01COMPANY, 1},
-        {&ACCESS.IN03LOCATION, 3},
-        {&ACCESS.STATES, 10},
-        {&ACCESS.AP11TERMSCODE, 4},
-        {&ACCESS.AP02VENDOR, 6},
-        {&ACCESS.AP02VENDORADDRESS, 2},
-        {&ACCESS.IN02INVITEM, 60},
-        {&ACCESS.PO02POITEM, 120},
-        {&ACCESS.PO03POHEADER, 8},
-        {&ACCESS.SMTPSETTINGS, 1},
-        {&ACCESS.GL04, 1},
-        {&ACCESS.GL02, 33},
+        {&ACCESS.PO01POCompany, 1},     {&ACCESS.IN01COMPANY, 1},   {&ACCESS.IN03LOCATION, 3},
+        {&ACCESS.STATES, 10},           {&ACCESS.AP11TERMSCODE, 4}, {&ACCESS.AP02VENDOR, 6},
+        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 60},  {&ACCESS.PO02POITEM, 120},
+        {&ACCESS.PO03POHEADER, 8},      {&ACCESS.SMTPSETTINGS, 1},  {&ACCESS.GL04, 1},
+        {&ACCESS.PO05REQUISITIONS, 5},  {&ACCESS.IN05CLASS, 6},     {&ACCESS.GL02, 33},
         {&ACCESS.GL13, 33 * 18},
     };
     for (auto [file, count] : expected) {
@@ -159,6 +151,28 @@ TEST_F(DemoCompanyBuilt, OrdersAreConsistentWithTheirLinesVendorsAndItems) {
         if (!expected.is_zero()) ++with_orders;
     }
     EXPECT_GT(with_orders, 5);
+}
+
+// Each requisition is for an item its vendor supplies at that location, at the vendor's cost.
+TEST_F(DemoCompanyBuilt, RequisitionsNameItemsTheirVendorsSupply) {
+    Opened requisitions(ACCESS.PO05REQUISITIONS), poitems(ACCESS.PO02POITEM);
+    int count = 0;
+    ACCESS.PO05REQUISITIONS.SET(PORQ.AKLOCVENDORDUEDATE);
+    while (ACCESS.PO05REQUISITIONS.TRYNEXT() == 0) {
+        ++count;
+        bool found = false;
+        POIT.Location = PORQ.Location;
+        POIT.ItemNumber = PORQ.ItemNumber;
+        POIT.Sequence = 0;
+        ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 2);
+        while (ACCESS.PO02POITEM.TRYNEXT() == 0 && POIT.ItemNumber == PORQ.ItemNumber &&
+               POIT.Location == PORQ.Location)
+            found = found || (POIT.VendCode == PORQ.VendCode && POIT.VendorItem == PORQ.VendorItem &&
+                              POIT.Cost1.num() == PORQ.Cost.num());
+        EXPECT_TRUE(found) << PORQ.Location.clip() << " " << PORQ.ItemNumber.clip();
+        EXPECT_GT(PORQ.Quantity.num(), Num(0));
+    }
+    EXPECT_EQ(count, 5);
 }
 
 // The ledger balances, and each net-change record is the sum of its account's lines that month.
