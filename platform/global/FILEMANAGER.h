@@ -113,6 +113,20 @@ public:
     void take_record(long long rid, long long version, const void* bytes, std::size_t size);
     int ensure_open(); // opens the connection and table if the file was not opened
 
+    // Which stored row the buffer stands for, and in which version. A transaction keeps the
+    // state its files had when it began and puts it back when it rolls back, so a caller that
+    // retries the same write after a rollback is not told another station changed the record.
+    struct WriteState {
+        long long rid = 0;
+        long long version = 0;
+    };
+    WriteState write_state() const { return {current_rid_, current_version_}; }
+    void restore_write_state(const WriteState& state) {
+        current_rid_ = state.rid;
+        current_version_ = state.version;
+        drop_pages();
+    }
+
 private:
     struct Row {
         long long rid = 0;

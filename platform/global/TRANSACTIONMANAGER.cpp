@@ -23,6 +23,11 @@ void TRANSACTIONMANAGER::release_locks() {
     locked_.clear();
 }
 
+void TRANSACTIONMANAGER::restore_files() {
+    for (std::size_t i = 0; i < files_.size() && i < begun_.size(); ++i)
+        files_[i]->restore_write_state(begun_[i]);
+}
+
 int TRANSACTIONMANAGER::BEGINLOGOUT() {
     if (active_) return kov::ErrNoLogout;
     if (files_.empty()) return kov::ErrNoLogout;
@@ -54,6 +59,9 @@ int TRANSACTIONMANAGER::BEGINLOGOUT() {
         return e;
     }
     connection_ = order.front()->shared_connection();
+    begun_.clear();
+    for (FILEMANAGER* f : files_)
+        begun_.push_back(f->write_state());
     active_ = true;
     return 0;
 }
@@ -67,6 +75,7 @@ int TRANSACTIONMANAGER::COMMIT() {
     if (!e) e = c->exec("COMMIT");
     if (e) {
         c->exec("ROLLBACK");
+        restore_files();
         active_ = false;
         release_locks();
         connection_.reset();
@@ -81,6 +90,7 @@ int TRANSACTIONMANAGER::COMMIT() {
 int TRANSACTIONMANAGER::ROLLBACK() {
     if (!active_) return kov::ErrNoLogout;
     int e = connection_->exec("ROLLBACK");
+    restore_files();
     active_ = false;
     release_locks();
     connection_.reset();

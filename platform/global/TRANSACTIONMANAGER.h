@@ -41,9 +41,11 @@ public:
 
 private:
     void release_locks();
+    void restore_files();
 
     std::vector<FILEMANAGER*> files_;
     std::vector<FILEMANAGER*> locked_;
+    std::vector<FILEMANAGER::WriteState> begun_; // each added file's state at BEGINLOGOUT
     // Held for the transaction's life: a window may close its files before the transaction
     // object goes, and the rollback must still reach the database.
     std::shared_ptr<kov::Connection> connection_;

@@ -122,6 +122,28 @@ TEST_F(TransactionTest, CommitKeepsEveryWriteRollbackAndAbandonKeepNone) {
     EXPECT_EQ(lines_of("00000003"), 0);
 }
 
+TEST_F(TransactionTest, AWriteRetriedAfterARollbackIsNotTakenForAnotherStationsChange) {
+    ASSERT_EQ(write_order("00000001", 0), 0);
+    ASSERT_TRUE(header_exists("00000001"));
+    POH.Status = "O";
+    for (bool fail_commit : {false, true}) {
+        STRAN::TRANSACTIONMANAGER t;
+        t.ADDFILE(ACCESS.PO03POHEADER);
+        ASSERT_EQ(t.BEGINLOGOUT(), 0);
+        ASSERT_EQ(ACCESS.PO03POHEADER.TRYUPDATE(), 0);
+        if (fail_commit) {
+            inject_fault("PO03POHEADER", FaultOperation::Commit, ErrFileSystem);
+            EXPECT_EQ(t.COMMIT(), ErrFileSystem);
+        } else {
+            EXPECT_EQ(t.ROLLBACK(), 0);
+        }
+    }
+    // The same buffer written again: the stored record is still the one read before.
+    EXPECT_EQ(ACCESS.PO03POHEADER.TRYUPDATE(), 0);
+    ASSERT_TRUE(header_exists("00000001"));
+    EXPECT_TRUE(POH.Status == "O");
+}
+
 TEST_F(TransactionTest, ATransactionOutlivingItsClosedFilesStillRollsBackAndUnlocks) {
     {
         STRAN::TRANSACTIONMANAGER t;
