@@ -5,6 +5,7 @@
 #include "platform/global/Files.h"
 
 #include <cstdio>
+#include <random>
 
 namespace kov::demo {
 
@@ -116,17 +117,30 @@ void write_smtp_account(DemoCompanyGroup& group) {
     group.insert(ACCESS.SMTPSETTINGS);
 }
 
+// The demo's one user. Its password is a random value made for this folder, never a known
+// built-in one: nobody signs on with it, and the action log finds no user for a blank sign-on.
+void write_user(DemoCompanyGroup& group) {
+    std::random_device random;
+    char password[21];
+    std::snprintf(password, sizeof password, "%08x%08x", random(), random());
+    ACCESS.KOVUSERS.CLEAR();
+    KUSERS.UserID = "DEMO";
+    KUSERS.Password = password;
+    group.insert(ACCESS.KOVUSERS);
+}
+
 } // namespace
 
 void write_demo_purchasing_setup(int order_count) {
     DemoCompanyGroup group("purchasing settings",
                            {&ACCESS.PO01POCompany, &ACCESS.IN01COMPANY, &ACCESS.IN03LOCATION, &ACCESS.STATES,
                             &ACCESS.AP11TERMSCODE, &ACCESS.AP02VENDOR, &ACCESS.AP02VENDORADDRESS,
-                            &ACCESS.SMTPSETTINGS});
+                            &ACCESS.SMTPSETTINGS, &ACCESS.KOVUSERS});
     write_companies(group, order_count);
     write_places(group);
     write_vendors(group);
     write_smtp_account(group);
+    write_user(group);
     group.commit();
 }
 

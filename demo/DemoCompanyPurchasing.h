@@ -1,5 +1,6 @@
 // The demo company's purchasing settings and cast: the PO and inventory company records,
-// locations, states, terms codes, vendors with their alternate addresses and an SMTP account.
+// locations, states, terms codes, vendors with their alternate addresses, an SMTP account and a
+// user.
 #pragma once
 
 namespace kov::demo {

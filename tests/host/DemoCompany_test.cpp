@@ -57,11 +57,14 @@ struct Opened {
 
 TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
     const std::pair<FILEMANAGER*, long long> expected[] = {
-        {&ACCESS.PO01POCompany, 1},     {&ACCESS.IN01COMPANY, 1},   {&ACCESS.IN03LOCATION, 3},
-        {&ACCESS.STATES, 10},           {&ACCESS.AP11TERMSCODE, 4}, {&ACCESS.AP02VENDOR, 6},
-        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 60},  {&ACCESS.PO02POITEM, 120},
-        {&ACCESS.PO03POHEADER, 8},      {&ACCESS.SMTPSETTINGS, 1},  {&ACCESS.GL04, 1},
-        {&ACCESS.PO05REQUISITIONS, 5},  {&ACCESS.IN05CLASS, 6},     {&ACCESS.GL02, 33},
+        {&ACCESS.PO01POCompany, 1},     {&ACCESS.IN01COMPANY, 1},
+        {&ACCESS.IN03LOCATION, 3},      {&ACCESS.STATES, 10},
+        {&ACCESS.AP11TERMSCODE, 4},     {&ACCESS.AP02VENDOR, 6},
+        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 60},
+        {&ACCESS.PO02POITEM, 120},      {&ACCESS.PO03POHEADER, 8},
+        {&ACCESS.SMTPSETTINGS, 1},      {&ACCESS.GL04, 1},
+        {&ACCESS.PO05REQUISITIONS, 5},  {&ACCESS.IN05CLASS, 6},
+        {&ACCESS.KOVUSERS, 1},          {&ACCESS.GL02, 33},
         {&ACCESS.GL13, 33 * 18},
     };
     for (auto [file, count] : expected) {
@@ -81,6 +84,10 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
     // The form finds the logo at GLO.DATADRV + LogoFile: a PNG file.
     const std::string logo = test::read_file(dir() / "KOVT7DAT" / POCO.LogoFile.clip());
     EXPECT_EQ(logo.substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    Opened users(ACCESS.KOVUSERS);
+    ASSERT_EQ(ACCESS.KOVUSERS.TRYFETCHFIRST(), 0);
+    EXPECT_EQ(KUSERS.Password.clip().size(), 16u); // a random value, no built-in password
 
     Opened ledger_company(ACCESS.GL04);
     ASSERT_EQ(ACCESS.GL04.TRYFETCHFIRST(), 0);
