@@ -1,7 +1,7 @@
 // TAMBRILL's export table: every procedure the host and other libraries may call.
 #include "platform/runtime/Exports.h"
-#include "common/MailProcedures.h"
 #include "common/CALENDARBRESK.h"
+#include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
 

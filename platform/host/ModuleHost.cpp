@@ -8,11 +8,13 @@ ModuleHost::ModuleHost(const std::filesystem::path& folder) {
 }
 
 void ModuleHost::init_all(ERRORCLASS* errors, INICLASS* ini) {
-    for (auto& m : modules_) m.exports().call<InitFunction>(m.name() + ":INIT", errors, ini);
+    for (auto& m : modules_)
+        m.exports().call<InitFunction>(m.name() + ":INIT", errors, ini);
 }
 
 void ModuleHost::kill_all() {
-    for (auto& m : modules_) m.exports().call<KillFunction>(m.name() + ":KILL");
+    for (auto& m : modules_)
+        m.exports().call<KillFunction>(m.name() + ":KILL");
 }
 
 } // namespace kov::host

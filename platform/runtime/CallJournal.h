@@ -8,8 +8,8 @@
 namespace kov {
 
 struct JournalEntry {
-    std::string call;               // e.g. "CORMAST:INIT"
-    const void* first = nullptr;    // first argument as passed (null stays null)
+    std::string call;            // e.g. "CORMAST:INIT"
+    const void* first = nullptr; // first argument as passed (null stays null)
     const void* second = nullptr;
 };
 

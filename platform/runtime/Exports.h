@@ -16,9 +16,9 @@
 namespace kov {
 
 struct ExportEntry {
-    std::string_view name;     // the system's own name, e.g. "TAMBRILL:INIT"
+    std::string_view name;      // the system's own name, e.g. "TAMBRILL:INIT"
     const std::type_info* type; // the function type, e.g. void(ERRORCLASS*, INICLASS*)
-    void (*function)();        // type-erased; cast back only through ExportTable::function
+    void (*function)();         // type-erased; cast back only through ExportTable::function
 };
 
 // Makes an entry for a free function. Omittable parameters are std::optional.
@@ -49,8 +49,8 @@ struct ExportTable {
         const ExportEntry* e = find(name);
         if (!e) throw ExportError(std::string(library) + " exports no " + std::string(name));
         if (*e->type != typeid(Sig))
-            throw ExportError(std::string(library) + ": " + std::string(name) + " has type " + e->type->name() +
-                              ", caller expects " + typeid(Sig).name());
+            throw ExportError(std::string(library) + ": " + std::string(name) + " has type " +
+                              e->type->name() + ", caller expects " + typeid(Sig).name());
         return reinterpret_cast<Sig*>(e->function);
     }
 
@@ -62,6 +62,8 @@ struct ExportTable {
 
 // Name of the C function a library exports its table under: "kov_exports_" + library name.
 using ExportTableFunction = const ExportTable* (*)();
-inline std::string export_symbol(std::string_view library) { return "kov_exports_" + std::string(library); }
+inline std::string export_symbol(std::string_view library) {
+    return "kov_exports_" + std::string(library);
+}
 
 } // namespace kov

@@ -16,7 +16,9 @@ SharedLibrary::SharedLibrary(const std::filesystem::path& path, std::string_view
     table_ = fn();
 }
 
-SharedLibrary::~SharedLibrary() { close(); }
+SharedLibrary::~SharedLibrary() {
+    close();
+}
 
 SharedLibrary::SharedLibrary(SharedLibrary&& other) noexcept
     : handle_(other.handle_), table_(other.table_), name_(std::move(other.name_)) {

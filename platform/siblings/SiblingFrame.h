@@ -11,6 +11,8 @@ namespace kov::sibling {
 inline void INIT(ERRORCLASS* errors, INICLASS* ini) {
     journal_call(std::string(KOV_SIBLING_NAME) + ":INIT", errors, ini);
 }
-inline void KILL() { journal_call(std::string(KOV_SIBLING_NAME) + ":KILL"); }
+inline void KILL() {
+    journal_call(std::string(KOV_SIBLING_NAME) + ":KILL");
+}
 
 } // namespace kov::sibling

@@ -13,12 +13,9 @@ const FileDecl& SMTPSETTINGS() {
         d.record_size = sizeof(R);
         d.clear = clear_record<R>;
         d.fields = {
-            field<&R::Code>("Code"),
-            field<&R::UseSSL>("UseSSL"),
-            field<&R::Server>("Server"),
-            field<&R::FromAddress>("FromAddress"),
-            field<&R::UserName>("UserName"),
-            field<&R::Password>("Password"),
+            field<&R::Code>("Code"),         field<&R::UseSSL>("UseSSL"),
+            field<&R::Server>("Server"),     field<&R::FromAddress>("FromAddress"),
+            field<&R::UserName>("UserName"), field<&R::Password>("Password"),
             field<&R::Port>("Port"),
         };
         d.keys = {

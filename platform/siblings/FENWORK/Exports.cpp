@@ -10,4 +10,6 @@ const std::array entries{
 const kov::ExportTable table{"FENWORK", entries};
 } // namespace
 
-extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_FENWORK() { return &table; }
+extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_FENWORK() {
+    return &table;
+}

@@ -10,4 +10,6 @@ const std::array entries{
 const kov::ExportTable table{"HASKET", entries};
 } // namespace
 
-extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_HASKET() { return &table; }
+extern "C" KOV_EXPORT const kov::ExportTable* kov_exports_HASKET() {
+    return &table;
+}
