@@ -7,6 +7,7 @@
 #include "common/ReportFrame.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/ViewClass.h"
+#include "tests/support/PdfTestSupport.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,12 +20,11 @@ namespace module::test {
 
 inline constexpr int ReportTestLinesPerPage = 10;
 
-// poppler's view of a PDF: its page count (-1 when unreadable), the size of its pages in points
-// ("612 x 792") and its text (all pages when `page` is 0).
-int pdf_page_count(const std::filesystem::path& pdf);
-std::string pdf_page_size(const std::filesystem::path& pdf);
-std::string pdf_text(const std::filesystem::path& pdf, int page = 0);
-std::string run_command(const std::string& command);
+// PDFs are read back with the shared helpers of tests/support (poppler's pdfinfo and pdftotext).
+using kov::test::pdf_page_count;
+using kov::test::pdf_page_size;
+using kov::test::pdf_text;
+using kov::test::run_command;
 
 class TestLineReport : public ReportFrame {
 public:
