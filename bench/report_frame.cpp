@@ -6,6 +6,7 @@
 // page count beyond the list of page names.
 //
 //   bench_report_frame [records]      (default 500000)
+#include "bench/BenchSupport.h"
 #include "common/ReportFrame.h"
 #include "common/ReportOutput.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -159,29 +160,8 @@ void run_bare(long records, const std::filesystem::path& pdf) {
     HPDF_Free(doc);
 }
 
-struct Figures {
-    double seconds;
-    double peak_mb;
-};
-
-template <class Fn>
-Figures in_child(Fn fn) {
-    auto start = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-        fn();
-        std::_Exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "a benchmark run failed\n");
-        std::exit(1);
-    }
-    return {seconds, usage.ru_maxrss / 1024.0};
-}
+using kov::bench::Figures;
+using kov::bench::in_child;
 
 } // namespace
 

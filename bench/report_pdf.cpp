@@ -5,6 +5,7 @@
 // the page count (only the list of page names does).
 //
 //   bench_report_pdf [records]      (default 500000)
+#include "bench/BenchSupport.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/runtime/Report.h"
 
@@ -150,29 +151,8 @@ void run_bare(long records, const std::filesystem::path& pdf) {
     HPDF_Free(doc);
 }
 
-struct Figures {
-    double seconds;
-    double peak_mb;
-};
-
-template <class Fn>
-Figures in_child(Fn fn) {
-    auto start = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-        fn();
-        std::_Exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "a benchmark run failed\n");
-        std::exit(1);
-    }
-    return {seconds, usage.ru_maxrss / 1024.0};
-}
+using kov::bench::Figures;
+using kov::bench::in_child;
 
 } // namespace
 
