@@ -8,6 +8,7 @@
 // the end; then the ratio of the large file's figures to the small one's.
 //
 // Usage: bench_browse_paging [folder]   (default ./bench-browse-paging; files are kept and reused)
+#include "bench/PoHeaderGenerator.h"
 #include "platform/global/BROWSECLASS.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
@@ -35,35 +36,10 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-std::string po_number(long i) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%08ld", i);
-    return buf;
-}
+using kov::bench::po_number;
 
 void generate(long count) {
-    if (ACCESS.PO03POHEADER.RECORDS() == count) return;
-    std::printf("  generating %ld records...\n", count);
-    std::fflush(stdout);
-    std::mt19937 rng(42);
-    const char* closed[] = {"C", "V"};
-    const char* open[] = {"N", "O"};
-    long done = 0;
-    while (done < count) {
-        STRAN::TRANSACTIONMANAGER t;
-        t.ADDFILE(ACCESS.PO03POHEADER);
-        if (t.BEGINLOGOUT() != 0) std::exit(1);
-        for (long n = 0; n < 50000 && done < count; ++n, ++done) {
-            ACCESS.PO03POHEADER.CLEAR();
-            POH.LOCATION = done % 4 == 0 ? "EAST" : "MAIN";
-            POH.PONUMBER = po_number(done + 1);
-            POH.VENDCODE = "V" + std::to_string(rng() % 500);
-            POH.DATE = static_cast<std::int32_t>(80000 + rng() % 3000);
-            POH.Status = rng() % 100 < 95 ? closed[rng() % 2] : open[rng() % 2];
-            if (ACCESS.PO03POHEADER.TRYINSERT() != 0) std::exit(1);
-        }
-        if (t.COMMIT() != 0) std::exit(1);
-    }
+    kov::bench::generate_po_headers(count);
 }
 
 kov::WindowDecl browse_window() {

@@ -8,6 +8,7 @@
 //
 // Usage: bench_data_paging [folder]   (default ./bench-data-paging; the files are kept and
 // reused by later runs)
+#include "bench/PoHeaderGenerator.h"
 #include "platform/global/Database.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
@@ -42,36 +43,10 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-std::string po_number(long i) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08ld", i);
-    return buf;
-}
+using kov::bench::po_number;
 
 void generate(long count) {
-    if (ACCESS.PO03POHEADER.RECORDS() == count) return;
-    std::printf("  generating %ld records...\n", count);
-    std::fflush(stdout);
-    std::mt19937 rng(42);
-    const char* closed[] = {"C", "V"};
-    const char* open[] = {"N", "O"};
-    long done = 0;
-    while (done < count) {
-        STRAN::TRANSACTIONMANAGER t;
-        t.ADDFILE(ACCESS.PO03POHEADER);
-        if (t.BEGINLOGOUT() != 0) std::exit(1);
-        for (long n = 0; n < 50000 && done < count; ++n, ++done) {
-            ACCESS.PO03POHEADER.CLEAR();
-            POH.LOCATION = done % 4 == 0 ? "EAST" : "MAIN";
-            POH.PONUMBER = po_number(done + 1);
-            POH.VENDCODE = "V" + std::to_string(rng() % 500);
-            POH.DATE = static_cast<std::int32_t>(80000 + rng() % 3000);
-            POH.Status = rng() % 100 < 95 ? closed[rng() % 2] : open[rng() % 2];
-            POH.TOTALCOST = kov::Num(static_cast<long>(rng() % 100000));
-            if (ACCESS.PO03POHEADER.TRYINSERT() != 0) std::exit(1);
-        }
-        if (t.COMMIT() != 0) std::exit(1);
-    }
+    kov::bench::generate_po_headers(count);
 }
 
 void run(const fs::path& folder, long count) {
