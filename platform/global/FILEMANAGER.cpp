@@ -365,29 +365,30 @@ std::string detail_for(int code, Connection* c) {
 }
 } // namespace
 
+// The TRY form answers the code quietly; the plain form also reports it through the error handler,
+// with the driver's own words where they say more than the code.
+int FILEMANAGER::answer_write(int e, bool report) {
+    if (!e) return succeed();
+    return report ? fail(e, true, detail_for(e, connection_.get())) : fail(e, false);
+}
+
 int FILEMANAGER::TRYINSERT() {
-    int e = insert();
-    return e ? fail(e, false) : succeed();
+    return answer_write(insert(), false);
 }
 int FILEMANAGER::INSERT() {
-    int e = insert();
-    return e ? fail(e, true, detail_for(e, connection_.get())) : succeed();
+    return answer_write(insert(), true);
 }
 int FILEMANAGER::TRYUPDATE() {
-    int e = update();
-    return e ? fail(e, false) : succeed();
+    return answer_write(update(), false);
 }
 int FILEMANAGER::UPDATE() {
-    int e = update();
-    return e ? fail(e, true, detail_for(e, connection_.get())) : succeed();
+    return answer_write(update(), true);
 }
 int FILEMANAGER::TRYDELETE() {
-    int e = remove();
-    return e ? fail(e, false) : succeed();
+    return answer_write(remove(), false);
 }
 int FILEMANAGER::DELETE() {
-    int e = remove();
-    return e ? fail(e, true, detail_for(e, connection_.get())) : succeed();
+    return answer_write(remove(), true);
 }
 
 // ---- sizes, saves, locks ----

@@ -162,6 +162,7 @@ private:
     int update();
     int remove();
     int fail(int code, bool report, std::string detail = {});
+    int answer_write(int code, bool report);
     int succeed();
     int key_of(const kov::Key& key) const;
     void drop_pages() {
