@@ -143,6 +143,21 @@ int FILEMANAGER::key_of(const Key& key) const {
 
 // ---- keyed reads ----
 
+// Takes the one row a prepared read finds as the current record; without one the buffer is
+// cleared as a failed read leaves it.
+int FILEMANAGER::read_one(Statement& s) {
+    int rc = s.step();
+    if (rc == SQLITE_ROW) {
+        take_record(s.column_int(0), s.column_int(1), s.column_blob(2), s.column_bytes(2));
+        s.reset();
+        return 0;
+    }
+    s.reset();
+    CLEAR();
+    current_rid_ = 0;
+    return rc == SQLITE_DONE ? ErrRecordNotFound : connection_->error_for(rc).code;
+}
+
 int FILEMANAGER::fetch(const Key& key) {
     if (!connection_) return ErrFileNotOpen;
     int k = key_of(key);
@@ -150,16 +165,7 @@ int FILEMANAGER::fetch(const Key& key) {
     std::vector<KeyCell> cells = table_.key_cells(k, buffer_);
     Statement* s = connection_->prepare(table_.fetch_sql(k));
     bind_cells(*s, 1, cells);
-    int rc = s->step();
-    if (rc == SQLITE_ROW) {
-        take_record(s->column_int(0), s->column_int(1), s->column_blob(2), s->column_bytes(2));
-        s->reset();
-        return 0;
-    }
-    s->reset();
-    CLEAR();
-    current_rid_ = 0;
-    return rc == SQLITE_DONE ? ErrRecordNotFound : connection_->error_for(rc).code;
+    return read_one(*s);
 }
 
 int FILEMANAGER::TRYFETCH(const Key& key) {
@@ -177,16 +183,7 @@ int FILEMANAGER::fetch_first() {
     if (!connection_) return ErrFileNotOpen;
     Statement* s = connection_->prepare(table_.page_sql(-1, true, PageBound::None, 0, -1));
     s->bind(1, 1);
-    int rc = s->step();
-    if (rc == SQLITE_ROW) {
-        take_record(s->column_int(0), s->column_int(1), s->column_blob(2), s->column_bytes(2));
-        s->reset();
-        return 0;
-    }
-    s->reset();
-    CLEAR();
-    current_rid_ = 0;
-    return rc == SQLITE_DONE ? ErrRecordNotFound : connection_->error_for(rc).code;
+    return read_one(*s);
 }
 
 int FILEMANAGER::TRYFETCHFIRST() {

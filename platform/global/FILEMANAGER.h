@@ -31,6 +31,7 @@ class Connection;
 class FileLock;
 class FileTable;
 class FlatFile;
+class Statement;
 } // namespace kov
 
 // Files of the flat-file driver (GLCSV, GLCSV2) are text files: CREATE and OPEN use the path
@@ -158,6 +159,7 @@ private:
     int load_page(bool forward);
     int fetch(const kov::Key& key);
     int fetch_first();
+    int read_one(kov::Statement& statement);
     int insert();
     int update();
     int remove();
