@@ -2,11 +2,11 @@
 
 #include "demo/DemoCompanyFolders.h"
 #include "demo/DemoCompanyLedger.h"
-#include "demo/DemoCompanyLogo.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
+#include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/Date.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "demo/DemoCompanyLogo.h"
+#include "platform/host/DemoCompanyLogo.h"
 
 #include <QColor>
 #include <QImage>
