@@ -1,5 +1,5 @@
-// The demo company's logo, drawn by the host (Qt stays inside platform/): a wordmark drawn when the demo is
-// built, saved as a PNG file for the laser purchase-order form.
+// The demo company's logo: a wordmark drawn when the demo is built, saved as a PNG file for the
+// laser purchase-order form. It lives with the host because it draws with Qt.
 #pragma once
 
 #include <filesystem>
