@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/runtime/Str.h"
+#include "purchasing/printing/PrintVariables.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace inquiry {
 
-struct ModuleVariables {
+struct ModuleVariables : printing::PrintVariables {
     // The range window.
     kov::Str<7> ACTIONTOTAKE; // "REPRINT" or "EMAIL"
     kov::Str<9> VENDORFROM;
@@ -21,21 +22,11 @@ struct ModuleVariables {
     std::int32_t PODATEFROM = 0; // day numbers, 0 = none
     std::int32_t PODATETO = 0;
     kov::Str<200> BODY; // the text of every mail of a range run
-    kov::Str<60> POMSG; // printed on each PO
 
-    // What the form reports read.
-    std::int16_t Preview = 0;              // non-zero: preview
-    kov::Str<1> PDF;                       // "Y": write a PDF file
-    std::array<kov::Str<20>, 4> CopyLabel; // CopyLabel[0] is the system's MOD:CopyLabel1
-    kov::Str<4> LOCATION;
-    kov::Str<8> POToPrint;
-    kov::Str<60> PDFFileName;
-    std::int16_t COLLEFT = 0; // form position adjustments (characters, half lines)
-    std::int16_t LINEUP = 0;
+    // What the form reports read comes from PrintVariables.
     kov::Str<40> Status; // status text of the PO selected in a browse
 
     // Mail of a range run, one vendor at a time.
-    kov::Str<100> EMAILADDRESS;   // the current vendor's address
     kov::Str<14> EmailSubject;    // "Purchase Order"
     std::string AttachmentList;   // the vendor's PDF names (at most 64000 characters)
     std::uint16_t EmailsSent = 0; // vendors mailed in this run

@@ -1,0 +1,7 @@
+#include "purchasing/entry/ModuleVariables.h"
+
+namespace entry {
+
+ModuleVariables MOD;
+
+} // namespace entry

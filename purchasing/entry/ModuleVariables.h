@@ -1,0 +1,16 @@
+// The entry module's own MOD set: the choices its windows hand to one another and to the form
+// reports. The inquiry module has a set of its own with the same names; neither reads the other's.
+#pragma once
+
+#include "platform/runtime/Str.h"
+#include "purchasing/printing/PrintVariables.h"
+
+namespace entry {
+
+struct ModuleVariables : printing::PrintVariables {
+    kov::Str<40> Status; // status text of the PO selected in a browse
+};
+
+extern ModuleVariables MOD;
+
+} // namespace entry
