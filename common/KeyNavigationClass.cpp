@@ -122,11 +122,11 @@ std::uint8_t KeyNavigationClass::TakeEvent() {
     ControlType type = w->type(current);
     switch (key) {
     case kov::EnterKey:
-        if (type == ControlType::Text) {
-            if (w->control(current).single_line) PressKey(kov::TabKey);
-            PressKey(kov::ShiftEnter);
-            PressKey(kov::ShiftKey);
-        } else if (type == ControlType::RichText) {
+        if (type == ControlType::Text && w->control(current).single_line) {
+            // Only Tab: a line break pressed after it would land in the control moved to.
+            PressKey(kov::TabKey);
+        } else if (type == ControlType::Text || type == ControlType::RichText) {
+            // A line break in the text itself.
             PressKey(kov::ShiftEnter);
             PressKey(kov::ShiftKey);
         } else {

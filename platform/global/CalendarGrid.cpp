@@ -5,24 +5,21 @@
 namespace kov {
 
 namespace {
-constexpr int ColumnX[7] = {5, 17, 29, 41, 53, 65, 77};
-constexpr int RowY[6] = {27, 39, 51, 63, 75, 87};
-constexpr int LastColumnX = 77;
-constexpr int CalendarStep = 12;
+constexpr int LastColumnX = CalendarGrid::Left + 6 * CalendarGrid::ColumnStep;
 } // namespace
 
 int CalendarGrid::cell_x(int cell) {
-    return ColumnX[(cell - 1) % 7];
+    return Left + (cell - 1) % 7 * ColumnStep;
 }
 int CalendarGrid::cell_y(int cell) {
-    return RowY[(cell - 1) / 7];
+    return Top + (cell - 1) / 7 * RowStep;
 }
 
 void CalendarGrid::start(DayNumber passed) {
     passed_ = passed == 0 ? today() : passed;
     working_ = passed_;
-    box_x_ = ColumnX[0];
-    box_y_ = RowY[0];
+    box_x_ = Left;
+    box_y_ = Top;
     last_x_ = last_y_ = 0;
     set_month_of(working_);
     draw();
@@ -37,7 +34,9 @@ void CalendarGrid::set_month_of(DayNumber d) {
 void CalendarGrid::draw() {
     cells_.fill(0);
     const DayNumber first = date_of(month_, 1, year_);
-    const int days = date_of(month_ + 1, 1, year_) - 1 - first + 1;
+    // From the month's own length: the day before "day 1 of the next month" does not exist after
+    // December 9999.
+    const int days = days_in_month(year_, month_);
     const int start = first % 7 + 1;
     std::string text;
     for (int cell = start; cell <= start + days - 1; ++cell) {
@@ -101,20 +100,20 @@ void CalendarGrid::move_days(int days) {
         return;
     }
     if (days == 7 || days == -7) {
-        box_y_ += days > 0 ? CalendarStep : -CalendarStep;
+        box_y_ += days > 0 ? RowStep : -RowStep;
     } else if (days < 0) {
-        if (box_x_ == ColumnX[0]) {
+        if (box_x_ == Left) {
             box_x_ = LastColumnX;
-            box_y_ -= CalendarStep;
+            box_y_ -= RowStep;
         } else {
-            box_x_ -= CalendarStep;
+            box_x_ -= ColumnStep;
         }
     } else {
         if (box_x_ == LastColumnX) {
-            box_x_ = ColumnX[0];
-            box_y_ += CalendarStep;
+            box_x_ = Left;
+            box_y_ += RowStep;
         } else {
-            box_x_ += CalendarStep;
+            box_x_ += ColumnStep;
         }
     }
 }
@@ -135,9 +134,10 @@ bool CalendarGrid::press(int x, int y) {
     if (x == last_x_ && y == last_y_) return true;
     last_x_ = x;
     last_y_ = y;
-    // Column bands 5-16, 17-28, ... 77-89; row bands 27-38, ... 87-98.
-    if (x >= 5 && x <= 89) press_column_ = x >= 77 ? 7 : (x - 5) / 12 + 1;
-    if (y >= 27 && y <= 98) press_cell_ = press_column_ + 7 * ((y - 27) / 12);
+    // One band per column and row, each as wide as its step; a press outside them keeps the
+    // column or row of the press before.
+    if (x >= Left && x < Left + Width) press_column_ = (x - Left) / ColumnStep + 1;
+    if (y >= Top && y < Top + Height) press_cell_ = press_column_ + 7 * ((y - Top) / RowStep);
     const DayNumber d = cells_[static_cast<std::size_t>(press_cell_ - 1)];
     if (d == 0) {
         last_x_ = last_y_ = 0;

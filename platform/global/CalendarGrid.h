@@ -3,6 +3,8 @@
 //
 // The grid has 7 columns (Sunday first) and 6 rows, numbered row by row from 1. A month
 // starts in column (first day mod 7) + 1, which works because day numbers put Sunday at 0.
+// Positions are dialog units of the picker's window: columns are ColumnStep apart, wide enough
+// for the widest weekday heading ("Wed") at the window's font; rows are RowStep apart.
 // Moves keep the box where the working date is: inside the month shown only the box moves,
 // otherwise the new month is drawn.
 #pragma once
@@ -17,6 +19,12 @@ namespace kov {
 class CalendarGrid {
 public:
     static constexpr int Cells = 42;
+    static constexpr int Left = 5;        // x of column 1
+    static constexpr int Top = 27;        // y of row 1
+    static constexpr int ColumnStep = 16; // from one column to the next
+    static constexpr int RowStep = 12;    // from one row to the next
+    static constexpr int Width = 7 * ColumnStep;
+    static constexpr int Height = 6 * RowStep;
 
     // Opens on `passed` (0: today).
     void start(DayNumber passed);
@@ -59,8 +67,8 @@ private:
     int month_ = 0;
     std::array<DayNumber, Cells> cells_{};
     std::string day_text_;
-    int box_x_ = 5;
-    int box_y_ = 27;
+    int box_x_ = Left;
+    int box_y_ = Top;
     int last_x_ = 0;
     int last_y_ = 0;
     int press_column_ = 1;

@@ -148,33 +148,40 @@ private:
 
 WindowDecl CalendarPicker::window(std::string caption) {
     using namespace ctl;
+    constexpr int left = CalendarGrid::Left;
+    constexpr int width = CalendarGrid::Width;                          // the grid and everything under it
+    constexpr int below = CalendarGrid::Top + CalendarGrid::Height + 1; // the working date's line
     WindowDecl w;
     w.name = "CalendarWindow";
     w.caption = std::move(caption);
-    w.at = {0, 0, 96, 136};
+    w.at = {0, 0, width + 2 * left, below + 36};
     w.font = {"MS Sans Serif", 8, FontRegular};
     w.modal = true;
-    w.add(string("?MonthTitle", {5, 3, 85, 10}, "@s20"));
+    w.add(string("?MonthTitle", {left, 3, width, 10}, "@s20"));
+    // Each heading has its column's whole width at the window's font.
     const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
     for (int c = 0; c < 7; ++c)
-        w.add(
-            prompt("?Weekday" + std::to_string(c + 1), {CalendarGrid::cell_x(c + 1), 15, 12, 10}, names[c]));
+        w.add(prompt("?Weekday" + std::to_string(c + 1),
+                     {CalendarGrid::cell_x(c + 1), 15, CalendarGrid::ColumnStep, 10}, names[c]));
     // The press area of the grid, under the day cells.
-    w.add(region("?Grid", {5, 27, 85, 72}));
+    w.add(region("?Grid", {left, CalendarGrid::Top, width, CalendarGrid::Height}));
     const FontSpec fixed{"Courier New", 8, FontRegular};
     for (int cell = 1; cell <= DayCells; ++cell)
         w.add(string("?Day" + std::to_string(cell),
                      {CalendarGrid::cell_x(cell), CalendarGrid::cell_y(cell), 10, 10}, "@s2")
                   .with_font(fixed));
-    w.add(box("?Highlight", {5, 27, 11, 11}));
-    w.add(string("?WorkingDate", {5, 100, 85, 10}, "@d2"));
-    w.add(button("?PrevYear", {5, 111, 12, 10}, "<<").with_tip("Previous Year"))
-        .add(button("?PrevMonth", {19, 111, 12, 10}, "<").with_tip("Previous Month"))
-        .add(button("?Today", {33, 111, 27, 10}, "&Today").with_tip("Go to today's date"))
-        .add(button("?NextMonth", {62, 111, 12, 10}, ">").with_tip("Next Month"))
-        .add(button("?NextYear", {76, 111, 12, 10}, ">>").with_tip("Next Year"))
-        .add(button("?OK", {5, 123, 40, 11}, "&OK").default_button())
-        .add(button("?Cancel", {48, 123, 40, 11}, "&Cancel"));
+    w.add(box("?Highlight", {left, CalendarGrid::Top, 11, 11}));
+    w.add(string("?WorkingDate", {left, below, width, 10}, "@d2"));
+    // The month and year buttons across the grid's width, Today between them; OK and Cancel.
+    const int row = below + 11, small = 16, today = width - 4 * small - 8;
+    w.add(button("?PrevYear", {left, row, small, 10}, "<<").with_tip("Previous Year"))
+        .add(button("?PrevMonth", {left + small + 2, row, small, 10}, "<").with_tip("Previous Month"))
+        .add(
+            button("?Today", {left + 2 * small + 4, row, today, 10}, "&Today").with_tip("Go to today's date"))
+        .add(button("?NextMonth", {left + width - 2 * small - 2, row, small, 10}, ">").with_tip("Next Month"))
+        .add(button("?NextYear", {left + width - small, row, small, 10}, ">>").with_tip("Next Year"))
+        .add(button("?OK", {left, row + 12, width / 2 - 2, 11}, "&OK").default_button())
+        .add(button("?Cancel", {left + width / 2 + 2, row + 12, width / 2 - 2, 11}, "&Cancel"));
     return w;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/global/CalendarGrid.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"
+#include "platform/runtime/WindowMetrics.h"
+#include "resources/common/CalendarWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,8 @@ TEST_F(CalendarTest, GridPutsDayOneInItsWeekdayColumnAndTheBoxOnTheWorkingDate) 
         {10, 2026, 5, 35}, // starts on Thursday
         {8, 2026, 7, 37},  // starts on Saturday with 31 days: its last two days in the sixth row
         {2, 2024, 5, 33},  // leap year
+        {12, 9999, 4, 34}, // the last month there is: its days come from its own length
+        {1, 1801, 5, 35},  // the first month there is
     };
     for (const Case& c : cases) {
         CalendarGrid g;
@@ -57,7 +61,7 @@ TEST_F(CalendarTest, GridPutsDayOneInItsWeekdayColumnAndTheBoxOnTheWorkingDate) 
     }
     CalendarGrid g;
     g.start(date_of(8, 31, 2026));
-    EXPECT_EQ(g.box_y(), 87) << "31 August 2026 sits in the sixth row";
+    EXPECT_EQ(g.box_y(), CalendarGrid::cell_y(36)) << "31 August 2026 sits in the sixth row";
     EXPECT_EQ(g.day_text().substr(0, 23), std::string(19, ' ') + "1  2")
         << "the first day right-aligned in its cell";
 }
@@ -65,24 +69,24 @@ TEST_F(CalendarTest, GridPutsDayOneInItsWeekdayColumnAndTheBoxOnTheWorkingDate) 
 TEST_F(CalendarTest, DayAndWeekMovesShiftTheBoxWithinTheMonthAndRedrawAcrossIt) {
     CalendarGrid g;
     g.start(date_of(10, 4, 2026)); // a Sunday: column 1 of row 2
-    ASSERT_EQ(g.box_x(), 5);
-    ASSERT_EQ(g.box_y(), 39);
+    ASSERT_EQ(g.box_x(), CalendarGrid::cell_x(8));
+    ASSERT_EQ(g.box_y(), CalendarGrid::cell_y(8));
     g.move_days(-1); // Saturday 3 October: last column of the row above
-    EXPECT_EQ(g.box_x(), 77);
-    EXPECT_EQ(g.box_y(), 27);
+    EXPECT_EQ(g.box_x(), CalendarGrid::cell_x(7));
+    EXPECT_EQ(g.box_y(), CalendarGrid::cell_y(7));
     g.move_days(1); // back to the first column of the row below
-    EXPECT_EQ(g.box_x(), 5);
-    EXPECT_EQ(g.box_y(), 39);
+    EXPECT_EQ(g.box_x(), CalendarGrid::cell_x(8));
+    EXPECT_EQ(g.box_y(), CalendarGrid::cell_y(8));
     g.move_days(7);
-    EXPECT_EQ(g.box_y(), 51);
+    EXPECT_EQ(g.box_y(), CalendarGrid::cell_y(15));
     EXPECT_EQ(g.working(), date_of(10, 11, 2026));
 
     g.start(date_of(10, 31, 2026)); // Right on the last day of the month
     g.move_days(1);
     EXPECT_EQ(g.display_month(), 11);
     EXPECT_EQ(g.working(), date_of(11, 1, 2026));
-    EXPECT_EQ(g.box_x(), 5) << "1 November 2026 is a Sunday";
-    EXPECT_EQ(g.box_y(), 27);
+    EXPECT_EQ(g.box_x(), CalendarGrid::cell_x(1)) << "1 November 2026 is a Sunday";
+    EXPECT_EQ(g.box_y(), CalendarGrid::cell_y(1));
 }
 
 TEST_F(CalendarTest, MonthAndYearMovesKeepTheDay) {
@@ -169,11 +173,45 @@ TEST_F(CalendarTest, RightOnTheLastDayShowsNextMonthWithTheBoxOnDayOne) {
             EXPECT_EQ(w.control("?MonthTitle").text, "September 2026");
             EXPECT_EQ(w.control("?Day3").text, " 1"); // 1 September 2026 is a Tuesday
             EXPECT_EQ(w.control("?Highlight").at.x, CalendarGrid::cell_x(3));
-            EXPECT_EQ(w.control("?Highlight").at.y, 27);
+            EXPECT_EQ(w.control("?Highlight").at.y, CalendarGrid::cell_y(3));
         })
         .press(EnterKey);
     EXPECT_EQ(ZT::CALENDARBRESK(date_of(8, 31, 2026)), date_of(9, 1, 2026));
     EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(CalendarTest, DecemberNineNineNineNineIsDrawnAndNothingLiesBeyondIt) {
+    screen.on("Calendar")
+        .inspect([](Window& w) {
+            EXPECT_EQ(w.control("?MonthTitle").text, "December 9999");
+            EXPECT_EQ(w.control("?Day4").text, " 1"); // a Wednesday
+            EXPECT_EQ(w.control("?Day34").text, "31");
+            EXPECT_EQ(w.control("?Highlight").at.x, CalendarGrid::cell_x(34));
+        })
+        .press(PgDnKey)
+        .press(RightKey)
+        .press(CtrlPgDn)
+        .inspect([](Window& w) { EXPECT_EQ(w.control("?MonthTitle").text, "December 9999"); })
+        .press(EnterKey);
+    EXPECT_EQ(ZT::CALENDARBRESK(LastDay), LastDay);
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST(CalendarWindow, HeadingsAndButtonTextsFitTheirControlsAtTheWindowsFont) {
+    ensure_gui_application();
+    const WindowDecl& w = module::CalendarWindow();
+    int headings = 0;
+    for (const ControlDecl& c : w.controls) {
+        if (c.text.empty() || (c.type != ControlType::Prompt && c.type != ControlType::Button)) continue;
+        std::string shown = c.text;
+        std::erase(shown, '&');
+        // A button keeps a little room either side of its text.
+        const int room = c.at.width - (c.type == ControlType::Button ? 4 : 0);
+        EXPECT_LE(text_width_dlu(w.font, c.font.value_or(w.font), shown), room)
+            << c.id << " \"" << shown << "\"";
+        headings += c.id.starts_with("?Weekday");
+    }
+    EXPECT_EQ(headings, 7);
 }
 
 } // namespace

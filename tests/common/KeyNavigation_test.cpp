@@ -160,6 +160,36 @@ TEST(KeyNavigation, EnterInAMultiLineTextBreaksTheLine) {
     EXPECT_EQ(text, "line one\r\n");
 }
 
+TEST(KeyNavigation, MovingOnWithEnterLeavesTheNextControlAsItWas) {
+    // Each control that Enter moves on from, and the control it reaches: that control's text is
+    // the same after the move (a one-line text followed by a multi-line text once got "\r\n").
+    for (const char* id : {"?Before", "?Entry", "?Text1", "?Spin", "?Combo", "?R1", "?Check"}) {
+        NavRun r;
+        std::string multi = "kept";
+        r.w.bind("?TextM", FieldRef(multi));
+        int next = 0, focus_after = 0;
+        std::string before, after;
+        r.screen.on("Nav")
+            .focus(id)
+            .inspect([&](Window& w) {
+                next = w.next_tab_stop(w.number(id));
+                before = w.control(next).text;
+            })
+            .press(EnterKey)
+            .inspect([&](Window& w) {
+                focus_after = w.focus();
+                after = w.control(next).text;
+            })
+            .press("?After", F2Key)
+            .click("?OK");
+        r.run();
+        EXPECT_EQ(focus_after, next) << id;
+        EXPECT_EQ(after, before) << id << " moved on to control " << next;
+        EXPECT_EQ(multi, "kept") << id;
+        EXPECT_TRUE(r.screen.failures().empty()) << id;
+    }
+}
+
 TEST(KeyNavigation, NothingIsTakenBeforeSetAlerts) {
     HeadlessDisplay screen;
     ScopedDisplay use(screen);
