@@ -3,6 +3,7 @@
 // code that includes this header reaches that one as ::GLO.
 #pragma once
 
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
 
 #include <string>
@@ -15,6 +16,7 @@ struct LIBRARYGLOBALS {
     std::string USERPASSWORD;   // the SMTP account's password (at most 49 characters); kept only in memory
     kov::Str<100> EMAILADDRESS; // where a ledger report's PDF is mailed
     kov::Str<1> EMAILPDF;       // "Y": a ledger report's PDF is mailed after it is written
+    kov::Decimal<15, 2> PostedJEAmt; // the posted-detail report's amount criterion (0: any amount)
 };
 
 extern LIBRARYGLOBALS GLO;

@@ -1,5 +1,6 @@
 #include "platform/global/FlatFile.h"
 
+#include "platform/runtime/CsvLine.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/FieldRef.h"
 
@@ -8,27 +9,16 @@
 namespace kov {
 
 std::string csv_line(const FileDecl& decl, const void* record) {
-    std::string line;
-    bool first = true;
+    std::vector<std::string> fields;
+    fields.reserve(decl.fields.size());
     for (const FieldDecl& f : decl.fields) {
-        if (!first) line += ',';
-        first = false;
-        line += '"';
         Value v = f.bind(const_cast<void*>(record)).get();
-        if (f.kind == FieldKind::Text) {
-            std::string text = v.text();
-            for (char c : clip(text)) {
-                if (c == '"') line += '"';
-                line += c;
-            }
-        } else if (f.kind == FieldKind::Packed) {
-            line += v.number().to_string(f.places);
-        } else {
-            line += v.number().to_string(0);
-        }
-        line += '"';
+        if (f.kind == FieldKind::Text)
+            fields.emplace_back(clip(v.text()));
+        else
+            fields.push_back(v.number().to_string(f.kind == FieldKind::Packed ? f.places : 0));
     }
-    return line + "\r\n";
+    return csv_line(fields);
 }
 
 int FlatFile::create(const std::filesystem::path& path) {

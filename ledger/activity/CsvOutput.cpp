@@ -1,0 +1,140 @@
+#include "ledger/activity/CsvOutput.h"
+
+#include "platform/runtime/CsvLine.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Str.h"
+#include "platform/runtime/TempFolder.h"
+
+#include <array>
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+namespace activity {
+
+namespace {
+
+std::string trim_leading(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+}
+
+// A new file beside `target` that nobody else has: a random name opened exclusively.
+std::FILE* open_beside(const std::filesystem::path& target, std::filesystem::path& made) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        made = target;
+        made += ".tmp-" + std::to_string(random() % 1000000000ULL);
+        if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
+        if (errno != EEXIST) break;
+    }
+    made.clear();
+    return nullptr;
+}
+
+} // namespace
+
+std::string CsvEscapeQuotes(std::string_view text) {
+    return std::string(kov::clip(kov::csv_escape_quotes(kov::clip(text))));
+}
+
+std::string CsvTrimmed(std::string_view formatted) {
+    return trim_leading(kov::clip(formatted));
+}
+
+CsvOutput::CsvOutput() = default;
+
+CsvOutput::~CsvOutput() {
+    Discard();
+}
+
+void CsvOutput::Add(const std::vector<std::string>& fields) {
+    if (spool_failed_) return;
+    if (!spool_) {
+        try {
+            spool_path_ = kov::make_temp_file("csv-", ".csv");
+        } catch (const std::exception& e) {
+            spool_failed_ = true;
+            spool_error_ = e.what();
+            return;
+        }
+        spool_ = std::fopen(spool_path_.c_str(), "w+b");
+        if (!spool_) {
+            spool_failed_ = true;
+            spool_error_ = "the temporary file could not be opened";
+            return;
+        }
+    }
+    const std::string line = kov::csv_quoted_line(fields);
+    if (std::fwrite(line.data(), 1, line.size(), spool_) != line.size()) {
+        spool_failed_ = true;
+        spool_error_ = "the temporary folder is full";
+        return;
+    }
+    ++rows_;
+}
+
+bool CsvOutput::Write(bool completed, bool create, std::string_view path) {
+    bool written = false;
+    if (completed && create) {
+        const std::string system_path(kov::clip(path));
+        if (spool_failed_) {
+            kov::MESSAGE("Unable to write to file: " + system_path + " !||" + spool_error_, "Output Error!");
+        } else {
+            const kov::MappedPath mapped = kov::map_path(system_path);
+            written = WriteFile(system_path, mapped.path);
+        }
+    }
+    Discard();
+    return written;
+}
+
+bool CsvOutput::WriteFile(const std::string& system_path, const std::filesystem::path& target) {
+    std::filesystem::path temporary;
+    std::FILE* out = nullptr;
+    while (!(out = target.empty() ? nullptr : open_beside(target, temporary))) {
+        if (kov::MESSAGE("Unable to create: " + system_path + "||Do you want to retry?",
+                         "File Creation Error!", kov::MessageIcon::None,
+                         kov::BUTTON_YES | kov::BUTTON_NO) != kov::BUTTON_YES)
+            return false;
+    }
+    bool ok = true;
+    if (spool_) {
+        std::fflush(spool_);
+        std::rewind(spool_);
+        std::array<char, 65536> buffer;
+        std::size_t n;
+        while (ok && (n = std::fread(buffer.data(), 1, buffer.size(), spool_)) > 0)
+            ok = std::fwrite(buffer.data(), 1, n, out) == n;
+        if (std::ferror(spool_)) ok = false;
+    }
+    if (std::fflush(out) != 0) ok = false;
+    if (std::fclose(out) != 0) ok = false;
+    std::error_code ec;
+    if (ok) {
+        std::filesystem::rename(temporary, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        std::filesystem::remove(temporary, ec);
+        kov::MESSAGE("Unable to write to file: " + system_path + " !", "Output Error!");
+    }
+    return ok;
+}
+
+void CsvOutput::Discard() {
+    if (spool_) {
+        std::fclose(spool_);
+        spool_ = nullptr;
+    }
+    if (!spool_path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(spool_path_, ec);
+        spool_path_.clear();
+    }
+    rows_ = 0;
+}
+
+} // namespace activity

@@ -1,0 +1,51 @@
+// The CSV output of a ledger report.
+//
+// A report adds its rows while it prints; they are spooled to a file in the private temporary
+// folder, not kept in memory. When the report closes, Write puts them into the CSV file, but only
+// after a run that completed and asked for a CSV file: a cancelled run, a partial preview or a
+// read error leaves an existing file as it was. The file is written under a temporary name in its
+// own folder and renamed over the target once every line is on disk, so a reader never sees a
+// half-written file. "Unable to create" offers a retry; the first short write shows "Unable to
+// write to file", stops and removes the temporary file.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace activity {
+
+// The text without trailing blanks and with every double quote doubled (leading blanks kept).
+std::string CsvEscapeQuotes(std::string_view text);
+// A formatted number or date as a CSV field: without its leading and trailing blanks.
+std::string CsvTrimmed(std::string_view formatted);
+
+class CsvOutput {
+public:
+    CsvOutput();
+    ~CsvOutput();
+    CsvOutput(const CsvOutput&) = delete;
+    CsvOutput& operator=(const CsvOutput&) = delete;
+
+    // One row of fields already made fit for the line (CsvEscapeQuotes, CsvTrimmed).
+    void Add(const std::vector<std::string>& fields);
+    long long Rows() const { return rows_; }
+
+    // The end of the run: writes the rows to `path` (the system's name of the file) when the run
+    // completed and `create` is set; otherwise drops them. True when the file was written.
+    bool Write(bool completed, bool create, std::string_view path);
+
+private:
+    bool WriteFile(const std::string& system_path, const std::filesystem::path& target);
+    void Discard();
+
+    std::filesystem::path spool_path_;
+    std::FILE* spool_ = nullptr;
+    bool spool_failed_ = false;
+    std::string spool_error_;
+    long long rows_ = 0;
+};
+
+} // namespace activity

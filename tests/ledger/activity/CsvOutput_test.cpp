@@ -1,0 +1,85 @@
+// The reports' CSV lines and the writing of the file at the end of a run.
+#include "ledger/activity/CsvOutput.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/runtime/CsvLine.h"
+#include "tests/support/ScopedSuiteSettings.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace activity;
+
+namespace {
+
+std::string read_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CsvOutputTest : public ::testing::Test {
+protected:
+    kov::test::TempFolder folder_{"csv"};
+    kov::test::ScopedSuiteSettings settings_{"[Drives]\nC=" + folder_.path().string() + "\n"};
+    kov::HeadlessDisplay screen_;
+    kov::ScopedDisplay use_{screen_};
+};
+
+} // namespace
+
+TEST(CsvLine, EscapingAndLineFormat) {
+    EXPECT_EQ(CsvEscapeQuotes("  Say \"hi\"   "), "  Say \"\"hi\"\"");
+    EXPECT_EQ(CsvEscapeQuotes("     "), "");
+    EXPECT_EQ(CsvTrimmed("   -1,234.50  "), "-1,234.50");
+    EXPECT_EQ(kov::csv_quoted_line({"A", "", "x\"\"y"}), "\"A\",\"\",\"x\"\"y\"\r\n");
+    EXPECT_EQ(kov::csv_line({"A,B", "q\"", "\xE9"}), "\"A,B\",\"q\"\"\",\"\xE9\"\r\n")
+        << "Windows-1252 bytes kept";
+}
+
+TEST_F(CsvOutputTest, CompletedRunReplacesTheFileWholeAndOtherRunsLeaveItAlone) {
+    const auto target = folder_.path() / "GL.CSV";
+    kov::test::write_file(target, "old\r\n");
+    struct Case {
+        bool completed, create;
+        const char* expected;
+    } cases[] = {
+        {false, true, "old\r\n"}, // cancelled, partial preview or read error
+        {true, false, "old\r\n"}, // no CSV asked for
+        {true, true, "\"1\",\"a\"\r\n\"2\",\"b\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        CsvOutput out;
+        out.Add({"1", "a"});
+        out.Add({"2", "b"});
+        EXPECT_EQ(out.Write(c.completed, c.create, "C:\\GL.CSV  "), c.completed && c.create);
+        EXPECT_EQ(read_file(target), c.expected) << c.completed << c.create;
+    }
+    // No temporary file is left beside it.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder_.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(CsvOutputTest, AnEmptyRunWritesAnEmptyFile) {
+    CsvOutput out;
+    EXPECT_TRUE(out.Write(true, true, "C:\\EMPTY.CSV"));
+    EXPECT_EQ(read_file(folder_.path() / "EMPTY.CSV"), "");
+}
+
+TEST_F(CsvOutputTest, UnableToCreateOffersARetryAndNoGivesUp) {
+    CsvOutput out;
+    out.Add({"1"});
+    screen_.expect_message("Unable to create: C:\\MISSING\\GL.CSV||Do you want to retry?").answer("&Yes");
+    screen_.expect_message("Unable to create: C:\\MISSING\\GL.CSV||Do you want to retry?").answer("&No");
+    EXPECT_FALSE(out.Write(true, true, "C:\\MISSING\\GL.CSV"));
+    ASSERT_EQ(screen_.messages().size(), 2u);
+    EXPECT_EQ(screen_.messages()[0].request.caption, "File Creation Error!");
+    EXPECT_TRUE(screen_.failures().empty());
+}
