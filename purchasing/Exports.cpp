@@ -4,6 +4,7 @@
 #include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
+#include "purchasing/printing/EntryPrintProcedures.h"
 
 #include <array>
 
@@ -19,6 +20,7 @@ const std::array entries{
     kov::exported("JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS",
                   &module::JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
+    kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
     kov::exported("ZT::CALENDARBRESK", &ZT::CALENDARBRESK),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),

@@ -1,0 +1,68 @@
+#include "purchasing/printing/FormAdjustments.h"
+
+#include "platform/global/Globals.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Message.h"
+
+#include <charconv>
+
+namespace printing {
+
+namespace {
+constexpr std::string_view Section = "POPO";
+}
+
+std::string FormAdjustmentsFile() {
+    return GLO.DATADRV.clip() + "REPORTS\\RPTINI\\LUSKAR.INI";
+}
+
+std::string StoredAdjustment(std::int16_t value) {
+    return std::to_string(static_cast<std::uint16_t>(value));
+}
+
+std::int16_t AdjustmentFromStored(std::string_view text) {
+    std::string_view t = kov::clip(text);
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    long long n = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (ec != std::errc{} || end != t.data() + t.size()) return 0;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(n & 0xFFFF));
+}
+
+FormAdjustments ReadFormAdjustments() {
+    FormAdjustments values;
+    try {
+        const kov::IniFile file = kov::IniFile::named(FormAdjustmentsFile());
+        values.COLLEFT = AdjustmentFromStored(file.read(Section, "LEFT", "0"));
+        values.LINEUP = AdjustmentFromStored(file.read(Section, "UP", "0"));
+    } catch (const kov::IniError&) {
+        // A data folder that cannot be mapped has no adjustments: the form prints where designed.
+    }
+    return values;
+}
+
+bool WriteFormAdjustments(const FormAdjustments& values) {
+    try {
+        kov::IniFile file = kov::IniFile::named(FormAdjustmentsFile());
+        file.write(Section,
+                   {{"LEFT", StoredAdjustment(values.COLLEFT)}, {"UP", StoredAdjustment(values.LINEUP)}});
+        return true;
+    } catch (const kov::IniError& e) {
+        kov::MESSAGE(std::string("The form adjustments could not be saved.||") + e.what(),
+                     "Adjustments Not Saved", kov::MessageIcon::Exclamation, kov::BUTTON_OK);
+        return false;
+    }
+}
+
+kov::ReportDeclaration AdjustedForm(const kov::ReportDeclaration& form, int lineup, int colleft) {
+    kov::ReportDeclaration adjusted = form;
+    if (lineup == 0 && colleft == 0) return adjusted;
+    for (kov::ReportBand& band : adjusted.bands) {
+        band.x += colleft * CharacterWidth;
+        band.y += lineup * HalfLine;
+    }
+    return adjusted;
+}
+
+} // namespace printing
