@@ -53,7 +53,7 @@ public:
     BenchReport(module::ReportRunOptions o, long records) : ReportFrame(std::move(o)), records_(records) {}
 
 protected:
-    const kov::ReportDeclaration& Declaration() const override {
+    const kov::ReportDeclaration& declaration() const override {
         static const kov::ReportDeclaration decl = [] {
             using kov::ReportControl;
             kov::ReportDeclaration r;
@@ -79,10 +79,10 @@ protected:
         }();
         return decl;
     }
-    FILEMANAGER& ProcessFile() override { return ACCESS.PO04PODetail; }
-    int OpenProcess() override { return 0; }
-    int NextProcessRecord() override { return next_ < records_ ? (current_ = line(next_++), 0) : 33; }
-    void PrintRecord(kov::Report& report) override {
+    FILEMANAGER& process_file() override { return ACCESS.PO04PODetail; }
+    int open_process() override { return 0; }
+    int next_record() override { return next_ < records_ ? (current_ = line(next_++), 0) : 33; }
+    void print_record(kov::Report& report) override {
         report.set_text("?ACCOUNT", current_.account);
         report.set_text("?DESC", current_.description);
         report.set_text("?DEBIT", current_.debit);

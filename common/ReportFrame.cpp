@@ -39,18 +39,40 @@ ReportFrame::~ReportFrame() {
     ClosePageFolder();
 }
 
-void ReportFrame::OpenReportFiles() {
-    ProcessFile().USEFILE();
+void ReportFrame::open_files() {
+    process_file().USEFILE();
 }
 
-void ReportFrame::CloseReportFiles() {
-    ProcessFile().CLOSE();
+void ReportFrame::close_files() {
+    process_file().CLOSE();
 }
 
-FileAccessError ReportFrame::ProcessError(int code) {
-    FileAccessError e = LastFileError(ProcessFile());
+FileAccessError ReportFrame::process_error(int code) {
+    FileAccessError e = LastFileError(process_file());
     if (e.code != code) e = FileAccessError{code, {}, 0};
     return e;
+}
+
+void ReportFrame::BindProcessFields() {
+    FILEMANAGER& file = process_file();
+    const kov::FileDecl& decl = file.declaration();
+    for (const kov::FieldDecl& f : decl.fields) {
+        const std::string name = decl.prefix + ":" + f.name;
+        if (f.bind && !names_.contains(name)) names_.bind(name, f.bind(file.buffer()));
+    }
+}
+
+const kov::Value& ReportFrame::GroupKey(std::string_view break_id) const {
+    if (!groups_)
+        throw std::out_of_range("report " + declaration_.name + " has no break " + std::string(break_id));
+    return groups_->key(break_id);
+}
+
+kov::Num ReportFrame::GroupTotal(std::string_view control) const {
+    if (!groups_)
+        throw std::out_of_range("report " + declaration_.name + " has no total shown by " +
+                                std::string(control));
+    return groups_->total(control);
 }
 
 kov::PageList& ReportFrame::Pages() {
@@ -74,16 +96,16 @@ void ReportFrame::StartRun() {
     kov::Printer::current().set_copies(1);
     pdf_wanted_ = options_.pdf;
     PreviewerIcon = "pdfprvw.ico";
-    StartUp();
+    set_up();
     // 3. Bindings, response, files.
-    BindReportFields();
+    bind_fields();
     local_response_ = kov::RequestCancelled;
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     files_opened_ = true;
-    OpenReportFiles();
+    open_files();
     // 4. The whole the progress bar measures, taken before any read.
-    FILEMANAGER& file = ProcessFile();
+    FILEMANAGER& file = process_file();
     progress_.Start(ReportProgressMeasure == ProgressMeasure::Bytes ? file.BYTES() : file.RECORDS());
     records_per_cycle_ = FirstRecordsPerCycle;
     try {
@@ -105,7 +127,7 @@ void ReportFrame::RunProgressWindow() {
     w.alert_window(kov::EscKey);
     ThisMakeover.STYLEWINDOW(4);
     // 6. Quick scan while the file is read from end to end.
-    ProcessFile().SEND("QUICKSCAN=on");
+    process_file().SEND("QUICKSCAN=on");
     w.open(options_.procedure);
     while (w.accept()) {
         try {
@@ -151,13 +173,13 @@ void ReportFrame::ReadUntilAccepted() {
         ReadNextReportRecord();
         CheckReportEnd();
         if (record_status_ == 1) return;
-        if (AcceptRecord()) return;
+        if (accept_record()) return;
     }
 }
 
 void ReportFrame::TakeOpenWindow() {
-    if (int e = SetProcessFilter()) ShowAccessWarningPlain(ViewOpenWarning, ProcessError(e));
-    if (int e = OpenProcess()) ShowAccessWarningPlain(ViewOpenWarning, ProcessError(e));
+    if (int e = set_filter()) ShowAccessWarningPlain(ViewOpenWarning, process_error(e));
+    if (int e = open_process()) ShowAccessWarningPlain(ViewOpenWarning, process_error(e));
     ReadUntilAccepted();
     if (record_status_ == 1) local_response_ = kov::RequestCancelled;
     if (local_response_ == kov::RequestCancelled) {
@@ -171,10 +193,7 @@ void ReportFrame::TakeOpenWindow() {
 void ReportFrame::TakeTimer() {
     if (!report_) return;
     for (int i = 0; i < records_per_cycle_; ++i) {
-        if (have_record_) {
-            have_record_ = false;
-            PrintRecord(*report_);
-        }
+        PrintAccepted();
         ReadUntilAccepted();
         if (record_status_ == 1) {
             if (read_error_) {
@@ -242,14 +261,14 @@ int ReportFrame::SetUpPreviewerTexts() {
 }
 
 int ReportFrame::ReadNextReportRecord() {
-    int e = NextProcessRecord();
+    int e = next_record();
     if (e == 0) {
         local_response_ = kov::RequestCompleted;
         ShowReportProgress();
         return 0;
     }
     if (e != kov::ErrRecordNotAvailable) {
-        ShowAccessWarningForFile(RecordRetrievalWarning, ProcessFile().name(), ProcessError(e));
+        ShowAccessWarningForFile(RecordRetrievalWarning, process_file().name(), process_error(e));
         // The records after the one that failed were never read: whatever the run made so far is
         // incomplete and must not go out as if it were the report.
         read_error_ = true;
@@ -257,15 +276,20 @@ int ReportFrame::ReadNextReportRecord() {
     } else {
         reached_end_ = true;
         if (report_) {
-            if (have_record_) {
-                have_record_ = false;
-                PrintRecord(*report_);
-            }
-            PrintReportEnd(*report_);
+            PrintAccepted();
+            if (groups_) groups_->finish();
+            print_end(*report_);
         }
     }
     local_response_ = kov::RequestCancelled;
     return 0;
+}
+
+void ReportFrame::PrintAccepted() {
+    if (!have_record_) return;
+    have_record_ = false;
+    if (groups_) groups_->next_record();
+    print_record(*report_);
 }
 
 int ReportFrame::CheckReportEnd() {
@@ -275,7 +299,7 @@ int ReportFrame::CheckReportEnd() {
 
 int ReportFrame::ShowReportProgress() {
     long long amount = ReportProgressMeasure == ProgressMeasure::Bytes
-                           ? static_cast<long long>(ProcessFile().declaration().record_size)
+                           ? static_cast<long long>(process_file().declaration().record_size)
                            : 1;
     const bool changed = progress_.Add(amount);
     if (window_) {
@@ -290,22 +314,32 @@ int ReportFrame::OpenReport() {
     kov::Printer& printer = kov::Printer::current();
     printer.set_copies(1);
     if (!report_) {
-        declaration_ = Declaration();
+        declaration_ = declaration();
         if (kov::clip(declaration_.name).empty()) declaration_.name = options_.procedure;
         report_ = std::make_unique<kov::Report>(declaration_, page_folder_);
+        if (kov::ReportGroups::declared(declaration_)) {
+            BindProcessFields();
+            groups_ = std::make_unique<kov::ReportGroups>(*report_, names_);
+            groups_->on_band([this](kov::Report& r, const kov::ReportBreak& b, bool header) {
+                if (header)
+                    before_group_header(r, b);
+                else
+                    before_group_footer(r, b);
+            });
+        }
     }
     if (printer.copies() != report_copies_) report_copies_ = printer.copies();
     kept_copies_ = report_copies_;
     if (options_.copies_by_previewer) report_copies_ = 1;
-    SetUpReport(*report_);
+    set_up_report(*report_);
     return 0;
 }
 
 int ReportFrame::CloseReport() {
     // 2. Files.
     if (files_opened_) {
-        CloseProcess();
-        CloseReportFiles();
+        close_process();
+        close_files();
         files_opened_ = false;
     }
     // 4. The PDF note: only for a file that was written, and not when it is about to be mailed.
@@ -319,11 +353,12 @@ int ReportFrame::CloseReport() {
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);
     // 5. The report's closing work.
-    FinishReport(reached_end_ && !cancelled_ && failure_.empty());
+    finish(reached_end_ && !cancelled_ && failure_.empty());
     // 6. The answer, the procedure name, the bindings.
     GLOBALRESPONSE = local_response_ == 0 ? kov::RequestCancelled : local_response_;
     name_procedure(std::nullopt);
-    UnbindReportFields();
+    unbind_fields();
+    names_.clear();
     // 8. The side list, and the run's page images.
     side_pages_.clear();
     ClosePageFolder();
@@ -333,7 +368,7 @@ int ReportFrame::CloseReport() {
 // ---- After the loop
 
 void ReportFrame::AfterLoop() {
-    if (files_opened_) ProcessFile().SEND("QUICKSCAN=off");
+    if (files_opened_) process_file().SEND("QUICKSCAN=off");
     if (failure_.empty()) {
         try {
             if (options_.preview)
@@ -346,6 +381,7 @@ void ReportFrame::AfterLoop() {
     }
     if (!failure_.empty()) local_response_ = kov::RequestCancelled;
     if (report_) kov::free_page_list(report_->pages());
+    groups_.reset();
     report_.reset();
     kov::free_page_list(saved_pages_);
     CloseReport();
@@ -431,7 +467,7 @@ void ReportFrame::PrintPath() {
 void ReportFrame::PrintWithCopies(int copies) {
     kov::PageList& pages = Pages();
     kov::HANDLECOPIES(pages, copies);
-    if (FlushToPrinter(pages)) PrintExtraCopies();
+    if (FlushToPrinter(pages)) print_extra_copies();
 }
 
 bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {

@@ -4,15 +4,43 @@
 // process file and how to walk it, what it prints per record and at the end, its copy step and
 // closing work) and calls Run(). The frame does the rest: the display strings, the progress
 // window whose timer reads the process file a batch of records per event, Cancel and Esc with
-// their two questions, the partial preview, and at the end the previewer, the printer or the PDF
-// file, then CloseReport.
+// their two questions, the group breaks and totals, the partial preview, and at the end the
+// previewer, the printer or the PDF file, then CloseReport.
 //
 //   class PrintPurgeList : public module::ReportFrame { ... };
 //   PrintPurgeList(options).Run();     // GLOBALRESPONSE: 1 completed, 2 cancelled
 //
+// The hooks a report overrides are named as WindowFrame's are (set_up, open_files,
+// close_files, ...); the routines the frame runs keep the family's names (OpenReport,
+// CloseReport, ...).
+//
+// Group breaks and totals are declared with the report (kov::ReportDeclaration::breaks and
+// ::totals) and printed by the frame; a report writes no break logic of its own:
+//
+//   r.breaks = {{"ACCOUNT", "GLT:ACCOUNT", "ACCTHEAD", "ACCTFOOT"},    // outermost first
+//               {"MONTH", "LOC:MONTH", "", "MONTHFOOT"}};
+//   r.totals = {{"?MONTH:AMOUNT", "GLT:AMOUNT", kov::TotalKind::Sum, "MONTH"},
+//               {"?ACCT:AMOUNT", "GLT:AMOUNT", kov::TotalKind::Sum, "ACCOUNT"},
+//               {"?ACCT:BALANCE", "GLT:AMOUNT", kov::TotalKind::Sum, "ACCOUNT"}, // in the detail band: a
+//               running balance
+//               {"?LINES", "", kov::TotalKind::Count, ""}};                   // the whole report
+//
+// Keys and values are expressions over bound names: the process file's fields are bound as
+// PREFIX:FIELD; the report binds anything else in bind_fields() with BindName() (a field of
+// another buffer, or a function such as the month of a date). For every accepted record the frame
+// prints the footers of the groups that ended (innermost first), the headers of the groups that
+// start (outermost first), adds the record to the totals, then calls print_record(); at the end
+// of the records it prints every open group's footer, then calls print_end(). A total's control
+// shows its figure through its picture: in a footer, the group's total; in a detail band, the
+// running total with the record being printed; in the end band, a total without a break.
+// Group bands print when the next group's first record is already in the buffers: a footer
+// that shows the ended group's key reads it with GroupKey(), and before_group_header() and
+// before_group_footer() run just before each group band so the report can set its texts.
+// See platform/runtime/ReportGroups.h for the order in detail.
+//
 // What differs by library comes from common/ReportOutput.h (the progress measure and the folder
 // word of the "PDF Done" note); what differs by report comes from ReportRunOptions and the
-// virtual routines below.
+// virtual hooks below.
 //
 // Unlike the frame this one replaces, a run that ends on a read error (warning 35) ends as a
 // cancelled one: nothing is printed, no PDF is written and the report's closing work is told the
@@ -23,10 +51,13 @@
 #include "common/ReportProgress.h"
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/Report.h"
+#include "platform/runtime/ReportGroups.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class FILEMANAGER;
 
@@ -67,41 +98,47 @@ public:
     bool PdfWanted() const { return pdf_wanted_; }
 
 protected:
-    // ---- What each report says about itself.
-    virtual const kov::ReportDeclaration& Declaration() const = 0;
-    // The file the run walks: measured for the progress bar, sent QUICKSCAN, named in warning 35.
-    virtual FILEMANAGER& ProcessFile() = 0;
+    // ---- What each report says about itself (the hooks).
+    virtual const kov::ReportDeclaration& declaration() const = 0;
+    // The file the run walks: measured for the progress bar, sent QUICKSCAN, named in warning 35;
+    // its fields are bound for the breaks and totals as PREFIX:FIELD.
+    virtual FILEMANAGER& process_file() = 0;
     // Opening and closing the report's files (default: the process file alone).
-    virtual void OpenReportFiles();
-    virtual void CloseReportFiles();
+    virtual void open_files();
+    virtual void close_files();
     // The report's own start-up, after the frame's (copy counts and the like).
-    virtual void StartUp() {}
-    // Makes the names the report's filter and controls use known (BindReportFields), and drops
-    // them again at the end.
-    virtual void BindReportFields() {}
-    virtual void UnbindReportFields() {}
+    virtual void set_up() {}
+    // Makes the names the report's filter, controls, breaks and totals use known
+    // (BindReportFields; see BindName), and drops what it bound elsewhere at the end.
+    virtual void bind_fields() {}
+    virtual void unbind_fields() {}
     // Positions the walk at its start: the filter (non-zero: warning 36, the run goes on
     // unfiltered) and the view's opening (non-zero: warning 36, the run goes on).
-    virtual int SetProcessFilter() { return 0; }
-    virtual int OpenProcess() = 0;
+    virtual int set_filter() { return 0; }
+    virtual int open_process() = 0;
     // Reads the next record: 0, 33 at the end, any other code on a read error (warning 35).
-    virtual int NextProcessRecord() = 0;
-    virtual void CloseProcess() {}
-    // The error a failed walk step left (default: the process file's last error).
-    virtual FileAccessError ProcessError(int code);
+    virtual int next_record() = 0;
+    virtual void close_process() {}
+    // The error a failed walk step left (default: the process file's last error, with the
+    // driver's own text and code).
+    virtual FileAccessError process_error(int code);
     // Whether the record just read belongs in the report.
-    virtual bool AcceptRecord() { return true; }
+    virtual bool accept_record() { return true; }
     // OpenReport's part of the report's own: titles, header texts, copies.
-    virtual void SetUpReport(kov::Report&) {}
+    virtual void set_up_report(kov::Report&) {}
     // Prints what one accepted record gives. Called once per accepted record, in order, with the
-    // report open.
-    virtual void PrintRecord(kov::Report&) {}
-    // What the report prints when the records are done (totals, the lines of a form).
-    virtual void PrintReportEnd(kov::Report&) {}
+    // report open, after the group bands the record starts.
+    virtual void print_record(kov::Report&) {}
+    // What the report prints when the records are done (totals, the lines of a form), after the
+    // last groups' footers.
+    virtual void print_end(kov::Report&) {}
+    // Just before a declared group's header or footer band prints.
+    virtual void before_group_header(kov::Report&, const kov::ReportBreak&) {}
+    virtual void before_group_footer(kov::Report&, const kov::ReportBreak&) {}
     // The extra copy step after the pages went to the printer (labelled copies of the PO form).
-    virtual void PrintExtraCopies() {}
+    virtual void print_extra_copies() {}
     // The report's closing work (the ledger reports' CSV), told whether the run completed.
-    virtual void FinishReport(bool completed) { (void)completed; }
+    virtual void finish(bool completed) { (void)completed; }
 
     // ---- What the routines may use.
     kov::Report& report() { return *report_; }
@@ -112,6 +149,16 @@ protected:
     int KeptCopies() const { return kept_copies_; }
     void SetReportCopies(int copies) { report_copies_ = copies < 1 ? 1 : copies; }
     void SetKeptCopies(int copies) { kept_copies_ = copies < 1 ? 1 : copies; }
+    // A name the breaks, totals and filter may use besides the process file's fields.
+    void BindName(std::string_view name, kov::FieldRef variable) { names_.bind(name, variable); }
+    void BindName(std::string_view name, std::function<kov::Value()> compute) {
+        names_.bind(name, std::move(compute));
+    }
+    const kov::Bindings& BoundNames() const { return names_; }
+    // The key of a declared break's current group (the ended one while its footer prints).
+    const kov::Value& GroupKey(std::string_view break_id) const;
+    // The figure of the declared total shown by `control`.
+    kov::Num GroupTotal(std::string_view control) const;
     // Sends a page list to the printer once; a failure is told to the person. False when it failed.
     bool FlushToPrinter(const kov::PageList& pages);
 
@@ -131,6 +178,8 @@ private:
     void TakeCancel();
     void AfterReadError();
     void ReadUntilAccepted();
+    void PrintAccepted();
+    void BindProcessFields();
     void EndLoop(bool stop_reading);
     void AfterLoop();
     void PreviewPath();
@@ -146,6 +195,8 @@ private:
     ReportProgress progress_;
     kov::Window* window_ = nullptr;
     std::unique_ptr<kov::Report> report_;
+    kov::Bindings names_;
+    std::unique_ptr<kov::ReportGroups> groups_;
     kov::ReportDeclaration declaration_;
     std::filesystem::path page_folder_;
     kov::PageList empty_pages_;

@@ -4,8 +4,8 @@
 // whose name goes into the page list. Only the current page is held in memory, so a report of a
 // million lines streams.
 //
-// The engine knows nothing of records or groups: a report procedure detects its group breaks
-// by comparing keys and prints its group header and footer bands itself.
+// The engine knows nothing of records: group breaks and totals declared with the report are
+// followed record by record by ReportGroups (ReportGroups.h), which the report frame drives.
 #pragma once
 
 #include "platform/runtime/PageImage.h"
@@ -62,6 +62,7 @@ public:
     int page_width() const { return decl_.page_width; }
     int page_height() const { return decl_.page_height; }
     const std::string& name() const { return decl_.name; }
+    const ReportDeclaration& declaration() const { return decl_; }
 
     PageList& pages() { return pages_; }
     const PageList& pages() const { return pages_; }

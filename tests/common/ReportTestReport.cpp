@@ -10,7 +10,7 @@ namespace module::test {
 
 TestLineReport::TestLineReport(ReportRunOptions options) : ReportFrame(std::move(options)) {}
 
-const kov::ReportDeclaration& TestLineReport::Declaration() const {
+const kov::ReportDeclaration& TestLineReport::declaration() const {
     static const kov::ReportDeclaration decl = [] {
         using kov::ReportControl;
         kov::ReportDeclaration r;
@@ -40,11 +40,11 @@ const kov::ReportDeclaration& TestLineReport::Declaration() const {
     return decl;
 }
 
-FILEMANAGER& TestLineReport::ProcessFile() {
+FILEMANAGER& TestLineReport::process_file() {
     return ACCESS.PO04PODetail;
 }
 
-int TestLineReport::OpenProcess() {
+int TestLineReport::open_process() {
     view_ = std::make_unique<ViewClass>(ACCESS.PO04PODetail);
     view_->SETORDER(POD.PKLOCPOLINE);
     int e = view_->OPEN();
@@ -54,33 +54,33 @@ int TestLineReport::OpenProcess() {
     return e;
 }
 
-int TestLineReport::NextProcessRecord() {
+int TestLineReport::next_record() {
     return view_opened ? view_->NEXT() : ACCESS.PO04PODetail.TRYNEXT();
 }
 
-void TestLineReport::CloseProcess() {
+void TestLineReport::close_process() {
     if (view_opened) view_->CLOSE();
     view_.reset();
 }
 
-void TestLineReport::SetUpReport(kov::Report& report) {
+void TestLineReport::set_up_report(kov::Report& report) {
     report.set_text("?COPY", "ORIGINAL");
     SetReportCopies(copies);
 }
 
-void TestLineReport::PrintRecord(kov::Report& report) {
+void TestLineReport::print_record(kov::Report& report) {
     report.set_text("?POD:ITEMNUMBER", POD.ITEMNUMBER.clip());
     report.set_text("?POD:DESC", POD.DESCRIPTION_1_50().clip());
     report.print("DETAIL");
     ++records_printed;
 }
 
-void TestLineReport::PrintReportEnd(kov::Report& report) {
+void TestLineReport::print_end(kov::Report& report) {
     report.set_text("?COUNT", std::to_string(records_printed) + " lines");
     report.print("END");
 }
 
-void TestLineReport::PrintExtraCopies() {
+void TestLineReport::print_extra_copies() {
     ++extra_copy_steps;
     if (copy_label.empty()) return;
     kov::PageList copy = SavedPages();
@@ -89,7 +89,7 @@ void TestLineReport::PrintExtraCopies() {
     FlushToPrinter(copy);
 }
 
-void TestLineReport::FinishReport(bool completed) {
+void TestLineReport::finish(bool completed) {
     finished = true;
     finished_completed = completed;
 }

@@ -33,21 +33,21 @@ public:
     bool finished = false;
     bool finished_completed = false;
     int extra_copy_steps = 0;
-    std::string copy_label; // with a label, PrintExtraCopies prints a second copy labelled so
+    std::string copy_label; // with a label, print_extra_copies prints a second copy labelled so
     int copies = 1;         // the report's copy count, set when it opens
     bool view_opened = false;
 
 protected:
-    const kov::ReportDeclaration& Declaration() const override;
-    FILEMANAGER& ProcessFile() override;
-    int OpenProcess() override;
-    int NextProcessRecord() override;
-    void CloseProcess() override;
-    void SetUpReport(kov::Report& report) override;
-    void PrintRecord(kov::Report& report) override;
-    void PrintReportEnd(kov::Report& report) override;
-    void PrintExtraCopies() override;
-    void FinishReport(bool completed) override;
+    const kov::ReportDeclaration& declaration() const override;
+    FILEMANAGER& process_file() override;
+    int open_process() override;
+    int next_record() override;
+    void close_process() override;
+    void set_up_report(kov::Report& report) override;
+    void print_record(kov::Report& report) override;
+    void print_end(kov::Report& report) override;
+    void print_extra_copies() override;
+    void finish(bool completed) override;
 
 private:
     std::unique_ptr<ViewClass> view_;
