@@ -3,6 +3,10 @@
 #include "common/CALENDARBRESK.h"
 #include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
+#include "purchasing/entry/BrowsePO03PurchaseOrders.h"
+#include "purchasing/entry/UpdatePO03PurOrders.h"
+#include "purchasing/entry/UpdatePO04DetailForm.h"
+#include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 
@@ -19,6 +23,10 @@ const std::array entries{
                   &module::JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS),
     kov::exported("JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS",
                   &module::JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS),
+    kov::exported("BrowsePO03PurchaseOrders", &entry::BrowsePO03PurchaseOrders),
+    kov::exported("UpdatePO03PurOrders", &entry::UpdatePO03PurOrders),
+    kov::exported("UpdatePO04DetailForm", &entry::UpdatePO04DetailForm),
+    kov::exported("VOIDTHEPO03PURCHASEORDER", &entry::VOIDTHEPO03PURCHASEORDER),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
     kov::exported("ZT::CALENDARBRESK", &ZT::CALENDARBRESK),

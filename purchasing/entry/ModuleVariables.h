@@ -8,7 +8,8 @@
 namespace entry {
 
 struct ModuleVariables : printing::PrintVariables {
-    kov::Str<40> Status; // status text of the PO selected in a browse
+    kov::Str<40> Status;  // status text of the PO selected in a browse
+    kov::Str<8> POToVoid; // the PO the browse asks VOIDTHEPO03PURCHASEORDER to void (at LOCATION)
 };
 
 extern ModuleVariables MOD;

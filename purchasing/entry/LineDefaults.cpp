@@ -1,0 +1,54 @@
+#include "purchasing/entry/LineDefaults.h"
+
+#include "platform/global/Files.h"
+
+namespace entry {
+
+LineItemFound DefaultLineFromItem(const std::string& location, const std::string& vendor,
+                                  std::int32_t po_date) {
+    LineItemFound found;
+    const std::string item = POD.ITEMNUMBER.clip();
+    ACCESS.PO02POITEM.CLEAR();
+    POIT.Location = location;
+    POIT.ItemNumber = POD.ITEMNUMBER;
+    POIT.Sequence = 0;
+    ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 2);
+    while (ACCESS.PO02POITEM.TRYNEXT() == 0) {
+        if (POIT.Location.clip() != location || POIT.ItemNumber.clip() != item) break;
+        if (POIT.VendCode.clip() != vendor) continue;
+        POD.DESCRIPTION = POIT.Description.str();
+        POD.UOM = POIT.UOM;
+        POD.VENDORITEM = POIT.VendorItem;
+        found.lead_time = POIT.LEADTIME.value();
+        POD.DATE = po_date + found.lead_time;
+        found.po_item = true;
+        break;
+    }
+    if (!found.po_item) ACCESS.PO02POITEM.CLEAR();
+
+    INI.Location = location;
+    INI.ItemNumber = POD.ITEMNUMBER;
+    found.inventory_item = ACCESS.IN02INVITEM.TRYFETCH(INI.UKLOCATIONITEM) == 0;
+    if (!found.po_item) {
+        POD.DESCRIPTION = found.inventory_item ? INI.Description.str() : std::string();
+        POD.UOM = "";
+        POD.VENDORITEM = "";
+        POD.DATE = 0;
+    }
+    return found;
+}
+
+void DefaultLineCost(const std::string& costing_method, const LineItemFound& found) {
+    const kov::Num zero(0);
+    if (costing_method == "A") {
+        if (found.po_item) POD.COST = POIT.Cost1.num();
+        if (POD.COST.num() == zero && found.inventory_item) POD.COST = INI.LastCost.num();
+        if (POD.COST.num() == zero && found.po_item) POD.COST = POIT.Cost2.num();
+    } else if (costing_method == "S") {
+        if (found.po_item) POD.COST = POIT.Cost2.num();
+        if (POD.COST.num() == zero && found.inventory_item) POD.COST = INI.StandardCost.num();
+        if (POD.COST.num() == zero && found.po_item) POD.COST = POIT.Cost1.num();
+    }
+}
+
+} // namespace entry

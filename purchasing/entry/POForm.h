@@ -1,0 +1,185 @@
+// The objects of UpdatePO03PurOrders: its Window (the header side, saving and Print), its line
+// list Lines with one editor per editable column, and its Transaction.
+#pragma once
+
+#include "common/WindowFrame.h"
+#include "platform/global/EDITENTRYCLASS.h"
+#include "platform/global/EDITENTRYLUCLASS.h"
+#include "platform/global/FORMVCRCLASS.h"
+#include "platform/global/Files.h"
+#include "platform/global/INVOICECLASS.h"
+#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Str.h"
+#include "purchasing/entry/OnOrder.h"
+
+#include <cstdint>
+#include <string>
+
+namespace entry {
+
+class POForm;
+
+// The form's own values (LOC:).
+struct POFormLocals {
+    kov::Str<40> VENDORADDR1;
+    kov::Str<40> VENDORADDR2;
+    kov::Str<30> VENDORADDR3;
+    kov::Decimal<13, 4> TOTALEXTCOST;
+    std::uint16_t LEADTIME = 0; // the Lead column of the row in the buffer
+};
+
+class POLines : public SINV::INVOICECLASS {
+public:
+    explicit POLines(POForm& form) : form_(form) {}
+
+    void BEFOREADDINGCHILD() override;
+    void CALCTOTALS() override;
+    void GETEDITROW(int action) override;
+    bool ISEMPTYROW() override;
+    void RESETFROMASK(int action, int response) override;
+    void SETQUEUERECORD() override;
+
+    // The row action under way (insert, change, delete) with the row as it was before it.
+    bool InsertFlag = false;
+    bool ChangeFlag = false;
+    bool DeleteFlag = false;
+    kov::Str<25> RememberedItem;
+    kov::Decimal<11, 4> RememberedQty;
+    kov::Decimal<11, 4> RememberedReceived;
+    // The item as it stood when an editor of the row was selected (all its characters).
+    kov::Str<25> KeptItem;
+    bool POItemFound = false;
+    bool InvItemFound = false;
+
+    void QueueChange(); // the change of a row edit, as the quantity editor ends
+    void form_recalculate();
+
+private:
+    void forget_row();
+    POForm& form_;
+};
+
+// The column editors. Selecting any of them keeps the row's item.
+class POEditor : public SBRW::EDITENTRYCLASS {
+public:
+    explicit POEditor(POLines& lines) : lines_(lines) {}
+    int TAKESELECTED() override;
+
+protected:
+    POLines& lines_;
+};
+
+class EditQuantityClass : public POEditor {
+public:
+    using POEditor::POEditor;
+    int TAKEACCEPTED() override;
+    void KILL() override;
+};
+
+class EditCostClass : public POEditor {
+public:
+    using POEditor::POEditor;
+    int TAKEACCEPTED() override;
+};
+
+class EditItemClass : public SBRW::EDITENTRYLUCLASS {
+public:
+    EditItemClass(POLines& lines, POForm& form) : lines_(lines), form_(form) {}
+    int TAKESELECTED() override;
+    int TAKEACCEPTED() override;
+    int LOOKUP() override;
+
+private:
+    POLines& lines_;
+    POForm& form_;
+};
+
+class EditDueDateClass : public SBRW::EDITENTRYLUCLASS {
+public:
+    explicit EditDueDateClass(POLines& lines) : lines_(lines) {}
+    int TAKESELECTED() override;
+    int LOOKUP() override;
+
+private:
+    POLines& lines_;
+};
+
+// Prior and Next move the form over the open purchase orders by number.
+class PONavigation : public FORMVCRCLASS {
+public:
+    explicit PONavigation(POForm& form) : form_(form) {}
+    void TAKEMOVED() override;
+
+private:
+    POForm& form_;
+};
+
+class POForm : public module::WindowFrame {
+public:
+    explicit POForm(kov::Window& w);
+    ~POForm() override;
+
+    POFormLocals LOC;
+    POLines Lines;
+    EditQuantityClass EditQuantity;
+    EditItemClass EditItem;
+    POEditor EditVendorItem;
+    POEditor EditDescription;
+    POEditor EditUnit;
+    EditDueDateClass EditDueDate;
+    EditCostClass EditCost;
+    STRAN::TRANSACTIONMANAGER Transaction;
+    PONavigation Navigation;
+    OnOrderQueue OnOrder; // this form's net on-order changes, applied when it saves
+
+    int PRIMEUPDATE() override;
+    void PRIMEFIELDS() override;
+    int TAKECOMPLETED() override;
+    int TAKEACCEPTED() override;
+    int TAKESELECTED() override;
+    void ASK() override;
+
+    // Recalculate the totals: sales tax from the rate, the total from subtotal, tax and freight.
+    void RecalculateTotals();
+    // Runs a numbered entry of the form's run table with the select request.
+    std::int32_t Lookup(int number);
+
+protected:
+    void set_up() override;
+    void open_files() override;
+    void close_files() override;
+    int before_open() override;
+    void after_open() override;
+
+private:
+    friend class POLines;
+    friend class EditItemClass;
+    friend class PONavigation;
+
+    int save();
+    int save_in_transaction(bool numbering);
+    int delete_in_transaction();
+    void status_rule();
+    void print();
+    void show_record(); // the steps of opening that depend on the record shown
+    void build_vendor_lines();
+    void vendor_details();
+    void blank_vendor_details();
+    void blank_ship_to();
+    void read_only_keys(bool on);
+    bool is(int control, const char* id) const;
+
+    // Remembered as fields are selected.
+    kov::Str<4> remembered_location_;
+    kov::Str<9> remembered_vendor_;
+    kov::Str<3> remembered_address_;
+    kov::Str<9> info_vendor_;  // the vendor for Vendor Info: blank until the vendor was accepted
+    kov::Str<8> shown_number_; // the PO number shown when the form opened (insert)
+    bool location_fixed_ = false;
+};
+
+// The copy of the last header saved from the form on this thread (Ctrl+H puts its values back).
+PO03POHEADERRecord& POFormHistory();
+
+} // namespace entry

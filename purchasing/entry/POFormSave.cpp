@@ -1,0 +1,146 @@
+// UpdatePO03PurOrders: saving, deleting and Print.
+//
+// A save is one transaction over the header, its lines, the items' quantities on order and the
+// company counter. A new purchase order locks the company file first (the person may be asked to
+// retry; nothing is open then), takes its number from the counter as stored under that lock, and
+// moves the counter past it; what fails rolls everything back, the counter included.
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "purchasing/entry/ModuleVariables.h"
+#include "purchasing/entry/POForm.h"
+#include "purchasing/entry/PONumbering.h"
+#include "purchasing/entry/PrintCriteria.h"
+#include "resources/purchasing/UpdatePO03PurOrders.h"
+
+#include <string>
+
+namespace entry {
+
+int POForm::TAKECOMPLETED() {
+    if (REQUEST == kov::DeleteRecord) {
+        // Asked before anything is begun: a declined delete touches nothing.
+        if (!CONFIRMDELETE()) return Level.Cancel;
+        return delete_in_transaction();
+    }
+    if (REQUEST != kov::InsertRecord && REQUEST != kov::ChangeRecord) return WindowFrame::TAKECOMPLETED();
+    return save();
+}
+
+int POForm::save() {
+    kov::Window& w = window();
+    for (const char* id : {"?POH:VENDCODE", "?POH:LOCATION"}) {
+        const bool blank = id[5] == 'V' ? POH.VENDCODE.clip().empty() : POH.LOCATION.clip().empty();
+        if (!blank) continue;
+        kov::MESSAGE(id[5] == 'V' ? "A purchase order needs a vendor." : "A purchase order needs a location.",
+                     "Attention!", kov::MessageIcon::Exclamation);
+        w.select(w.number(id));
+        return Level.Notify;
+    }
+    const bool numbering = REQUEST == kov::InsertRecord;
+    if (numbering) {
+        if (int rc = LockPOCompany(&AskRetryCompanyLock)) {
+            if (rc != kov::ErrFileLocked)
+                kov::MESSAGE("The company file could not be locked: " + std::string(kov::error_text(rc)) +
+                                 ".",
+                             "Attention!", kov::MessageIcon::Exclamation);
+            return rc;
+        }
+    }
+    const int rc = save_in_transaction(numbering);
+    if (numbering) UnlockPOCompany();
+    if (rc != 0) return rc;
+    OnOrder.clear();
+    if (numbering && POH.PONUMBER != shown_number_) {
+        kov::MESSAGE("PO number " + shown_number_.clip() +
+                         " was taken by another station meanwhile.|"
+                         "This purchase order was saved as PO number " +
+                         POH.PONUMBER.clip() + ".",
+                     "PO Number", kov::MessageIcon::Information);
+        shown_number_ = POH.PONUMBER;
+    }
+    return 0;
+}
+
+int POForm::save_in_transaction(bool numbering) {
+    const kov::Str<8> shown = POH.PONUMBER;
+    int rc = Transaction.BEGINLOGOUT();
+    if (rc != 0) return rc;
+    auto fail = [&](int code) {
+        Transaction.ROLLBACK();
+        POH.PONUMBER = shown;
+        return code;
+    };
+    if ((rc = Lines.SAVEINIT()) != 0) return fail(rc);
+    if (numbering && (rc = ReservePONumber(POH.PONUMBER)) != 0) return fail(rc);
+    if ((rc = WindowFrame::TAKECOMPLETED()) != 0) return fail(rc);
+    if (numbering && (rc = AdvancePONumber(POH.PONUMBER)) != 0) return fail(rc);
+    {
+        kov::Window saving(UpdatePO03PurOrders_saving_window());
+        saving.open("SavingWindow");
+        saving.display();
+        rc = Lines.SAVE();
+        saving.close();
+    }
+    if (rc != 0) return fail(rc);
+    if ((rc = OnOrder.apply()) != 0) return fail(rc);
+    if ((rc = Transaction.COMMIT()) != 0) {
+        POH.PONUMBER = shown;
+        return rc;
+    }
+    return 0;
+}
+
+int POForm::delete_in_transaction() {
+    const std::string location = POH.LOCATION.clip();
+    const std::string ponumber = POH.PONUMBER.clip();
+    int rc = Transaction.BEGINLOGOUT();
+    if (rc != 0) return rc;
+    if ((rc = ReduceOnOrderForLines(location, ponumber)) == 0) rc = RELATE.PO03POHEADER.DELETE();
+    if (rc != 0) {
+        Transaction.ROLLBACK();
+        return rc;
+    }
+    return Transaction.COMMIT();
+}
+
+void POForm::print() {
+    UPDATE();
+    const kov::Str<1> status = POH.Status;
+    const kov::Str<1> flag = MOD.PrintPO;
+    MOD.PrintPO = "Y";
+    if (POH.Status.clip() == "Q")
+        POH.Status = "P";
+    else if (POH.Status.clip() != "P")
+        POH.Status = "O";
+    if (TAKECOMPLETED() != 0) {
+        // Nothing printed and nothing saved: the form stays as it was.
+        POH.Status = status;
+        MOD.PrintPO = flag;
+        return;
+    }
+    if (REQUEST == kov::InsertRecord) REQUEST = kov::ChangeRecord; // it is on file now
+    MOD.POToPrint = POH.PONUMBER;
+    MOD.LOCATION = POH.LOCATION;
+    // The criteria window answers "Y" here when it completed a print or PDF run.
+    MOD.PrintPO = "N";
+    if (POCO.FormType.clip() == "B") {
+        RunPrintCriteria("CriteriaForPrintingPO");
+    } else {
+        APVEN.VendCode = POH.VENDCODE;
+        ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
+        MOD.EMAILADDRESS = APVEN.EmailAddress.str();
+        RunPrintCriteria("CriteriaForPrintingPOEmail");
+    }
+    if (MOD.PrintPO.clip() != "Y") {
+        // Nothing was printed: the purchase order keeps the status it had.
+        POH.Status = status;
+        TAKECOMPLETED();
+    }
+    MOD.PrintPO = "N";
+    SETRESPONSE(kov::RequestCompleted);
+}
+
+} // namespace entry

@@ -1,0 +1,204 @@
+// UpdatePO03PurOrders.Lines and its column editors.
+#include "common/CALENDARBRESK.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "purchasing/entry/LineDefaults.h"
+#include "purchasing/entry/POForm.h"
+
+namespace entry {
+
+namespace {
+kov::Num open_of(const kov::Num& ordered, const kov::Num& received) {
+    return OpenQuantity(ordered, received);
+}
+} // namespace
+
+// ---- Lines
+
+void POLines::forget_row() {
+    RememberedItem = "";
+    RememberedQty = kov::Num(0);
+    RememberedReceived = kov::Num(0);
+}
+
+void POLines::BEFOREADDINGCHILD() {
+    POD.VendCode = POH.VENDCODE;
+}
+
+void POLines::CALCTOTALS() {
+    kov::Num sum(0);
+    for (int i = 1; i <= RECORDS(); ++i)
+        sum = sum + VALUE(i, 10).number();
+    form_.LOC.TOTALEXTCOST = sum;
+    form_.RecalculateTotals();
+    if (!busy()) form_.RESET(false);
+}
+
+void POLines::GETEDITROW(int action) {
+    InsertFlag = action == SINV::InsertAction;
+    ChangeFlag = action == SINV::ChangeAction;
+    DeleteFlag = action == SINV::DeleteAction;
+    if (InsertFlag) {
+        forget_row();
+        if (RECORDS() == 0) form_.location_fixed_ = true; // the first line fixes the location
+        form_.read_only_keys(form_.REQUEST == kov::ChangeRecord);
+    } else {
+        RememberedItem = POD.ITEMNUMBER;
+        RememberedQty = POD.QTYORDER.num();
+        RememberedReceived = POD.QTYRECEIVED.num();
+    }
+    INVOICECLASS::GETEDITROW(action);
+}
+
+bool POLines::ISEMPTYROW() {
+    if (POD.QTYORDER.num() == kov::Num(0) && POD.DESCRIPTION.clip().empty() &&
+        POD.EXTCOST.num() == kov::Num(0))
+        return true;
+    return INVOICECLASS::ISEMPTYROW();
+}
+
+void POLines::RESETFROMASK(int action, int response) {
+    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
+    form_.RecalculateTotals();
+    // Only what the person confirmed counts: a declined delete or an abandoned insert changes
+    // nothing on order.
+    const bool done = response == kov::RequestCompleted;
+    const std::string location = POH.LOCATION.clip();
+    if (DeleteFlag) {
+        if (done)
+            form_.OnOrder.add(location, RememberedItem.clip(),
+                              -open_of(RememberedQty.num(), RememberedReceived.num()));
+        DeleteFlag = false;
+        forget_row();
+    } else if (InsertFlag) {
+        if (done)
+            form_.OnOrder.add(location, POD.ITEMNUMBER.clip(),
+                              open_of(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
+        InsertFlag = false;
+        forget_row();
+    }
+    INVOICECLASS::RESETFROMASK(action, response);
+}
+
+void POLines::form_recalculate() {
+    form_.RecalculateTotals();
+}
+
+void POLines::QueueChange() {
+    const std::string location = POH.LOCATION.clip();
+    const kov::Num before = open_of(RememberedQty.num(), RememberedReceived.num());
+    const kov::Num now = open_of(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
+    if (POD.ITEMNUMBER != RememberedItem) {
+        form_.OnOrder.add(location, RememberedItem.clip(), -before);
+        form_.OnOrder.add(location, POD.ITEMNUMBER.clip(), now);
+    } else if (now != before) {
+        form_.OnOrder.add(location, POD.ITEMNUMBER.clip(), now - before);
+    }
+    ChangeFlag = false;
+    forget_row();
+}
+
+void POLines::SETQUEUERECORD() {
+    // Each row shows the lead time of its own PO item (the vendor's, at the location).
+    form_.LOC.LEADTIME = 0;
+    const PO02POITEMRecord saved = POIT;
+    ACCESS.PO02POITEM.CLEAR();
+    POIT.Location = POH.LOCATION;
+    POIT.ItemNumber = POD.ITEMNUMBER;
+    ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 2);
+    while (ACCESS.PO02POITEM.TRYNEXT() == 0 && POIT.Location == POH.LOCATION &&
+           POIT.ItemNumber == POD.ITEMNUMBER) {
+        if (POIT.VendCode == POH.VENDCODE) {
+            form_.LOC.LEADTIME = POIT.LEADTIME.value();
+            break;
+        }
+    }
+    POIT = saved;
+}
+
+// ---- Editors
+
+int POEditor::TAKESELECTED() {
+    lines_.KeptItem = POD.ITEMNUMBER;
+    return 0;
+}
+
+int EditQuantityClass::TAKEACCEPTED() {
+    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
+    lines_.form_recalculate();
+    return 0;
+}
+
+void EditQuantityClass::KILL() {
+    if (lines_.ChangeFlag) lines_.QueueChange();
+    POEditor::KILL();
+}
+
+int EditCostClass::TAKEACCEPTED() {
+    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
+    lines_.form_recalculate();
+    return 0;
+}
+
+int EditItemClass::TAKESELECTED() {
+    lines_.KeptItem = POD.ITEMNUMBER;
+    INI.Location = POH.LOCATION;
+    return 5;
+}
+
+int EditItemClass::LOOKUP() {
+    POIT.ItemNumber = POD.ITEMNUMBER;
+    if (form_.Lookup(1) != kov::RequestCompleted) return 5;
+    POD.ITEMNUMBER = POIT.ItemNumber;
+    DISPLAY();
+    return 0;
+}
+
+int EditItemClass::TAKEACCEPTED() {
+    if (POD.ITEMNUMBER.clip().empty() && REQUIRED) {
+        POIT.Location = POH.LOCATION;
+        POIT.ItemNumber = "";
+        if (ACCESS.PO02POITEM.TRYFETCH(POIT.PKLOCITEMSEQ) != 0) {
+            if (form_.Lookup(1) == kov::RequestCompleted) {
+                POD.ITEMNUMBER = POIT.ItemNumber;
+            } else {
+                REVALIDATE();
+                return 5;
+            }
+        }
+    }
+    if (POD.ITEMNUMBER != lines_.KeptItem) {
+        lines_.POItemFound = false;
+        lines_.InvItemFound = false;
+        const LineItemFound found =
+            DefaultLineFromItem(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
+        lines_.POItemFound = found.po_item;
+        lines_.InvItemFound = found.inventory_item;
+        form_.LOC.LEADTIME = found.lead_time;
+        if (!found.po_item && found.inventory_item)
+            kov::MESSAGE("PO item not on file for this vendor.", "Warning", kov::MessageIcon::Information);
+        DefaultLineCost(INCO.CostingMethod.clip(), found);
+        lines_.KeptItem = POD.ITEMNUMBER;
+    }
+    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
+    form_.RecalculateTotals();
+    if (window()->is_open()) window()->display();
+    return 0;
+}
+
+int EditDueDateClass::TAKESELECTED() {
+    lines_.KeptItem = POD.ITEMNUMBER;
+    return 0;
+}
+
+int EditDueDateClass::LOOKUP() {
+    const std::int32_t date = ZT::CALENDARBRESK(POD.DATE.value());
+    if (date == 0) return 5;
+    POD.DATE = date;
+    DISPLAY();
+    return 0;
+}
+
+} // namespace entry

@@ -1,0 +1,91 @@
+#include "purchasing/entry/PONumbering.h"
+
+#include "platform/global/Files.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Message.h"
+
+namespace entry {
+
+void IncrementNextPONumber(kov::Str<8>& number) {
+    for (int i = 7; i >= 0; --i) {
+        char& c = number.bytes[i];
+        if (c == ' ') continue;
+        if (c >= '0' && c <= '8') {
+            ++c;
+            return;
+        }
+        if (c != '9') return;
+        c = '0';
+    }
+}
+
+int LockPOCompany(const std::function<bool()>& retry) {
+    FILEMANAGER& company = ACCESS.PO01POCompany;
+    if (int e = company.ensure_open()) return e;
+    for (;;) {
+        const int e = company.LOCK(CompanyLockWait);
+        if (e != kov::ErrFileLocked) return e;
+        if (!retry || !retry()) return e;
+    }
+}
+
+bool AskRetryCompanyLock() {
+    return kov::MESSAGE("Another station is saving a purchase order and holds the next PO number.|"
+                        "Retry to wait for it, or Cancel to keep this purchase order open unsaved.",
+                        "PO Number Locked", kov::MessageIcon::Exclamation,
+                        kov::BUTTON_RETRY | kov::BUTTON_CANCEL, kov::BUTTON_RETRY) == kov::BUTTON_RETRY;
+}
+
+void UnlockPOCompany() {
+    ACCESS.PO01POCompany.UNLOCK();
+}
+
+int ReservePONumber(kov::Str<8>& number) {
+    const PO01POCompanyRecord company = POCO;
+    const int read = ACCESS.PO01POCompany.TRYFETCHFIRST();
+    kov::Str<8> candidate = POCO.NextPONumber;
+    POCO = company;
+    if (read != 0) return read;
+
+    const PO03POHEADERRecord header = POH;
+    int rc = 0;
+    // Every odometer value is tried at most once; a counter whose whole range is taken fails.
+    for (long tries = 0;; ++tries) {
+        if (tries > 100000000L) {
+            rc = kov::ErrDuplicateKey;
+            break;
+        }
+        POH.PONUMBER = candidate;
+        const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM);
+        if (found == kov::ErrRecordNotFound) break;
+        if (found != 0) {
+            rc = found;
+            break;
+        }
+        const kov::Str<8> before = candidate;
+        IncrementNextPONumber(candidate);
+        if (candidate == before) { // no digit to move on
+            rc = kov::ErrDuplicateKey;
+            break;
+        }
+    }
+    POH = header;
+    if (rc == 0) number = candidate;
+    return rc;
+}
+
+int AdvancePONumber(const kov::Str<8>& used) {
+    const PO01POCompanyRecord company = POCO;
+    int rc = ACCESS.PO01POCompany.TRYFETCHFIRST();
+    kov::Str<8> next = used;
+    IncrementNextPONumber(next);
+    if (rc == 0) {
+        POCO.NextPONumber = next;
+        rc = ACCESS.PO01POCompany.UPDATE();
+    }
+    POCO = company;
+    if (rc == 0) POCO.NextPONumber = next;
+    return rc;
+}
+
+} // namespace entry

@@ -1,0 +1,56 @@
+#include "purchasing/entry/UpdatePO04DetailForm.h"
+
+#include "common/WindowFrame.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Window.h"
+#include "resources/purchasing/UpdatePO04DetailForm.h"
+
+namespace entry {
+
+namespace {
+
+class DetailWindow : public module::WindowFrame {
+public:
+    explicit DetailWindow(kov::Window& w) : WindowFrame(w, setup()) {}
+
+    int TAKEACCEPTED() override {
+        if (FIELD() == window().number("?OK")) {
+            UPDATE();
+            SETRESPONSE(kov::RequestCompleted);
+            return Level.Notify;
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+protected:
+    static module::WindowSetup setup() {
+        module::WindowSetup s;
+        s.procedure = "UpdatePO04DetailForm";
+        s.kind = module::OtherWindowKind;
+        return s;
+    }
+    void open_files() override {
+        RELATE.PO04PODetail.OPEN();
+        ACCESS.PO04PODetail.USEFILE(3);
+    }
+    void close_files() override {
+        ACCESS.PO04PODetail.CLOSE();
+        RELATE.PO04PODetail.CLOSE();
+    }
+};
+
+} // namespace
+
+void UpdatePO04DetailForm() {
+    kov::Window w(UpdatePO04DetailForm_window());
+    w.bind("?POD:ITEMNUMBER", kov::FieldRef(POD.ITEMNUMBER));
+    w.bind("?POD:UOM", kov::FieldRef(POD.UOM));
+    w.bind("?POD:DESCRIPTION_1_50", kov::FieldRef(POD.DESCRIPTION_1_50()));
+    w.bind("?POD:DESCRIPTION_51_100", kov::FieldRef(POD.DESCRIPTION_51_100()));
+    w.bind("?POD:DESCRIPTION_101_150", kov::FieldRef(POD.DESCRIPTION_101_150()));
+    DetailWindow ThisWindow(w);
+    GLOBALRESPONSE = ThisWindow.RUN();
+}
+
+} // namespace entry
