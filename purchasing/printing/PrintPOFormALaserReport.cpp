@@ -57,11 +57,11 @@ FormALaserReport::FormALaserReport(PrintVariables& MOD, const FormAInstance& ins
       form_(AdjustedForm(instance.form ? *instance.form : PrintPOFormALaserReportDecl(), MOD.LINEUP,
                          MOD.COLLEFT)) {}
 
-FILEMANAGER& FormALaserReport::ProcessFile() {
+FILEMANAGER& FormALaserReport::process_file() {
     return ACCESS.PO01POCompany;
 }
 
-void FormALaserReport::OpenReportFiles() {
+void FormALaserReport::open_files() {
     ACCESS.PO01POCompany.USEFILE();
     ACCESS.AP02VENDOR.USEFILE();
     ACCESS.AP02VENDORADDRESS.USEFILE();
@@ -69,7 +69,7 @@ void FormALaserReport::OpenReportFiles() {
     ACCESS.PO04PODetail.USEFILE();
 }
 
-void FormALaserReport::CloseReportFiles() {
+void FormALaserReport::close_files() {
     ACCESS.PO04PODetail.CLOSE();
     ACCESS.PO03POHEADER.CLOSE();
     ACCESS.AP02VENDORADDRESS.CLOSE();
@@ -77,16 +77,16 @@ void FormALaserReport::CloseReportFiles() {
     ACCESS.PO01POCompany.CLOSE();
 }
 
-int FormALaserReport::OpenProcess() {
+int FormALaserReport::open_process() {
     ACCESS.PO01POCompany.SET();
     return 0;
 }
 
-int FormALaserReport::NextProcessRecord() {
+int FormALaserReport::next_record() {
     return ACCESS.PO01POCompany.TRYNEXT();
 }
 
-void FormALaserReport::SetUpReport(kov::Report& report) {
+void FormALaserReport::set_up_report(kov::Report& report) {
     company_ = POCO;
     // 1. Copies: by count unless the company labels its copies.
     labelled_ = !company_.CopyLabel1.blank();
@@ -188,7 +188,7 @@ void FormALaserReport::BindFields(kov::Report& report) {
     text("?LOC:GRANDTOTAL", [this] { return grand_total_.to_string(); });
 }
 
-void FormALaserReport::PrintReportEnd(kov::Report& report) {
+void FormALaserReport::print_end(kov::Report& report) {
     if (header_found_) PrintPODetailLines(report);
 }
 
@@ -232,7 +232,7 @@ void FormALaserReport::PrintPODetailLine(kov::Report& report) {
     }
 }
 
-void FormALaserReport::PrintExtraCopies() {
+void FormALaserReport::print_extra_copies() {
     if (!labelled_) return;
     const std::string first = std::string(kov::clip(run_.CopyLabel[0].view()));
     const kov::PageList& saved = SavedPages();

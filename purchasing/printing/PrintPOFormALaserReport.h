@@ -42,15 +42,15 @@ public:
     bool LabelledCopies() const { return labelled_; }
 
 protected:
-    const kov::ReportDeclaration& Declaration() const override { return form_; }
-    FILEMANAGER& ProcessFile() override;
-    void OpenReportFiles() override;
-    void CloseReportFiles() override;
-    int OpenProcess() override;
-    int NextProcessRecord() override;
-    void SetUpReport(kov::Report& report) override;
-    void PrintReportEnd(kov::Report& report) override;
-    void PrintExtraCopies() override;
+    const kov::ReportDeclaration& declaration() const override { return form_; }
+    FILEMANAGER& process_file() override;
+    void open_files() override;
+    void close_files() override;
+    int open_process() override;
+    int next_record() override;
+    void set_up_report(kov::Report& report) override;
+    void print_end(kov::Report& report) override;
+    void print_extra_copies() override;
     // Where a labelled copy goes (the printer); tests look at the copies here.
     virtual void FlushCopy(const kov::PageList& pages) { FlushToPrinter(pages); }
 
