@@ -19,11 +19,11 @@ void IncrementNextPONumber(kov::Str<8>& number) {
     }
 }
 
-int LockPOCompany(const std::function<bool()>& retry) {
+int LockPOCompany(const std::function<bool()>& retry, int wait_seconds) {
     FILEMANAGER& company = ACCESS.PO01POCompany;
     if (int e = company.ensure_open()) return e;
     for (;;) {
-        const int e = company.LOCK(CompanyLockWait);
+        const int e = company.LOCK(wait_seconds);
         if (e != kov::ErrFileLocked) return e;
         if (!retry || !retry()) return e;
     }

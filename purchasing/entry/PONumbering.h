@@ -29,9 +29,9 @@ void IncrementNextPONumber(kov::Str<8>& number);
 inline constexpr int CompanyLockWait = 3;
 
 // Locks PO01POCompany. While another station holds it (32), `retry` is asked whether to wait
-// again (nothing is written and no transaction is open meanwhile); when it says no, 32.
-// 0 when locked; any other lock error is answered at once.
-int LockPOCompany(const std::function<bool()>& retry);
+// again after each wait of `wait_seconds` (nothing is written and no transaction is open meanwhile); when it
+// says no, 32. 0 when locked; any other lock error is answered at once.
+int LockPOCompany(const std::function<bool()>& retry, int wait_seconds = CompanyLockWait);
 // The question a window asks when the company file stays locked: Retry or Cancel.
 bool AskRetryCompanyLock();
 void UnlockPOCompany();

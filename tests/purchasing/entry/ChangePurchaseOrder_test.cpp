@@ -1,0 +1,118 @@
+// Changing, deleting and moving through purchase orders on the form: the Rec'd column, the keys
+// fixed on change, the status rule of OK, Prior and Next, Ctrl+H, and the delete with its
+// on-order consequences.
+#include "purchasing/entry/OnOrder.h"
+#include "tests/purchasing/entry/EntryFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace kov;
+using ::testing::ElementsAre;
+
+namespace entry::test {
+namespace {
+
+class ChangeTest : public EntryTest {};
+
+TEST_F(ChangeTest, RecdColumnShowsOnlyForPartlyReceivedOrdersAndKeysAreFixed) {
+    add_po("MAIN", "00000201", "Q", {"BOLT:5:2"});
+    add_po("MAIN", "00000202", "N", {"BOLT:5:0"});
+    for (const char* po : {"00000201", "00000202"}) {
+        const bool partial = std::string(po) == "00000201";
+        ASSERT_TRUE(read_po("MAIN", po));
+        screen.on("UpdatePO03PurOrders")
+            .inspect([&](Window& w) {
+                const int list = w.number("?List");
+                EXPECT_EQ(w.column_width(list, 2), partial ? 39 : 0) << po;
+                EXPECT_EQ(w.column_width(list, 5), partial ? 103 : 142) << po;
+                EXPECT_EQ(w.caption(), "Modify Purchase Order");
+                EXPECT_TRUE(w.control("?POH:VENDCODE").read_only);
+                EXPECT_TRUE(w.control("?POH:LOCATION").read_only);
+                EXPECT_FALSE(w.enabled(w.number("?LookupVendor")));
+                EXPECT_EQ(w.focus(), list) << "the lines get the focus first";
+            })
+            .click("?OK");
+        EXPECT_EQ(run_form(ChangeRecord), RequestCompleted);
+        ASSERT_TRUE(read_po("MAIN", po));
+        EXPECT_EQ(POH.Status.clip(), partial ? "Q" : "N") << "OK keeps a partial receipt's status";
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(ChangeTest, OkMarksAPrintedOrderNotPrintedAgain) {
+    add_po("MAIN", "00000203", "O", {"BOLT:5:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000203"));
+    screen.on("UpdatePO03PurOrders").type("?POH:REFERENCE", "changed").click("?OK");
+    EXPECT_EQ(run_form(ChangeRecord), RequestCompleted);
+    ASSERT_TRUE(read_po("MAIN", "00000203"));
+    EXPECT_EQ(POH.Status.clip(), "N");
+    EXPECT_EQ(POH.REFERENCE.clip(), "changed");
+}
+
+TEST_F(ChangeTest, NextAndPriorSaveAndMoveOverOpenOrders) {
+    add_po("MAIN", "00000211", "O", {"BOLT:1:0"});
+    add_po("MAIN", "00000212", "C", {"BOLT:1:1"});
+    add_po("EAST", "00000213", "O", {"BOLT:2:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000211"));
+    std::vector<std::string> shown;
+    auto note = [&](Window& w) {
+        shown.push_back(POH.PONUMBER.clip() + ":" + std::to_string(w.row_count(w.number("?List"))) + ":" +
+                        MOD.Status.clip());
+    };
+    screen.on("UpdatePO03PurOrders")
+        .inspect(note)
+        .type("?POH:REFERENCE", "first")
+        .click("?Next")
+        .inspect(note)
+        .click("?Prior")
+        .inspect(note)
+        .click("?Cancel");
+    run_form(ChangeRecord);
+    EXPECT_THAT(shown, ElementsAre("00000211:1:", "00000213:1:Open/PO has been printed",
+                                   "00000211:1:Open/PO has not been printed"));
+    ASSERT_TRUE(read_po("MAIN", "00000211"));
+    EXPECT_EQ(POH.REFERENCE.clip(), "first");
+    EXPECT_EQ(POH.Status.clip(), "N") << "Next and Prior save with the status rule";
+    ASSERT_TRUE(read_po("EAST", "00000213"));
+    EXPECT_EQ(POH.Status.clip(), "N");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(ChangeTest, CtrlHPutsBackTheLastSavedValue) {
+    add_po("MAIN", "00000221", "N", {"BOLT:1:0"});
+    add_po("MAIN", "00000222", "N", {"BOLT:1:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000221"));
+    screen.on("UpdatePO03PurOrders").type("?POH:REFERENCE", "Job 42").type("?POH:BUYER", "SAM").click("?OK");
+    run_form(ChangeRecord);
+    ASSERT_TRUE(read_po("MAIN", "00000222"));
+    screen.on("UpdatePO03PurOrders").press("?POH:REFERENCE", CtrlH).press("?POH:BUYER", CtrlH).click("?OK");
+    run_form(ChangeRecord);
+    ASSERT_TRUE(read_po("MAIN", "00000222"));
+    EXPECT_EQ(POH.REFERENCE.clip(), "Job 42");
+    EXPECT_EQ(POH.BUYER.clip(), "SAM");
+}
+
+TEST_F(ChangeTest, DeleteAsksFirstAndLowersOnOrderByOpenQuantities) {
+    add_po("MAIN", "00000231", "N", {"BOLT:4:0", "NUT:6:2"});
+    INI.Location = "MAIN";
+    INI.ItemNumber = "NUT";
+    ASSERT_EQ(ACCESS.IN02INVITEM.TRYFETCH(INI.UKLOCATIONITEM), 0);
+    INI.QtyOnOrder = num("10");
+    ASSERT_EQ(ACCESS.IN02INVITEM.UPDATE(), 0);
+    for (const char* answer : {"&No", "&Yes"}) {
+        ASSERT_TRUE(read_po("MAIN", "00000231"));
+        screen.on("UpdatePO03PurOrders")
+            .inspect([](Window& w) { EXPECT_EQ(w.row_count(w.number("?List")), 2); })
+            .click("?OK")
+            .click("?Cancel");
+        screen.expect_message("Are you sure you want to delete this record?").answer(answer);
+        run_form(DeleteRecord);
+    }
+    EXPECT_FALSE(read_po("MAIN", "00000231"));
+    EXPECT_TRUE(lines_of("MAIN", "00000231").empty());
+    EXPECT_EQ(on_order("MAIN", "BOLT"), "1.00");
+    EXPECT_EQ(on_order("MAIN", "NUT"), "6.00") << "10 less the open 4";
+}
+
+} // namespace
+} // namespace entry::test

@@ -1,0 +1,86 @@
+// The company counter: the odometer, the reservation that skips numbers in use at any location,
+// and the advance that writes only the counter.
+#include "platform/global/TRANSACTIONMANAGER.h"
+#include "purchasing/entry/PONumbering.h"
+#include "tests/purchasing/entry/EntryFixture.h"
+
+#include <thread>
+
+using namespace kov;
+
+namespace entry::test {
+namespace {
+
+TEST(IncrementNextPONumber, OdometerRules) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"00000123", "00000124"},
+        {"00000999", "00001000"},
+        {"PO000199", "PO000200"},
+        {"ABC00009", "ABC00010"},
+        {"99999999", "00000000"},
+        {"   12   ", "   13   "},
+        {"A9", "A0"} /* a letter stops the carry */,
+        {"12X45679", "12X45680"},
+        {"1-9", "1-0"},
+        {"        ", "        "},
+    };
+    for (const auto& c : cases) {
+        Str<8> n;
+        n = c.before;
+        IncrementNextPONumber(n);
+        EXPECT_EQ(n.str(), Str<8>(c.after).str()) << c.before;
+    }
+}
+
+class NumberingTest : public EntryTest {};
+
+TEST_F(NumberingTest, ReserveSkipsNumbersInUseAtAnyLocationAndAdvanceWritesOnlyTheCounter) {
+    add_po("EAST", "00000999", "C", {});
+    add_po("MAIN", "00001000", "N", {});
+    // The company record as a form shows it: the caption filled in, another counter value.
+    ACCESS.PO01POCompany.TRYFETCHFIRST();
+    POCO.LABEL = "SHIP FOB";
+    POCO.NextPONumber = "00000500";
+    POH.PONUMBER = "KEEPME";
+
+    ASSERT_EQ(LockPOCompany(nullptr), 0);
+    STRAN::TRANSACTIONMANAGER t;
+    t.ADDFILE(ACCESS.PO01POCompany);
+    t.ADDFILE(ACCESS.PO03POHEADER);
+    ASSERT_EQ(t.BEGINLOGOUT(), 0);
+    Str<8> number;
+    ASSERT_EQ(ReservePONumber(number), 0);
+    EXPECT_EQ(number.clip(), "00001001");
+    EXPECT_EQ(POH.PONUMBER.clip(), "KEEPME") << "the caller's header buffer is kept";
+    ASSERT_EQ(AdvancePONumber(number), 0);
+    EXPECT_EQ(POCO.NextPONumber.clip(), "00001002");
+    EXPECT_EQ(POCO.LABEL.clip(), "SHIP FOB");
+    ASSERT_EQ(t.COMMIT(), 0);
+    UnlockPOCompany();
+
+    ACCESS.PO01POCompany.TRYFETCHFIRST();
+    EXPECT_EQ(POCO.NextPONumber.clip(), "00001002");
+    EXPECT_EQ(POCO.LABEL.clip(), "") << "the caption shown is never stored";
+    EXPECT_EQ(POCO.DefaultBuyer.clip(), "PAT BUYER");
+}
+
+TEST_F(NumberingTest, LockedCompanyAsksAndGivesUpWhenTheAnswerIsNo) {
+    // Another station holds the company file (a thread's lock excludes another thread's).
+    ASSERT_EQ(ACCESS.PO01POCompany.LOCK(0), 0);
+    int asked = 0;
+    std::thread station([&] {
+        EXPECT_EQ(ACCESS.PO01POCompany.OPEN(), 0);
+        EXPECT_EQ(LockPOCompany([&] { return ++asked < 2; }, 0), ErrFileLocked);
+        ACCESS.PO01POCompany.CLOSE();
+        kov::release_thread_connections();
+    });
+    station.join();
+    ACCESS.PO01POCompany.UNLOCK();
+    EXPECT_EQ(asked, 2) << "asked after each bounded wait, until the answer was no";
+}
+
+} // namespace
+} // namespace entry::test
