@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and opens the suite on a demo company in ~/kov-demo.
+# Installs what the suite needs, builds the suite alone, and opens it on a demo company
+# (in ~/kov-demo, or the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh
-scripts/build.sh
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "demo: there is no display to show the suite on: set DISPLAY, or run it under xvfb-run" >&2
+  echo "(xvfb-run -a scripts/demo.sh)" >&2
+  exit 2
+fi
+scripts/install-packages.sh suite
+scripts/build.sh suite
 exec build/bin/suite --demo "${1:-$HOME/kov-demo}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test.
+# Installs what the suite and its tests need, builds everything, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir build --output-on-failure --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --timeout 300
