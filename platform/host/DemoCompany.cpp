@@ -3,10 +3,17 @@
 #include "demo/DemoCompany.h"
 #include "platform/runtime/Settings.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kov::host {
 
@@ -27,33 +34,66 @@ std::string demo_settings_text(const fs::path&) {
            demo::demo_company_settings_text();
 }
 
+namespace {
+
+// Holds the demo folder for one process at a time: a second suite started on the same new
+// folder waits here while the first builds the company, then finds it built.
+class FolderHold {
+public:
+    FolderHold(const fs::path& dir, const std::string& shown) {
+        fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            throw std::runtime_error("cannot open the folder " + shown + ": " + std::strerror(errno));
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        std::fprintf(stderr, "suite: another suite is building the demo company in %s; waiting for it\n",
+                     shown.c_str());
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR)
+                throw std::runtime_error("cannot wait for the folder " + shown + ": " + std::strerror(errno));
+    }
+    ~FolderHold() { ::close(fd_); } // closing lets the lock go
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
 fs::path prepare_demo_company(const fs::path& given) {
-    if (given.empty()) throw std::runtime_error("--demo needs a folder");
+    // Messages name the folder as the person gave it.
+    const std::string shown = given.string();
+    if (given.empty())
+        throw std::runtime_error("--demo \"\" names no folder: give the folder of the demo company");
     std::error_code ec;
     fs::path dir = fs::absolute(given, ec);
-    if (ec) throw std::runtime_error("cannot use " + given.string() + ": " + ec.message());
+    if (ec) throw std::runtime_error("cannot use " + shown + ": " + ec.message());
     fs::path settings = dir / "suite.ini";
-    bool exists = fs::exists(dir, ec);
-    if (exists && !fs::is_directory(dir, ec)) throw std::runtime_error(dir.string() + " is not a folder");
-    if (exists && !fs::exists(settings, ec) && !fs::is_empty(dir, ec))
-        throw std::runtime_error(
-            dir.string() + " already holds files but no suite.ini: give an empty or new folder for the demo");
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        throw std::runtime_error(shown + " is not a folder: give a new or empty folder for the demo company");
+    fs::create_directories(dir, ec);
+    if (ec) throw std::runtime_error("cannot make the folder " + shown + ": " + ec.message());
+    FolderHold hold(dir, shown);
     if (!fs::exists(settings, ec)) {
+        if (::access(dir.c_str(), W_OK) != 0)
+            throw std::runtime_error("cannot write in the folder " + shown + ": " + std::strerror(errno) +
+                                     ": give a folder you may write in");
         // The company first: a build that fails leaves the folder as empty as it found it.
         demo::build_demo_company(dir);
         fs::create_directories(dir / "help", ec);
         if (!ec) fs::create_directories(dir / "tmp", ec);
-        if (ec) throw std::runtime_error("cannot make the demo folder " + dir.string() + ": " + ec.message());
+        if (ec) throw std::runtime_error("cannot make the demo folders in " + shown + ": " + ec.message());
         // Written under a temporary name and renamed: a half-written settings file never exists.
         fs::path temporary = dir / ".suite.ini.new";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << demo_settings_text(dir);
             out.close();
-            if (!out) throw std::runtime_error("cannot write " + temporary.string());
+            if (!out) throw std::runtime_error("cannot write the settings file in " + shown);
         }
         fs::rename(temporary, settings, ec);
-        if (ec) throw std::runtime_error("cannot write " + settings.string() + ": " + ec.message());
+        if (ec) throw std::runtime_error("cannot write the settings file in " + shown + ": " + ec.message());
     }
     ::setenv("KOV_SUITE_SETTINGS", settings.c_str(), 1);
     reload_suite_settings();

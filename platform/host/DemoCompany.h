@@ -10,7 +10,8 @@ namespace kov::host {
 // Prepares DIR (creating it when missing) and points the process's settings at its suite.ini.
 // A DIR that already holds a suite.ini is reused as it is; a DIR that holds other files but no
 // suite.ini is refused (std::runtime_error), so the demo never writes into someone's folder.
-// Answers the settings file.
+// One process at a time builds in DIR: another started on it meanwhile waits, then reuses it.
+// Messages name DIR as given. Answers the settings file.
 std::filesystem::path prepare_demo_company(const std::filesystem::path& dir);
 
 // The settings text written for a demo folder.

@@ -3,6 +3,7 @@
 #include "platform/display/qt/QtDisplay.h"
 #include "platform/runtime/SharedLibrary.h"
 #include "platform/runtime/Threads.h"
+#include "platform/runtime/Win1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,9 +12,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -65,10 +68,12 @@ struct MainWindow::Impl {
     }
 };
 
-MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, std::string place)
+MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, CompanyShown company)
     : impl_(std::make_unique<Impl>(modules, display)) {
     Frame& f = impl_->frame;
-    f.setWindowTitle(QStringLiteral("KOV Accounting Suite"));
+    const QString name =
+        company.name.empty() ? QObject::tr("company %1").arg(qs(company.code)) : qs(to_utf8(company.name));
+    f.setWindowTitle(QObject::tr("KOV Accounting Suite - %1").arg(name));
     QApplication::setQuitOnLastWindowClosed(false);
 
     for (const SharedLibrary& l : modules)
@@ -102,31 +107,50 @@ MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, 
         box->open();
     });
 
-    // The title area: where the suite runs and what it offers.
+    // The title area: the company, its data folder and what the suite offers. Nothing in it
+    // grows with a text from outside, so the window never outgrows the screen.
+    const QRect screen = f.screen() ? f.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int wide = std::min(640, screen.width());
     auto* page = new QWidget(&f);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(24, 18, 24, 18);
-    auto* heading = new QLabel(QStringLiteral("<h2>KOV Accounting Suite</h2>"), page);
+    auto* heading = new QLabel(page);
+    heading->setTextFormat(Qt::PlainText);
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    heading->setFont(big);
+    heading->setText(QFontMetrics(big).elidedText(name, Qt::ElideRight, wide - 48));
     column->addWidget(heading);
+    auto* folder = new QLabel(page);
+    folder->setTextFormat(Qt::PlainText);
+    const QString path = qs(company.data_folder);
+    const QString prefix = QObject::tr("Data folder: ");
+    folder->setText(prefix +
+                    folder->fontMetrics().elidedText(
+                        path, Qt::ElideMiddle, wide - 48 - folder->fontMetrics().horizontalAdvance(prefix)));
+    folder->setToolTip(path);
+    column->addWidget(folder);
     QStringList lines;
-    lines << QObject::tr("Company data: %1").arg(QString::fromStdString(place).toHtmlEscaped());
     for (const SharedLibrary& l : modules) {
         int n = 0;
         for (const MenuEntry& e : impl_->entries)
             n += e.library == l.name() ? 1 : 0;
-        QString name = QString::fromStdString(l.name());
-        lines << (n == 0 ? QObject::tr("%1 loaded: none of its procedures can be started here yet").arg(name)
-                  : n == 1 ? QObject::tr("%1 loaded: 1 procedure in the menus").arg(name)
-                           : QObject::tr("%1 loaded: %2 procedures in the menus").arg(name).arg(n));
+        QString library = QString::fromStdString(l.name());
+        lines << (n == 0
+                      ? QObject::tr("%1 loaded: none of its procedures can be started here yet").arg(library)
+                  : n == 1 ? QObject::tr("%1 loaded: 1 procedure in the menus").arg(library)
+                           : QObject::tr("%1 loaded: %2 procedures in the menus").arg(library).arg(n));
     }
     if (!impl_->entries.empty())
         lines << QObject::tr("Choose a procedure from the menus; each opens in a window of its own.");
-    auto* body = new QLabel(lines.join(QStringLiteral("<br>")), page);
-    body->setTextFormat(Qt::RichText);
+    auto* body = new QLabel(lines.join(QStringLiteral("\n")), page);
+    body->setTextFormat(Qt::PlainText);
     column->addWidget(body);
     column->addStretch(1);
     f.setCentralWidget(page);
-    f.resize(640, 360);
+    f.setMaximumSize(screen.size());
+    f.resize(wide, std::min(360, screen.height()));
 
     f.may_close = [this] {
         if (impl_->running->load() == 0) return true;

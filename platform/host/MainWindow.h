@@ -19,10 +19,18 @@ class SharedLibrary;
 
 namespace kov::host {
 
+// The company the suite runs on, as the main window shows it.
+struct CompanyShown {
+    std::string name;        // Windows-1252; "" when the company names none
+    std::string code;        // "01"
+    std::string data_folder; // the data folder on this host
+};
+
 class MainWindow {
 public:
-    // `modules` must outlive the window; `place` says where the suite runs (for the title area).
-    MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, std::string place);
+    // `modules` must outlive the window. The title names the company; the window shows its data
+    // folder, shortened in the middle where it is too long, so the window fits the screen.
+    MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, CompanyShown company);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;

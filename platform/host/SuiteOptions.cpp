@@ -14,6 +14,12 @@ SuiteOptions parse_suite_options(int argc, const char* const* argv) {
                 return o;
             }
             o.demo = argv[++i];
+            o.demo_given = true;
+            if (o.demo.empty()) {
+                o.error = "--demo \"\" names no folder: give the folder of the demo company, for example "
+                          "--demo ~/kov-demo";
+                return o;
+            }
         } else if (a == "--smoke") {
             o.smoke = true;
         } else if (a == "--help" || a == "-h") {

@@ -10,7 +10,8 @@
 namespace kov::host {
 
 struct SuiteOptions {
-    std::filesystem::path demo; // empty: no demo
+    bool demo_given = false;    // --demo was on the command line
+    std::filesystem::path demo; // the folder it named
     bool smoke = false;
     bool help = false;
     std::string error; // a command line the suite does not understand

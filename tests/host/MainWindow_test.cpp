@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -39,7 +41,8 @@ QStringList menu_titles(QWidget* window) {
 TEST(MainWindow, OffersOnlyTheProceduresTheLibrariesExport) {
     kov::host::ModuleHost modules(kov::test::binary_folder());
     kov::QtDisplay screen;
-    kov::host::MainWindow main(modules.modules(), screen, "/srv/kov-demo (demo company)");
+    kov::host::MainWindow main(modules.modules(), screen,
+                               {"Demo Supply Company", "01", "/srv/kov-demo/KOVT7DAT"});
     main.show();
     QApplication::processEvents();
 
@@ -60,6 +63,39 @@ TEST(MainWindow, OffersOnlyTheProceduresTheLibrariesExport) {
     std::filesystem::create_directories(kov::test::binary_folder() / "screens");
     EXPECT_TRUE(picture.save(
         QString::fromStdString((kov::test::binary_folder() / "screens" / "main-window.png").string())));
+    screen.shutdown();
+}
+
+TEST(MainWindow, NamesTheCompanyAndFitsTheScreenWhateverItsDataFolder) {
+    kov::host::ModuleHost modules(kov::test::binary_folder());
+    kov::QtDisplay screen;
+    const std::string deep = "/srv/" + std::string(2000, 'x') + "/KOVT7DAT";
+    struct Case {
+        kov::host::CompanyShown company;
+        QString title; // how the title starts
+    } cases[] = {
+        {{"Demo Supply Company", "01", "/srv/kov-demo/KOVT7DAT"},
+         "KOV Accounting Suite - Demo Supply Company"},
+        {{"", "07", deep}, "KOV Accounting Suite - company 07"},
+        {{"Caf\xE9 " + std::string(300, 'N'), "01", deep}, // a Windows-1252 name, far too long
+         QString::fromUtf8("KOV Accounting Suite - Caf\u00e9 NNN")},
+    };
+    for (const Case& c : cases) {
+        kov::host::MainWindow main(modules.modules(), screen, c.company);
+        main.show();
+        QApplication::processEvents();
+        QWidget* w = main.widget();
+        EXPECT_TRUE(w->windowTitle().startsWith(c.title)) << w->windowTitle().left(60).toStdString();
+        const QRect room = w->screen()->availableGeometry();
+        EXPECT_LE(w->frameGeometry().width(), room.width()) << c.company.data_folder.size();
+        EXPECT_LE(w->sizeHint().width(), room.width());
+        // The data folder is shown, shortened in the middle where it must be.
+        bool shown = false;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            shown = shown || (l->text().startsWith("Data folder: /srv/") && l->text().endsWith("KOVT7DAT") &&
+                              l->toolTip() == QString::fromStdString(c.company.data_folder));
+        EXPECT_TRUE(shown) << c.company.data_folder.size();
+    }
     screen.shutdown();
 }
 

@@ -55,8 +55,9 @@ TEST(SuiteOptions, ReadsTheCommandLine) {
         {{"suite", "--demo", "/tmp/d"}, "/tmp/d", false, false, false},
         {{"suite", "--demo", "d", "--smoke"}, "d", true, false, false},
         {{"suite", "--help"}, "", false, true, false},
-        {{"suite", "--demo"}, "", false, false, true},  // the folder is missing
-        {{"suite", "--bogus"}, "", false, false, true}, // unknown options are not ignored
+        {{"suite", "--demo"}, "", false, false, true},     // the folder is missing
+        {{"suite", "--demo", ""}, "", false, false, true}, // a folder named by nothing is no folder
+        {{"suite", "--bogus"}, "", false, false, true},    // unknown options are not ignored
     };
     for (const Case& c : cases) {
         auto o = kov::host::parse_suite_options(static_cast<int>(c.args.size()), c.args.data());
