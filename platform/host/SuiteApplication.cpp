@@ -7,6 +7,7 @@
 #include "platform/host/DisplayCheck.h"
 #include "platform/host/MainWindow.h"
 #include "platform/host/ModuleHost.h"
+#include "platform/host/ScreenTour.h"
 #include "platform/host/SettingsCheck.h"
 #include "platform/host/SuiteServices.h"
 #include "platform/runtime/Paths.h"
@@ -96,6 +97,9 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
         ScopedDisplay use(screen);
         MainWindow main(modules.modules(), screen, company);
         main.show();
+        std::shared_ptr<void> tour;
+        if (!options.screens.empty())
+            tour = start_screen_tour(main, screen, modules.modules(), options.screens);
         if (options.smoke) {
             // Once the window is on screen and the event loop has run, report and leave.
             QTimer::singleShot(200, main.widget(), [&main] {

@@ -20,6 +20,12 @@ SuiteOptions parse_suite_options(int argc, const char* const* argv) {
                           "--demo ~/kov-demo";
                 return o;
             }
+        } else if (a == "--screens") {
+            if (i + 1 >= argc || !*argv[i + 1]) {
+                o.error = "--screens needs the folder the pictures go to";
+                return o;
+            }
+            o.screens = argv[++i];
         } else if (a == "--smoke") {
             o.smoke = true;
         } else if (a == "--help" || a == "-h") {
@@ -33,9 +39,10 @@ SuiteOptions parse_suite_options(int argc, const char* const* argv) {
 }
 
 const char* suite_usage() {
-    return "usage: suite [--demo DIR] [--smoke]\n"
-           "  --demo DIR  run on a demo company kept in DIR (made when DIR is new or empty)\n"
-           "  --smoke     quit as soon as the main window is shown\n";
+    return "usage: suite [--demo DIR] [--smoke] [--screens DIR]\n"
+           "  --demo DIR     run on a demo company kept in DIR (made when DIR is new or empty)\n"
+           "  --smoke        quit as soon as the main window is shown\n"
+           "  --screens DIR  picture the suite's windows into DIR, then quit\n";
 }
 
 } // namespace kov::host

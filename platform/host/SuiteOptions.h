@@ -2,6 +2,7 @@
 //   suite                   the suite on the settings of this user (suite.ini)
 //   suite --demo DIR        a demo company in DIR (see DemoCompany.h)
 //   suite --smoke           ends as soon as the main window is shown (a start-up check)
+//   suite --screens DIR     pictures of its own windows into DIR (see ScreenTour.h)
 #pragma once
 
 #include <filesystem>
@@ -10,8 +11,9 @@
 namespace kov::host {
 
 struct SuiteOptions {
-    bool demo_given = false;    // --demo was on the command line
-    std::filesystem::path demo; // the folder it named
+    bool demo_given = false;       // --demo was on the command line
+    std::filesystem::path demo;    // the folder it named
+    std::filesystem::path screens; // --screens DIR: picture the suite's windows into DIR, then end
     bool smoke = false;
     bool help = false;
     std::string error; // a command line the suite does not understand

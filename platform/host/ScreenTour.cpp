@@ -1,0 +1,214 @@
+#include "platform/host/ScreenTour.h"
+
+#include "platform/display/qt/QtDisplay.h"
+#include "platform/host/MainWindow.h"
+#include "platform/host/MenuTable.h"
+#include "platform/runtime/SharedLibrary.h"
+#include "platform/runtime/Threads.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace kov::host {
+
+namespace {
+
+constexpr int PollMs = 100;
+constexpr int SettleMs = 600; // a window is pictured once it has been shown this long
+constexpr int WaitMs = 20000; // for a window to come, or for all to be closed
+
+using CalendarFunction = std::int32_t(std::optional<std::int32_t>);
+
+// The tour's state; it lives until the event loop ends.
+struct Tour {
+    MainWindow& main;
+    QtDisplay& display;
+    std::vector<SharedLibrary>& modules;
+    std::filesystem::path dir;
+    std::vector<TourStop> stops;
+    std::size_t stop = 0;
+    std::size_t window = 0;
+    enum class Phase { Start, Wait, Close } phase = Phase::Start;
+    QElapsedTimer clock; // since the phase began
+    QElapsedTimer seen;  // since the awaited window was first seen
+    bool seen_valid = false;
+    std::shared_ptr<std::atomic<bool>> calendar_running = std::make_shared<std::atomic<bool>>(false);
+    int failures = 0;
+    QTimer timer;
+
+    Tour(MainWindow& m, QtDisplay& d, std::vector<SharedLibrary>& l, std::filesystem::path p)
+        : main(m), display(d), modules(l), dir(std::move(p)), stops(screen_tour()) {}
+
+    const SharedLibrary* library(const std::string& name) const {
+        for (const SharedLibrary& l : modules)
+            if (l.name() == name) return &l;
+        return nullptr;
+    }
+
+    bool picture(QWidget* w, const std::string& name) {
+        const std::filesystem::path file = dir / (name + ".png");
+        if (w->grab().save(QString::fromStdString(file.string()))) {
+            std::printf("screens: %s\n", file.c_str());
+            return true;
+        }
+        std::fprintf(stderr, "screens: cannot write %s\n", file.c_str());
+        ++failures;
+        return false;
+    }
+
+    void next_stop() {
+        ++stop;
+        window = 0;
+        phase = Phase::Start;
+    }
+
+    // Starts the stop's procedure; false when no library offers it.
+    bool start_stop(const TourStop& s) {
+        const SharedLibrary* l = library(s.library);
+        if (!l || !l->exports().has(s.procedure)) return false;
+        if (s.procedure == "ZT::CALENDARBRESK") {
+            auto* calendar = l->exports().function<CalendarFunction>(s.procedure);
+            auto running = calendar_running;
+            *running = true;
+            START([calendar, running] {
+                calendar(std::nullopt);
+                *running = false;
+            });
+            return true;
+        }
+        for (const MenuEntry& e : main.entries())
+            if (e.library == s.library && e.procedure == s.procedure) {
+                main.start(e);
+                return true;
+            }
+        return false;
+    }
+
+    void step() {
+        if (stop >= stops.size()) {
+            timer.stop();
+            QApplication::exit(failures ? 1 : 0);
+            return;
+        }
+        const TourStop& s = stops[stop];
+        switch (phase) {
+        case Phase::Start:
+            if (!start_stop(s)) {
+                std::printf("screens: %s is not offered yet; skipped\n", s.procedure.c_str());
+                next_stop();
+                return;
+            }
+            phase = Phase::Wait;
+            clock.start();
+            seen_valid = false;
+            return;
+        case Phase::Wait: {
+            const TourWindow& w = s.windows[window];
+            QWidget* widget = display.window_widget(w.window);
+            if (!widget || !widget->isVisible()) {
+                seen_valid = false;
+                if (clock.elapsed() > WaitMs) {
+                    std::fprintf(stderr, "screens: the window of %s never came\n", w.window.c_str());
+                    ++failures;
+                    close_all();
+                }
+                return;
+            }
+            if (!seen_valid) {
+                seen.start();
+                seen_valid = true;
+            }
+            if (seen.elapsed() < SettleMs) return;
+            if (!w.picture.empty()) picture(widget->window(), w.picture);
+            if (!w.press.empty()) {
+                auto* button = qobject_cast<QAbstractButton*>(display.control_widget(w.window, w.press));
+                if (!button) {
+                    std::fprintf(stderr, "screens: %s has no button %s\n", w.window.c_str(), w.press.c_str());
+                    ++failures;
+                    close_all();
+                    return;
+                }
+                button->click();
+            }
+            if (++window < s.windows.size()) {
+                clock.start();
+                seen_valid = false;
+                return;
+            }
+            close_all();
+            return;
+        }
+        case Phase::Close:
+            // Questions asked on the way out get their default answer.
+            if (QWidget* dialog = display.open_dialog())
+                if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+            if (display.open_windows() == 0 && main.running() == 0 && !*calendar_running) {
+                next_stop();
+                return;
+            }
+            if (clock.elapsed() > WaitMs) {
+                std::fprintf(stderr, "screens: the windows of %s did not close\n", s.procedure.c_str());
+                ++failures;
+                stop = stops.size(); // the rest would be pictured over these
+            } else if (clock.elapsed() > 2000) {
+                display.close_all();
+            }
+            return;
+        }
+    }
+
+    void close_all() {
+        display.close_all();
+        phase = Phase::Close;
+        clock.start();
+    }
+};
+
+} // namespace
+
+std::vector<TourStop> screen_tour() {
+    std::vector<TourStop> stops{
+        {"TAMBRILL", "ZT::CALENDARBRESK", {{"ZT::CALENDARBRESK", "calendar", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrders",
+         {{"BrowsePO03PurchaseOrders", "purchase-order-browse", "?Change"},
+          {"UpdatePO03PurOrders", "purchase-order-form", ""}}},
+    };
+    // Every other procedure of the menus: its first window.
+    for (const MenuEntry& e : suite_menu_table()) {
+        if (e.procedure == "BrowsePO03PurchaseOrders") continue;
+        stops.push_back({std::string(e.library),
+                         std::string(e.procedure),
+                         {{std::string(e.procedure), std::string(e.procedure), ""}}});
+    }
+    return stops;
+}
+
+std::shared_ptr<void> start_screen_tour(MainWindow& main, QtDisplay& display,
+                                        std::vector<SharedLibrary>& modules,
+                                        const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    auto held = std::make_shared<Tour>(main, display, modules, dir);
+    Tour* tour = held.get();
+    QTimer::singleShot(SettleMs, &tour->timer, [tour] {
+        tour->picture(tour->main.widget(), "main-window");
+        QObject::connect(&tour->timer, &QTimer::timeout, [tour] { tour->step(); });
+        tour->timer.start(PollMs);
+    });
+    return held;
+}
+
+} // namespace kov::host
