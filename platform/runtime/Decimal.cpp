@@ -199,26 +199,56 @@ Num operator*(const Num& a, const Num& b) {
     return Num::from_scaled(r, x.scale() + y.scale());
 }
 
+// Long division, one digit at a time, so no intermediate ever needs more than 128 bits: the
+// quotient keeps DivisionPlaces places, or as many as 38 digits leave room for beside a large
+// integer part, and is rounded half away from zero on the remainder. A quotient whose integer part
+// needs more than 38 digits is DecimalOverflow, never a value cut to fit.
 Num operator/(const Num& a, const Num& b) {
     if (b.is_zero()) throw DecimalDivisionByZero("division by zero: " + a.to_string() + " / 0");
-    Num x = a.normalized(), y = b.normalized();
-    // q = x.m * 10^(k) / y.m with result scale x.s + k - y.s; aim for DivisionPlaces places and
-    // one guard digit for rounding.
-    int target = Num::DivisionPlaces + 1;
-    if (x.scale() > target + y.scale()) x = x.rounded(target + y.scale()); // finer than the result
-    int k = target + y.scale() - x.scale();
-    int128 num = x.mantissa();
-    int128 den = y.mantissa();
-    int128 scaled;
-    while (k > 0 && !mul_pow10(num, k, scaled))
-        --k;
-    if (k > 0) num = scaled;
-    int scale = x.scale() + k - y.scale();
-    int128 q = num / den;
-    int128 rem = num % den;
-    if (abs128(rem) * 2 >= abs128(den)) q += ((num < 0) != (den < 0)) ? -1 : 1;
-    Num r = Num::from_scaled(q, std::max(scale, 0));
-    return r.rounded(Num::DivisionPlaces).normalized();
+    using uint128 = unsigned __int128;
+    const Num x = a.normalized(), y = b.normalized();
+    const bool negative = x.is_negative() != y.is_negative();
+    const uint128 den = static_cast<uint128>(abs128(y.mantissa()));
+    const uint128 limit = static_cast<uint128>(~static_cast<uint128>(0) >> 1); // int128's maximum
+    // a / b = (x.m / y.m) * 10^shift; the quotient of the mantissas is taken to `digits` places.
+    const int shift = y.scale() - x.scale();
+    const int wanted = std::max(Num::DivisionPlaces + shift, 0);
+    uint128 q = static_cast<uint128>(abs128(x.mantissa())) / den;
+    uint128 rem = static_cast<uint128>(abs128(x.mantissa())) % den;
+    int digits = 0;
+    for (; digits < wanted; ++digits) {
+        if (q > (limit - 9) / 10) break; // no room for another place
+        // rem * 10 / den without forming rem * 10, which may not fit when den is large.
+        unsigned digit = 0;
+        uint128 next = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (next >= den - rem) {
+                next -= den - rem;
+                ++digit;
+            } else {
+                next += rem;
+            }
+        }
+        q = q * 10 + digit;
+        rem = next;
+    }
+    int scale = digits - shift;
+    if (scale > Num::DivisionPlaces) {
+        // The dividend was finer than the places kept: drop the extra digits, rounding on them (the
+        // remainder lies below the last of them, so it cannot tip an exact half).
+        uint128 p = static_cast<uint128>(pow10_128(scale - Num::DivisionPlaces));
+        uint128 dropped = q % p;
+        q /= p;
+        if (dropped * 2 >= p) ++q;
+        scale = Num::DivisionPlaces;
+    } else if (rem >= den - rem) {
+        ++q; // the remainder is at least half the divisor
+    }
+    // A negative scale means the integer part needs more digits than 38.
+    if (q > limit || scale < 0)
+        throw DecimalOverflow("decimal intermediate overflow: " + a.to_string() + " / " + b.to_string());
+    int128 m = static_cast<int128>(q);
+    return Num::from_scaled(negative ? -m : m, scale).normalized();
 }
 
 Num operator%(const Num& a, const Num& b) {

@@ -268,7 +268,12 @@ std::string grouped(std::string_view digits) {
 std::optional<std::string> number_text(const Picture& p, const Num& value) {
     Num n = value.rounded(p.places);
     bool negative = n.is_negative();
-    std::string body = n.abs().to_string(p.places);
+    std::string body;
+    try {
+        body = n.abs().to_string(p.places);
+    } catch (const DecimalError&) {
+        return std::nullopt; // more digits than any picture shows
+    }
     std::size_t point = body.find('.');
     std::string int_part = body.substr(0, point);
     std::string frac_part = point == std::string::npos ? "" : body.substr(point);
@@ -682,17 +687,24 @@ DeformatResult deformat(std::string_view typed, std::string_view picture) {
 }
 
 DeformatResult deformat(std::string_view typed, const Picture& p) {
-    switch (p.kind) {
-    case Picture::Kind::Number:
-        return deformat_number(p, typed);
-    case Picture::Kind::Date:
-        return deformat_date(p, typed);
-    case Picture::Kind::Time:
-        return deformat_time(p, typed);
-    case Picture::Kind::String:
-        return deformat_string(p, typed);
-    case Picture::Kind::Pattern:
-        return deformat_pattern(p, typed);
+    // Whatever a person types is an answer, never an error thrown out of the entry.
+    try {
+        switch (p.kind) {
+        case Picture::Kind::Number:
+            return deformat_number(p, typed);
+        case Picture::Kind::Date:
+            return deformat_date(p, typed);
+        case Picture::Kind::Time:
+            return deformat_time(p, typed);
+        case Picture::Kind::String:
+            return deformat_string(p, typed);
+        case Picture::Kind::Pattern:
+            return deformat_pattern(p, typed);
+        }
+    } catch (const DecimalError&) {
+        return refused("number too large for the field");
+    } catch (const std::exception&) {
+        return refused("does not fit the picture " + p.text);
     }
     return refused("unknown picture");
 }

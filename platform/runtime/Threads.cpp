@@ -1,6 +1,7 @@
 #include "platform/runtime/Threads.h"
 
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -23,16 +24,35 @@ std::mutex started_mutex;
 std::condition_variable started_done;
 int started_running = 0;
 
+// An error no handler caught ends its procedure, never the process: the windows it left open are
+// closed and the person is told which procedure ended and why.
+void report_ended_procedure(int number, const std::string& error) {
+    close_thread_windows();
+    std::string procedure = take_failed_procedure();
+    if (procedure.empty()) procedure = "on thread " + std::to_string(number);
+    std::fprintf(stderr, "procedure %s ended by an error: %s\n", procedure.c_str(), error.c_str());
+    try {
+        MESSAGE("The procedure " + procedure + " was ended by an error:|" + error, "Procedure Error",
+                MessageIcon::Stop);
+    } catch (...) {
+        // No display to tell: the line on stderr stands.
+    }
+}
+
 void run_started(const std::function<void()>& body, int number) {
     this_thread_number = number;
     {
         ProcedureLock::Hold hold;
+        take_failed_procedure();
         try {
             body();
         } catch (const ProcedureStopped&) {
             // STOP ended this procedure; the rest of the process goes on.
+            close_thread_windows();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "thread %d ended by an error: %s\n", number, e.what());
+            report_ended_procedure(number, e.what());
+        } catch (...) {
+            report_ended_procedure(number, "an error of unknown kind");
         }
     }
     std::lock_guard<std::mutex> g(started_mutex);

@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace kov {
 
 namespace {
 thread_local std::vector<Window*> thread_windows;
+thread_local std::string failed_procedure; // see take_failed_procedure()
 
 // A radio's value when the declaration gives none: its label without the access-key marks.
 std::string label_value(std::string_view label) {
@@ -32,6 +35,15 @@ constexpr int idle_limit = 1000;
 
 Window* current_window() {
     return thread_windows.empty() ? nullptr : thread_windows.back();
+}
+
+std::string take_failed_procedure() {
+    return std::exchange(failed_procedure, std::string());
+}
+
+void close_thread_windows() {
+    while (!thread_windows.empty())
+        thread_windows.back()->finish_close();
 }
 
 Window::Window(const WindowDecl& declaration)
@@ -105,7 +117,11 @@ Window::Window(const WindowDecl& declaration)
 }
 
 Window::~Window() {
-    if (open_) finish_close();
+    if (!open_) return;
+    // Closed by an error on its way out: the innermost such window names the procedure it ended.
+    if (std::uncaught_exceptions() > 0 && failed_procedure.empty())
+        failed_procedure = procedure_.empty() ? decl_.name : procedure_;
+    finish_close();
 }
 
 // ---- Binding
@@ -179,6 +195,7 @@ void Window::finish_close() {
 
 bool Window::accept() {
     if (!open_) return false;
+    failed_procedure.clear(); // an error that closed a window before this was handled
     if (closing_ || (current_.number == event::CloseWindow && !close_cancelled_)) {
         finish_close();
         return false;

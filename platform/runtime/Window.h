@@ -197,9 +197,11 @@ private:
     void refresh_from_variables();
     void show_value(Slot& slot);
     bool take_value(Slot& slot);
+    bool store_typed(const FieldRef& use, const Value& value);
     void normalise_focus();
     int access_key_target(char c) const;
     void finish_close();
+    friend void close_thread_windows();
     ListCell cell(const Slot& slot, int row, int column) const;
 
     WindowDecl decl_;
@@ -244,5 +246,12 @@ private:
 // The calling thread's newest open window (what the system's code addresses without naming a
 // window), nullptr when it has none.
 Window* current_window();
+
+// After an error ended a procedure thread: the procedure of the innermost window the error
+// closed on its way out ("" when it closed none), and the reading clears it.
+std::string take_failed_procedure();
+// Closes every window the calling thread still has open (after an error ended its procedure,
+// so none stays on screen without a thread to answer it).
+void close_thread_windows();
 
 } // namespace kov

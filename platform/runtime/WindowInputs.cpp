@@ -367,8 +367,7 @@ void Window::pick_row(int control, int row, KeyCode key) {
     std::string choice = list_field(control, row, 1).text();
     if (s.use.bound()) {
         ScreenValue v = screen_deformat(choice, s.state.picture);
-        if (!v.ok) return;
-        s.use.set(v.value);
+        if (!v.ok || !store_typed(s.use, v.value)) return;
         show_value(s);
     } else {
         s.state.text = choice;

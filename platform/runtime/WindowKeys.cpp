@@ -125,7 +125,7 @@ bool Window::default_key(KeyCode key, int target) {
             n += key == UpKey ? s.state.step : -s.state.step;
             n = std::clamp<long long>(n, s.state.range_low, s.state.range_high);
             if (s.use.bound()) {
-                s.use.set(Value(n));
+                if (!store_typed(s.use, Value(n))) return true;
                 show_value(s);
             } else {
                 s.state.text = std::to_string(n);

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Str.h"
 
+#include <exception>
+
 #if __has_include("platform/runtime/Picture.h")
 #include "platform/runtime/Picture.h"
 #define KOV_HAVE_PICTURE 1
@@ -28,8 +30,12 @@ std::string screen_format(const Value& value, std::string_view picture) {
 ScreenValue screen_deformat(std::string_view typed, std::string_view picture) {
     if (is_text_picture(picture)) return {true, Value(std::string(typed)), {}};
 #ifdef KOV_HAVE_PICTURE
-    DeformatResult r = deformat(typed, picture);
-    return {r.ok, r.value, r.reason};
+    try {
+        DeformatResult r = deformat(typed, picture);
+        return {r.ok, r.value, r.reason};
+    } catch (const std::exception& e) {
+        return {false, Value(), e.what()}; // a picture the runtime cannot read refuses, never throws
+    }
 #else
     return {true, Value(leading_number(typed)), {}};
 #endif

@@ -54,6 +54,27 @@ void Window::show_value(Slot& slot) {
     }
 }
 
+// Stores a value read from the screen. A number too large for its field is refused: the record
+// keeps its value, the screen the text. An integer variable that cannot hold the number (it
+// would wrap round) is refused the same way.
+bool Window::store_typed(const FieldRef& use, const Value& value) {
+    Value before = use.get();
+    try {
+        use.set(value);
+        const FieldShape& shape = use.shape();
+        if (value.is_number() && shape.kind == Value::Kind::Number && shape.digits == 0 &&
+            use.get().number() != value.number().truncated(0)) {
+            use.set(before);
+            rejected_reason_ = "number too large for the field";
+            return false;
+        }
+    } catch (const std::exception& e) {
+        rejected_reason_ = e.what();
+        return false;
+    }
+    return true;
+}
+
 bool Window::take_value(Slot& slot) {
     ControlState& s = slot.state;
     if (!slot.use.bound()) {
@@ -65,13 +86,7 @@ bool Window::take_value(Slot& slot) {
         rejected_reason_ = typed.reason.empty() ? "does not fit the picture " + s.picture : typed.reason;
         return false;
     }
-    try {
-        slot.use.set(typed.value);
-    } catch (const std::exception& e) {
-        // A number too large for its field: the record keeps its value, the screen the text.
-        rejected_reason_ = e.what();
-        return false;
-    }
+    if (!store_typed(slot.use, typed.value)) return false;
     rejected_reason_.clear();
     show_value(slot);
     return true;

@@ -56,6 +56,42 @@ TEST(Decimal, OverflowAndDivisionByZeroAreErrorsNamingTheValues) {
     EXPECT_THROW((Decimal<11, 2>(5) / Decimal<11, 2>(0)), kov::DecimalDivisionByZero);
 }
 
+// Quotients whose dividend needs more than 18 digits once scaled: each is exact to the places kept
+// or refused, never a value some powers of ten too small.
+TEST(Decimal, LargeQuotientsAreExactOrRefused) {
+    const Num third = Num(1) / Num(3); // 0.33333333333333333333
+    struct Case {
+        Num dividend;
+        Num divisor;
+        const char* six_places; // nullptr: DecimalOverflow
+    } cases[] = {
+        {n("10000000000000000000"), third, "30000000000000000000.300000"},
+        {n("-10000000000000000000"), third, "-30000000000000000000.300000"},
+        {n("99999999999980000000.000001"), third, "299999999999940000003.000003"}, // 9999999999.999²
+        {n("123456789012345678901234567"), n("0.007"), "17636684144620811271604938142.857143"},
+        {n("1"), n("99999999999999999999999999999999999999"), "0.000000"},
+        {n("0.000000000000000000015"), n("1"), "0.000000"},
+        {n("2"), n("3"), "0.666667"},
+        {n("99999999999999999999999999999999999"), n("0.0001"), nullptr}, // 39 integer digits
+        {n("170141183460469231731687303715884105727"), n("0.5"), nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.dividend.to_string() + " / " + c.divisor.to_string();
+        if (!c.six_places) {
+            EXPECT_THROW(c.dividend / c.divisor, kov::DecimalOverflow) << what;
+            continue;
+        }
+        EXPECT_EQ((c.dividend / c.divisor).to_string(6), c.six_places) << what;
+    }
+    // The quotient keeps twenty places, rounded half away from zero on what is left.
+    EXPECT_EQ((Num(2) / Num(3)).to_string(), "0.66666666666666666667");
+    EXPECT_EQ((n("-2") / Num(3)).to_string(), "-0.66666666666666666667");
+    EXPECT_EQ((n("0.000000000000000000015") / Num(1)).to_string(), "0.00000000000000000002");
+    // Stored into a decimal too small for it, the quotient is an overflow, not a smaller value.
+    Decimal<13, 3> big = n("9999999999.999");
+    EXPECT_THROW((Decimal<13, 3>(big * big / third)), kov::DecimalOverflow);
+}
+
 TEST(Decimal, ParseAndCompare) {
     EXPECT_FALSE(Num::parse("12a").has_value());
     EXPECT_FALSE(Num::parse("").has_value());

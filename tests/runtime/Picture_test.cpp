@@ -180,6 +180,34 @@ TEST_F(Picture, ReadsTypedNumbers) {
     EXPECT_EQ(kov::deformat("1.234", "n-10.2").reason, "at most 2 decimal places allowed");
 }
 
+// Text far longer than any field is refused by every numeric picture, never thrown out of the
+// entry; a value too large to show fills the width with '#'.
+TEST_F(Picture, EveryNumericPictureRefusesNumbersTooLongForIt) {
+    const std::string digits38(38, '9'), digits60(60, '9');
+    const std::string texts[] = {
+        digits38,
+        "-" + digits38,
+        digits60,
+        digits38 + ".5",
+        "1" + std::string(37, '0') + ".25",
+        "0." + std::string(39, '0') + "1",
+        "99,999,999,999,999,999,999,999,999,999,999,999,999",
+    };
+    const char* pictures[] = {"n-14.2", "n10.2B", "N-9.4~%~", "n$-12.2", "n(14.2)", "n14.2-",
+                              "n05",    "n_6",    "n-_9.2B",  "N-18.2B", "n-7",     "@N11.3B"};
+    for (const char* picture : pictures) {
+        for (const std::string& typed : texts) {
+            kov::DeformatResult r;
+            EXPECT_NO_THROW(r = kov::deformat(typed, picture)) << typed << " @" << picture;
+            EXPECT_FALSE(r.ok) << typed << " @" << picture << " gave " << r.value.text();
+            EXPECT_FALSE(r.reason.empty()) << typed << " @" << picture;
+        }
+        std::string shown;
+        EXPECT_NO_THROW(shown = kov::format(kov::Value(dec(digits38.c_str())), picture)) << picture;
+        EXPECT_EQ(shown, std::string(kov::Picture::of(picture).width, '#')) << picture;
+    }
+}
+
 TEST_F(Picture, ReadsTypedDatesWithTheCenturyWindow) {
     // Today is 15 March 2026: two-digit years fall in 1947..2046.
     struct Case {

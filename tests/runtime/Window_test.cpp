@@ -3,11 +3,13 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Storage.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +151,56 @@ TEST_F(FormTest, RejectedTextStaysOnScreenWithTheFocusAndNeverReachesTheRecord) 
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "Accepted ?OK"), 1);
     EXPECT_EQ(date, date_of(3, 6, 2021));
     EXPECT_TRUE(screen.failures().empty());
+}
+
+// Text that fits neither the picture nor the field is refused like any other bad entry: the
+// Rejected event, the entry's message, the text kept on screen and the record's value unchanged.
+TEST(WindowEntry, TextTooLongForThePictureOrTheFieldIsRefusedAndTheRecordKeepsItsValue) {
+    const std::string digits38(38, '9');
+    Decimal<5, 2> small = 7;
+    Decimal<11, 2> amount = 7;
+    std::int32_t count = 7;
+    I32 stored = 7;
+    struct Case {
+        const char* picture;
+        std::string typed;
+        FieldRef field;
+    } cases[] = {
+        {"@n-14.2", digits38, FieldRef(amount)},         {"@n10.2B", digits38 + ".5", FieldRef(amount)},
+        {"@N-9.4~%~", "-" + digits38, FieldRef(amount)}, {"@n_6", std::string(60, '1'), FieldRef(amount)},
+        {"@n-14.2", "123456", FieldRef(small)},      // fits the picture, not the field
+        {"@n-14", "99999999999", FieldRef(count)},   // would wrap round in 32 bits
+        {"@n-14", "-99999999999", FieldRef(stored)}, // the same in a record's field
+    };
+    for (const Case& c : cases) {
+        WindowDecl d;
+        d.name = "EntryWindow";
+        d.at = {0, 0, 200, 60};
+        d.add(entry("?Amount", {10, 10, 60, 10}, c.picture)).add(button("?OK", {10, 30, 40, 14}, "&OK"));
+        HeadlessDisplay screen;
+        ScopedDisplay use(screen);
+        Window w(d);
+        w.bind("?Amount", c.field);
+        screen.on("EntryTest")
+            .type("?Amount", c.typed)
+            .click("?OK")
+            .inspect([&](Window& w) {
+                EXPECT_EQ(w.focus(), w.number("?Amount")) << c.typed << " @" << c.picture;
+                EXPECT_EQ(w.screen_text(w.number("?Amount")), c.typed);
+                EXPECT_FALSE(w.rejected_reason().empty()) << c.typed << " @" << c.picture;
+            })
+            .close();
+        std::vector<std::string> seen;
+        w.open("EntryTest");
+        while (w.accept()) {
+            seen.push_back(event_name(w.event()) + (w.field() ? " " + w.control(w.field()).id : ""));
+            if (w.event() == event::Accepted && w.field() == w.number("?OK")) w.close();
+        }
+        EXPECT_TRUE(contains(seen, "Rejected ?Amount")) << c.typed << " @" << c.picture;
+        EXPECT_FALSE(contains(seen, "Accepted ?OK")) << c.typed << " @" << c.picture;
+        EXPECT_EQ(c.field.get().number(), Num(7)) << c.typed << " @" << c.picture;
+        EXPECT_TRUE(screen.failures().empty()) << screen.failures().front();
+    }
 }
 
 TEST_F(FormTest, AHandlerThatSendsTheFocusBackCancelsTheClickThatLeftTheField) {
