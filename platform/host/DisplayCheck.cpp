@@ -5,16 +5,27 @@
 namespace kov::host {
 
 namespace {
-bool set(const char* name) {
+std::string_view env(const char* name) {
     const char* v = std::getenv(name);
-    return v && *v;
+    return v ? v : "";
 }
 } // namespace
 
+std::string missing_display(std::string_view platform, std::string_view display, std::string_view wayland) {
+    const std::string x =
+        "there is no display to show the suite's windows on: set DISPLAY, or run it under a "
+        "virtual screen with xvfb-run -a";
+    if (platform.starts_with("wayland"))
+        return wayland.empty() ? "there is no Wayland display to show the suite's windows on: set "
+                                 "WAYLAND_DISPLAY, or run it under a virtual screen with xvfb-run -a"
+                               : "";
+    if (platform.empty()) return display.empty() && wayland.empty() ? x : ""; // Qt takes either
+    if (platform.starts_with("xcb")) return display.empty() ? x : "";
+    return {}; // offscreen, vnc, ...: no screen needed
+}
+
 std::string missing_display() {
-    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) return {};
-    return "there is no display to show the suite's windows on: set DISPLAY (or WAYLAND_DISPLAY), "
-           "or run it under a virtual screen with xvfb-run -a";
+    return missing_display(env("QT_QPA_PLATFORM"), env("DISPLAY"), env("WAYLAND_DISPLAY"));
 }
 
 } // namespace kov::host

@@ -1,5 +1,6 @@
 // The host's menu table, command line and demo folder settings.
 #include "platform/host/DemoCompany.h"
+#include "platform/host/DisplayCheck.h"
 #include "platform/host/MenuTable.h"
 #include "platform/host/SuiteOptions.h"
 #include "platform/runtime/Settings.h"
@@ -66,6 +67,27 @@ TEST(SuiteOptions, ReadsTheCommandLine) {
         EXPECT_EQ(o.smoke, c.smoke) << line;
         EXPECT_EQ(o.help, c.help) << line;
         EXPECT_EQ(!o.error.empty(), c.error) << line;
+    }
+}
+
+TEST(DisplayCheck, TheSuiteStartsOnlyWhereItsQtPlatformHasAScreen) {
+    struct Case {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool starts;
+    } cases[] = {
+        {"", ":0", "", true},         {"", "", "wayland-0", true}, // Qt's own choice
+        {"", "", "", false},          {"xcb", "", "wayland-0", false},    {"xcb", ":99", "", true},
+        {"wayland", ":0", "", false}, {"wayland", "", "wayland-0", true}, {"offscreen", "", "", true},
+        {"minimal", "", "", true}, // no screen needed
+    };
+    for (const Case& c : cases) {
+        const std::string told = kov::host::missing_display(c.platform, c.display, c.wayland);
+        EXPECT_EQ(told.empty(), c.starts) << c.platform << "|" << c.display << "|" << c.wayland;
+        if (!c.starts) {
+            EXPECT_NE(told.find("xvfb-run"), std::string::npos) << told;
+        }
     }
 }
 

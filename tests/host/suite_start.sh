@@ -22,7 +22,11 @@ expect() {
 }
 
 expect 2 "set DISPLAY" -- env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$suite" --smoke
+expect 2 "set DISPLAY" -- env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$suite" --smoke
 expect 2 'names no folder' -- env QT_QPA_PLATFORM=offscreen "$suite" --demo "" --smoke
+# A demo folder that cannot be made is named as it was given.
+: >plain
+expect 2 "cannot make the folder plain/demo" -- env QT_QPA_PLATFORM=offscreen "$suite" --demo plain/demo --smoke
 expect 2 "KOV_SUITE_SETTINGS names $work/missing.ini, which does not exist" -- \
     env QT_QPA_PLATFORM=offscreen KOV_SUITE_SETTINGS="$work/missing.ini" "$suite" --smoke
 
