@@ -184,7 +184,8 @@ std::vector<TourStop> screen_tour() {
         {"TAMBRILL",
          "BrowsePO03PurchaseOrders",
          {{"BrowsePO03PurchaseOrders", "purchase-order-browse", "?Change"},
-          {"UpdatePO03PurOrders", "purchase-order-form", ""}}},
+          {"UpdatePO03PurOrders", "purchase-order-form", "?DetailInfo"},
+          {"UpdatePO04DetailForm", "purchase-order-line-detail", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {
