@@ -37,6 +37,7 @@ struct SelectBrowseSpec {
     std::vector<BrowseColumn> columns;
     std::string range_field; // "POIT:Location": only records whose field equals range_value
     FieldRef range_value;
+    bool position_on_buffer = false; // opens on the record the caller's buffer names (or the next)
 };
 
 class SelectBrowseWindow : public WINDOWMANAGER {
@@ -46,6 +47,10 @@ public:
 
     int INIT() override {
         REQUEST = GLOBALREQUEST;
+        // The record to open on, as the caller left it (reading the first page moves the buffer).
+        FILEMANAGER& file = spec_.file->file();
+        std::vector<unsigned char> start(file.declaration().record_size);
+        std::memcpy(start.data(), file.buffer(), start.size());
         if (int rc = WINDOWMANAGER::INIT()) return rc;
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = 0;
@@ -62,6 +67,10 @@ public:
         OPEN();
         SETALERTS();
         RESET(true);
+        if (spec_.position_on_buffer) {
+            std::memcpy(file.buffer(), start.data(), start.size());
+            Browse.ResetFromFile();
+        }
         return 0;
     }
     int KILL() override {

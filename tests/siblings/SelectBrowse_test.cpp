@@ -5,6 +5,7 @@
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/SharedLibrary.h"
+#include "platform/runtime/Window.h"
 #include "tests/global/DataFixture.h"
 
 #include <gtest/gtest.h>
@@ -102,3 +103,22 @@ TEST(SiblingExports, EveryLookupTheFormsRunIsExportedWithItsSignature) {
 }
 
 } // namespace
+
+TEST_F(SiblingLookupTest, ChartOfAccountsOpensOnTheCallersAccount) {
+    SharedLibrary hasket(test::binary_folder() / "libHASKET.so", "HASKET");
+    ASSERT_EQ(ACCESS.GL02.OPEN(), 0);
+    for (const char* a : {"1000", "2000", "3000"}) {
+        ACCESS.GL02.CLEAR();
+        COA.AccountNumber = a;
+        ASSERT_EQ(ACCESS.GL02.INSERT(), 0);
+    }
+    ACCESS.GL02.CLOSE();
+    int selected = 0;
+    screen.on("BROWSECOA2").inspect([&](Window& w) { selected = w.selection(w.number("?Browse:1")); }).click("?Select");
+    COA.AccountNumber = "2000";
+    GLOBALREQUEST = SelectRecord;
+    hasket.exports().call<void()>("BROWSECOA2");
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+    EXPECT_EQ(COA.AccountNumber.clip(), "2000");
+    EXPECT_EQ(selected, 2);
+}

@@ -1,3 +1,4 @@
+#include "platform/siblings/HASKET/Procedures.h"
 #include "platform/siblings/SiblingFrame.h"
 
 #include <array>
@@ -6,6 +7,7 @@ namespace {
 const std::array entries{
     kov::exported("HASKET:INIT", &kov::sibling::INIT),
     kov::exported("HASKET:KILL", &kov::sibling::KILL),
+    kov::exported("BROWSECOA2", &BROWSECOA2),
 };
 const kov::ExportTable table{"HASKET", entries};
 } // namespace

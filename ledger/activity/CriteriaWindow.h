@@ -1,0 +1,41 @@
+// What every ledger criteria window does the same way, written once: the chart-of-accounts
+// look-up (HASKET's BROWSECOA2 as look-up 1), accepting a typed account, the CSV check box that
+// enables its folder and file, the folder button, the printer line, and the PDF name of a run.
+#pragma once
+
+#include "common/ReportFileName.h"
+#include "common/WindowFrame.h"
+#include "platform/runtime/Str.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace activity {
+
+class CriteriaWindow : public module::WindowFrame {
+public:
+    CriteriaWindow(kov::Window& window, module::WindowSetup setup);
+
+protected:
+    void set_up() override;
+
+    // The look-up button of an account field: the browse opens on the typed account; a chosen
+    // account replaces it.
+    void LookUpAccount(kov::Str<15>& field, std::string_view control);
+    // An account typed and accepted: when it is not in the chart, the browse offers one; a
+    // cancelled browse puts the focus back on the field.
+    void AcceptAccount(kov::Str<15>& field, std::string_view control);
+    // Fills a blank last account from the first.
+    void FillLast(const kov::Str<15>& first, kov::Str<15>& last, std::string_view last_control);
+    // The CSV check box: ticked enables the folder, the file and the folder button.
+    void EnableCsv(bool ticked, const std::vector<std::string>& controls);
+    // The folder button: the folder dialog on the field; a folder is taken only whole.
+    void ChooseFolder(kov::Str<80>& folder, std::string_view control);
+    // The "Selected Printer: ..." line.
+    static std::string PrinterLine();
+
+    int Control(std::string_view id) const;
+};
+
+} // namespace activity

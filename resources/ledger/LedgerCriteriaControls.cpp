@@ -1,0 +1,38 @@
+#include "resources/ledger/LedgerCriteriaControls.h"
+
+namespace activity {
+
+using namespace kov::ctl;
+
+void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y) {
+    static constexpr std::array<const char*, 9> labels{
+        " Journal Entry",      " Sales Journal",   " Cash Receipt Journal", " Purchase Journal", " Cash Disbursements",
+        " Payroll Journal",    " Job Cost Journal", " Inventory Journal",   " J1 - J9 User Defined"};
+    w.add(group("?JournalGroup", {x, y, 200, 70}, "Source Journals"));
+    for (std::size_t i = 0; i < JournalBoxes.size(); ++i) {
+        const int col = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
+        w.add(check("?" + prefix + JournalBoxes[i], {x + 8 + col * 96, y + 12 + row * 11, 92, 10}, labels[i])
+                  .values("1", "0"));
+    }
+}
+
+void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::string& folder, const std::string& file,
+                 int x, int y) {
+    w.add(check("?" + check_id, {x, y, 80, 10}, " Create CSV File:").values("1", "0"))
+        .add(entry("?" + folder, {x + 84, y, 150, 10}, "@s80").disable())
+        .add(button("?FolderButton", {x + 238, y, 14, 10}, "...").disable())
+        .add(prompt("?FolderExample", {x + 84, y + 11, 150, 8}, "(E.G. C:\\DOCS\\KOVCSV)"))
+        .add(entry("?" + file, {x + 84, y + 22, 90, 10}, "@s20").disable())
+        .add(prompt("?FileExample", {x + 84, y + 33, 150, 8}, "(E.G. FILENAME.CSV)"));
+}
+
+void AddRunButtons(kov::WindowDecl& w, int x, int y) {
+    w.add(string("?LOC:PRINTERNAME", {x, y, 200, 10}, "@s40"))
+        .add(button("?Print", {x, y + 14, 45, 14}, " &Print"))
+        .add(button("?Preview", {x + 50, y + 14, 45, 14}, "P&review"))
+        .add(button("?PDF", {x + 100, y + 14, 45, 14}, " P&DF"))
+        .add(button("?Cancel", {x + 150, y + 14, 45, 14}, "&Cancel"))
+        .add(button("?Help", {x + 200, y + 14, 45, 14}, "&Help"));
+}
+
+} // namespace activity
