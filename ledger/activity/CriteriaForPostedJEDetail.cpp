@@ -1,0 +1,241 @@
+// The window "Posted Journal Entry Detail Report": the order and the selection of the posted
+// journal-entry detail report, its CSV file, and Print, Preview or PDF. It stays open after each
+// run; the order and the CSV folder and file come back the next time it opens.
+#include "common/CALENDARBRESK.h"
+#include "common/LibraryGlobals.h"
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/CriteriaSettings.h"
+#include "ledger/activity/CriteriaWindow.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "ledger/activity/PostedJEDetail.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "resources/ledger/CriteriaForPostedJEDetail.h"
+#include "resources/ledger/LedgerCriteriaControls.h"
+
+namespace activity {
+
+namespace {
+
+const std::vector<std::string> CsvControls{"?MOD:CSVFOLDER", "?MOD:FILEFORCSV", "?FolderButton"};
+
+class PostedJEWindow : public CriteriaWindow {
+public:
+    explicit PostedJEWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+
+    PostedJECriteria LOC;
+    kov::Str<40> PRINTERNAME;
+    kov::Str<60> PDFFileName;
+    std::uint16_t preview_ = 0;
+    kov::Str<1> pdf_ = "N";
+    std::string report_ini_;
+    std::string program_folder_;
+
+protected:
+    static module::WindowSetup Setup() {
+        module::WindowSetup s;
+        s.procedure = "CriteriaForPostedJEDetail";
+        s.help_topic = "Posted_Journal_Entry_Detail_Report.htm";
+        s.close_button = "?Cancel";
+        s.first_field = "?LOC:PostedJEOrder";
+        s.menu_level = true;
+        return s;
+    }
+
+    void set_up() override {
+        CriteriaWindow::set_up();
+        kov::Window& w = window();
+        PRINTERNAME = PrinterLine();
+        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        w.bind("?LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
+        w.bind("?LOC:PostedJEAcct1", kov::FieldRef(LOC.PostedJEAcct1));
+        w.bind("?LOC:PostedJEAcct2", kov::FieldRef(LOC.PostedJEAcct2));
+        w.bind("?LOC:ExclAcct1", kov::FieldRef(LOC.ExclAcct1));
+        w.bind("?LOC:ExclAcct2", kov::FieldRef(LOC.ExclAcct2));
+        w.bind("?LOC:PostedJEMask", kov::FieldRef(LOC.PostedJEMask));
+        w.bind("?LOC:PostedJEDate1", kov::FieldRef(LOC.PostedJEDate1));
+        w.bind("?LOC:PostedJEDate2", kov::FieldRef(LOC.PostedJEDate2));
+        w.bind("?LOC:PostedJEPM1", kov::FieldRef(LOC.PostedJEPM1));
+        w.bind("?LOC:PostedJEPM2", kov::FieldRef(LOC.PostedJEPM2));
+        w.bind("?LOC:PostedJEBatch", kov::FieldRef(LOC.PostedJEBatch));
+        w.bind("?LOC:PostedJEDesc", kov::FieldRef(LOC.PostedJEDesc));
+        w.bind("?GLO:PostedJEAmt", kov::FieldRef(::module::GLO.PostedJEAmt));
+        w.bind("?MOD:CSVFILE", kov::FieldRef(MOD.CSVFILE));
+        w.bind("?MOD:CSVFOLDER", kov::FieldRef(MOD.CSVFOLDER));
+        w.bind("?MOD:FILEFORCSV", kov::FieldRef(MOD.FILEFORCSV));
+        kov::Str<1>* flags[] = {&LOC.PostedJEJE, &LOC.PostedJESJ, &LOC.PostedJECR, &LOC.PostedJEPJ, &LOC.PostedJECD,
+                                &LOC.PostedJEPY, &LOC.PostedJEJC, &LOC.PostedJEIN, &LOC.PostedJEUser};
+        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
+            w.bind("?LOC:PostedJE" + std::string(JournalBoxes[i]), kov::FieldRef(*flags[i]));
+    }
+
+    void open_files() override {
+        RELATE.GL02.OPEN();
+        RELATE.GL04.OPEN();
+    }
+    void close_files() override {
+        RELATE.GL04.CLOSE();
+        RELATE.GL02.CLOSE();
+    }
+
+    int before_open() override {
+        LOC = PostedJECriteria{};
+        LoadCriteriaSettings();
+        LOC.PostedJEMask = NoMask;
+        ::module::GLO.PostedJEAmt = kov::Num(0);
+        MOD.CSVFILE = 0;
+        return 0;
+    }
+
+    int TAKEWINDOWEVENT() override {
+        if (EVENT() == kov::event::OpenWindow && ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        return CriteriaWindow::TAKEWINDOWEVENT();
+    }
+
+    int TAKEFIELDEVENT() override {
+        const int f = FIELD();
+        if (f == Control("?LOC:PostedJEAcct1")) FillLast(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
+        if (f == Control("?LOC:ExclAcct1")) FillLast(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
+        if (f == Control("?MOD:CSVFILE")) EnableCsv(MOD.CSVFILE == 1, CsvControls);
+        const int rc = CriteriaWindow::TAKEFIELDEVENT();
+        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 != 0 && LOC.PostedJEDate2 == 0) {
+            LOC.PostedJEDate2 = LOC.PostedJEDate1;
+            window().display(Control("?LOC:PostedJEDate2"));
+        }
+        if (f == Control("?LOC:PostedJEPM1") && LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) {
+            LOC.PostedJEPM2 = LOC.PostedJEPM1;
+            window().display(Control("?LOC:PostedJEPM2"));
+        }
+        return rc;
+    }
+
+    int TAKEREJECTED() override {
+        // A typed text that is no date: the calendar offers one.
+        for (const char* id : {"?LOC:PostedJEDate1", "?LOC:PostedJEDate2"})
+            if (FIELD() == Control(id)) {
+                AskDate(id == std::string_view("?LOC:PostedJEDate1") ? LOC.PostedJEDate1 : LOC.PostedJEDate2, id);
+                return Level.Benign;
+            }
+        return CriteriaWindow::TAKEREJECTED();
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        struct AccountField {
+            const char* field;
+            const char* lookup;
+            kov::Str<15>* value;
+        };
+        const AccountField accounts[] = {{"?LOC:PostedJEAcct1", "?LookupAcct1", &LOC.PostedJEAcct1},
+                                         {"?LOC:PostedJEAcct2", "?LookupAcct2", &LOC.PostedJEAcct2},
+                                         {"?LOC:ExclAcct1", "?LookupExcl1", &LOC.ExclAcct1},
+                                         {"?LOC:ExclAcct2", "?LookupExcl2", &LOC.ExclAcct2}};
+        for (const AccountField& a : accounts) {
+            if (f == Control(a.lookup)) {
+                LookUpAccount(*a.value, a.field);
+                return Level.Benign;
+            }
+            if (f == Control(a.field)) AcceptAccount(*a.value, a.field);
+        }
+        if (f == Control("?CalDate1") || f == Control("?CalDate2")) {
+            UPDATE();
+            const bool first = f == Control("?CalDate1");
+            AskDate(first ? LOC.PostedJEDate1 : LOC.PostedJEDate2, first ? "?LOC:PostedJEDate1" : "?LOC:PostedJEDate2");
+        }
+        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0) AskDate(LOC.PostedJEDate1, "?LOC:PostedJEDate1");
+        if (f == Control("?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0) AskDate(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
+        for (auto [id, value] : {std::pair{"?LOC:PostedJEPM1", &LOC.PostedJEPM1}, std::pair{"?LOC:PostedJEPM2", &LOC.PostedJEPM2}})
+            if (f == Control(id) && *value > LastPostMonth) {
+                kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
+                             kov::MessageIcon::Information);
+                window().select(id);
+                window().control(id).changed = true;
+                return Level.Notify;
+            }
+        if (f == Control("?FolderButton")) ChooseFolder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
+        if (f == Control("?Print")) RunReport(0, "N");
+        if (f == Control("?Preview")) RunReport(1, "N");
+        if (f == Control("?PDF")) RunReport(0, "Y");
+        return CriteriaWindow::TAKEACCEPTED();
+    }
+
+private:
+    void AskDate(std::int32_t& date, const char* id) {
+        if (const std::int32_t chosen = ZT::CALENDARVORNEX(date)) {
+            date = chosen;
+            window().display();
+        } else {
+            window().select(id);
+        }
+    }
+
+    void LoadCriteriaSettings() {
+        report_ini_ = ReportIniName();
+        LOC.PostedJEOrder = ReadCriteria(report_ini_, "PJEDTL", "ORDER", "Account Number");
+        if (PostedJEOrderNumber(LOC.PostedJEOrder.view()) == 0) LOC.PostedJEOrder = "Account Number";
+        program_folder_ = ProgramFolder();
+        const CsvLocation l = LoadCsvLocation(PostedDetailCsv, program_folder_);
+        MOD.CSVFOLDER = l.folder;
+        MOD.FILEFORCSV = l.file;
+    }
+
+    void SaveCriteriaSettings() {
+        SaveCriteria(report_ini_, "PJEDTL", "ORDER", LOC.PostedJEOrder.clip());
+        SaveCsvLocation(PostedDetailCsv, program_folder_, {MOD.CSVFOLDER, MOD.FILEFORCSV});
+    }
+
+    bool Refuse(const char* text, const char* caption, const char* focus) {
+        kov::MESSAGE(text, caption, *caption ? kov::MessageIcon::Information : kov::MessageIcon::None);
+        if (*focus) window().select(focus);
+        return false;
+    }
+
+    bool Checks() {
+        if (LOC.PostedJEOrder.blank()) return Refuse("You Must Select an Order for Report", "", "");
+        if (LOC.PostedJEAcct1 > LOC.PostedJEAcct2)
+            return Refuse("Invalid Account Number Range", "Invalid Entry", "?LOC:PostedJEAcct1");
+        if ((!LOC.PostedJEAcct1.blank() || !LOC.PostedJEAcct2.blank()) && !IsNoMask(LOC.PostedJEMask))
+            return Refuse("Cannot Have Both a Mask and a Range", "Invalid Entry", "?LOC:PostedJEAcct1");
+        if (LOC.PostedJEDate1 > LOC.PostedJEDate2)
+            return Refuse("Invalid Date Range", "Invalid Entry", "?LOC:PostedJEDate1");
+        if (LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) return Refuse("You Must Enter an Ending Post Month", "", "");
+        if (LOC.PostedJEPM1 == 0 && LOC.PostedJEPM2 != 0)
+            return Refuse("You Must Enter a Beginning Post Month", "", "");
+        if (LOC.PostedJEPM1 > LOC.PostedJEPM2)
+            return Refuse("Ending Post Month is Greater Than Beginning Post Month", "Invalid Entry", "?LOC:PostedJEPM1");
+        return true;
+    }
+
+    void RunReport(std::uint16_t preview, const char* pdf) {
+        MOD.CSVPath = CsvPath({MOD.CSVFOLDER, MOD.FILEFORCSV});
+        UPDATE();
+        preview_ = preview;
+        pdf_ = pdf;
+        if (!Checks()) return;
+        if (preview == 1 || pdf_ == "Y") {
+            module::ReportFileName names("CriteriaForPostedJEDetail");
+            names.GetTodayDateParts();
+            if (names.MakePdfFileName(PDFFileName) != 0) return;
+        }
+        SaveCriteriaSettings();
+        PrintPostedJEDetailRpt(LOC.PostedJEOrder.str(), LOC.PostedJEAcct1.str(), LOC.PostedJEAcct2.str(),
+                               LOC.PostedJEMask.str(), LOC.PostedJEDate1, LOC.PostedJEDate2, LOC.PostedJEPM1,
+                               LOC.PostedJEPM2, LOC.PostedJEBatch.str(), LOC.PostedJEDesc.str(), LOC.PostedJEJE.str(),
+                               LOC.PostedJECR.str(), LOC.PostedJECD.str(), LOC.PostedJEIN.str(), LOC.PostedJEPY.str(),
+                               LOC.PostedJESJ.str(), LOC.PostedJEPJ.str(), LOC.PostedJEJC.str(), LOC.PostedJEUser.str(),
+                               preview_, PDFFileName.str(), pdf_.str(), LOC.ExclAcct1.str(), LOC.ExclAcct2.str());
+        window().display();
+    }
+};
+
+} // namespace
+
+} // namespace activity
+
+void CriteriaForPostedJEDetail() {
+    kov::Window w(activity::CriteriaForPostedJEDetailWindow());
+    activity::PostedJEWindow ThisWindow(w);
+    GLOBALRESPONSE = ThisWindow.RUN();
+}

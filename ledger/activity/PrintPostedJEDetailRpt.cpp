@@ -1,0 +1,289 @@
+// The posted journal-entry detail report: GL01 lines joined to their account's name, selected
+// by the view's filter (range, dates, post months, batch, description, amount, journals) and,
+// line by line, by the mask and the excluded range; grouped per account, batch or post month by
+// the report's declared break, with a total line per group and a report total.
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/CsvOutput.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "ledger/activity/PostedJEDetail.h"
+#include "common/LibraryGlobals.h"
+#include "common/ReportFrame.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/global/ViewClass.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Picture.h"
+#include "resources/ledger/PrintPostedJEDetailRpt.h"
+
+#include <array>
+
+namespace activity {
+
+namespace {
+
+struct OrderRow {
+    std::string_view text;
+    std::string_view view_order;
+    std::string_view title;
+};
+constexpr std::array<OrderRow, 4> Orders{{
+    {"Account Number", "DTL:AccountNumber, DTL:TransactionDate", "Account Number Order"},
+    {"Batch ID", "DTL:BatchID, DTL:JESource, DTL:PostMonth, DTL:AccountNumber", "Batch ID Order"},
+    {"Post Month", "DTL:PostMonth, DTL:AccountNumber, DTL:TransactionDate", "Post Month Order"},
+    {"Journal Entry Description", "DTL:Description, DTL:AccountNumber, DTL:TransactionDate", "Description Order"},
+}};
+
+std::string amount_text(const kov::Num& n, std::string_view picture) {
+    return kov::format(kov::Value(n), picture);
+}
+
+class PostedJEDetailReport : public module::ReportFrame {
+public:
+    PostedJEDetailReport(module::ReportRunOptions options, const PostedJECriteria& criteria)
+        : ReportFrame(std::move(options)), LOC(criteria) {
+        order_ = PostedJEOrderNumber(LOC.PostedJEOrder.view());
+        // The window's choices as they stand now: a later change cannot reach this run.
+        amount_ = ::module::GLO.PostedJEAmt;
+        negative_amount_ = -amount_.num();
+        csv_wanted_ = MOD.CSVFILE == 1;
+        csv_path_ = MOD.CSVPath.clip();
+    }
+
+protected:
+    const kov::ReportDeclaration& declaration() const override { return PrintPostedJEDetailRptReport(order_); }
+    FILEMANAGER& process_file() override { return ACCESS.GL01; }
+
+    void open_files() override {
+        ACCESS.GL01.USEFILE();
+        ACCESS.GL02.USEFILE();
+        ACCESS.GL04.USEFILE();
+        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        company_ = COM.COMPANYNAME.clip();
+        run_date_ = kov::today();
+        run_time_ = kov::clock_time();
+        ACCESS.GL02.SEND("QUICKSCAN=on");
+    }
+    void close_files() override {
+        ACCESS.GL02.SEND("QUICKSCAN=off");
+        ACCESS.GL04.CLOSE();
+        ACCESS.GL02.CLOSE();
+        ACCESS.GL01.CLOSE();
+    }
+
+    void bind_fields() override {
+        BindName("LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
+        BindName("COA:AccountNumber", kov::FieldRef(COA.AccountNumber));
+        BindName("COA:GLDESCRIPTION", kov::FieldRef(COA.GLDESCRIPTION));
+        BindName("GLO:PostedJEAmt", kov::FieldRef(amount_));
+    }
+
+    int set_filter() override {
+        view_ = std::make_unique<ViewClass>(ACCESS.GL01);
+        view_->JOIN(ACCESS.GL02, GL02Record::BYACCOUNTNUMBER, {"DTL:AccountNumber"});
+        view_->SETORDER(Orders[(order_ ? order_ : 1) - 1].view_order);
+        for (auto [name, ref] : std::initializer_list<std::pair<const char*, kov::FieldRef>>{
+                 {"LOC:PostedJEAcct1", kov::FieldRef(LOC.PostedJEAcct1)},
+                 {"LOC:PostedJEAcct2", kov::FieldRef(LOC.PostedJEAcct2)},
+                 {"LOC:PostedJEDate1", kov::FieldRef(LOC.PostedJEDate1)},
+                 {"LOC:PostedJEDate2", kov::FieldRef(LOC.PostedJEDate2)},
+                 {"LOC:PostedJEPM1", kov::FieldRef(LOC.PostedJEPM1)},
+                 {"LOC:PostedJEPM2", kov::FieldRef(LOC.PostedJEPM2)},
+                 {"LOC:PostedJEBatch", kov::FieldRef(LOC.PostedJEBatch)},
+                 {"LOC:PostedJEDesc", kov::FieldRef(LOC.PostedJEDesc)},
+                 {"GLO:PostedJEAmt", kov::FieldRef(amount_)},
+                 {"LOC:PostedJENegAmt", kov::FieldRef(negative_amount_)},
+                 {"COA:AccountNumber", kov::FieldRef(COA.AccountNumber)}})
+            view_->BIND(name, ref);
+        return view_->SETFILTER(Filter());
+    }
+    int open_process() override { return view_->OPEN(); }
+    int next_record() override { return view_->NEXT(); }
+    void close_process() override {
+        if (view_) view_->CLOSE();
+        view_.reset();
+    }
+
+    bool accept_record() override {
+        if (!IsNoMask(LOC.PostedJEMask) && !MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber)) return false;
+        // InExclusionRange
+        if (!LOC.ExclAcct1.blank() && DTL.AccountNumber >= LOC.ExclAcct1 && DTL.AccountNumber <= LOC.ExclAcct2)
+            return false;
+        return true;
+    }
+
+    void set_up_report(kov::Report& r) override {
+        r.set_text("?COM:COMPANYNAME", company_);
+        r.set_text("?ReportDate", std::to_string(run_date_));
+        r.set_text("?ReportTime", std::to_string(run_time_));
+        r.set_text("?LOC:RPTORDERTITLE", order_ ? std::string(Orders[order_ - 1].title) : "");
+        std::array<std::string, 7> t; // titles 1 to 6
+        const auto pm = [](std::uint16_t a, std::uint16_t b) {
+            return "For Post Months " + std::to_string(a) + " thru " + std::to_string(b);
+        };
+        if (!LOC.PostedJEAcct1.blank())
+            t[1] = "For Accounts " + LOC.PostedJEAcct1.clip() + " thru " + LOC.PostedJEAcct2.clip();
+        if (!LOC.PostedJEAcct1.blank() && LOC.PostedJEPM1 != 0) t[3] = pm(LOC.PostedJEPM1, LOC.PostedJEPM2);
+        if (LOC.PostedJEAcct1.blank() && LOC.PostedJEPM1 != 0) t[1] = pm(LOC.PostedJEPM1, LOC.PostedJEPM2);
+        if (LOC.PostedJEDate1 != 0)
+            t[2] = "For Dates " + kov::format(kov::Value(LOC.PostedJEDate1), "@d1") + " thru " +
+                   kov::format(kov::Value(LOC.PostedJEDate2), "@d1");
+        if (!IsNoMask(LOC.PostedJEMask)) t[3] = "For Account Mask: " + std::string(LOC.PostedJEMask.view());
+        if (!LOC.PostedJEDesc.blank()) t[4] = "For Description: " + std::string(LOC.PostedJEDesc.view());
+        if (!LOC.PostedJEBatch.blank()) t[5] = "For Batch ID: " + std::string(LOC.PostedJEBatch.view());
+        if (!amount_.is_zero()) t[6] = "For J/E Amount: " + amount_text(amount_.num(), "@n12.2");
+        for (int i = 1; i <= 6; ++i)
+            r.set_text("?LOC:RPTTITLE" + std::to_string(i), t[i]);
+        csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal", "Post Month",
+                  "Amount"});
+    }
+
+    void print_record(kov::Report& r) override {
+        const kov::Num amount = DTL.TransAmount.num();
+        r.set_text("?DTL:AccountNumber", DTL.AccountNumber.clip());
+        r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
+        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
+        r.set_text("?DTL:Description", DTL.Description.clip());
+        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
+        r.set_text("?DTL:BatchID", DTL.BatchID.clip());
+        r.set_text("?DTL:JESource", DTL.JESource.clip());
+        r.set_text("?DTL:PostMonth", std::to_string(static_cast<int>(DTL.PostMonth)));
+        r.set_text("?LOC:TRANSAMT", amount.abs().to_string(2));
+        r.set_text("?LOC:CRSIGN", amount.is_negative() ? "CR" : "");
+        r.print("DETAIL");
+        if (!amount.is_zero())
+            csv_.Add({CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
+                      CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
+                      CsvEscapeQuotes(DTL.Description.view()),
+                      CsvTrimmed(kov::format(kov::Value(static_cast<long long>(DTL.CHECKNUMBER)), "@P#########PB")),
+                      CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
+                      std::to_string(static_cast<int>(DTL.PostMonth)), CsvTrimmed(amount_text(amount, "@n-17.2"))});
+    }
+
+    void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
+        ShowSigned(r, GroupTotal("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
+    }
+
+    void print_end(kov::Report& r) override {
+        ShowSigned(r, GroupTotal("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
+        r.print("REPORTTOTAL");
+    }
+
+    void finish(bool completed) override { csv_.Write(completed, csv_wanted_, csv_path_); }
+
+private:
+    static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount, std::string_view sign) {
+        r.set_text(amount, total.abs().to_string(2));
+        r.set_text(sign, total.is_negative() ? "CR" : "");
+    }
+
+    // The selection the view makes: each clause that applies, joined by AND, every value bound.
+    std::string Filter() const {
+        std::vector<std::string> clauses;
+        if (!LOC.PostedJEAcct1.blank()) {
+            // The chart's account, as joined; the detail line's own number lets the database
+            // narrow the walk first (a joined line has the same number).
+            clauses.push_back("(DTL:AccountNumber >= LOC:PostedJEAcct1 AND DTL:AccountNumber <= LOC:PostedJEAcct2)");
+            clauses.push_back("(COA:AccountNumber >= LOC:PostedJEAcct1 AND COA:AccountNumber <= LOC:PostedJEAcct2)");
+        }
+        if (LOC.PostedJEDate1 != 0)
+            clauses.push_back(
+                "(DTL:TransactionDate >= LOC:PostedJEDate1 AND DTL:TransactionDate <= LOC:PostedJEDate2)");
+        if (LOC.PostedJEPM1 != 0)
+            clauses.push_back("(DTL:PostMonth >= LOC:PostedJEPM1 AND DTL:PostMonth <= LOC:PostedJEPM2)");
+        if (!LOC.PostedJEBatch.blank()) clauses.push_back("(DTL:BatchID = LOC:PostedJEBatch)");
+        if (!LOC.PostedJEDesc.blank()) clauses.push_back("(DTL:Description = LOC:PostedJEDesc)");
+        // The amount's absolute value, debit or credit; the two comparisons let the database
+        // take it (a negative criterion can match no line).
+        if (amount_.num().is_negative())
+            clauses.push_back("(ABS(DTL:TransAmount) = GLO:PostedJEAmt)");
+        else if (!amount_.is_zero())
+            clauses.push_back("(DTL:TransAmount = GLO:PostedJEAmt OR DTL:TransAmount = LOC:PostedJENegAmt)");
+        if (std::string journals = BuildJournalFilter(); !journals.empty()) clauses.push_back("(" + journals + ")");
+        std::string filter;
+        for (const std::string& c : clauses)
+            filter += (filter.empty() ? "" : " AND ") + c;
+        return filter;
+    }
+
+    std::string BuildJournalFilter() const {
+        std::string list;
+        const auto add = [&list](std::string_view code) {
+            list += (list.empty() ? "" : " OR ") + std::string("DTL:JESource = '") + std::string(code) + "'";
+        };
+        const std::array<std::pair<const kov::Str<1>*, std::string_view>, 8> flags{{{&LOC.PostedJEJE, "JE"},
+                                                                                      {&LOC.PostedJECR, "CR"},
+                                                                                      {&LOC.PostedJECD, "CD"},
+                                                                                      {&LOC.PostedJEIN, "IN"},
+                                                                                      {&LOC.PostedJEPY, "PY"},
+                                                                                      {&LOC.PostedJESJ, "SJ"},
+                                                                                      {&LOC.PostedJEPJ, "PJ"},
+                                                                                      {&LOC.PostedJEJC, "JC"}}};
+        for (const auto& [flag, code] : flags)
+            if (*flag == "1") add(code);
+        if (LOC.PostedJEUser == "1")
+            for (char n = '1'; n <= '9'; ++n)
+                add(std::string("J") + n);
+        return list;
+    }
+
+    PostedJECriteria LOC;
+    int order_ = 0;
+    kov::Decimal<15, 2> amount_;
+    kov::Decimal<15, 2> negative_amount_;
+    bool csv_wanted_ = false;
+    std::string csv_path_;
+    std::string company_;
+    std::int32_t run_date_ = 0;
+    std::int32_t run_time_ = 0;
+    std::unique_ptr<ViewClass> view_;
+    CsvOutput csv_;
+};
+
+} // namespace
+
+int PostedJEOrderNumber(std::string_view order) {
+    for (std::size_t i = 0; i < Orders.size(); ++i)
+        if (kov::clip(order) == Orders[i].text) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+} // namespace activity
+
+void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::string last_account,
+                            std::string mask, std::int32_t first_date, std::int32_t last_date,
+                            std::uint16_t first_post_month, std::uint16_t last_post_month, std::string batch,
+                            std::string description, std::string je, std::string cr, std::string cd, std::string in,
+                            std::string py, std::string sj, std::string pj, std::string jc, std::string user,
+                            std::uint16_t preview, std::string pdf_file, std::string pdf, std::string first_excluded,
+                            std::string last_excluded) {
+    activity::PostedJECriteria c;
+    c.PostedJEOrder = order;
+    c.PostedJEAcct1 = first_account;
+    c.PostedJEAcct2 = last_account;
+    c.PostedJEMask = mask;
+    c.PostedJEDate1 = first_date;
+    c.PostedJEDate2 = last_date;
+    c.PostedJEPM1 = first_post_month;
+    c.PostedJEPM2 = last_post_month;
+    c.PostedJEBatch = batch;
+    c.PostedJEDesc = description;
+    c.PostedJEJE = je;
+    c.PostedJECR = cr;
+    c.PostedJECD = cd;
+    c.PostedJEIN = in;
+    c.PostedJEPY = py;
+    c.PostedJESJ = sj;
+    c.PostedJEPJ = pj;
+    c.PostedJEJC = jc;
+    c.PostedJEUser = user;
+    c.ExclAcct1 = first_excluded;
+    c.ExclAcct2 = last_excluded;
+    module::ReportRunOptions o;
+    o.procedure = "PrintPostedJEDetailRpt";
+    o.previewer_ini = "CPCSRPTS.INI";
+    o.text_output = "POSTEDJE.TXT";
+    o.preview = preview != 0;
+    o.pdf = kov::clip(pdf) == "Y";
+    o.pdf_file = pdf_file;
+    activity::PostedJEDetailReport(std::move(o), c).Run();
+}
