@@ -1,6 +1,7 @@
 // The window "Posted Journal Entry Detail Report": the order and the selection of the posted
 // journal-entry detail report, its CSV file, and Print, Preview or PDF. It stays open after each
 // run; the order and the CSV folder and file come back the next time it opens.
+#include "resources/ledger/CriteriaForPostedJEDetail.h"
 #include "common/CALENDARBRESK.h"
 #include "common/LibraryGlobals.h"
 #include "ledger/activity/AccountSelection.h"
@@ -12,7 +13,6 @@
 #include "platform/global/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
-#include "resources/ledger/CriteriaForPostedJEDetail.h"
 #include "resources/ledger/LedgerCriteriaControls.h"
 
 namespace activity {
@@ -65,8 +65,9 @@ protected:
         w.bind("?MOD:CSVFILE", kov::FieldRef(MOD.CSVFILE));
         w.bind("?MOD:CSVFOLDER", kov::FieldRef(MOD.CSVFOLDER));
         w.bind("?MOD:FILEFORCSV", kov::FieldRef(MOD.FILEFORCSV));
-        kov::Str<1>* flags[] = {&LOC.PostedJEJE, &LOC.PostedJESJ, &LOC.PostedJECR, &LOC.PostedJEPJ, &LOC.PostedJECD,
-                                &LOC.PostedJEPY, &LOC.PostedJEJC, &LOC.PostedJEIN, &LOC.PostedJEUser};
+        kov::Str<1>* flags[] = {&LOC.PostedJEJE, &LOC.PostedJESJ, &LOC.PostedJECR,
+                                &LOC.PostedJEPJ, &LOC.PostedJECD, &LOC.PostedJEPY,
+                                &LOC.PostedJEJC, &LOC.PostedJEIN, &LOC.PostedJEUser};
         for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
             w.bind("?LOC:PostedJE" + std::string(JournalBoxes[i]), kov::FieldRef(*flags[i]));
     }
@@ -96,7 +97,8 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:PostedJEAcct1")) FillLast(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
+        if (f == Control("?LOC:PostedJEAcct1"))
+            FillLast(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
         if (f == Control("?LOC:ExclAcct1")) FillLast(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
         if (f == Control("?MOD:CSVFILE")) EnableCsv(MOD.CSVFILE == 1, CsvControls);
         const int rc = CriteriaWindow::TAKEFIELDEVENT();
@@ -115,7 +117,8 @@ protected:
         // A typed text that is no date: the calendar offers one.
         for (const char* id : {"?LOC:PostedJEDate1", "?LOC:PostedJEDate2"})
             if (FIELD() == Control(id)) {
-                AskDate(id == std::string_view("?LOC:PostedJEDate1") ? LOC.PostedJEDate1 : LOC.PostedJEDate2, id);
+                AskDate(id == std::string_view("?LOC:PostedJEDate1") ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
+                        id);
                 return Level.Benign;
             }
         return CriteriaWindow::TAKEREJECTED();
@@ -142,11 +145,15 @@ protected:
         if (f == Control("?CalDate1") || f == Control("?CalDate2")) {
             UPDATE();
             const bool first = f == Control("?CalDate1");
-            AskDate(first ? LOC.PostedJEDate1 : LOC.PostedJEDate2, first ? "?LOC:PostedJEDate1" : "?LOC:PostedJEDate2");
+            AskDate(first ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
+                    first ? "?LOC:PostedJEDate1" : "?LOC:PostedJEDate2");
         }
-        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0) AskDate(LOC.PostedJEDate1, "?LOC:PostedJEDate1");
-        if (f == Control("?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0) AskDate(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
-        for (auto [id, value] : {std::pair{"?LOC:PostedJEPM1", &LOC.PostedJEPM1}, std::pair{"?LOC:PostedJEPM2", &LOC.PostedJEPM2}})
+        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0)
+            AskDate(LOC.PostedJEDate1, "?LOC:PostedJEDate1");
+        if (f == Control("?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0)
+            AskDate(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
+        for (auto [id, value] : {std::pair{"?LOC:PostedJEPM1", &LOC.PostedJEPM1},
+                                 std::pair{"?LOC:PostedJEPM2", &LOC.PostedJEPM2}})
             if (f == Control(id) && *value > LastPostMonth) {
                 kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
                              kov::MessageIcon::Information);
@@ -200,11 +207,13 @@ private:
             return Refuse("Cannot Have Both a Mask and a Range", "Invalid Entry", "?LOC:PostedJEAcct1");
         if (LOC.PostedJEDate1 > LOC.PostedJEDate2)
             return Refuse("Invalid Date Range", "Invalid Entry", "?LOC:PostedJEDate1");
-        if (LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) return Refuse("You Must Enter an Ending Post Month", "", "");
+        if (LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0)
+            return Refuse("You Must Enter an Ending Post Month", "", "");
         if (LOC.PostedJEPM1 == 0 && LOC.PostedJEPM2 != 0)
             return Refuse("You Must Enter a Beginning Post Month", "", "");
         if (LOC.PostedJEPM1 > LOC.PostedJEPM2)
-            return Refuse("Ending Post Month is Greater Than Beginning Post Month", "Invalid Entry", "?LOC:PostedJEPM1");
+            return Refuse("Ending Post Month is Greater Than Beginning Post Month", "Invalid Entry",
+                          "?LOC:PostedJEPM1");
         return true;
     }
 
@@ -222,10 +231,11 @@ private:
         SaveCriteriaSettings();
         PrintPostedJEDetailRpt(LOC.PostedJEOrder.str(), LOC.PostedJEAcct1.str(), LOC.PostedJEAcct2.str(),
                                LOC.PostedJEMask.str(), LOC.PostedJEDate1, LOC.PostedJEDate2, LOC.PostedJEPM1,
-                               LOC.PostedJEPM2, LOC.PostedJEBatch.str(), LOC.PostedJEDesc.str(), LOC.PostedJEJE.str(),
-                               LOC.PostedJECR.str(), LOC.PostedJECD.str(), LOC.PostedJEIN.str(), LOC.PostedJEPY.str(),
-                               LOC.PostedJESJ.str(), LOC.PostedJEPJ.str(), LOC.PostedJEJC.str(), LOC.PostedJEUser.str(),
-                               preview_, PDFFileName.str(), pdf_.str(), LOC.ExclAcct1.str(), LOC.ExclAcct2.str());
+                               LOC.PostedJEPM2, LOC.PostedJEBatch.str(), LOC.PostedJEDesc.str(),
+                               LOC.PostedJEJE.str(), LOC.PostedJECR.str(), LOC.PostedJECD.str(),
+                               LOC.PostedJEIN.str(), LOC.PostedJEPY.str(), LOC.PostedJESJ.str(),
+                               LOC.PostedJEPJ.str(), LOC.PostedJEJC.str(), LOC.PostedJEUser.str(), preview_,
+                               PDFFileName.str(), pdf_.str(), LOC.ExclAcct1.str(), LOC.ExclAcct2.str());
         window().display();
     }
 };

@@ -22,8 +22,8 @@ struct PostedJECriteria {
     std::uint16_t PostedJEPM2 = 0;
     kov::Str<8> PostedJEBatch;
     kov::Str<40> PostedJEDesc;
-    kov::Str<1> PostedJEJE, PostedJECR, PostedJECD, PostedJEIN, PostedJEPY, PostedJESJ, PostedJEPJ, PostedJEJC,
-        PostedJEUser;
+    kov::Str<1> PostedJEJE, PostedJECR, PostedJECD, PostedJEIN, PostedJEPY, PostedJESJ, PostedJEPJ,
+        PostedJEJC, PostedJEUser;
 };
 
 // The report orders: 1 "Account Number", 2 "Batch ID", 3 "Post Month", 4 "Journal Entry
@@ -36,10 +36,10 @@ int PostedJEOrderNumber(std::string_view order);
 void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::string last_account,
                             std::string mask, std::int32_t first_date, std::int32_t last_date,
                             std::uint16_t first_post_month, std::uint16_t last_post_month, std::string batch,
-                            std::string description, std::string je, std::string cr, std::string cd, std::string in,
-                            std::string py, std::string sj, std::string pj, std::string jc, std::string user,
-                            std::uint16_t preview, std::string pdf_file, std::string pdf, std::string first_excluded,
-                            std::string last_excluded);
+                            std::string description, std::string je, std::string cr, std::string cd,
+                            std::string in, std::string py, std::string sj, std::string pj, std::string jc,
+                            std::string user, std::uint16_t preview, std::string pdf_file, std::string pdf,
+                            std::string first_excluded, std::string last_excluded);
 
 // The window "Posted Journal Entry Detail Report".
 void CriteriaForPostedJEDetail();

@@ -2,18 +2,18 @@
 // by the view's filter (range, dates, post months, batch, description, amount, journals) and,
 // line by line, by the mask and the excluded range; grouped per account, batch or post month by
 // the report's declared break, with a total line per group and a report total.
+#include "resources/ledger/PrintPostedJEDetailRpt.h"
+#include "common/LibraryGlobals.h"
+#include "common/ReportFrame.h"
 #include "ledger/activity/AccountSelection.h"
 #include "ledger/activity/CsvOutput.h"
 #include "ledger/activity/ModuleVariables.h"
 #include "ledger/activity/PostedJEDetail.h"
-#include "common/LibraryGlobals.h"
-#include "common/ReportFrame.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/global/ViewClass.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Picture.h"
-#include "resources/ledger/PrintPostedJEDetailRpt.h"
 
 #include <array>
 
@@ -30,7 +30,8 @@ constexpr std::array<OrderRow, 4> Orders{{
     {"Account Number", "DTL:AccountNumber, DTL:TransactionDate", "Account Number Order"},
     {"Batch ID", "DTL:BatchID, DTL:JESource, DTL:PostMonth, DTL:AccountNumber", "Batch ID Order"},
     {"Post Month", "DTL:PostMonth, DTL:AccountNumber, DTL:TransactionDate", "Post Month Order"},
-    {"Journal Entry Description", "DTL:Description, DTL:AccountNumber, DTL:TransactionDate", "Description Order"},
+    {"Journal Entry Description", "DTL:Description, DTL:AccountNumber, DTL:TransactionDate",
+     "Description Order"},
 }};
 
 std::string amount_text(const kov::Num& n, std::string_view picture) {
@@ -50,7 +51,9 @@ public:
     }
 
 protected:
-    const kov::ReportDeclaration& declaration() const override { return PrintPostedJEDetailRptReport(order_); }
+    const kov::ReportDeclaration& declaration() const override {
+        return PrintPostedJEDetailRptReport(order_);
+    }
     FILEMANAGER& process_file() override { return ACCESS.GL01; }
 
     void open_files() override {
@@ -104,9 +107,11 @@ protected:
     }
 
     bool accept_record() override {
-        if (!IsNoMask(LOC.PostedJEMask) && !MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber)) return false;
+        if (!IsNoMask(LOC.PostedJEMask) && !MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber))
+            return false;
         // InExclusionRange
-        if (!LOC.ExclAcct1.blank() && DTL.AccountNumber >= LOC.ExclAcct1 && DTL.AccountNumber <= LOC.ExclAcct2)
+        if (!LOC.ExclAcct1.blank() && DTL.AccountNumber >= LOC.ExclAcct1 &&
+            DTL.AccountNumber <= LOC.ExclAcct2)
             return false;
         return true;
     }
@@ -133,8 +138,8 @@ protected:
         if (!amount_.is_zero()) t[6] = "For J/E Amount: " + amount_text(amount_.num(), "@n12.2");
         for (int i = 1; i <= 6; ++i)
             r.set_text("?LOC:RPTTITLE" + std::to_string(i), t[i]);
-        csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal", "Post Month",
-                  "Amount"});
+        csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
+                  "Post Month", "Amount"});
     }
 
     void print_record(kov::Report& r) override {
@@ -151,12 +156,15 @@ protected:
         r.set_text("?LOC:CRSIGN", amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
         if (!amount.is_zero())
-            csv_.Add({CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
-                      CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
-                      CsvEscapeQuotes(DTL.Description.view()),
-                      CsvTrimmed(kov::format(kov::Value(static_cast<long long>(DTL.CHECKNUMBER)), "@P#########PB")),
-                      CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
-                      std::to_string(static_cast<int>(DTL.PostMonth)), CsvTrimmed(amount_text(amount, "@n-17.2"))});
+            csv_.Add(
+                {CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
+                 CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
+                 CsvEscapeQuotes(DTL.Description.view()),
+                 CsvTrimmed(
+                     kov::format(kov::Value(static_cast<long long>(DTL.CHECKNUMBER)), "@P#########PB")),
+                 CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
+                 std::to_string(static_cast<int>(DTL.PostMonth)),
+                 CsvTrimmed(amount_text(amount, "@n-17.2"))});
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
@@ -171,7 +179,8 @@ protected:
     void finish(bool completed) override { csv_.Write(completed, csv_wanted_, csv_path_); }
 
 private:
-    static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount, std::string_view sign) {
+    static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount,
+                           std::string_view sign) {
         r.set_text(amount, total.abs().to_string(2));
         r.set_text(sign, total.is_negative() ? "CR" : "");
     }
@@ -182,8 +191,10 @@ private:
         if (!LOC.PostedJEAcct1.blank()) {
             // The chart's account, as joined; the detail line's own number lets the database
             // narrow the walk first (a joined line has the same number).
-            clauses.push_back("(DTL:AccountNumber >= LOC:PostedJEAcct1 AND DTL:AccountNumber <= LOC:PostedJEAcct2)");
-            clauses.push_back("(COA:AccountNumber >= LOC:PostedJEAcct1 AND COA:AccountNumber <= LOC:PostedJEAcct2)");
+            clauses.push_back(
+                "(DTL:AccountNumber >= LOC:PostedJEAcct1 AND DTL:AccountNumber <= LOC:PostedJEAcct2)");
+            clauses.push_back(
+                "(COA:AccountNumber >= LOC:PostedJEAcct1 AND COA:AccountNumber <= LOC:PostedJEAcct2)");
         }
         if (LOC.PostedJEDate1 != 0)
             clauses.push_back(
@@ -198,7 +209,8 @@ private:
             clauses.push_back("(ABS(DTL:TransAmount) = GLO:PostedJEAmt)");
         else if (!amount_.is_zero())
             clauses.push_back("(DTL:TransAmount = GLO:PostedJEAmt OR DTL:TransAmount = LOC:PostedJENegAmt)");
-        if (std::string journals = BuildJournalFilter(); !journals.empty()) clauses.push_back("(" + journals + ")");
+        if (std::string journals = BuildJournalFilter(); !journals.empty())
+            clauses.push_back("(" + journals + ")");
         std::string filter;
         for (const std::string& c : clauses)
             filter += (filter.empty() ? "" : " AND ") + c;
@@ -211,13 +223,13 @@ private:
             list += (list.empty() ? "" : " OR ") + std::string("DTL:JESource = '") + std::string(code) + "'";
         };
         const std::array<std::pair<const kov::Str<1>*, std::string_view>, 8> flags{{{&LOC.PostedJEJE, "JE"},
-                                                                                      {&LOC.PostedJECR, "CR"},
-                                                                                      {&LOC.PostedJECD, "CD"},
-                                                                                      {&LOC.PostedJEIN, "IN"},
-                                                                                      {&LOC.PostedJEPY, "PY"},
-                                                                                      {&LOC.PostedJESJ, "SJ"},
-                                                                                      {&LOC.PostedJEPJ, "PJ"},
-                                                                                      {&LOC.PostedJEJC, "JC"}}};
+                                                                                    {&LOC.PostedJECR, "CR"},
+                                                                                    {&LOC.PostedJECD, "CD"},
+                                                                                    {&LOC.PostedJEIN, "IN"},
+                                                                                    {&LOC.PostedJEPY, "PY"},
+                                                                                    {&LOC.PostedJESJ, "SJ"},
+                                                                                    {&LOC.PostedJEPJ, "PJ"},
+                                                                                    {&LOC.PostedJEJC, "JC"}}};
         for (const auto& [flag, code] : flags)
             if (*flag == "1") add(code);
         if (LOC.PostedJEUser == "1")
@@ -252,10 +264,10 @@ int PostedJEOrderNumber(std::string_view order) {
 void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::string last_account,
                             std::string mask, std::int32_t first_date, std::int32_t last_date,
                             std::uint16_t first_post_month, std::uint16_t last_post_month, std::string batch,
-                            std::string description, std::string je, std::string cr, std::string cd, std::string in,
-                            std::string py, std::string sj, std::string pj, std::string jc, std::string user,
-                            std::uint16_t preview, std::string pdf_file, std::string pdf, std::string first_excluded,
-                            std::string last_excluded) {
+                            std::string description, std::string je, std::string cr, std::string cd,
+                            std::string in, std::string py, std::string sj, std::string pj, std::string jc,
+                            std::string user, std::uint16_t preview, std::string pdf_file, std::string pdf,
+                            std::string first_excluded, std::string last_excluded) {
     activity::PostedJECriteria c;
     c.PostedJEOrder = order;
     c.PostedJEAcct1 = first_account;

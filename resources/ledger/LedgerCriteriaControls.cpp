@@ -6,8 +6,9 @@ using namespace kov::ctl;
 
 void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y) {
     static constexpr std::array<const char*, 9> labels{
-        " Journal Entry",      " Sales Journal",   " Cash Receipt Journal", " Purchase Journal", " Cash Disbursements",
-        " Payroll Journal",    " Job Cost Journal", " Inventory Journal",   " J1 - J9 User Defined"};
+        " Journal Entry",    " Sales Journal",      " Cash Receipt Journal",
+        " Purchase Journal", " Cash Disbursements", " Payroll Journal",
+        " Job Cost Journal", " Inventory Journal",  " J1 - J9 User Defined"};
     w.add(group("?JournalGroup", {x, y, 200, 70}, "Source Journals"));
     for (std::size_t i = 0; i < JournalBoxes.size(); ++i) {
         const int col = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
@@ -16,8 +17,8 @@ void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y
     }
 }
 
-void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::string& folder, const std::string& file,
-                 int x, int y) {
+void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::string& folder,
+                 const std::string& file, int x, int y) {
     w.add(check("?" + check_id, {x, y, 80, 10}, " Create CSV File:").values("1", "0"))
         .add(entry("?" + folder, {x + 84, y, 150, 10}, "@s80").disable())
         .add(button("?FolderButton", {x + 238, y, 14, 10}, "...").disable())

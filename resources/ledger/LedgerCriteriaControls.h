@@ -12,12 +12,13 @@ namespace activity {
 // The nine journal check boxes, by the use variables' names: prefix + "JE", "SJ", ... "User".
 void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y);
 // " Create CSV File:" check box, folder entry with its example and button, file entry.
-void AddCsvBlock(kov::WindowDecl& w, const std::string& check, const std::string& folder, const std::string& file,
-                 int x, int y);
+void AddCsvBlock(kov::WindowDecl& w, const std::string& check, const std::string& folder,
+                 const std::string& file, int x, int y);
 // " &Print", "P&review", " P&DF", "&Cancel", "&Help" and the printer line above them.
 void AddRunButtons(kov::WindowDecl& w, int x, int y);
 
 // The journal check boxes' suffixes in the order the window shows them.
-inline constexpr std::array<const char*, 9> JournalBoxes{"JE", "SJ", "CR", "PJ", "CD", "PY", "JC", "IN", "User"};
+inline constexpr std::array<const char*, 9> JournalBoxes{"JE", "SJ", "CR", "PJ",  "CD",
+                                                         "PY", "JC", "IN", "User"};
 
 } // namespace activity

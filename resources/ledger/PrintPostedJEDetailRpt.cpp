@@ -28,7 +28,10 @@ kov::ReportDeclaration make(int order) {
         ReportControl::Text("?ReportDate", 450, 0).with_picture("@d1"),
         ReportControl::Text("", 0, 170, "Time:"),
         ReportControl::Text("?ReportTime", 450, 170).with_picture("@t3"),
-        ReportControl::Text("?COM:COMPANYNAME", 1500, 0).at_size(4750, 0).aligned(kov::TextAlign::Center).with_font(bold),
+        ReportControl::Text("?COM:COMPANYNAME", 1500, 0)
+            .at_size(4750, 0)
+            .aligned(kov::TextAlign::Center)
+            .with_font(bold),
         ReportControl::Text("?Title", 1500, 200, "Posted Journal Entry Detail Report")
             .at_size(4750, 0)
             .aligned(kov::TextAlign::Center)
@@ -66,7 +69,10 @@ kov::ReportDeclaration make(int order) {
         ReportControl::Text("?DTL:BatchID", 5719, 0),
         ReportControl::Text("?DTL:JESource", 6365, 0),
         ReportControl::Text("?DTL:PostMonth", 6604, 0).with_picture("@n02"),
-        ReportControl::Text("?LOC:TRANSAMT", 6729, 0).at_size(840, 0).aligned(kov::TextAlign::Right).with_picture("@n14.2"),
+        ReportControl::Text("?LOC:TRANSAMT", 6729, 0)
+            .at_size(840, 0)
+            .aligned(kov::TextAlign::Right)
+            .with_picture("@n14.2"),
         ReportControl::Text("?LOC:CRSIGN", 7594, 0),
     };
 
@@ -77,7 +83,10 @@ kov::ReportDeclaration make(int order) {
     total.controls = {
         ReportControl::Line("", 6573, 20, 1000, 0),
         ReportControl::Text("", 5896, 60, "TOTAL"),
-        ReportControl::Text("?LOC:SUBTOTAL", 6573, 60).at_size(996, 0).aligned(kov::TextAlign::Right).with_picture("@n17.2"),
+        ReportControl::Text("?LOC:SUBTOTAL", 6573, 60)
+            .at_size(996, 0)
+            .aligned(kov::TextAlign::Right)
+            .with_picture("@n17.2"),
         ReportControl::Text("?TOTAL:CRSIGN", 7594, 60),
         ReportControl::Text("?GroupTotal", 0, 60).hide(),
     };
@@ -88,7 +97,10 @@ kov::ReportDeclaration make(int order) {
     end.controls = {
         ReportControl::Line("", 0, 40, 7750, 0),
         ReportControl::Text("", 5427, 90, "REPORT TOTAL"),
-        ReportControl::Text("?LOC:GRANDTOTAL", 6573, 90).at_size(996, 0).aligned(kov::TextAlign::Right).with_picture("@n17.2"),
+        ReportControl::Text("?LOC:GRANDTOTAL", 6573, 90)
+            .at_size(996, 0)
+            .aligned(kov::TextAlign::Right)
+            .with_picture("@n17.2"),
         ReportControl::Text("?GRAND:CRSIGN", 7594, 90),
         ReportControl::Text("?ReportTotal", 0, 90).hide(),
     };

@@ -114,7 +114,9 @@ TEST_F(SiblingLookupTest, ChartOfAccountsOpensOnTheCallersAccount) {
     }
     ACCESS.GL02.CLOSE();
     int selected = 0;
-    screen.on("BROWSECOA2").inspect([&](Window& w) { selected = w.selection(w.number("?Browse:1")); }).click("?Select");
+    screen.on("BROWSECOA2")
+        .inspect([&](Window& w) { selected = w.selection(w.number("?Browse:1")); })
+        .click("?Select");
     COA.AccountNumber = "2000";
     GLOBALREQUEST = SelectRecord;
     hasket.exports().call<void()>("BROWSECOA2");

@@ -55,9 +55,9 @@ protected:
         MOD.CSVPath = "C:\\PJE.CSV";
         std::filesystem::remove(csv_path());
         std::filesystem::remove(pdf_path());
-        PrintPostedJEDetailRpt(r.order, r.acct1, r.acct2, r.mask, r.date1, r.date2, r.pm1, r.pm2, r.batch, r.desc,
-                               r.je, r.cr, r.cd, r.in, r.py, r.sj, r.pj, r.jc, r.user, 0, "K:\\REPORTS\\GL\\PJE.PDF",
-                               "Y", r.excl1, r.excl2);
+        PrintPostedJEDetailRpt(r.order, r.acct1, r.acct2, r.mask, r.date1, r.date2, r.pm1, r.pm2, r.batch,
+                               r.desc, r.je, r.cr, r.cd, r.in, r.py, r.sj, r.pj, r.jc, r.user, 0,
+                               "K:\\REPORTS\\GL\\PJE.PDF", "Y", r.excl1, r.excl2);
         return kov::test::pdf_text(pdf_path());
     }
     std::filesystem::path pdf_path() const { return data_.path() / "REPORTS" / "GL" / "PJE.PDF"; }
@@ -99,12 +99,14 @@ TEST_F(PostedJEDetailTest, FourOrdersWithGroupAndReportTotals) {
         Lines totals;
     } cases[] = {
         {"Account Number",
-         {"TOTAL 60.00", "TOTAL 250.00", "TOTAL 350.00 CR", "TOTAL 40.00", "TOTAL 5.00 CR", "REPORT TOTAL 5.00 CR"}},
+         {"TOTAL 60.00", "TOTAL 250.00", "TOTAL 350.00 CR", "TOTAL 40.00", "TOTAL 5.00 CR",
+          "REPORT TOTAL 5.00 CR"}},
         {"Batch ID", {"TOTAL 100.00", "TOTAL 0.00", "TOTAL 105.00 CR", "REPORT TOTAL 5.00 CR"}},
         {"Post Month", {"TOTAL 100.00", "TOTAL 105.00 CR", "REPORT TOTAL 5.00 CR"}},
         {"Journal Entry Description", {"REPORT TOTAL 5.00 CR"}},
         {"No Such Order", // run as the account order, never lines without totals
-         {"TOTAL 60.00", "TOTAL 250.00", "TOTAL 350.00 CR", "TOTAL 40.00", "TOTAL 5.00 CR", "REPORT TOTAL 5.00 CR"}},
+         {"TOTAL 60.00", "TOTAL 250.00", "TOTAL 350.00 CR", "TOTAL 40.00", "TOTAL 5.00 CR",
+          "REPORT TOTAL 5.00 CR"}},
     };
     for (const Case& c : cases) {
         Criteria r;
@@ -123,12 +125,13 @@ TEST_F(PostedJEDetailTest, PageShowsLinesTitlesAndCreditMarks) {
     r.date1 = DateIn(7, 1);
     r.date2 = DateIn(8, 31);
     const std::string text = run(r);
-    for (const char* expected : {"Harbor Supply Co.", "Posted Journal Entry Detail Report", "Account Number Order",
-                                 "For Accounts 1000 thru 4000", "For Post Months 7 thru 8",
-                                 "For Dates 7/01/25 thru 8/31/25", "Receivables", "000001234", "Say \"hi\", friend",
-                                 "40.00 CR", "0.00"})
+    for (const char* expected :
+         {"Harbor Supply Co.", "Posted Journal Entry Detail Report", "Account Number Order",
+          "For Accounts 1000 thru 4000", "For Post Months 7 thru 8", "For Dates 7/01/25 thru 8/31/25",
+          "Receivables", "000001234", "Say \"hi\", friend", "40.00 CR", "0.00"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    EXPECT_EQ(text.find("Orphan"), std::string::npos) << "a line without a chart record is in no account range";
+    EXPECT_EQ(text.find("Orphan"), std::string::npos)
+        << "a line without a chart record is in no account range";
 }
 
 TEST_F(PostedJEDetailTest, SelectionClausesAloneAndTogether) {
@@ -144,9 +147,12 @@ TEST_F(PostedJEDetailTest, SelectionClausesAloneAndTogether) {
     } cases[] = {
         {"nothing", Criteria{}, {"1000", "1000", "1100", "4000", "4000", "5000", "9999"}},
         {"range", with([](Criteria& r) { r.acct1 = "1000", r.acct2 = "1100"; }), {"1000", "1000", "1100"}},
-        {"last account alone", with([](Criteria& r) { r.acct2 = "1000"; }),
+        {"last account alone",
+         with([](Criteria& r) { r.acct2 = "1000"; }),
          {"1000", "1000", "1100", "4000", "4000", "5000", "9999"}},
-        {"dates", with([](Criteria& r) { r.date1 = DateIn(8, 5), r.date2 = DateIn(8, 12); }), {"1000", "5000"}},
+        {"dates",
+         with([](Criteria& r) { r.date1 = DateIn(8, 5), r.date2 = DateIn(8, 12); }),
+         {"1000", "5000"}},
         {"post months", with([](Criteria& r) { r.pm1 = 7, r.pm2 = 7; }), {"1000", "1100", "4000"}},
         {"batch", with([](Criteria& r) { r.batch = "B3"; }), {"4000", "9999"}},
         {"description", with([](Criteria& r) { r.desc = "Rent paid"; }), {"1000", "5000"}},
@@ -154,15 +160,16 @@ TEST_F(PostedJEDetailTest, SelectionClausesAloneAndTogether) {
         {"negative amount", with([](Criteria& r) { r.amount = "-40.00"; }), {}},
         {"journal", with([](Criteria& r) { r.cd = "1"; }), {"1000", "5000"}},
         {"user journals", with([](Criteria& r) { r.user = "1"; }), {"4000"}},
-        {"all nine journals", with([](Criteria& r) {
-             r.je = r.cr = r.cd = r.in = r.py = r.sj = r.pj = r.jc = r.user = "1";
-         }),
+        {"all nine journals",
+         with([](Criteria& r) { r.je = r.cr = r.cd = r.in = r.py = r.sj = r.pj = r.jc = r.user = "1"; }),
          {"1000", "1000", "1100", "4000", "4000", "5000", "9999"}},
         {"mask", with([](Criteria& r) { r.mask = "1??????????????"; }), {"1000", "1000", "1100"}},
         {"excluded range", with([](Criteria& r) { r.excl1 = "1000", r.excl2 = "4000"; }), {"5000", "9999"}},
-        {"excluded first alone", with([](Criteria& r) { r.excl1 = "1000"; }),
+        {"excluded first alone",
+         with([](Criteria& r) { r.excl1 = "1000"; }),
          {"1000", "1000", "1100", "4000", "4000", "5000", "9999"}},
-        {"everything together", with([](Criteria& r) {
+        {"everything together",
+         with([](Criteria& r) {
              r.acct1 = "1000", r.acct2 = "5000", r.date1 = DateIn(7, 1), r.date2 = DateIn(8, 31), r.pm1 = 8,
              r.pm2 = 8, r.batch = "B2", r.desc = "Rent paid", r.amount = "40", r.cd = "1", r.user = "1",
              r.je = "1", r.excl1 = "5000", r.excl2 = "5000";
@@ -202,8 +209,8 @@ TEST_F(PostedJEDetailTest, ReadErrorWritesNoCsvAndNoPdf) {
     ::module::GLO.PostedJEAmt = kov::Num(0);
     MOD.CSVFILE = 1;
     MOD.CSVPath = "C:\\PJE.CSV";
-    PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0", "0", "0",
-                           "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
+    PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0",
+                           "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
     kov::clear_faults();
     EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
     EXPECT_EQ(read_file(csv_path()), "kept\r\n");

@@ -1,0 +1,139 @@
+// The posted-detail criteria window driven headless: its checks, the fill rules, the post-month
+// refusal, settings read back and saved, and a PDF run.
+#include "common/LibraryGlobals.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "ledger/activity/PostedJEDetail.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Window.h"
+#include "tests/ledger/activity/LedgerFixture.h"
+
+using namespace activity;
+
+namespace {
+
+class PostedJECriteriaTest : public activity::test::LedgerTest {
+protected:
+    PostedJECriteriaTest() {
+        company();
+        account("1000", "Cash", "0");
+        account("4000", "Sales", "0");
+        line("1000", 7, 3, "100.00");
+        std::filesystem::create_directories(data_.path() / "REPORTS" / "RPTINI");
+        std::filesystem::create_directories(data_.path() / "REPORTS" / "GL");
+    }
+};
+
+struct Typed {
+    const char* control;
+    const char* text;
+};
+
+} // namespace
+
+TEST_F(PostedJECriteriaTest, ChecksInTheirOrderWithMessageCaptionAndFocus) {
+    struct Case {
+        std::vector<Typed> typed;
+        const char* message;
+        const char* caption;
+        const char* focus; // "" : unchanged
+    } cases[] = {
+        {{{"?LOC:PostedJEAcct1", "4000"}, {"?LOC:PostedJEAcct2", "1000"}},
+         "Invalid Account Number Range",
+         "Invalid Entry",
+         "?LOC:PostedJEAcct1"},
+        {{{"?LOC:PostedJEAcct1", "1000"}, {"?LOC:PostedJEMask", "1??????????????"}},
+         "Cannot Have Both a Mask and a Range",
+         "Invalid Entry",
+         "?LOC:PostedJEAcct1"},
+        {{{"?LOC:PostedJEDate1", "8/01/2025"}, {"?LOC:PostedJEDate2", "7/01/2025"}},
+         "Invalid Date Range",
+         "Invalid Entry",
+         "?LOC:PostedJEDate1"},
+        {{{"?LOC:PostedJEPM1", "3"}, {"?LOC:PostedJEPM2", "0"}},
+         "You Must Enter an Ending Post Month",
+         "",
+         ""},
+        {{{"?LOC:PostedJEPM2", "5"}}, "You Must Enter a Beginning Post Month", "", ""},
+        {{{"?LOC:PostedJEPM1", "6"}, {"?LOC:PostedJEPM2", "3"}},
+         "Ending Post Month is Greater Than Beginning Post Month",
+         "Invalid Entry",
+         "?LOC:PostedJEPM1"},
+    };
+    for (const Case& c : cases) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        std::string focus;
+        kov::HeadlessSteps steps = screen.on("CriteriaForPostedJEDetail");
+        for (const Typed& t : c.typed)
+            steps.type(t.control, t.text);
+        steps.click("?PDF")
+            .inspect([&](kov::Window& w) { focus = w.control(w.focus()).id; })
+            .click("?Cancel");
+        screen.expect_message(c.message).answer(1);
+        CriteriaForPostedJEDetail();
+        ASSERT_EQ(screen.messages().size(), 1u) << c.message;
+        EXPECT_EQ(screen.messages()[0].request.caption, c.caption);
+        if (*c.focus) {
+            EXPECT_EQ(focus, c.focus) << c.message;
+        }
+        EXPECT_TRUE(screen.failures().empty()) << c.message;
+        EXPECT_FALSE(std::filesystem::exists(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI"))
+            << "nothing saved after a failed check";
+    }
+}
+
+TEST_F(PostedJECriteriaTest, FillRulesAndPostMonthRefusal) {
+    const kov::WindowSnapshot* after = nullptr;
+    screen_.on("CriteriaForPostedJEDetail")
+        .type("?LOC:PostedJEAcct1", "1000")
+        .type("?LOC:ExclAcct1", "4000")
+        .type("?LOC:PostedJEPM1", "19")
+        .type("?LOC:PostedJEBatch", "B1")
+        .inspect([](kov::Window& w) {
+            EXPECT_EQ(w.control(w.focus()).id, "?LOC:PostedJEPM1") << "the refused month keeps the focus";
+        })
+        .type("?LOC:PostedJEPM1", "4")
+        .type("?LOC:PostedJEBatch", "B1")
+        .click("?Cancel");
+    screen_.expect_message("Post Month 19 is Not Valid.").answer(1);
+    CriteriaForPostedJEDetail();
+    after = screen_.window("CriteriaForPostedJEDetail");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->find("?LOC:PostedJEAcct2")->state.text, "1000");
+    EXPECT_EQ(kov::clip(after->find("?LOC:ExclAcct2")->state.text), "4000")
+        << "the excluded range fills alike";
+    EXPECT_TRUE(screen_.failures().empty());
+}
+
+TEST_F(PostedJECriteriaTest, SettingsReadBackAndSavedByARun) {
+    GLO.CURRENTCODE = "    ";
+    kov::test::write_file(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI", "[PJEDTL]\nORDER=Batch ID\n");
+    kov::test::write_file(ini_.path() / "CSVGL.INI", "[GLCSV]\nPOSTJEDTLFOLDER=C:\\EXPORTS\n");
+    kov::set_fixed_now(kov::date_of(12, 14, 2026), kov::time_of(10, 0));
+    std::filesystem::create_directory(csv_.path() / "EXPORTS");
+    screen_.on("CriteriaForPostedJEDetail")
+        .inspect([](kov::Window& w) {
+            EXPECT_EQ(kov::clip(w.control("?LOC:PostedJEOrder").text), "Batch ID");
+            EXPECT_EQ(kov::clip(w.control("?MOD:CSVFOLDER").text), "C:\\EXPORTS");
+            EXPECT_EQ(kov::clip(w.control("?MOD:FILEFORCSV").text), "GLJE.CSV");
+            EXPECT_TRUE(w.control("?MOD:CSVFOLDER").disabled);
+            EXPECT_EQ(kov::clip(w.control("?LOC:PostedJEMask").text), "???????????????");
+        })
+        .click("?MOD:CSVFILE")
+        .inspect([](kov::Window& w) { EXPECT_FALSE(w.control("?MOD:CSVFOLDER").disabled); })
+        .type("?MOD:FILEFORCSV", "RUN.CSV")
+        .click("?PDF")
+        .click("?Cancel");
+    screen_.expect_message("PDF File Created in REPORTS\\GL Folder.").answer(1);
+    CriteriaForPostedJEDetail();
+    kov::clear_fixed_now();
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+    EXPECT_TRUE(std::filesystem::exists(data_.path() / "REPORTS" / "GL" / "POSTEDJEDTL261214001.PDF"));
+    EXPECT_NE(read_file(csv_.path() / "EXPORTS" / "RUN.CSV").size(), 0u)
+        << "the CSV written to the saved folder";
+    const kov::IniFile csv(ini_.path() / "CSVGL.INI");
+    EXPECT_EQ(csv.read("GLCSV", "POSTJEDTLFILE", "?"), "RUN.CSV");
+    EXPECT_EQ(kov::IniFile(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI").read("PJEDTL", "ORDER", "?"),
+              "Batch ID");
+}
