@@ -17,6 +17,13 @@ std::filesystem::path golden_folder() {
     return std::filesystem::path(KOV_SOURCE_DIR) / "tests" / "purchasing" / "printing";
 }
 
+// Empties a file, so a test may write its records again.
+void Empty(FILEMANAGER& file) {
+    file.SET();
+    while (file.TRYNEXT() == 0)
+        file.DELETE();
+}
+
 } // namespace
 
 std::string pdf_layout_text(const std::filesystem::path& pdf) {
@@ -41,9 +48,7 @@ PrintTest::~PrintTest() {
 
 void PrintTest::WriteCompany(const std::function<void()>& change) {
     ACCESS.PO01POCompany.OPEN();
-    ACCESS.PO01POCompany.SET();
-    while (ACCESS.PO01POCompany.TRYNEXT() == 0)
-        ACCESS.PO01POCompany.DELETE();
+    Empty(ACCESS.PO01POCompany);
     ACCESS.PO01POCompany.CLEAR();
     POCO.NAME = "Kestrel Office Supply";
     POCO.Address1 = "400 Harbor Road";
@@ -63,6 +68,7 @@ void PrintTest::WriteCompany(const std::function<void()>& change) {
 
 void PrintTest::WriteOrder(const std::vector<TestLine>& lines, const std::string& address_code) {
     ACCESS.AP02VENDOR.OPEN();
+    Empty(ACCESS.AP02VENDOR);
     ACCESS.AP02VENDOR.CLEAR();
     APVEN.VendCode = "ACME";
     APVEN.VENDNAME = "Acme Paper Company";
@@ -76,6 +82,7 @@ void PrintTest::WriteOrder(const std::vector<TestLine>& lines, const std::string
     ACCESS.AP02VENDOR.CLOSE();
 
     ACCESS.AP02VENDORADDRESS.OPEN();
+    Empty(ACCESS.AP02VENDORADDRESS);
     ACCESS.AP02VENDORADDRESS.CLEAR();
     APVADD.VendCode = "ACME";
     APVADD.AddressCode = "W";
@@ -88,6 +95,7 @@ void PrintTest::WriteOrder(const std::vector<TestLine>& lines, const std::string
     ACCESS.AP02VENDORADDRESS.CLOSE();
 
     ACCESS.PO03POHEADER.OPEN();
+    Empty(ACCESS.PO03POHEADER);
     ACCESS.PO03POHEADER.CLEAR();
     POH.LOCATION = "MAIN";
     POH.PONUMBER = "00001001";
@@ -114,6 +122,7 @@ void PrintTest::WriteOrder(const std::vector<TestLine>& lines, const std::string
     ACCESS.PO03POHEADER.CLOSE();
 
     ACCESS.PO04PODetail.OPEN();
+    Empty(ACCESS.PO04PODetail);
     int n = 0;
     for (const TestLine& l : lines) {
         ACCESS.PO04PODetail.CLEAR();
@@ -151,6 +160,20 @@ PrintVariables PrintTest::PdfRun() const {
     v.PDFFileName = pdf_name();
     v.EMAILPDF = "N";
     return v;
+}
+
+PdfWord word_box(const std::filesystem::path& pdf, const std::string& word, int page) {
+    const std::string html = kov::test::run_command("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                                    std::to_string(page) + " " + kov::test::quoted(pdf) + " -");
+    const std::string tail = ">" + word + "</word>";
+    const std::size_t end = html.find(tail);
+    if (end == std::string::npos) return {};
+    const std::size_t start = html.rfind("<word", end);
+    auto attribute = [&](const std::string& name) {
+        const std::size_t at = html.find(name + "=\"", start);
+        return std::stod(html.substr(at + name.size() + 2));
+    };
+    return {true, attribute("xMin"), attribute("yMin")};
 }
 
 std::vector<std::string> PrintTest::message_texts() const {
