@@ -29,6 +29,12 @@ const std::array entries{
     kov::exported("VOIDTHEPO03PURCHASEORDER", &entry::VOIDTHEPO03PURCHASEORDER),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
+    kov::exported("PrintPOFormALaserMASKReport", &entry::PrintPOFormALaserMASKReport),
+    kov::exported("PrintPOFormBReport", &entry::PrintPOFormBReport),
+    kov::exported("PrintPOFormBMASKReport", &entry::PrintPOFormBMASKReport),
+    kov::exported("CriteriaForPrintingPOEmail", &entry::CriteriaForPrintingPOEmail),
+    kov::exported("CriteriaForPrintingPO", &entry::CriteriaForPrintingPO),
+    kov::exported("CriteriaForPOLaserAdjustments", &entry::CriteriaForPOLaserAdjustments),
     kov::exported("ZT::CALENDARBRESK", &ZT::CALENDARBRESK),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),

@@ -2,8 +2,19 @@
 // to the entry module's own print variables (entry::MOD).
 #pragma once
 
+#include "purchasing/printing/PrintModule.h"
+
 namespace entry {
 
+// The entry module's copies of the print procedures, for the print windows.
+const printing::PrintModule& EntryPrinting();
+
 void PrintPOFormALaserReport();
+void PrintPOFormALaserMASKReport();
+void PrintPOFormBReport();
+void PrintPOFormBMASKReport();
+void CriteriaForPrintingPOEmail();
+void CriteriaForPrintingPO();
+void CriteriaForPOLaserAdjustments();
 
 } // namespace entry

@@ -5,6 +5,7 @@
 #include "platform/runtime/Message.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace printing {
 
@@ -45,6 +46,8 @@ FormAdjustments ReadFormAdjustments() {
 bool WriteFormAdjustments(const FormAdjustments& values) {
     try {
         kov::IniFile file = kov::IniFile::named(FormAdjustmentsFile());
+        std::error_code ec;
+        std::filesystem::create_directories(file.path().parent_path(), ec); // a new data folder has none yet
         file.write(Section,
                    {{"LEFT", StoredAdjustment(values.COLLEFT)}, {"UP", StoredAdjustment(values.LINEUP)}});
         return true;

@@ -1,7 +1,5 @@
 #include "resources/purchasing/FormParts.h"
 
-#include "resources/purchasing/PrintPOFormALaserReport.h"
-
 namespace printing {
 
 kov::ReportBand FormALaserPageForm() {

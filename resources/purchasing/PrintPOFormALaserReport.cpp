@@ -135,14 +135,14 @@ kov::ReportBand Totals() {
                   C::Text("?POH:PHONE", 3906, 688).with_picture("P(###)###-####P"),
                   C::Text("?MOD:POMSG", 344, 1125),
                   C::Text("", 6542, 490, "SUBTOTAL").with_font(Caption),
-                  amount("?LOC:SUBTOTAL", 490, "n-15.2"),
+                  amount("?LOC:POSUBTOTAL", 490, "n-15.2"),
                   C::Text("", 6542, 844, "SALES TAX").with_font(Caption),
                   amount("?POH:SALESTAXAMOUNT", 844, "n-15.2B"),
                   C::Text("", 6542, 990, "FREIGHT").with_font(Caption),
                   amount("?POH:FREIGHTAMT", 990, "n-15.2B"),
                   C::Line("", 7396, 1158, 958, 0).pen(8),
                   C::Text("", 6542, 1188, "TOTAL").with_font(Caption),
-                  amount("?LOC:GRANDTOTAL", 1188, "n-15.2").with_font({"Arial", 9, FontBold})};
+                  amount("?LOC:POGRANDTOTAL", 1188, "n-15.2").with_font({"Arial", 9, FontBold})};
     return b;
 }
 
@@ -157,10 +157,10 @@ kov::ReportDeclaration BuildFormALaserReport(const FormALayout& layout) {
     r.bands.push_back(FormALaserPageForm());
     r.bands.push_back(Header(layout));
     r.bands.push_back(
-        Line(FixedLineBand, -10, FixedFont, FixedSuffix, layout.fixed_line_text_height, 6385, "N11.3B"));
+        Line(SecondLineBand, -10, FixedFont, SecondSetSuffix, layout.fixed_line_text_height, 6385, "N11.3B"));
     r.bands.push_back(Line(LineBand, 0, LineFont, "", 0, layout.unit_price_x, layout.unit_price_picture));
-    r.bands.push_back(Description(FixedDesc2Band, "?LOC:DESCRIPTION2", 0, FixedFont, FixedSuffix));
-    r.bands.push_back(Description(FixedDesc3Band, "?LOC:DESCRIPTION3", 0, FixedFont, FixedSuffix));
+    r.bands.push_back(Description(SecondDesc2Band, "?LOC:DESCRIPTION2", 0, FixedFont, SecondSetSuffix));
+    r.bands.push_back(Description(SecondDesc3Band, "?LOC:DESCRIPTION3", 0, FixedFont, SecondSetSuffix));
     r.bands.push_back(Description(Desc2Band, "?LOC:DESCRIPTION2", 0, LineFont, ""));
     r.bands.push_back(Description(Desc3Band, "?LOC:DESCRIPTION3", 0, LineFont, ""));
     r.bands.push_back(Totals());

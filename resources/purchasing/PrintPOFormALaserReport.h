@@ -5,19 +5,9 @@
 #pragma once
 
 #include "platform/runtime/ReportDeclaration.h"
+#include "resources/purchasing/FormParts.h"
 
 namespace printing {
-
-// Band ids of the form (the mask uses the same ones for the bands it has).
-inline constexpr const char* FormBand = "FORM";
-inline constexpr const char* HeaderBand = "HEADER";
-inline constexpr const char* LineBand = "DETAIL";           // report font
-inline constexpr const char* FixedLineBand = "DETAILFIXED"; // fixed-pitch font
-inline constexpr const char* Desc2Band = "DESC2";
-inline constexpr const char* Desc3Band = "DESC3";
-inline constexpr const char* FixedDesc2Band = "DESC2FIXED";
-inline constexpr const char* FixedDesc3Band = "DESC3FIXED";
-inline constexpr const char* TotalsBand = "TOTALS";
 
 // Where the inquiry's copy of the form differs from the entry module's.
 struct FormALayout {
@@ -33,8 +23,5 @@ struct FormALayout {
 // The entry module's form.
 const kov::ReportDeclaration& PrintPOFormALaserReportDecl();
 kov::ReportDeclaration BuildFormALaserReport(const FormALayout& layout);
-
-// Suffix of the fixed-pitch set's control ids ("?POD:COST" and "?POD:COST/F").
-inline constexpr const char* FixedSuffix = "/F";
 
 } // namespace printing

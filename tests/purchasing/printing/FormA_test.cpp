@@ -54,13 +54,14 @@ std::vector<std::string> PageTexts(const std::filesystem::path& pdf) {
 }
 
 TEST_F(FormA, PagesBreakByTheBandsOnThePage) {
-    const std::string three_parts = "Three part " + std::string(40, '.') + "second part" + std::string(39, '.') + "third";
+    const std::string three_parts =
+        "Three part " + std::string(40, '.') + "second part" + std::string(39, '.') + "third";
     struct Case {
         const char* why;
-        int singles;       // one-band lines first
-        bool three_part;   // then one line with all three description parts
-        int pages;         // pages of the run
-        const char* last;  // the text that must open the last page's lines
+        int singles;      // one-band lines first
+        bool three_part;  // then one line with all three description parts
+        int pages;        // pages of the run
+        const char* last; // the text that must open the last page's lines
     } cases[] = {
         {"27 single lines fill page 1 (counter 0 to 26)", 27, false, 1, "case 27"},
         {"the 28th single line starts page 2", 28, false, 2, "case 28"},
@@ -108,7 +109,8 @@ TEST_F(FormA, OrderNotOnFileStopsTheRunWithAMessage) {
     WriteOrder(Lines(2));
     PrintVariables MOD = PdfRun();
     MOD.POToPrint = "00009999";
-    screen_.expect_message("Purchase Order 00009999 of location MAIN is not on file, so it cannot be printed.")
+    screen_
+        .expect_message("Purchase Order 00009999 of location MAIN is not on file, so it cannot be printed.")
         .answer(1);
     PrintPOFormALaserReport(MOD);
     EXPECT_THAT(screen_.failures(), IsEmpty());
@@ -142,7 +144,8 @@ protected:
             const kov::PageImage image = kov::PageImage::load(page);
             std::string found;
             for (const char* label : {"ORIGINAL", "VENDOR COPY", "RECEIVING", "ACCOUNTING"})
-                if (!image.find_text(label).empty()) found += found.empty() ? label : std::string("+") + label;
+                if (!image.find_text(label).empty())
+                    found += found.empty() ? label : std::string("+") + label;
             labels.push_back(found);
         }
         copies.push_back(labels); // not printed: the printer's file keeps the first copy
@@ -183,7 +186,9 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
     for (const Case& c : cases) {
         std::optional<LogoBox> box = FitLogo(c.w, c.h);
         ASSERT_EQ(box.has_value(), c.box.has_value()) << c.w << "x" << c.h;
-        if (box) EXPECT_EQ(std::pair(box->w, box->h), std::pair(c.box->w, c.box->h)) << c.w << "x" << c.h;
+        if (box) {
+            EXPECT_EQ(std::pair(box->w, box->h), std::pair(c.box->w, c.box->h)) << c.w << "x" << c.h;
+        }
     }
 
     kov::test::write_file(data_path() / "LOGO.PNG", std::string(WideLogoPng));
@@ -192,7 +197,9 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
         const char* logo_file;
         double company_x; // points: (10 + 500 or 1552) * 72 / 1000
         const char* logo_path;
-    } runs[] = {{"LOGO.PNG", 112.5, "K:\\DATA\\LOGO.PNG"}, {"BROKEN.PNG", 36.7, "K:\\DATA\\BROKEN.PNG"}, {"", 36.7, ""}};
+    } runs[] = {{"LOGO.PNG", 112.5, "K:\\DATA\\LOGO.PNG"},
+                {"BROKEN.PNG", 36.7, "K:\\DATA\\BROKEN.PNG"},
+                {"", 36.7, ""}};
     PrintVariables MOD = PdfRun();
     MOD.EMAILPDF = "Y";
     for (const Run& r : runs) {
@@ -220,8 +227,8 @@ TEST_F(FormA, AdjustmentsMoveEveryBandOfTheForm) {
     struct Expected {
         const char* band;
         int x, y;
-    } expected[] = {{FormBand, -70, 569}, {HeaderBand, -70, 600},      {FixedLineBand, -90, 100},
-                    {LineBand, -80, 100}, {FixedDesc2Band, -80, 100}, {Desc3Band, -80, 100},
+    } expected[] = {{FormBand, -70, 569},   {HeaderBand, -70, 600},      {SecondLineBand, -90, 100},
+                    {LineBand, -80, 100},   {SecondDesc2Band, -80, 100}, {Desc3Band, -80, 100},
                     {TotalsBand, -70, 9288}};
     for (const Expected& e : expected) {
         auto band = std::find_if(moved.bands.begin(), moved.bands.end(),

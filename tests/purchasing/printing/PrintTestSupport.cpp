@@ -31,8 +31,11 @@ std::string pdf_layout_text(const std::filesystem::path& pdf) {
 }
 
 PrintTest::PrintTest() {
+    std::filesystem::create_directories(bin_);
     settings_ = std::make_unique<kov::test::ScopedSuiteSettings>(
-        "[Drives]\nK=" + drive_.path().string() + "\n[Folders]\nIni=" + ini_.path().string() + "\n");
+        "[Drives]\nK=" + drive_.path().string() + "\n[Folders]\nIni=" + ini_.path().string() +
+        "\n[Mail]\nCompose=xdg-email\nSendmail=" + (bin_ / "sendmail").string() +
+        "\nAccount=purchasing@kestrel.example\n");
     std::filesystem::create_directories(data_path());
     GLO.DATADRV = "K:\\DATA\\";
     GLO.CURRENTCODE = "01";
@@ -42,6 +45,7 @@ PrintTest::PrintTest() {
 
 PrintTest::~PrintTest() {
     kov::Printer::current().set_pdf_file({});
+    path_.reset();
     use_screen_.reset();
     kov::release_thread_connections();
 }
@@ -163,8 +167,9 @@ PrintVariables PrintTest::PdfRun() const {
 }
 
 PdfWord word_box(const std::filesystem::path& pdf, const std::string& word, int page) {
-    const std::string html = kov::test::run_command("pdftotext -bbox -f " + std::to_string(page) + " -l " +
-                                                    std::to_string(page) + " " + kov::test::quoted(pdf) + " -");
+    const std::string html =
+        kov::test::run_command("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                               " " + kov::test::quoted(pdf) + " -");
     const std::string tail = ">" + word + "</word>";
     const std::size_t end = html.find(tail);
     if (end == std::string::npos) return {};
@@ -174,6 +179,19 @@ PdfWord word_box(const std::filesystem::path& pdf, const std::string& word, int 
         return std::stod(html.substr(at + name.size() + 2));
     };
     return {true, attribute("xMin"), attribute("yMin")};
+}
+
+void PrintTest::CaptureMail() {
+    kov::test::write_script(bin_ / "xdg-email", kov::test::capture_script);
+    path_ = std::make_unique<kov::test::ScopedPathPrefix>(bin_);
+}
+
+std::vector<std::string> PrintTest::MailOption(const std::string& option) const {
+    const std::vector<std::string> args = kov::test::split_nul(kov::test::read_file(bin_ / "xdg-email.args"));
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == option) values.push_back(args[i + 1]);
+    return values;
 }
 
 std::vector<std::string> PrintTest::message_texts() const {

@@ -5,6 +5,7 @@
 
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "purchasing/printing/PrintVariables.h"
+#include "tests/support/KitTestSupport.h"
 #include "tests/support/PdfTestSupport.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
@@ -48,6 +49,12 @@ protected:
     std::filesystem::path printed_path() const { return printed_.path() / "printed.pdf"; }
     std::filesystem::path data_path() const { return drive_.path() / "DATA"; }
     std::vector<std::string> message_texts() const;
+    // Mail goes to a capture script standing in for the desktop's mail client (xdg-email).
+    void CaptureMail();
+    bool MailHandedOver() const { return std::filesystem::exists(bin_ / "xdg-email.args"); }
+    // The compose command's option values, in order ("--to" -> the addresses).
+    std::vector<std::string> MailOption(const std::string& option) const;
+
     // The whole PDF as pdftotext -layout reads it, against a golden text under this folder.
     void ExpectGolden(const std::filesystem::path& pdf, const std::string& golden_name) const;
 
@@ -55,6 +62,8 @@ protected:
     kov::test::TempFolder ini_{"ini"};
     kov::test::TempFolder printed_{"printed"};
     std::unique_ptr<kov::test::ScopedSuiteSettings> settings_;
+    std::filesystem::path bin_ = ini_.path() / "bin";
+    std::unique_ptr<kov::test::ScopedPathPrefix> path_;
     kov::HeadlessDisplay screen_;
     std::unique_ptr<kov::ScopedDisplay> use_screen_;
 };

@@ -1,0 +1,13 @@
+// CriteriaForPOLaserAdjustments: edits the form-A position adjustments kept in the data folder's
+// LUSKAR.INI and prints with the values on screen: "Prt Invoice" prints the caller's PO on the
+// printer and then saves the values; "Print Mask" previews the alignment sheet and saves nothing.
+// "Prt Invoice" is off when the caller names no PO (MOD:POToPrint blank).
+#pragma once
+
+#include "purchasing/printing/PrintModule.h"
+
+namespace printing {
+
+void CriteriaForPOLaserAdjustments(PrintVariables& MOD, const PrintModule& module);
+
+} // namespace printing

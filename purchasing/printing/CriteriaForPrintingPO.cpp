@@ -1,0 +1,91 @@
+#include "purchasing/printing/CriteriaForPrintingPO.h"
+
+#include "common/ReportFileName.h"
+#include "common/ReportOutput.h"
+#include "common/WindowFrame.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Window.h"
+#include "resources/purchasing/CriteriaForPrintingPO.h"
+
+namespace printing {
+
+namespace {
+
+class CriteriaWindow : public module::WindowFrame {
+public:
+    CriteriaWindow(kov::Window& w, PrintVariables& MOD, const PrintModule& m)
+        : WindowFrame(w, Setup(m)), MOD(MOD), module_(m) {}
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        auto is = [&](const char* id) { return f != 0 && f == window().number(id); };
+        if (is("?Preview") || is("?Print") || is("?PDF")) {
+            UPDATE();
+            const bool pdf = is("?PDF");
+            MOD.Preview = is("?Preview") ? 1 : 0;
+            MOD.PDF = pdf ? "Y" : "N";
+            TakeCopyLabels(MOD);
+            if (pdf) {
+                module::ReportFileName name(module_.criteria_window);
+                name.GetTodayDateParts();
+                if (name.MakePdfFileName(MOD.PDFFileName) != 0) return Level.Notify; // stays open
+            }
+            PrintByFormType(MOD, module_);
+            // The report itself said where the PDF went ("PDF Done").
+            if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted &&
+                (!pdf || module::ReportPdfWritten))
+                MOD.PrintPO = "Y";
+            SETRESPONSE(kov::RequestCompleted);
+        } else if (is("?Align")) {
+            UPDATE();
+            if (module_.Adjustments) module_.Adjustments(MOD);
+            MOD.COLLEFT = 0;
+            MOD.LINEUP = 0;
+            SETRESPONSE(kov::RequestCompleted);
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+protected:
+    void open_files() override { ACCESS.PO01POCompany.USEFILE(); }
+    void close_files() override { ACCESS.PO01POCompany.CLOSE(); }
+
+    void after_open() override {
+        ReadCompany();
+        const bool form_b = UsesFormB();
+        kov::Window& w = window();
+        w.hide(w.number("?Preview"), !form_b);
+        w.hide(w.number("?MaskHint"), !form_b);
+        w.hide(w.number("?Align"), form_b);
+        w.hide(w.number("?PDF"), form_b);
+        MOD.EMAILPDF = "N";
+        if (!POCO.DefaultPOMessage.blank()) MOD.POMSG = POCO.DefaultPOMessage.view();
+        w.display();
+    }
+
+private:
+    static module::WindowSetup Setup(const PrintModule& m) {
+        module::WindowSetup s;
+        s.procedure = m.criteria_window;
+        s.kind = module::OtherWindowKind;
+        s.close_button = "?Cancel";
+        s.sheet = "?Sheet1";
+        s.navigable_buttons = {"?Align"};
+        return s;
+    }
+
+    PrintVariables& MOD;
+    const PrintModule& module_;
+};
+
+} // namespace
+
+void CriteriaForPrintingPO(PrintVariables& MOD, const PrintModule& module) {
+    kov::Window w(CriteriaForPrintingPOWindow());
+    w.bind("?MOD:POMSG", MOD.POMSG);
+    CriteriaWindow window(w, MOD, module);
+    GLOBALRESPONSE = window.RUN();
+}
+
+} // namespace printing

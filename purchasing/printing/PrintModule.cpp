@@ -1,0 +1,30 @@
+#include "purchasing/printing/PrintModule.h"
+
+#include "platform/global/Files.h"
+
+namespace printing {
+
+bool UsesFormB() {
+    return POCO.FormType == "B";
+}
+
+void TakeCopyLabels(PrintVariables& MOD) {
+    MOD.CopyLabel[0] = POCO.CopyLabel1.view();
+    MOD.CopyLabel[1] = POCO.CopyLabel2.view();
+    MOD.CopyLabel[2] = POCO.CopyLabel3.view();
+    MOD.CopyLabel[3] = POCO.CopyLabel4.view();
+}
+
+void PrintByFormType(PrintVariables& MOD, const PrintModule& m) {
+    if (UsesFormB()) {
+        if (m.FormB) m.FormB(MOD);
+    } else if (m.FormA) {
+        m.FormA(MOD);
+    }
+}
+
+int ReadCompany() {
+    return ACCESS.PO01POCompany.TRYFETCHFIRST();
+}
+
+} // namespace printing

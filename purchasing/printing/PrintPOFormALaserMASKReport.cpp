@@ -1,0 +1,64 @@
+#include "purchasing/printing/PrintPOFormALaserMASKReport.h"
+
+#include "platform/global/Files.h"
+#include "platform/runtime/Report.h"
+#include "purchasing/printing/FormAdjustments.h"
+#include "resources/purchasing/PrintPOFormALaserMASKReport.h"
+#include "resources/purchasing/PrintPOFormALaserReport.h"
+
+namespace printing {
+
+namespace {
+
+constexpr int MaskLines = 25;
+
+module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormAMaskInstance& instance) {
+    module::ReportRunOptions o;
+    o.procedure = instance.procedure;
+    o.previewer_ini = "KOVCPCS.INI";
+    o.text_output = "InvInvce.TXT";
+    o.preview = instance.always_preview || MOD.Preview != 0;
+    o.can_write_pdf = false;
+    return o;
+}
+
+} // namespace
+
+FormAMaskReport::FormAMaskReport(const PrintVariables& MOD, const FormAMaskInstance& instance)
+    : ReportFrame(RunOptions(MOD, instance)),
+      form_(AdjustedForm(PrintPOFormALaserMASKReportDecl(), MOD.LINEUP, MOD.COLLEFT)) {}
+
+FILEMANAGER& FormAMaskReport::process_file() {
+    return ACCESS.PO01POCompany;
+}
+
+int FormAMaskReport::open_process() {
+    ACCESS.PO01POCompany.SET();
+    return 0;
+}
+
+int FormAMaskReport::next_record() {
+    return ACCESS.PO01POCompany.TRYNEXT();
+}
+
+void FormAMaskReport::set_up_report(kov::Report& report) {
+    company_block_ = CompanyBlockOf();
+    fob_caption_ = FobCaption();
+    report.bind("?LOC:CONAME", [this] { return company_block_.Name.clip(); });
+    report.bind("?LOC:COADDR1", [this] { return company_block_.Line1.clip(); });
+    report.bind("?LOC:COADDR2", [this] { return company_block_.Line2.clip(); });
+    report.bind("?LOC:COCITYSTATEZIP", [this] { return company_block_.CityLine.clip(); });
+    report.bind("?LOC:LABEL", [this] { return fob_caption_; });
+}
+
+void FormAMaskReport::print_record(kov::Report& report) {
+    for (int i = 0; i < MaskLines; ++i)
+        report.print(SecondLineBand);
+    report.print(TotalsBand);
+}
+
+void PrintPOFormALaserMASKReport(PrintVariables& MOD) {
+    FormAMaskReport(MOD).Run();
+}
+
+} // namespace printing

@@ -1,0 +1,31 @@
+#include "purchasing/printing/PrintPOFormBReport.h"
+
+#include "resources/purchasing/PrintPOFormBReport.h"
+
+namespace printing {
+
+namespace {
+
+module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormBInstance& instance) {
+    module::ReportRunOptions o;
+    o.procedure = instance.procedure;
+    o.previewer_ini = "KOVCPCS.INI";
+    o.text_output = "PurchOrd.TXT";
+    o.preview = MOD.Preview != 0;
+    o.pdf = false; // form B never writes a PDF
+    o.can_write_pdf = false;
+    return o;
+}
+
+} // namespace
+
+FormBReport::FormBReport(const PrintVariables& MOD, const FormBInstance& instance)
+    : PurchaseOrderForm(RunOptions(MOD, instance), MOD,
+                        instance.form ? *instance.form : PrintPOFormBReportDecl(), instance.breaks) {}
+
+void PrintPOFormBReport(PrintVariables& MOD) {
+    if (!PrintedOrderOnFile(MOD)) return;
+    FormBReport(MOD).Run();
+}
+
+} // namespace printing

@@ -1,0 +1,181 @@
+#include "purchasing/printing/PurchaseOrderForm.h"
+
+#include "platform/global/Files.h"
+#include "platform/runtime/Report.h"
+#include "resources/purchasing/FormParts.h"
+
+#include <stdexcept>
+
+namespace printing {
+
+namespace {
+
+std::string Number(const kov::Num& n, int places) {
+    return n.to_string(places);
+}
+
+std::string PageTitle(int page) {
+    return "Page " + std::to_string(page);
+}
+
+std::string Day(std::int32_t day) {
+    return std::to_string(day);
+}
+
+} // namespace
+
+void BindIfDeclared(kov::Report& report, const std::string& id, std::function<std::string()> value) {
+    try {
+        report.bind(id, std::move(value));
+    } catch (const std::out_of_range&) {
+        // This form has no such field.
+    }
+}
+
+PurchaseOrderForm::PurchaseOrderForm(module::ReportRunOptions options, const PrintVariables& MOD,
+                                     kov::ReportDeclaration form, PageBreakRule breaks)
+    : ReportFrame(std::move(options)), run_(MOD), form_(std::move(form)), breaks_(breaks) {}
+
+FILEMANAGER& PurchaseOrderForm::process_file() {
+    return ACCESS.PO01POCompany;
+}
+
+void PurchaseOrderForm::open_files() {
+    ACCESS.PO01POCompany.USEFILE();
+    ACCESS.AP02VENDOR.USEFILE();
+    ACCESS.AP02VENDORADDRESS.USEFILE();
+    ACCESS.PO03POHEADER.USEFILE();
+    ACCESS.PO04PODetail.USEFILE();
+}
+
+void PurchaseOrderForm::close_files() {
+    ACCESS.PO04PODetail.CLOSE();
+    ACCESS.PO03POHEADER.CLOSE();
+    ACCESS.AP02VENDORADDRESS.CLOSE();
+    ACCESS.AP02VENDOR.CLOSE();
+    ACCESS.PO01POCompany.CLOSE();
+}
+
+int PurchaseOrderForm::open_process() {
+    ACCESS.PO01POCompany.SET();
+    return 0;
+}
+
+int PurchaseOrderForm::next_record() {
+    return ACCESS.PO01POCompany.TRYNEXT();
+}
+
+void PurchaseOrderForm::set_up_report(kov::Report& report) {
+    company_ = POCO;
+    company_block_ = CompanyBlockOf();
+    fob_caption_ = FobCaption();
+    POH.LOCATION = run_.LOCATION.view();
+    POH.PONUMBER = run_.POToPrint.view();
+    header_found_ = ACCESS.PO03POHEADER.TRYFETCH(PO03POHEADERRecord::PKLOCPONUM) == 0;
+    APVEN.VendCode = POH.VENDCODE.view();
+    ACCESS.AP02VENDOR.TRYFETCH(AP02VENDORRecord::UKVENDCODE); // a vendor not on file prints blank
+    vendor_block_ = BuildVendorBlock();
+    ship_to_ = ShipToBlockOf();
+    page_number_ = 1;
+    page_title_ = PageTitle(1);
+    subtotal_ = kov::Num();
+    grand_total_ = kov::Num();
+    line_counter_ = 0;
+    BindFields(report);
+}
+
+void PurchaseOrderForm::BindFields(kov::Report& report) {
+    auto bind = [&](const std::string& id, std::function<std::string()> fn) {
+        BindIfDeclared(report, id, fn);
+    };
+    bind("?LOC:CONAME", [this] { return company_block_.Name.clip(); });
+    bind("?LOC:COADDR1", [this] { return company_block_.Line1.clip(); });
+    bind("?LOC:COADDR2", [this] { return company_block_.Line2.clip(); });
+    bind("?LOC:COCITYSTATEZIP", [this] { return company_block_.CityLine.clip(); });
+    bind("?POH:PONUMBER", [] { return POH.PONUMBER.clip(); });
+    bind("?POH:DATE", [] { return Day(POH.DATE.value()); });
+    bind("?POH:DATE/1", [] { return Day(POH.DATE.value()); });
+    bind("?POH:VENDCODE", [] { return POH.VENDCODE.clip(); });
+    bind("?LOC:PAGETITLE", [this] { return page_title_.clip(); });
+    bind("?COPYONE", [this] { return run_.CopyLabel[0].clip(); });
+    bind("?APVEN:VENDNAME", [] { return APVEN.VENDNAME.clip(); });
+    bind("?LOC:VENDADDRESS1", [this] { return vendor_block_.Line1.clip(); });
+    bind("?LOC:VENDADDRESS2", [this] { return vendor_block_.Line2.clip(); });
+    bind("?LOC:VENDCITYST", [this] { return vendor_block_.CityLine.clip(); });
+    bind("?POH:SHIPTONAME", [] { return POH.SHIPTONAME.clip(); });
+    bind("?POH:ADDRESS1", [] { return POH.ADDRESS1.clip(); });
+    bind("?LOC:LOCADDRESS2", [this] { return ship_to_.Line2.clip(); });
+    bind("?LOC:LOCCITYST", [this] { return ship_to_.CityLine.clip(); });
+    bind("?LOC:LABEL", [this] { return fob_caption_; });
+    bind("?POH:REFERENCE", [] { return POH.REFERENCE.clip(); });
+    bind("?POH:TERMS", [] { return POH.TERMS.clip(); });
+    bind("?POH:VIA", [] { return POH.VIA.clip(); });
+    bind("?POH:LOCATION", [] { return POH.LOCATION.clip(); });
+    bind("?POH:FOB", [] { return POH.FOB.clip(); });
+    for (const std::string& suffix : {std::string(), std::string(SecondSetSuffix)}) {
+        bind("?POD:DATE" + suffix, [] { return Day(POD.DATE.value()); });
+        bind("?POD:QTYORDER" + suffix, [] { return Number(POD.QTYORDER.num(), 4); });
+        bind("?POD:UOM" + suffix, [] { return POD.UOM.clip(); });
+        bind("?POD:VENDORITEM" + suffix, [] { return POD.VENDORITEM.clip(); });
+        bind("?POD:DESCRIPTION" + suffix, [] { return POD.DESCRIPTION_1_50().clip(); });
+        bind("?POD:COST" + suffix, [] { return Number(POD.COST.num(), 4); });
+        bind("?POD:EXTCOST" + suffix, [] { return Number(POD.EXTCOST.num(), 4); });
+        bind("?LOC:DESCRIPTION2" + suffix, [this] { return description2_.clip(); });
+        bind("?LOC:DESCRIPTION3" + suffix, [this] { return description3_.clip(); });
+    }
+    bind("?POH:BUYER", [] { return POH.BUYER.clip(); });
+    bind("?POH:CONTACT", [] { return POH.CONTACT.clip(); });
+    bind("?POH:PHONE", [] { return POH.PHONE.clip(); });
+    bind("?MOD:POMSG", [this] { return run_.POMSG.clip(); });
+    bind("?LOC:POSUBTOTAL", [this] { return subtotal_.to_string(); });
+    bind("?POH:SALESTAXAMOUNT", [] { return Number(POH.SALESTAXAMOUNT.num(), 2); });
+    bind("?POH:FREIGHTAMT", [] { return Number(POH.FREIGHTAMT.num(), 2); });
+    bind("?LOC:POGRANDTOTAL", [this] { return grand_total_.to_string(); });
+}
+
+void PurchaseOrderForm::print_end(kov::Report& report) {
+    if (header_found_) PrintPODetailLines(report);
+}
+
+void PurchaseOrderForm::PrintPODetailLines(kov::Report& report) {
+    POD.Location = POH.LOCATION.view();
+    POD.PONumber = POH.PONUMBER.view();
+    POD.LINE = 0;
+    ACCESS.PO04PODetail.SET(PO04PODetailRecord::PKLOCPOLINE, PO04PODetailRecord::PKLOCPOLINE);
+    while (ACCESS.PO04PODetail.TRYNEXT() == 0) {
+        if (POD.Location != POH.LOCATION || POD.PONumber != POH.PONUMBER) break;
+        description2_ = POD.DESCRIPTION_51_100().view();
+        description3_ = POD.DESCRIPTION_101_150().view();
+        if (breaks_.BreaksBefore(line_counter_, !description2_.blank() || !description3_.blank()))
+            NewPage(report);
+        PrintPODetailLine(report);
+    }
+    if (subtotal_.is_zero()) return; // a PO whose lines sum to 0 has no totals block
+    grand_total_ = subtotal_.num() + POH.FREIGHTAMT.num() + POH.SALESTAXAMOUNT.num();
+    report.print(TotalsBand);
+}
+
+void PurchaseOrderForm::NewPage(kov::Report& report) {
+    report.end_page();
+    ++page_number_;
+    page_title_ = PageTitle(page_number_);
+    line_counter_ = 0;
+}
+
+void PurchaseOrderForm::PrintPODetailLine(kov::Report& report) {
+    // POCO:SmallLineFont 1 chooses the form's second band set.
+    const bool second = company_.SmallLineFont.value() == 1;
+    subtotal_ += POD.EXTCOST.num();
+    ++line_counter_;
+    report.print(second ? SecondLineBand : LineBand);
+    if (!description2_.blank()) {
+        report.print(second ? SecondDesc2Band : Desc2Band);
+        ++line_counter_;
+    }
+    if (!description3_.blank()) {
+        report.print(second ? SecondDesc3Band : Desc3Band);
+        ++line_counter_;
+    }
+}
+
+} // namespace printing

@@ -1,0 +1,65 @@
+// What the two purchase-order forms (laser form A and pre-printed form B) share: the run walks
+// the company file, opens the report with the first company record (company block, FOB
+// caption, the PO's header and vendor, the address blocks, page 1), and when the company file
+// is done prints the PO's lines, page by page by the bands on the page, then the totals band
+// when the lines sum to more or less than 0.
+//
+// Both forms name their bands and fields alike (resources/purchasing/FormParts.h), so one
+// routine fills and prints either.
+#pragma once
+
+#include "common/ReportFrame.h"
+#include "platform/global/files/PO01POCompany.h"
+#include "platform/runtime/Decimal.h"
+#include "purchasing/printing/AddressBlocks.h"
+#include "purchasing/printing/PrintVariables.h"
+#include "purchasing/printing/PrintedOrder.h"
+
+#include <string>
+
+namespace printing {
+
+class PurchaseOrderForm : public module::ReportFrame {
+public:
+    PurchaseOrderForm(module::ReportRunOptions options, const PrintVariables& MOD,
+                      kov::ReportDeclaration form, PageBreakRule breaks);
+
+    int PageNumber() const { return page_number_; }
+
+protected:
+    const kov::ReportDeclaration& declaration() const override { return form_; }
+    FILEMANAGER& process_file() override;
+    void open_files() override;
+    void close_files() override;
+    int open_process() override;
+    int next_record() override;
+    void set_up_report(kov::Report& report) override;
+    void print_end(kov::Report& report) override;
+
+    const PrintVariables run_;      // the choices as the run started
+    PO01POCompanyRecord company_{}; // the first company record, as the report opened
+
+private:
+    void BindFields(kov::Report& report);
+    void PrintPODetailLines(kov::Report& report);
+    void PrintPODetailLine(kov::Report& report);
+    void NewPage(kov::Report& report);
+
+    kov::ReportDeclaration form_;
+    PageBreakRule breaks_;
+    bool header_found_ = false;
+    CompanyBlock company_block_;
+    VendorBlock vendor_block_;
+    ShipToBlock ship_to_;
+    std::string fob_caption_;
+    kov::Str<10> page_title_;
+    kov::Str<50> description2_, description3_;
+    kov::Decimal<13, 2> subtotal_, grand_total_;
+    int line_counter_ = 0;
+    int page_number_ = 0;
+};
+
+// Binds a control to a value when the report declares it (the forms differ in a few fields).
+void BindIfDeclared(kov::Report& report, const std::string& id, std::function<std::string()> value);
+
+} // namespace printing

@@ -1,0 +1,12 @@
+#include "resources/purchasing/PrintPOFormBMASKReport.h"
+
+#include "resources/purchasing/PrintPOFormBReport.h"
+
+namespace printing {
+
+const kov::ReportDeclaration& PrintPOFormBMASKReportDecl() {
+    static const kov::ReportDeclaration decl = BuildFormBReport({}, true);
+    return decl;
+}
+
+} // namespace printing

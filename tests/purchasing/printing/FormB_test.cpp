@@ -1,0 +1,90 @@
+// Form B and the two alignment masks as they come out of the printer (golden texts), and form
+// B's paging.
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "purchasing/printing/PrintPOFormALaserMASKReport.h"
+#include "purchasing/printing/PrintPOFormBMASKReport.h"
+#include "purchasing/printing/PrintPOFormBReport.h"
+#include "tests/purchasing/printing/PrintTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace printing::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class FormB : public PrintTest {
+protected:
+    PrintVariables PrintRun() const {
+        PrintVariables MOD = PdfRun();
+        MOD.PDF = "N";
+        MOD.POMSG = "Call before delivery";
+        return MOD;
+    }
+};
+
+TEST_F(FormB, PrintedOrderShowsEveryFieldInItsPlace) {
+    WriteCompany([] {
+        POCO.FormType = "B";
+        POCO.Address2 = "Building C";
+    });
+    WriteOrder(
+        {{"Copy paper, letter, 20 lb, case of 10 reams", 250, 42500},
+         {std::string(50, 'A') + std::string(50, 'B') + std::string(50, 'C') + "never printed", 100, 1000},
+         {"Toner cartridge", 300, 89990}},
+        "W");
+    PrintVariables MOD = PrintRun();
+    PrintPOFormBReport(MOD);
+    EXPECT_THAT(screen_.failures(), IsEmpty());
+    EXPECT_EQ(GLOBALRESPONSE, 1);
+    EXPECT_EQ(pdf_page_count(printed_path()), 1);
+    EXPECT_THAT(pdf_text(printed_path()), Not(HasSubstr("never printed")));
+    ExpectGolden(printed_path(), "FormB.golden.txt");
+}
+
+TEST_F(FormB, ThirtyLinesTakeTwoPagesWithTheirOwnPageNumbers) {
+    for (int small : {0, 1}) {
+        SCOPED_TRACE(small);
+        WriteCompany([&] {
+            POCO.FormType = "B";
+            POCO.SmallLineFont = small;
+        });
+        WriteOrder(Lines(30));
+        std::filesystem::remove(printed_path());
+        PrintVariables MOD = PrintRun();
+        PrintPOFormBReport(MOD);
+        ASSERT_EQ(pdf_page_count(printed_path()), 2);
+        EXPECT_THAT(pdf_text(printed_path(), 1), HasSubstr("case 27"));
+        EXPECT_THAT(pdf_text(printed_path(), 1), Not(HasSubstr("case 28")));
+        EXPECT_THAT(pdf_text(printed_path(), 2), HasSubstr("Page 2"));
+        EXPECT_THAT(pdf_text(printed_path(), 2), HasSubstr("TOTAL DUE"));
+    }
+}
+
+TEST_F(FormB, MaskShowsPlaceholdersWithTheRealCompanyBlock) {
+    WriteCompany([] {
+        POCO.FormType = "B";
+        POCO.LABEL = "";
+    });
+    PrintVariables MOD = PrintRun();
+    PrintPOFormBMASKReport(MOD);
+    EXPECT_THAT(screen_.failures(), IsEmpty());
+    EXPECT_EQ(pdf_page_count(printed_path()), 1);
+    ExpectGolden(printed_path(), "FormBMask.golden.txt");
+}
+
+TEST_F(FormB, FormAMaskIsPreviewedAndPrintedFromThePreviewer) {
+    WriteCompany([] { POCO.LABEL = "FOB POINT"; });
+    screen_.on("PRINTPREVIEW").click("?Print");
+    PrintVariables MOD = PrintRun(); // Preview 0: the entry module's mask previews all the same
+    PrintPOFormALaserMASKReport(MOD);
+    EXPECT_THAT(screen_.failures(), IsEmpty());
+    EXPECT_EQ(pdf_page_count(printed_path()), 1);
+    ExpectGolden(printed_path(), "FormAMask.golden.txt");
+}
+
+} // namespace
+} // namespace printing::test
