@@ -3,6 +3,7 @@
 #include "common/CALENDARBRESK.h"
 #include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
+#include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/PostedJEDetail.h"
 
 #include <array>
@@ -15,6 +16,8 @@ const std::array entries{
     kov::exported("JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORNEX",
                   &module::JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACE),
     kov::exported("ZT::CALENDARVORNEX", &ZT::CALENDARVORNEX),
+    kov::exported("CriteriaForGLReport", &CriteriaForGLReport),
+    kov::exported("PrintGeneralLedgerReport", &PrintGeneralLedgerReport),
     kov::exported("CriteriaForPostedJEDetail", &CriteriaForPostedJEDetail),
     kov::exported("PrintPostedJEDetailRpt", &PrintPostedJEDetailRpt),
     // Test-only: the module-wide references as they stand.

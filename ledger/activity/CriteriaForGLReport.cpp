@@ -1,0 +1,233 @@
+// The window "General Ledger Report": what the general ledger report prints, checked, run to the
+// previewer, the printer or a PDF file, and the PDF mailed when asked for. The choices are saved
+// after each run; the date range stays for the life of the library.
+#include "resources/ledger/CriteriaForGLReport.h"
+#include "common/LibraryGlobals.h"
+#include "common/ReportOutput.h"
+#include "common/SendPdfByEmail.h"
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/CriteriaSettings.h"
+#include "ledger/activity/CriteriaWindow.h"
+#include "ledger/activity/GeneralLedger.h"
+#include "ledger/activity/LedgerValues.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "platform/global/CALENDARCLASS.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "resources/ledger/LedgerCriteriaControls.h"
+
+namespace activity {
+
+namespace {
+
+const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
+constexpr kov::Colour White = 0xFFFFFF;
+
+class GLWindow : public CriteriaWindow {
+public:
+    explicit GLWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+
+    std::uint16_t GLRPTPM1 = 0, GLRPTPM2 = 0;
+    kov::Str<1> GLRPTEXCL = "Y", PMSUBTOTALS = "N";
+    kov::Str<15> GLRPTACCT1, GLRPTACCT2, GLRPTMASK;
+    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    std::uint16_t CSVFILE = 0;
+    kov::Str<80> CSVFOLDER;
+    kov::Str<20> FILEFORCSV;
+    kov::Str<40> PRINTERNAME;
+    kov::Str<60> PDFFileName;
+    std::string report_ini_, program_folder_;
+    CALENDARCLASS Calendar[2];
+
+protected:
+    static module::WindowSetup Setup() {
+        module::WindowSetup s;
+        s.procedure = "CriteriaForGLReport";
+        s.help_topic = "General_Ledger_Report.htm";
+        s.close_button = "?Cancel";
+        s.first_field = "?LOC:GLRPTPM1";
+        s.menu_level = true;
+        return s;
+    }
+
+    kov::Str<1>& Journal(const char* code) {
+        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
+            if (std::string_view(JournalBoxes[i]) == code) return journal[i];
+        return journal[0];
+    }
+
+    void set_up() override {
+        CriteriaWindow::set_up();
+        kov::Window& w = window();
+        PRINTERNAME = PrinterLine();
+        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        w.bind("?LOC:GLRPTPM1", kov::FieldRef(GLRPTPM1));
+        w.bind("?LOC:GLRPTPM2", kov::FieldRef(GLRPTPM2));
+        w.bind("?LOC:GLRPTEXCL", kov::FieldRef(GLRPTEXCL));
+        w.bind("?LOC:PMSUBTOTALS", kov::FieldRef(PMSUBTOTALS));
+        w.bind("?LOC:GLRPTACCT1", kov::FieldRef(GLRPTACCT1));
+        w.bind("?LOC:GLRPTACCT2", kov::FieldRef(GLRPTACCT2));
+        w.bind("?LOC:GLRPTMASK", kov::FieldRef(GLRPTMASK));
+        w.bind("?MOD:DATEFROM", kov::FieldRef(MOD.DATEFROM));
+        w.bind("?MOD:DATETO", kov::FieldRef(MOD.DATETO));
+        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
+        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
+        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
+        w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
+        w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
+        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
+            w.bind("?LOC:GLRPT" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+    }
+
+    void open_files() override { RELATE.GL02.OPEN(); }
+    void close_files() override { RELATE.GL02.CLOSE(); }
+
+    int before_open() override {
+        GLRPTMASK = NoMask;
+        GLRPTPM1 = GLRPTPM2 = static_cast<std::uint16_t>(kov::month_of(kov::today()));
+        for (auto& j : journal)
+            j = "0";
+        report_ini_ = ReportIniName();
+        GLRPTEXCL = ReadCriteria(report_ini_, "GLRPT", "EXCL", "Y");
+        PMSUBTOTALS = ReadCriteria(report_ini_, "GLRPT", "PMSUB", "N");
+        ::module::GLO.EMAILADDRESS = ReadCriteria(report_ini_, "GLRPT", "EMAIL", "");
+        program_folder_ = ProgramFolder();
+        const CsvLocation l = LoadCsvLocation(GeneralLedgerCsv, program_folder_);
+        CSVFOLDER = l.folder;
+        FILEFORCSV = l.file;
+        GLRPTACCT1 = GLRPTACCT2 = "";
+        CSVFILE = 0;
+        return 0;
+    }
+
+    void after_open() override {
+        ::module::GLO.EMAILPDF = "N";
+        EnableEmail();
+    }
+
+    int TAKEFIELDEVENT() override {
+        const int f = FIELD();
+        if (f == Control("?LOC:GLRPTPM1") && GLRPTPM1 != 0 && GLRPTPM2 == 0) {
+            GLRPTPM2 = GLRPTPM1;
+            window().display(Control("?LOC:GLRPTPM2"));
+        }
+        if (f == Control("?LOC:GLRPTACCT1")) FillLast(GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (f == Control("?MOD:DATETO") && MOD.DATEFROM != 0 && MOD.DATETO == 0) {
+            MOD.DATETO = MOD.DATEFROM;
+            window().display(Control("?MOD:DATETO"));
+        }
+        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        if (f == Control("?GLO:EMAILPDF")) EnableEmail();
+        return CriteriaWindow::TAKEFIELDEVENT();
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        for (auto [id, value] :
+             {std::pair{"?LOC:GLRPTPM1", &GLRPTPM1}, std::pair{"?LOC:GLRPTPM2", &GLRPTPM2}})
+            if (f == Control(id) && (*value < 1 || *value > LastPostMonth)) {
+                kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
+                             kov::MessageIcon::Information);
+                window().select(id);
+                window().control(id).changed = true;
+                return Level.Notify;
+            }
+        if (f == Control("?LOC:GLRPTACCT1")) AcceptAccount(GLRPTACCT1, "?LOC:GLRPTACCT1");
+        if (f == Control("?LOC:GLRPTACCT2")) AcceptAccount(GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (f == Control("?LookupAcct1")) LookUpAccount(GLRPTACCT1, "?LOC:GLRPTACCT1");
+        if (f == Control("?LookupAcct2")) LookUpAccount(GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (f == Control("?CalFrom") || f == Control("?CalTo")) {
+            UPDATE();
+            const int i = f == Control("?CalFrom") ? 0 : 1;
+            std::int32_t& date = i == 0 ? MOD.DATEFROM : MOD.DATETO;
+            if (Calendar[i].ASK("Select a Date", date) == kov::RequestCompleted) {
+                date = Calendar[i].SELECTEDDATE;
+                window().display();
+            }
+        }
+        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
+        if (f == Control("?Print")) RunReport(Button::Print);
+        if (f == Control("?Preview")) RunReport(Button::Preview);
+        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        return CriteriaWindow::TAKEACCEPTED();
+    }
+
+private:
+    enum class Button { Print, Preview, Pdf };
+
+    void EnableEmail() {
+        const bool on = ::module::GLO.EMAILPDF == "Y";
+        kov::Window& w = window();
+        w.disable(Control("?GLO:EMAILADDRESS"), !on);
+        w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
+        w.disable(Control("?Print"), on);
+    }
+
+    bool Refuse(const std::string& text, bool caption, const char* focus) {
+        kov::MESSAGE(text, caption ? "Invalid Entry" : "",
+                     caption ? kov::MessageIcon::Information : kov::MessageIcon::None);
+        if (*focus) window().select(focus);
+        return false;
+    }
+
+    bool Checks(Button b) {
+        if (GLRPTPM1 == 0 || GLRPTPM2 == 0)
+            return Refuse("You Must Enter a Beginning and Ending Post Month", b == Button::Print,
+                          "?LOC:GLRPTPM1");
+        if ((MOD.DATEFROM == 0) != (MOD.DATETO == 0) || MOD.DATETO < MOD.DATEFROM)
+            return Refuse("Enter Valid Date Range", true, "?MOD:DATEFROM");
+        if (GLRPTACCT2 < GLRPTACCT1) return Refuse("Invalid Account Range", true, "?LOC:GLRPTACCT1");
+        if ((!GLRPTACCT1.blank() || !GLRPTACCT2.blank()) && !IsNoMask(GLRPTMASK))
+            return Refuse("Cannot Have Both a Mask and a Range", true, "?LOC:GLRPTACCT1");
+        return true;
+    }
+
+    void RunReport(Button b) {
+        const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
+        UPDATE();
+        if (!Checks(b)) return;
+        if (b != Button::Print) {
+            module::ReportFileName names("CriteriaForGLReport");
+            names.GetTodayDateParts();
+            if (names.MakePdfFileName(PDFFileName) != 0) return;
+        }
+        PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
+                                 GLRPTMASK.str(), Journal("JE").str(), Journal("CR").str(),
+                                 Journal("CD").str(), Journal("JC").str(), Journal("SJ").str(),
+                                 Journal("PJ").str(), Journal("PY").str(), Journal("IN").str(),
+                                 Journal("User").str(), PMSUBTOTALS.str(), b == Button::Preview ? "1" : "0",
+                                 PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        // Mailed only when this run wrote the PDF.
+        const bool mail = ::module::GLO.EMAILPDF == "Y" && module::ReportPdfWritten;
+        if (b == Button::Preview && module::PreviewPdfRequested == 1 && mail) {
+            module::SendPdfByEmail(module::SendPdfForGLReport, ::module::GLO.EMAILADDRESS.view(),
+                                   PDFFileName.view());
+            module::PreviewPdfRequested = 0;
+        }
+        SaveSettings();
+        if (b == Button::Pdf && mail)
+            module::SendPdfByEmail(module::SendPdfForGLReport, ::module::GLO.EMAILADDRESS.view(),
+                                   PDFFileName.view());
+        window().display();
+    }
+
+    void SaveSettings() {
+        SaveCriteria(report_ini_, "GLRPT", "EXCL", GLRPTEXCL.clip());
+        SaveCriteria(report_ini_, "GLRPT", "PMSUB", PMSUBTOTALS.clip());
+        SaveCriteria(report_ini_, "GLRPT", "EMAIL", ::module::GLO.EMAILADDRESS.clip());
+        SaveCsvLocation(GeneralLedgerCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
+    }
+};
+
+} // namespace
+
+} // namespace activity
+
+void CriteriaForGLReport() {
+    kov::Window w(activity::CriteriaForGLReportWindow());
+    activity::GLWindow ThisWindow(w);
+    GLOBALRESPONSE = ThisWindow.RUN();
+}

@@ -1,0 +1,449 @@
+// The general ledger report: account by account (the chart of accounts is the walk), a balance
+// brought forward, the lines of the chosen post months in fiscal order with debit and credit
+// columns, month subtotals with year-to-date figures, the account's total, subtotals by account
+// level, and report totals that say whether the ledger balances.
+//
+// The walk's records are accounts; each account's months and lines are read by the account's
+// handler, and its level subtotal closes on the account whose level code marks the end of the
+// level, so these figures are the report's own rather than breaks on a key of the walk.
+//
+// A read of GL01 or GL13 that fails ends the run as a failed read of the walk does: nothing is
+// printed or written, no CSV, no flag, no mail.
+#include "resources/ledger/PrintGeneralLedgerReport.h"
+#include "common/LibraryGlobals.h"
+#include "common/ReportFrame.h"
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/CsvOutput.h"
+#include "ledger/activity/GeneralLedger.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "ledger/activity/StartOfMonthBalance.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Picture.h"
+
+#include <array>
+
+namespace activity {
+
+namespace {
+
+std::string fmt(const kov::Num& n, std::string_view picture) {
+    return kov::format(kov::Value(n), picture);
+}
+std::string cr_of(const kov::Num& n, const char* mark = "CR") {
+    return n.is_negative() ? mark : "";
+}
+
+struct GLOptions {
+    int first_month = 0, last_month = 0;
+    bool exclude = false;
+    AccountSelection accounts;
+    JournalSelection journals;
+    bool month_subtotals = false;
+    bool create_csv = false;
+    std::string csv_path;
+};
+
+class GeneralLedgerReport : public module::ReportFrame {
+public:
+    GeneralLedgerReport(module::ReportRunOptions options, GLOptions o)
+        : ReportFrame(std::move(options)), o_(std::move(o)) {
+        date_from_ = MOD.DATEFROM;
+        date_to_ = MOD.DATETO;
+    }
+
+protected:
+    const kov::ReportDeclaration& declaration() const override { return PrintGeneralLedgerReportReport(); }
+    FILEMANAGER& process_file() override { return ACCESS.GL02; }
+
+    void open_files() override {
+        for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
+            f->USEFILE();
+        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        company_ = COM.COMPANYNAME.clip();
+        fiscal_end_ = COM.FiscalYearEndMonth;
+        if (fiscal_end_ < 1 || fiscal_end_ > 12) fiscal_end_ = 12;
+        run_date_ = kov::today();
+        run_time_ = kov::clock_time();
+    }
+    void close_files() override {
+        for (FILEMANAGER* f : {&ACCESS.GL04, &ACCESS.GL13, &ACCESS.GL01, &ACCESS.GL02})
+            f->CLOSE();
+    }
+
+    int open_process() override {
+        ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER);
+        return 0;
+    }
+    int next_record() override {
+        if (pending_error_) return pending_error_; // a read of the account's lines failed
+        return ACCESS.GL02.TRYNEXT();
+    }
+    module::FileAccessError process_error(int code) override {
+        if (pending_error_) return module::FileAccessError{code, {}, 0};
+        return ReportFrame::process_error(code);
+    }
+    bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
+
+    void set_up_report(kov::Report& r) override {
+        r.set_text("?COM:COMPANYNAME", company_);
+        r.set_text("?ReportDate", std::to_string(run_date_));
+        r.set_text("?ReportTime", std::to_string(run_time_));
+        r.set_text("?PostMonths", "Post Month(s) " + std::to_string(o_.first_month) + " Through " +
+                                      std::to_string(o_.last_month));
+        std::string zero1, zero2, used, range;
+        if (o_.exclude) zero1 = "Zero-Balance Accounts With", zero2 = "No Activity Are Excluded";
+        if (o_.accounts.has_range())
+            used = "Accounts From " + o_.accounts.first.clip() + " Thru " + o_.accounts.last.clip();
+        else if (o_.accounts.has_mask())
+            used = "Accounts Using Mask " + o_.accounts.mask.clip();
+        if (date_from_ != 0) {
+            const std::string text = "For " + CsvTrimmed(kov::format(kov::Value(date_from_), "@d1")) +
+                                     " thru " + CsvTrimmed(kov::format(kov::Value(date_to_), "@d1"));
+            if (used.empty())
+                used = text;
+            else if (zero1.empty())
+                zero1 = text;
+            else
+                range = text;
+        }
+        r.set_text("?LOC:ZEROBALS1", zero1);
+        r.set_text("?LOC:ZEROBALS2", zero2);
+        r.set_text("?LOC:ACCTSUSED", used);
+        r.set_text("?LOC:DATERANGETITLE", range);
+        ClearContinued(r);
+    }
+
+    void print_record(kov::Report& r) override {
+        if (pending_error_) return;
+        ProcessAccount(r);
+    }
+
+    void print_end(kov::Report& r) override {
+        if (pending_error_) return;
+        if (last_level_) PrintLevelSubtotal(r);
+        const kov::Num total = grand_total_.num();
+        const bool whole = !o_.accounts.has_range() && !o_.accounts.has_mask() && !o_.journals.any();
+        r.set_text("?LOC:GRANDDBTOTAL", grand_db_.num().to_string(2));
+        r.set_text("?LOC:GRANDCRTOTAL", grand_cr_.num().to_string(2));
+        r.set_text("?LOC:REPORTGRANDTOTAL", total.abs().to_string(2));
+        r.set_text("?LOC:REPORTGRANDTOTALFLAG", cr_of(total));
+        r.set_text("?LOC:LEDGERBALANCE",
+                   whole && !total.is_zero() ? "*****  Ledger out of balance *****" : "");
+        r.print("REPORTTOTALS");
+    }
+
+    void finish(bool completed) override {
+        csv_.Write(completed && !pending_error_, o_.create_csv, o_.csv_path);
+        if (completed && !pending_error_) SetReportFlag();
+    }
+
+private:
+    struct LevelPair {
+        Money activity, balance;
+        bool marked = false;
+    };
+
+    // ---- One account
+    void ProcessAccount(kov::Report& r) {
+        account_ = COA.AccountNumber;
+        name_ = COA.GLDESCRIPTION;
+        level_ = LevelOf(COA.LevelCode.clip());
+        forward_printed_ = detail_printed_ = month_subtotal_printed_ = level_printed_ = false;
+        acct_db_ = acct_cr_ = pm_ytd_ = Money(0);
+        // The start balance and the sort months of the range.
+        const StartBalance start = StartOfMonthBalance(account_.view(), COA.BeginningBalance.num(),
+                                                       o_.first_month, fiscal_end_, BalanceReading::Fetching);
+        if (Failed(start.error)) return;
+        const SortMonthOf last = FindSortMonth(account_.view(), o_.last_month, fiscal_end_);
+        if (Failed(last.error)) return;
+        s1_ = start.sort_month;
+        s2_ = last.sort_month;
+        start_ = start.balance;
+        if (date_from_ != 0 && !AddLinesBeforeDateFrom()) return;
+        for (LevelPair& p : levels_)
+            p.balance += start_.num();
+        if (!o_.exclude || !start_.is_zero()) PrintBalanceForward(r);
+        if (HasLines()) {
+            if (pending_error_) return;
+            ListMonths(r);
+            if (pending_error_) return;
+        } else if (pending_error_) {
+            return;
+        }
+        // The account total.
+        const kov::Num total = start_.num() + acct_db_.num() - acct_cr_.num();
+        bool total_printed = false;
+        if (forward_printed_ && detail_printed_) {
+            if (!o_.month_subtotals || month_subtotal_printed_) {
+                r.set_text("?LOC:ACCTDBTOTAL", acct_db_.num().to_string(2));
+                r.set_text("?LOC:ACCTCRTOTAL", acct_cr_.num().to_string(2));
+                r.set_text("?LOC:ACCOUNTTOTAL", total.abs().to_string(2));
+                r.set_text("?LOC:ACCOUNTTOTALCR", total.is_negative() ? "CR#" : "  #");
+                r.print("ACCOUNTTOTAL");
+                total_printed = true;
+                PrintLevelSubtotal(r);
+                month_subtotal_printed_ = false;
+            }
+        } else if (forward_printed_ || level_ != 0) {
+            SelectLevel(level_);
+            PrintLevelSubtotal(r);
+        }
+        grand_total_ += total;
+        if (total_printed)
+            csv_.Add({"JournalTotal", CsvEscapeQuotes(account_.view()),
+                      CsvTrimmed(fmt(acct_db_.num(), "@n14.2")), CsvTrimmed(fmt(acct_cr_.num(), "@n14.2")),
+                      CsvTrimmed(fmt(total, "@n-17.2"))});
+        last_level_ = level_;
+    }
+
+    // The lines of the range's post months dated before the from-date belong to the balance
+    // brought forward: each post month of sort months S1 to S2 once.
+    bool AddLinesBeforeDateFrom() {
+        for (int m = s1_; m <= s2_; ++m) {
+            int pm = 0;
+            const int e = NetChangeOf(m, pm);
+            if (Failed(e)) return false;
+            if (pm == 0) continue;
+            if (!ReadLines(pm, [this](bool) {
+                    if (DTL.TransactionDate < date_from_) start_ += DTL.TransAmount.num();
+                }))
+                return false;
+        }
+        return true;
+    }
+
+    void ListMonths(kov::Report& r) {
+        for (int m = s1_; m <= s2_; ++m) {
+            int pm = 0;
+            const int e = NetChangeOf(m, pm);
+            if (Failed(e)) return;
+            if (pm == 0) {
+                ShowNetChangeMissing(account_.view());
+                return;
+            }
+            month_lines_ = false;
+            monthly_ = Money(0);
+            month_ = pm;
+            if (!ReadLines(pm, [this, &r](bool) {
+                    if (o_.exclude && !forward_printed_) PrintBalanceForward(r);
+                    const std::int32_t date = DTL.TransactionDate;
+                    if (date_from_ != 0 && (date < date_from_ || date > date_to_)) return;
+                    if (o_.journals.selects(DTL.JESource)) PrintLine(r);
+                }))
+                return;
+            if (o_.month_subtotals && month_lines_) PrintMonthSubtotal(r);
+        }
+    }
+
+    // The post month of the account's net-change record of sort month m (0 when it has none).
+    int NetChangeOf(int m, int& post_month) {
+        ACCESS.GL13.CLEAR();
+        BAL.AccountNumber = account_;
+        BAL.SortMonth = m;
+        ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
+        const int e = ACCESS.GL13.TRYNEXT();
+        post_month = 0;
+        if (e == 0 && BAL.AccountNumber == account_ && BAL.SortMonth == m) post_month = BAL.PostMonth;
+        return e == kov::ErrRecordNotAvailable ? 0 : e;
+    }
+
+    template <class Each>
+    bool ReadLines(int post_month, Each each) {
+        ACCESS.GL01.CLEAR();
+        DTL.AccountNumber = account_;
+        DTL.PostMonth = post_month;
+        DTL.TransactionDate = 0;
+        ACCESS.GL01.SET(GL01Record::BYACCTPOSTDATE, GL01Record::BYACCTPOSTDATE);
+        for (;;) {
+            const int e = ACCESS.GL01.TRYNEXT();
+            if (e == kov::ErrRecordNotAvailable) return true;
+            if (Failed(e)) return false;
+            if (DTL.AccountNumber != account_ || DTL.PostMonth != post_month) return true;
+            each(true);
+        }
+    }
+
+    bool HasLines() {
+        ACCESS.GL01.CLEAR();
+        DTL.AccountNumber = account_;
+        ACCESS.GL01.SET(GL01Record::BYACCOUNT, GL01Record::BYACCOUNT);
+        const int e = ACCESS.GL01.TRYNEXT();
+        if (e != kov::ErrRecordNotAvailable && Failed(e)) return false;
+        return e == 0 && DTL.AccountNumber == account_;
+    }
+
+    bool Failed(int e) {
+        if (e == 0) return false;
+        if (!pending_error_) pending_error_ = e;
+        return true;
+    }
+
+    void PrintBalanceForward(kov::Report& r) {
+        ClearContinued(r);
+        r.set_text("?COA:AccountNumber", account_.clip());
+        r.set_text("?COA:GLDESCRIPTION", name_.clip());
+        r.set_text("?LOC:FINALBEGACCTBAL", start_.num().abs().to_string(2));
+        r.set_text("?LOC:BEGACCTBALANCEFLAG", cr_of(start_.num()));
+        r.print("BALANCEFORWARD");
+        r.set_text("?LOC:PAGEACCOUNTNO", account_.clip());
+        r.set_text("?LOC:PAGEACCOUNTDESC", name_.clip());
+        r.set_text("?LOC:CONTINUED", "(Continued)");
+        forward_printed_ = true;
+        csv_.Add({"BalanceForward", CsvEscapeQuotes(account_.view()), CsvEscapeQuotes(name_.view()),
+                  CsvTrimmed(fmt(start_.num(), "@n-18.2"))});
+    }
+
+    void PrintLine(kov::Report& r) {
+        const kov::Num amount = DTL.TransAmount.num();
+        const kov::Num debit = amount.is_negative() ? kov::Num(0) : amount;
+        const kov::Num credit = amount.is_negative() ? -amount : kov::Num(0);
+        acct_db_ += debit;
+        acct_cr_ += credit;
+        grand_db_ += debit;
+        grand_cr_ += credit;
+        r.set_text("?DTL:BatchID", DTL.BatchID.clip());
+        r.set_text("?DTL:JESource", DTL.JESource.clip());
+        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
+        r.set_text("?DTL:Description", DTL.Description.clip());
+        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
+        r.set_text("?LOC:DEBITAMOUNT", debit.to_string(2));
+        r.set_text("?LOC:CREDITAMOUNT", credit.to_string(2));
+        r.print("DETAIL");
+        detail_printed_ = month_lines_ = true;
+        monthly_ += amount;
+        pm_ytd_ += amount;
+        for (LevelPair& p : levels_) {
+            p.activity += debit - credit;
+            p.balance += debit - credit;
+        }
+        if (level_ != 0) SelectLevel(level_);
+        const std::uint32_t check = DTL.CHECKNUMBER;
+        csv_.Add({"Detail", CsvEscapeQuotes(account_.view()),
+                  CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
+                  CsvEscapeQuotes(DTL.Description.view()), check ? std::to_string(check) : "",
+                  CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
+                  CsvTrimmed(fmt(debit, "@n14.2B")), CsvTrimmed(fmt(credit, "@n14.2B"))});
+    }
+
+    void PrintMonthSubtotal(kov::Report& r) {
+        const kov::Num running = start_.num() + acct_db_.num() - acct_cr_.num();
+        r.set_text("?LOC:PMTITLE", MonthSubtotalTitle(month_));
+        r.set_text("?LOC:MONTHLYSUB", monthly_.num().abs().to_string(2));
+        r.set_text("?LOC:SUBCR1", cr_of(monthly_.num()));
+        r.set_text("?LOC:PMYTDSUB", pm_ytd_.num().abs().to_string(2));
+        r.set_text("?LOC:SUBCR2", cr_of(pm_ytd_.num()));
+        r.set_text("?LOC:PMYTDRUNNINGSUB", running.abs().to_string(2));
+        r.set_text("?LOC:SUBCR3", cr_of(running));
+        r.print("MONTHSUBTOTAL");
+        monthly_ = Money(0);
+        month_subtotal_printed_ = true;
+    }
+
+    static int LevelOf(std::string_view code) {
+        return code.size() == 1 && code[0] >= '1' && code[0] <= '4' ? code[0] - '0' : 0;
+    }
+
+    void SelectLevel(int k) {
+        if (k < 1 || k > 4) return;
+        selected_activity_ = levels_[k - 1].activity;
+        selected_balance_ = levels_[k - 1].balance;
+        levels_[k - 1].marked = true;
+        stars_ = std::string(k, '*');
+    }
+
+    void PrintLevelSubtotal(kov::Report& r) {
+        if (level_printed_ || level_ == 0) return;
+        level_printed_ = true;
+        r.set_text("?LOC:SUBSTARS", stars_);
+        r.set_text("?LOC:SUBTOTALAMT", selected_activity_.num().abs().to_string(2));
+        r.set_text("?LOC:SUBTOTALCR", cr_of(selected_activity_.num()));
+        r.set_text("?LOC:SUBACCTTOTAL", selected_balance_.num().abs().to_string(2));
+        r.set_text("?LOC:SUBACCTCR", cr_of(selected_balance_.num()));
+        r.print("LEVELSUBTOTAL");
+        for (int k = 4; k >= 1; --k)
+            if (levels_[k - 1].marked) {
+                for (int j = 0; j < k; ++j)
+                    levels_[j].activity = levels_[j].balance = Money(0);
+                levels_[k - 1].marked = false;
+            }
+    }
+
+    static void ClearContinued(kov::Report& r) {
+        r.set_text("?LOC:PAGEACCOUNTNO", "");
+        r.set_text("?LOC:PAGEACCOUNTDESC", "");
+        r.set_text("?LOC:CONTINUED", "");
+    }
+
+    // A completed run over one whole fiscal year without any selection marks the company record;
+    // only that field changes, and only when it changes.
+    void SetReportFlag() {
+        const bool whole_year = o_.first_month == FirstFiscalMonth(fiscal_end_) &&
+                                (o_.last_month == fiscal_end_ || o_.last_month >= 13);
+        const bool no_selection = !o_.accounts.has_range() && o_.accounts.last.blank() &&
+                                  kov::clip(o_.accounts.mask.view()) == NoMask && !o_.journals.any() &&
+                                  date_from_ == 0;
+        if (!whole_year || !no_selection) return;
+        ACCESS.GL04.USEFILE();
+        if (ACCESS.GL04.TRYFETCHFIRST() == 0 && COM.GLReportFlag != "Y") {
+            COM.GLReportFlag = "Y";
+            ACCESS.GL04.UPDATE();
+        }
+        ACCESS.GL04.CLOSE();
+    }
+
+    GLOptions o_;
+    std::int32_t date_from_ = 0, date_to_ = 0;
+    std::string company_;
+    int fiscal_end_ = 12;
+    std::int32_t run_date_ = 0, run_time_ = 0;
+    int pending_error_ = 0;
+    CsvOutput csv_;
+
+    kov::Str<15> account_;
+    kov::Str<30> name_;
+    int level_ = 0, last_level_ = 0;
+    int s1_ = 0, s2_ = 0, month_ = 0;
+    Money start_, acct_db_, acct_cr_, pm_ytd_, monthly_;
+    Money grand_db_, grand_cr_, grand_total_;
+    bool forward_printed_ = false, detail_printed_ = false, month_lines_ = false,
+         month_subtotal_printed_ = false, level_printed_ = false;
+    std::array<LevelPair, 4> levels_{};
+    Money selected_activity_, selected_balance_;
+    std::string stars_;
+};
+
+} // namespace
+
+} // namespace activity
+
+void PrintGeneralLedgerReport(std::uint16_t first_post_month, std::uint16_t last_post_month,
+                              std::string exclude, std::string first_account, std::string last_account,
+                              std::string mask, std::string je, std::string cr, std::string cd,
+                              std::string jc, std::string sj, std::string pj, std::string py, std::string in,
+                              std::string user, std::string month_subtotals, std::string preview,
+                              std::string pdf_file, std::string pdf, std::uint16_t create_csv,
+                              std::string csv_path) {
+    activity::GLOptions o;
+    o.first_month = first_post_month;
+    o.last_month = last_post_month;
+    o.exclude = kov::clip(exclude) == "Y";
+    o.accounts.first = first_account;
+    o.accounts.last = last_account;
+    o.accounts.mask = mask;
+    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
+    o.month_subtotals = kov::clip(month_subtotals) == "Y";
+    o.create_csv = create_csv == 1;
+    o.csv_path = csv_path;
+    module::ReportRunOptions r;
+    r.procedure = "PrintGeneralLedgerReport";
+    r.previewer_ini = "CPCSRPTS.INI";
+    r.text_output = "GLMTDYTD.TXT";
+    r.preview = kov::clip(preview) == "1";
+    r.pdf = kov::clip(pdf) == "Y";
+    r.pdf_file = pdf_file;
+    r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
+    activity::GeneralLedgerReport(std::move(r), std::move(o)).Run();
+}

@@ -1,0 +1,221 @@
+// The general ledger report over a small ledger (fiscal year July to June, levels 1 and 2, a
+// month 13): balances forward, lines, month subtotals with YTD figures, account, level and report
+// totals worked out by hand, the CSV rows, the company flag, and a read error that writes nothing.
+#include "common/LibraryGlobals.h"
+#include "ledger/activity/GeneralLedger.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "platform/global/FaultInjection.h"
+#include "platform/runtime/Date.h"
+#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/support/PdfTestSupport.h"
+
+#include <sstream>
+
+using namespace activity;
+using activity::test::DateIn;
+
+namespace {
+
+struct GL {
+    std::uint16_t pm1 = 7, pm2 = 13;
+    std::string exclude = "N", acct1, acct2, mask = "???????????????";
+    std::string je = "0", cr = "0", cd = "0", jc = "0", sj = "0", pj = "0", py = "0", in = "0", user = "0";
+    std::string subtotals = "N";
+    std::int32_t from = 0, to = 0;
+};
+
+class GeneralLedgerTest : public activity::test::LedgerTest {
+protected:
+    GeneralLedgerTest() {
+        company(6);
+        account("1000", "Cash", "1000.00");
+        account("1100", "Bank", "500.00", "1");
+        account("2000", "Payables", "-300.00", "2");
+        account("3000", "Equity", "-1200.00");
+        account("4000", "Sales", "0");
+        account("5000", "Rent", "0", "1");
+        account("6000", "Idle", "0");
+        line("1000", 7, 3, "200.00", "JE", "B1", "Cash sale");
+        line("1000", 8, 5, "-100.00", "CD", "B2", "Rent", 1001);
+        line("1000", 13, 30, "50.00", "J1", "B9", "Year-end, \"adj\"");
+        line("4000", 7, 3, "-200.00", "JE", "B1", "Cash sale");
+        line("4000", 13, 30, "-50.00", "J1", "B9", "Year-end, \"adj\"");
+        line("5000", 8, 5, "100.00", "CD", "B2", "Rent", 1001);
+        const std::map<std::string, std::map<int, const char*>> changes{
+            {"1000", {{7, "200.00"}, {8, "-100.00"}, {13, "50.00"}}},
+            {"4000", {{7, "-200.00"}, {13, "-50.00"}}},
+            {"5000", {{8, "100.00"}}}};
+        for (const char* a : {"1000", "1100", "2000", "3000", "4000", "5000", "6000"})
+            for (int pm = 1; pm <= 13; ++pm) {
+                auto acct = changes.find(a);
+                const char* amount = "0";
+                if (acct != changes.end())
+                    if (auto m = acct->second.find(pm); m != acct->second.end()) amount = m->second;
+                net_change(a, pm, amount);
+            }
+        std::filesystem::create_directories(data_.path() / "REPORTS" / "GL");
+        kov::set_fixed_now(kov::date_of(12, 14, 2026), kov::time_of(10, 30));
+    }
+    ~GeneralLedgerTest() override {
+        kov::clear_fixed_now();
+        MOD.DATEFROM = MOD.DATETO = 0;
+    }
+
+    std::string run(const GL& g) {
+        MOD.DATEFROM = g.from;
+        MOD.DATETO = g.to;
+        ::module::GLO.EMAILPDF = "N";
+        std::filesystem::remove(pdf_path());
+        PrintGeneralLedgerReport(g.pm1, g.pm2, g.exclude, g.acct1, g.acct2, g.mask, g.je, g.cr, g.cd, g.jc,
+                                 g.sj, g.pj, g.py, g.in, g.user, g.subtotals, "0", "K:\\REPORTS\\GL\\GL.PDF",
+                                 "Y", 1, "C:\\GL.CSV");
+        return squeezed(kov::test::pdf_text(pdf_path()));
+    }
+    std::filesystem::path pdf_path() const { return data_.path() / "REPORTS" / "GL" / "GL.PDF"; }
+    std::string flag() {
+        ACCESS.GL04.TRYFETCHFIRST();
+        return COM.GLReportFlag.clip();
+    }
+
+    // Each line with its runs of blanks squeezed to one.
+    static std::string squeezed(const std::string& text) {
+        std::istringstream in(text);
+        std::string out;
+        for (std::string l; std::getline(in, l);) {
+            std::istringstream words(l);
+            std::string s;
+            for (std::string w; words >> w;)
+                s += (s.empty() ? "" : " ") + w;
+            if (!s.empty()) out += s + "\n";
+        }
+        return out;
+    }
+    // The expected lines appear in this order.
+    static void expect_in_order(const std::string& text, const std::vector<std::string>& lines) {
+        std::size_t at = 0;
+        for (const std::string& l : lines) {
+            const std::size_t found = text.find(l, at);
+            ASSERT_NE(found, std::string::npos) << "missing after position " << at << ": " << l << "\n"
+                                                << text;
+            at = found + l.size();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(GeneralLedgerTest, WholeYearWithBalancesLevelsAndTotals) {
+    const std::string text = run(GL{});
+    expect_in_order(text, {
+                              "Post Month(s) 7 Through 13",
+                              "1000 Cash Balance Forward 1,000.00",
+                              "B1 JE 7/03/25 Cash sale 200.00",
+                              "B2 CD 8/05/25 Rent 000001001 100.00",
+                              "B9 J1 6/30/26 Year-end, \"adj\" 50.00",
+                              "Journal Total: 250.00 100.00 1,150.00 #",
+                              "1100 Bank Balance Forward 500.00",
+                              "* Subtotal 150.00 1,650.00",
+                              "2000 Payables Balance Forward 300.00 CR",
+                              "** Subtotal 150.00 1,350.00",
+                              "3000 Equity Balance Forward 1,200.00 CR",
+                              "4000 Sales Balance Forward 0.00",
+                              "Journal Total: 0.00 250.00 250.00 CR#",
+                              "5000 Rent Balance Forward 0.00",
+                              "Journal Total: 100.00 0.00 100.00 #",
+                              "* Subtotal 150.00 CR 1,350.00 CR",
+                              "6000 Idle Balance Forward 0.00",
+                              "* Report Totals * 350.00 350.00",
+                          });
+    EXPECT_EQ(text.find("out of balance"), std::string::npos);
+    EXPECT_EQ(flag(), "Y") << "a whole fiscal year without selection marks the company";
+    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCompleted);
+}
+
+TEST_F(GeneralLedgerTest, ExcludedEmptyAccountsAndMonthSubtotals) {
+    GL g;
+    g.pm1 = g.pm2 = 8;
+    g.exclude = "Y";
+    g.subtotals = "Y";
+    const std::string text = run(g);
+    expect_in_order(
+        text, {
+                  "Zero-Balance Accounts With",
+                  "1000 Cash Balance Forward 1,200.00",
+                  "B2 CD 8/05/25 Rent 000001001 100.00",
+                  ">>> August Subtotal 100.00 CR YTD Balance 100.00 CR YTD Running Balance 1,100.00 <<<",
+                  "Journal Total: 0.00 100.00 1,100.00 #",
+                  "4000 Sales Balance Forward 200.00 CR",
+                  "5000 Rent Balance Forward 0.00",
+                  ">>> August Subtotal 100.00 YTD Balance 100.00 YTD Running Balance 100.00 <<<",
+                  "Journal Total: 100.00 0.00 100.00 #",
+              });
+    EXPECT_EQ(text.find("Idle"), std::string::npos) << "zero balance, no activity: left out";
+    EXPECT_EQ(flag(), "N") << "not a whole year";
+}
+
+TEST_F(GeneralLedgerTest, DateRangeMovesEarlierLinesIntoTheBalanceForwardAndCsvRows) {
+    GL g;
+    g.pm1 = 7;
+    g.pm2 = 8;
+    g.acct1 = g.acct2 = "1000";
+    g.from = DateIn(7, 5);
+    g.to = DateIn(8, 31);
+    const std::string text = run(g);
+    expect_in_order(text, {"For 7/05/25 thru 8/31/25 Accounts From 1000 Thru 1000",
+                           "1000 Cash Balance Forward 1,200.00", "Journal Total: 0.00 100.00 1,100.00 #"});
+    EXPECT_EQ(text.find("Cash sale"), std::string::npos);
+    EXPECT_EQ(read_file(csv_.path() / "GL.CSV"),
+              "\"BalanceForward\",\"1000\",\"Cash\",\"1,200.00\"\r\n"
+              "\"Detail\",\"1000\",\"8/05/25\",\"Rent\",\"1001\",\"B2\",\"CD\",\"\",\"100.00\"\r\n"
+              "\"JournalTotal\",\"1000\",\"0.00\",\"100.00\",\"1,100.00\"\r\n");
+    EXPECT_EQ(flag(), "N");
+}
+
+TEST_F(GeneralLedgerTest, OutOfBalanceOnlyWithoutSelection) {
+    account("7000", "Suspense", "10.00");
+    struct Case {
+        const char* what;
+        GL g;
+        bool verdict;
+    } cases[] = {
+        {"whole ledger", GL{}, true},
+        {"mask",
+         [] {
+             GL g;
+             g.mask = "???????????????";
+             g.mask[0] = '7';
+             return g;
+         }(),
+         false},
+        {"journal",
+         [] {
+             GL g;
+             g.je = "1";
+             return g;
+         }(),
+         false},
+        {"range",
+         [] {
+             GL g;
+             g.acct1 = "1000", g.acct2 = "9999";
+             return g;
+         }(),
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = run(c.g);
+        EXPECT_EQ(text.find("***** Ledger out of balance *****") != std::string::npos, c.verdict) << c.what;
+        EXPECT_NE(text.find("10.00"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(GeneralLedgerTest, ReadErrorWritesNoCsvNoPdfAndNoFlag) {
+    kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
+    kov::inject_fault("GL01", kov::FaultOperation::Next, 90);
+    run(GL{});
+    kov::clear_faults();
+    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
+    EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n");
+    EXPECT_EQ(flag(), "N");
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
+}
