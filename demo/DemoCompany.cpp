@@ -1,5 +1,6 @@
 #include "demo/DemoCompany.h"
 
+#include "demo/DemoCompanyEntry.h"
 #include "demo/DemoCompanyFolders.h"
 #include "demo/DemoCompanyLedger.h"
 #include "demo/DemoCompanyOrders.h"
@@ -65,6 +66,7 @@ void build_into(const fs::path& building) {
     write_demo_purchasing_setup(demo_order_count());
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
+    write_demo_entry_extras();
     write_demo_ledger(year_of(now));
 }
 

@@ -27,7 +27,7 @@ kov::WindowDecl build() {
         .add(prompt("?Locate:4:Prompt", {10, 24, 50, 10}, "PO Number:").in("?Tab:4"))
         .add(kov::ctl::entry("?POH:PONUMBER:2", {62, 23, 50, 10}, "@s8").upper_case().in("?Tab:4"))
         .add(list("?Browse:1", {10, 38, 432, 172},
-                  kov::parse_list_format("22L(2)|M*~Location~@s4@"
+                  kov::parse_list_format("32L(2)|M*~Location~@s4@"
                                          "40L(2)|M*~PO Number~@s8@"
                                          "42L(2)|M*~Vendor~@s9@"
                                          "20L(2)|M*~Addr~@s3@"

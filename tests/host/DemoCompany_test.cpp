@@ -60,8 +60,8 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
         {&ACCESS.PO01POCompany, 1},     {&ACCESS.IN01COMPANY, 1},
         {&ACCESS.IN03LOCATION, 3},      {&ACCESS.STATES, 10},
         {&ACCESS.AP11TERMSCODE, 4},     {&ACCESS.AP02VENDOR, 6},
-        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 60},
-        {&ACCESS.PO02POITEM, 120},      {&ACCESS.PO03POHEADER, 8},
+        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 62},
+        {&ACCESS.PO02POITEM, 121},      {&ACCESS.PO03POHEADER, 8},
         {&ACCESS.SMTPSETTINGS, 1},      {&ACCESS.GL04, 1},
         {&ACCESS.PO05REQUISITIONS, 5},  {&ACCESS.IN05CLASS, 6},
         {&ACCESS.KOVUSERS, 1},          {&ACCESS.GL02, 33},
@@ -76,7 +76,7 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
 
     Opened company(ACCESS.PO01POCompany);
     ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
-    EXPECT_EQ(POCO.NextPONumber.clip(), "00001009"); // after the last order
+    EXPECT_EQ(POCO.NextPONumber.clip(), "99999998"); // near the end: entry shows the run-over
     EXPECT_EQ(POCO.FormType.clip(), "A");
     EXPECT_EQ(POCO.Copies.value(), 2);
     EXPECT_EQ(POCO.CopyLabel1.clip(), "ORIGINAL");

@@ -1,0 +1,119 @@
+// Print on the form: the status it saves, what the criteria window is handed, the status put back
+// when nothing was printed, and a failed save that runs no criteria window at all.
+#include "platform/runtime/Exports.h"
+#include "purchasing/entry/PrintCriteria.h"
+#include "tests/purchasing/entry/EntryFixture.h"
+
+#include <array>
+
+using namespace kov;
+
+namespace entry::test {
+namespace {
+
+struct CriteriaCall {
+    std::string name, location, po, email, status_on_file;
+};
+std::vector<CriteriaCall> calls;
+bool completes = true;
+
+void record(const char* name) {
+    CriteriaCall c{name, MOD.LOCATION.clip(), MOD.POToPrint.clip(), MOD.EMAILADDRESS.clip(), ""};
+    POH.LOCATION = MOD.LOCATION;
+    POH.PONUMBER = MOD.POToPrint;
+    if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) c.status_on_file = POH.Status.clip();
+    calls.push_back(c);
+    if (completes) MOD.PrintPO = "Y";
+}
+void criteria_email() {
+    record("CriteriaForPrintingPOEmail");
+}
+void criteria_b() {
+    record("CriteriaForPrintingPO");
+}
+const std::array entries{kov::exported("CriteriaForPrintingPOEmail", &criteria_email),
+                         kov::exported("CriteriaForPrintingPO", &criteria_b)};
+const kov::ExportTable fake{"TAMBRILL", entries};
+
+class PrintTest : public EntryTest {
+protected:
+    PrintTest() : saved_(PrintCriteriaTable) {
+        PrintCriteriaTable = [] { return &fake; };
+        calls.clear();
+        completes = true;
+    }
+    ~PrintTest() override { PrintCriteriaTable = saved_; }
+    ExportTableSource saved_;
+};
+
+TEST_F(PrintTest, StatusFollowsWhetherTheCriteriaWindowPrinted) {
+    const struct {
+        const char* before;
+        bool printed;
+        const char* after;
+    } cases[] = {{"N", true, "O"}, {"Q", true, "P"}, {"P", true, "P"}, {"N", false, "N"}, {"Q", false, "Q"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string po = "0000050" + std::to_string(++n);
+        add_po("MAIN", po.c_str(), c.before, {"BOLT:1:0"});
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        completes = c.printed;
+        screen.on("UpdatePO03PurOrders").click("?Print");
+        EXPECT_EQ(run_form(ChangeRecord), RequestCompleted);
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        EXPECT_EQ(POH.Status.clip(), c.after) << c.before << (c.printed ? " printed" : " not printed");
+        ASSERT_EQ(calls.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(calls.back().po, po);
+        EXPECT_EQ(calls.back().location, "MAIN");
+        EXPECT_EQ(calls.back().name, "CriteriaForPrintingPOEmail");
+        EXPECT_EQ(calls.back().email, "orders@acme.test") << "from the vendor record";
+        EXPECT_EQ(calls.back().status_on_file, c.before == std::string("N") ? "O" : "P")
+            << "saved as printed before the window runs";
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(PrintTest, FormBCompanyRunsItsOwnWindowWithoutTheAddress) {
+    ACCESS.PO01POCompany.TRYFETCHFIRST();
+    POCO.FormType = "B";
+    ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+    add_po("MAIN", "00000511", "N", {"BOLT:1:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000511"));
+    screen.on("UpdatePO03PurOrders").click("?Print");
+    run_form(ChangeRecord);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, "CriteriaForPrintingPO");
+    EXPECT_EQ(calls[0].email, "");
+}
+
+TEST_F(PrintTest, FailedSaveRunsNoWindowAndTheFormStaysOpen) {
+    add_po("MAIN", "00000521", "N", {"BOLT:1:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000521"));
+    bool open_after = false;
+    screen.on("UpdatePO03PurOrders")
+        .inspect([](Window&) { inject_fault("PO03POHEADER", FaultOperation::Update, 90); })
+        .click("?Print")
+        .inspect([&](Window& w) {
+            open_after = w.is_open();
+            EXPECT_EQ(POH.Status.clip(), "N");
+        })
+        .click("?Cancel");
+    EXPECT_EQ(run_form(ChangeRecord), RequestCancelled);
+    EXPECT_TRUE(open_after);
+    EXPECT_TRUE(calls.empty());
+    ASSERT_TRUE(read_po("MAIN", "00000521"));
+    EXPECT_EQ(POH.Status.clip(), "N");
+}
+
+TEST_F(PrintTest, WithoutTheCriteriaWindowsNothingCountsAsPrinted) {
+    PrintCriteriaTable = nullptr;
+    add_po("MAIN", "00000531", "N", {"BOLT:1:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000531"));
+    screen.on("UpdatePO03PurOrders").click("?Print");
+    run_form(ChangeRecord);
+    ASSERT_TRUE(read_po("MAIN", "00000531"));
+    EXPECT_EQ(POH.Status.clip(), "N");
+}
+
+} // namespace
+} // namespace entry::test
