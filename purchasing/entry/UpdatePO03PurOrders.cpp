@@ -242,7 +242,8 @@ void POForm::show_record() {
     const bool partial = REQUEST == kov::ChangeRecord && IsPartialStatus(POH.Status.clip());
     w.set_column_width(list, 2, partial ? 39 : 0);
     w.set_column_width(list, 5, partial ? 103 : 142);
-    if (REQUEST != kov::DeleteRecord || Lines.RECORDS() == 0) Lines.LOAD();
+    // A new purchase order has no lines yet, whatever the file holds under the number shown.
+    if (REQUEST != kov::InsertRecord && (REQUEST != kov::DeleteRecord || Lines.RECORDS() == 0)) Lines.LOAD();
     RESET(true);
 }
 

@@ -36,7 +36,11 @@ TEST(TwoStations, DISABLED_Station) {
             .click("?OK");
         GLOBALREQUEST = InsertRecord;
         UpdatePO03PurOrders();
-        ASSERT_EQ(GLOBALRESPONSE, RequestCompleted) << "order " << i;
+        std::string shown;
+        for (const ShownMessage& m : screen.messages())
+            shown += m.request.text + " / ";
+        ASSERT_EQ(GLOBALRESPONSE, RequestCompleted)
+            << "order " << i << ": " << shown << ::testing::PrintToString(screen.failures());
     }
     release_thread_connections();
 }
