@@ -7,6 +7,7 @@
 #include "demo/DemoCompanyPurchasing.h"
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
+#include "platform/global/Globals.h"
 #include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/Date.h"
 
@@ -25,9 +26,9 @@ constexpr const char* DataFolderName = "KOVT7DAT";
 constexpr const char* BuildingName = ".building";
 // What DIR may hold before the demo is built: what `suite --demo` makes first, and what an
 // interrupted build leaves. The INI files are moved in before the data folder.
-constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI"};
-constexpr const char* Allowed[] = {"suite.ini",  ".suite.ini.new", "help",     "tmp",
-                                   BuildingName, "DATADRV.INI",    "CSVGL.INI"};
+constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript};
+constexpr const char* Allowed[] = {"suite.ini",   ".suite.ini.new", "help",   "tmp",         BuildingName,
+                                   "DATADRV.INI", "CSVGL.INI",      "outbox", DemoMailScript};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -68,6 +69,11 @@ void build_into(const fs::path& building) {
     write_demo_requisitions(now);
     write_demo_entry_extras();
     write_demo_ledger(year_of(now));
+    // A second company, "02", prints its purchase orders on pre-printed form B.
+    GLO.CURRENTCODE = DemoFormBCompanyCode;
+    write_demo_purchasing_setup(demo_order_count(), DemoFormBCompany);
+    write_demo_inventory_and_orders(now);
+    GLO.CURRENTCODE = DemoCompanyCode;
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 //     REPORTS/PO, REPORTS/GL   PDF files of the reports
 //     REPORTS/RPTINI           criteria the ledger windows remember
 //     CSV/                     CSV files of the ledger reports
+//       KOVDATA-02.sqlite      company "02", which prints its purchase orders on form B
+//     REPORTS/RPTINI/LUSKAR.INI  the form-position adjustments of laser form A
 //   DATADRV.INI                names the program folder ("K:"), where CSVGL.INI is
+//   outbox-mail                the demo's "mail client": files each message under outbox/
 //   CSVGL.INI                  where the ledger reports write their CSV files
 #pragma once
 
@@ -22,6 +25,9 @@ namespace kov::demo {
 // GLO.CURRENTCODE).
 inline constexpr const char* DemoDataFolder = "K:\\KOVT7DAT\\";
 inline constexpr const char* DemoCompanyCode = "01";
+// The demo's stand-in for a desktop mail client ([Mail] Compose of its settings): each message the
+// suite hands over goes into a folder of its own under DIR/outbox/, with its attachments.
+inline constexpr const char* DemoMailScript = "outbox-mail";
 
 // The [Company] section of the demo's suite.ini: the data folder and company the suite opens on.
 std::string demo_company_settings_text();

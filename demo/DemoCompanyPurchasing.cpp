@@ -11,9 +11,9 @@ namespace kov::demo {
 
 namespace {
 
-void write_companies(DemoCompanyGroup& group, int order_count) {
+void write_companies(DemoCompanyGroup& group, int order_count, const DemoFormCompany& form) {
     ACCESS.PO01POCompany.CLEAR();
-    POCO.NAME = "Kestrel Office Supply";
+    POCO.NAME = form.name;
     POCO.Address1 = DemoLocations[0].address1;
     POCO.Address2 = DemoLocations[0].address2;
     POCO.City = DemoLocations[0].city;
@@ -29,10 +29,11 @@ void write_companies(DemoCompanyGroup& group, int order_count) {
     POCO.DefaultFOB = "Origin";
     POCO.Copies = 2;
     POCO.PrintCompany = "Y";
-    POCO.FormType = "A";
+    POCO.FormType = form.form_type;
     POCO.SalesTaxRate = Num::from_scaled(725, 2);
     POCO.CopyLabel1 = "ORIGINAL";
     POCO.CopyLabel2 = "VENDOR COPY";
+    POCO.CopyLabel3 = "RECEIVING COPY";
     POCO.LogoFile = "LOGO.PNG";
     POCO.DefaultPOMessage = "Please show our PO number on every invoice and carton.";
     POCO.DefaultPostMonth = 0;
@@ -131,12 +132,12 @@ void write_user(DemoCompanyGroup& group) {
 
 } // namespace
 
-void write_demo_purchasing_setup(int order_count) {
+void write_demo_purchasing_setup(int order_count, const DemoFormCompany& form) {
     DemoCompanyGroup group("purchasing settings",
                            {&ACCESS.PO01POCompany, &ACCESS.IN01COMPANY, &ACCESS.IN03LOCATION, &ACCESS.STATES,
                             &ACCESS.AP11TERMSCODE, &ACCESS.AP02VENDOR, &ACCESS.AP02VENDORADDRESS,
                             &ACCESS.SMTPSETTINGS, &ACCESS.KOVUSERS});
-    write_companies(group, order_count);
+    write_companies(group, order_count, form);
     write_places(group);
     write_vendors(group);
     write_smtp_account(group);

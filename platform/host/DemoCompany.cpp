@@ -19,7 +19,7 @@ namespace kov::host {
 
 namespace fs = std::filesystem;
 
-std::string demo_settings_text(const fs::path&) {
+std::string demo_settings_text(const fs::path& dir) {
     // Folders relative to this file, so the demo folder can be moved as a whole.
     return "; Settings of the demo company made by suite --demo.\n"
            "[Drives]\n"
@@ -29,7 +29,11 @@ std::string demo_settings_text(const fs::path&) {
            "Help=help\n"
            "Temp=tmp\n"
            "[Mail]\n"
-           "Compose=xdg-email\n"
+           "; Messages go to the demo's outbox/ folder; Compose=xdg-email hands them to the desktop's\n"
+           "; mail client instead.\n"
+           "Compose=" +
+           (dir / demo::DemoMailScript).string() +
+           "\n"
            "Sendmail=/usr/sbin/sendmail\n" +
            demo::demo_company_settings_text();
 }

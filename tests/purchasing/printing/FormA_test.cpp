@@ -27,7 +27,11 @@ constexpr const char* PdfDone = "PDF File Created in DATA\\REPORTS\\PO Folder.";
 class FormA : public PrintTest {};
 
 TEST_F(FormA, PdfOfAnOrderShowsEveryBlockAsTheVendorReadsIt) {
-    WriteCompany([] { POCO.LABEL = "FOB POINT"; });
+    kov::test::write_file(data_path() / "LOGO.PNG", std::string(WideLogoPng));
+    WriteCompany([] {
+        POCO.LABEL = "FOB POINT";
+        POCO.LogoFile = "LOGO.PNG";
+    });
     WriteOrder({{"Copy paper, letter, 20 lb, case of 10 reams", 250, 42500},
                 {std::string(50, 'A') + std::string(50, 'B') + std::string(50, 'C'), 100, 1000},
                 {"Toner cartridge", 300, 89990}});
