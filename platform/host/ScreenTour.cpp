@@ -68,6 +68,15 @@ struct Tour {
         return false;
     }
 
+    // A procedure's window by its procedure name or caption, or a window of the platform's own
+    // (the previewer) by its object name.
+    QWidget* find_window(const std::string& name) const {
+        if (QWidget* w = display.window_widget(name)) return w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QString::fromStdString(name)) return w;
+        return nullptr;
+    }
+
     void next_stop() {
         ++stop;
         window = 0;
@@ -116,7 +125,7 @@ struct Tour {
             return;
         case Phase::Wait: {
             const TourWindow& w = s.windows[window];
-            QWidget* widget = display.window_widget(w.window);
+            QWidget* widget = find_window(w.window);
             if (!widget || !widget->isVisible()) {
                 seen_valid = false;
                 if (clock.elapsed() > WaitMs) {
@@ -169,8 +178,13 @@ struct Tour {
         }
     }
 
+    // The procedures' windows as their close boxes would, and the platform's own (the previewer).
     void close_all() {
         display.close_all();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != main.widget() && !w->objectName().isEmpty() &&
+                !display.window_widget(w->objectName().toStdString()))
+                w->close();
         phase = Phase::Close;
         clock.start();
     }
@@ -186,10 +200,17 @@ std::vector<TourStop> screen_tour() {
          {{"BrowsePO03PurchaseOrders", "purchase-order-browse", "?Change"},
           {"UpdatePO03PurOrders", "purchase-order-form", "?DetailInfo"},
           {"UpdatePO04DetailForm", "purchase-order-line-detail", ""}}},
+        {"VORNEX",
+         "CriteriaForPostedJEDetail",
+         {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},
+          {"PRINTPREVIEW", "previewer", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {
-        if (e.procedure == "BrowsePO03PurchaseOrders") continue;
+        bool listed = false;
+        for (const TourStop& s : stops)
+            listed = listed || s.procedure == e.procedure;
+        if (listed) continue;
         stops.push_back({std::string(e.library),
                          std::string(e.procedure),
                          {{std::string(e.procedure), std::string(e.procedure), ""}}});
