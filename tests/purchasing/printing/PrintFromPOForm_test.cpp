@@ -1,0 +1,103 @@
+// Print on the purchase-order form, end to end: the PO is saved and marked printed, the form-A
+// print window writes the PDF and hands it to the mail client for the vendor; a cancelled print
+// window puts the status back.
+#include "common/ReportOutput.h"
+#include "platform/runtime/Exports.h"
+#include "purchasing/entry/PrintCriteria.h"
+#include "purchasing/printing/EntryPrintProcedures.h"
+#include "tests/purchasing/entry/EntryFixture.h"
+#include "tests/support/KitTestSupport.h"
+#include "tests/support/PdfTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace entry::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The two print windows the form finds by name, as the library's export table lists them.
+const kov::ExportTable* PrintWindowsTable() {
+    static const std::array entries{
+        kov::exported("CriteriaForPrintingPOEmail", &entry::CriteriaForPrintingPOEmail),
+        kov::exported("CriteriaForPrintingPO", &entry::CriteriaForPrintingPO),
+    };
+    static const kov::ExportTable table{"TAMBRILL", entries};
+    return &table;
+}
+
+class PrintFromPOForm : public EntryTest {
+protected:
+    PrintFromPOForm() {
+        std::filesystem::create_directories(bin_);
+        kov::test::write_script(bin_ / "xdg-email", kov::test::capture_script);
+        saved_table_ = PrintCriteriaTable;
+        PrintCriteriaTable = &PrintWindowsTable;
+        module::PreviewPdfRequested = 0;
+    }
+    ~PrintFromPOForm() override { PrintCriteriaTable = saved_table_; }
+
+    std::vector<std::string> MailOption(const std::string& option) const {
+        const auto args = kov::test::split_nul(kov::test::read_file(bin_ / "xdg-email.args"));
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == option) values.push_back(args[i + 1]);
+        return values;
+    }
+    std::vector<std::filesystem::path> Pdfs() const {
+        std::vector<std::filesystem::path> found;
+        const auto folder = data_.path() / "REPORTS" / "PO";
+        if (std::filesystem::exists(folder))
+            for (const auto& e : std::filesystem::directory_iterator(folder))
+                found.push_back(e.path());
+        return found;
+    }
+
+    kov::test::TempFolder mail_{"mail"};
+    std::filesystem::path bin_ = mail_.path() / "bin";
+    kov::test::ScopedPathPrefix path_{(std::filesystem::create_directories(bin_), bin_)};
+    ExportTableSource saved_table_ = nullptr;
+};
+
+TEST_F(PrintFromPOForm, PdfWithMailGoesToTheVendorAndThePoIsMarkedPrinted) {
+    add_po("MAIN", "00000301", "N", {"BOLT:5:0", "NUT:2:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000301"));
+    screen.on("UpdatePO03PurOrders").click("?Print");
+    screen.on("CriteriaForPrintingPOEmail")
+        .type("?MOD:POMSG", "Please confirm")
+        .click("?MOD:EMAILPDF")
+        .click("?PDF");
+    EXPECT_EQ(run_form(kov::ChangeRecord), kov::RequestCompleted);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+
+    ASSERT_TRUE(read_po("MAIN", "00000301"));
+    EXPECT_EQ(POH.Status.clip(), "O");
+    const auto pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_THAT(kov::test::pdf_text(pdfs[0]), HasSubstr("Please confirm"));
+    EXPECT_THAT(kov::test::pdf_text(pdfs[0]), HasSubstr("00000301"));
+    EXPECT_THAT(MailOption("--to"), ElementsAre("orders@acme.test"));
+    EXPECT_THAT(MailOption("--subject"), ElementsAre("Purchase Order"));
+    EXPECT_THAT(MailOption("--body"), ElementsAre("Purchase Order Attached"));
+    EXPECT_THAT(MailOption("--attach"), ElementsAre(pdfs[0].string()));
+}
+
+TEST_F(PrintFromPOForm, CancelledPrintWindowPutsTheStatusBack) {
+    add_po("MAIN", "00000302", "N", {"BOLT:5:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000302"));
+    screen.on("UpdatePO03PurOrders").click("?Print");
+    screen.on("CriteriaForPrintingPOEmail").click("?Cancel");
+    run_form(kov::ChangeRecord);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    ASSERT_TRUE(read_po("MAIN", "00000302"));
+    EXPECT_EQ(POH.Status.clip(), "N");
+    EXPECT_TRUE(Pdfs().empty());
+    EXPECT_FALSE(std::filesystem::exists(bin_ / "xdg-email.args"));
+}
+
+} // namespace
+} // namespace entry::test
