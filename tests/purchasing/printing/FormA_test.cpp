@@ -95,6 +95,21 @@ TEST_F(FormA, PagesBreakByTheBandsOnThePage) {
     EXPECT_THAT(screen_.failures(), IsEmpty());
 }
 
+TEST_F(FormA, SmallLineFontPrintsTheLinesInTheFixedPitchSet) {
+    for (int small : {0, 1, 2}) {
+        SCOPED_TRACE(small);
+        WriteCompany([&] { POCO.SmallLineFont = small; });
+        WriteOrder({{"Line one" + std::string(42, ' ') + "second part"}});
+        std::filesystem::remove(pdf_path());
+        PrintVariables MOD = PdfRun();
+        MOD.EMAILPDF = "Y";
+        PrintPOFormALaserReport(MOD);
+        const std::string fonts = kov::test::run_command("pdffonts " + kov::test::quoted(pdf_path()));
+        EXPECT_EQ(fonts.find("Mono") != std::string::npos, small == 1) << fonts;
+        EXPECT_THAT(pdf_text(pdf_path()), HasSubstr("second part")) << "description bands in either set";
+    }
+}
+
 TEST_F(FormA, AnOrderWhoseLinesSumToZeroHasNoTotalsBlock) {
     WriteCompany();
     WriteOrder({{"Free sample", 100, 0}});
