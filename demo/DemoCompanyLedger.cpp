@@ -61,6 +61,7 @@ constexpr Account Chart[] = {
     {"6500-00", "Depreciation Expense", "", 0},
     {"6600-00", "Bank Charges", "2", 0},
     {"7000-00", "Interest Expense", "4", 0},
+    {"8000-00", "Suspense - Unused", "", 0}, // a zero-balance account without activity
 };
 constexpr const char* RetainedEarnings = "3100-00";
 
@@ -140,6 +141,12 @@ void post_month(std::vector<Line>& all, int year, int m) {
     j.entry("JE", 28, "Bank charges and interest",
             {{"6600-00", 4500}, {"7000-00", 67500}, {"1000-00", -4500}, {"2300-00", -67500}});
     j.entry("J1", 28, "Insurance written off", {{"6400-00", 50000}, {"1300-00", -50000}});
+    // Job cost, and the other user journals J2 to J9 in turn.
+    const long long job = 125000 + m * 500;
+    j.entry("JC", 22, "Job 1042, \"Harbor\" fit-out", {{"5000-00", job}, {"1200-00", -job}});
+    const char user[] = {'J', static_cast<char>('2' + m % 8), '\0'};
+    j.entry(user, 24, "Coupon reclass", {{"4900-00", 1500}, {"4000-00", -1500}});
+    if (m == 6) j.entry("JE", 29, "Zero-amount correction", {{"6300-00", 0}, {"1000-00", 0}});
     for (Line& line : j.lines())
         all.push_back(std::move(line));
 }
@@ -157,6 +164,10 @@ void write_demo_ledger(int year) {
     std::vector<Line> lines;
     for (int m = 1; m <= 12; ++m)
         post_month(lines, year, m);
+    // A year-end adjustment in the 13th period.
+    for (auto [account, cents] : {std::pair{"6500-00", 25000LL}, std::pair{"1510-00", -25000LL}})
+        lines.push_back(
+            {account, "JE13", "JE", date_of(12, 31, year), cents, "Year-end depreciation adj", 13, 0});
     std::map<std::pair<std::string, int>, long long> net; // (account, post month) -> cents
     for (const Line& line : lines)
         net[{line.account, line.post_month}] += line.cents;
