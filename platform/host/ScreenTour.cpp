@@ -70,10 +70,29 @@ struct Tour {
 
     // A procedure's window by its procedure name or caption, or a window of the platform's own
     // (the previewer) by its object name.
-    QWidget* find_window(const std::string& name) const {
-        if (QWidget* w = display.window_widget(name)) return w;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QString::fromStdString(name)) return w;
+    // "A|B": whichever of the two opens.
+    QWidget* find_window(const std::string& names) const {
+        std::size_t from = 0;
+        while (from <= names.size()) {
+            std::size_t bar = names.find('|', from);
+            if (bar == std::string::npos) bar = names.size();
+            const std::string name = names.substr(from, bar - from);
+            if (QWidget* w = display.window_widget(name)) return w;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QString::fromStdString(name)) return w;
+            from = bar + 1;
+        }
+        return nullptr;
+    }
+
+    QWidget* press_target(const std::string& names, const std::string& control) const {
+        std::size_t from = 0;
+        while (from <= names.size()) {
+            std::size_t bar = names.find('|', from);
+            if (bar == std::string::npos) bar = names.size();
+            if (QWidget* c = display.control_widget(names.substr(from, bar - from), control)) return c;
+            from = bar + 1;
+        }
         return nullptr;
     }
 
@@ -142,7 +161,7 @@ struct Tour {
             if (seen.elapsed() < SettleMs) return;
             if (!w.picture.empty()) picture(widget->window(), w.picture);
             if (!w.press.empty()) {
-                auto* button = qobject_cast<QAbstractButton*>(display.control_widget(w.window, w.press));
+                auto* button = qobject_cast<QAbstractButton*>(press_target(w.window, w.press));
                 if (!button) {
                     std::fprintf(stderr, "screens: %s has no button %s\n", w.window.c_str(), w.press.c_str());
                     ++failures;
@@ -200,6 +219,13 @@ std::vector<TourStop> screen_tour() {
          {{"BrowsePO03PurchaseOrders", "purchase-order-browse", "?Change"},
           {"UpdatePO03PurOrders", "purchase-order-form", "?DetailInfo"},
           {"UpdatePO04DetailForm", "purchase-order-line-detail", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrders",
+         {{"BrowsePO03PurchaseOrders", "", "?Change"},
+          {"UpdatePO03PurOrders", "", "?Print"},
+          {"CriteriaForPrintingPOEmail|CriteriaForPrintingPO", "purchase-order-print-criteria", "?Preview"},
+          {"PRINTPREVIEW", "purchase-order-preview", ""}}},
+        {"VORNEX", "CriteriaForGLReport", {{"CriteriaForGLReport", "general-ledger-criteria", ""}}},
         {"VORNEX",
          "CriteriaForPostedJEDetail",
          {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},

@@ -22,7 +22,7 @@ class MainWindow;
 
 // One window of a tour stop: wait for it, picture it, then press one of its buttons.
 struct TourWindow {
-    std::string window;  // the procedure (or caption) the window is opened under
+    std::string window;  // the procedure (or caption) the window is opened under; "A|B": either
     std::string picture; // file name without ".png"; "" takes none
     std::string press;   // a control to click after the picture ("?Change"); "" none
 };
