@@ -5,6 +5,7 @@
 #include "common/ModuleFrame.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/PostedJEDetail.h"
+#include "ledger/balances/TrialBalances.h"
 
 #include <array>
 
@@ -20,6 +21,7 @@ const std::array entries{
     kov::exported("PrintGeneralLedgerReport", &PrintGeneralLedgerReport),
     kov::exported("CriteriaForPostedJEDetail", &CriteriaForPostedJEDetail),
     kov::exported("PrintPostedJEDetailRpt", &PrintPostedJEDetailRpt),
+    kov::exported("PrintMonthlyTrialBalance", &PrintMonthlyTrialBalance),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

@@ -1,0 +1,103 @@
+#include "ledger/balances/TrialBalanceRules.h"
+
+#include "platform/global/Files.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Message.h"
+
+#include <array>
+#include <utility>
+
+namespace balances {
+
+using activity::Journal;
+
+namespace {
+std::string cut(std::string s) {
+    if (s.size() > 40) s.resize(40);
+    return s;
+}
+} // namespace
+
+bool PostMonthValid(int post_month) {
+    return post_month >= 1 && post_month <= activity::LastPostMonth;
+}
+
+void ShowPostMonthNotValid(int post_month) {
+    kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
+                 kov::MessageIcon::Information);
+}
+
+bool SelectsAccount(const activity::AccountSelection& a, std::string_view account) {
+    if (a.has_range() && !(a.first <= account && a.last >= account)) return false;
+    if (a.has_mask() && !activity::MatchAccountMask(a.mask, account)) return false;
+    return true;
+}
+
+void AddToDebitsOrCredits(const kov::Num& amount, Money& debits, Money& credits) {
+    if (activity::TrialBalanceDebit(amount))
+        debits += amount;
+    else
+        credits += -amount;
+}
+
+MonthActivity SumMonthLines(std::string_view account, int post_month,
+                            const activity::JournalSelection& journals) {
+    MonthActivity m;
+    ACCESS.GL01.CLEAR();
+    DTL.AccountNumber = account;
+    DTL.PostMonth = post_month;
+    DTL.TransactionDate = 0;
+    ACCESS.GL01.SET(GL01Record::BYACCTPOSTDATE, GL01Record::BYACCTPOSTDATE);
+    for (;;) {
+        const int e = ACCESS.GL01.TRYNEXT();
+        if (e == kov::ErrRecordNotAvailable) break;
+        if (e != 0) {
+            m.error = e;
+            break;
+        }
+        if (DTL.AccountNumber != account || DTL.PostMonth != post_month) break;
+        if (journals.selects(DTL.JESource)) AddToDebitsOrCredits(DTL.TransAmount.num(), m.debits, m.credits);
+    }
+    return m;
+}
+
+bool WorthALine(std::string_view exclude_zero, const Money& start, const Money& debits,
+                const Money& credits) {
+    const std::string_view flag = kov::clip(exclude_zero);
+    if (flag == "N") return true;
+    if (flag != "Y") return false;
+    return !start.is_zero() || !debits.is_zero() || !credits.is_zero();
+}
+
+TrialTitles MakeTitles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
+                       int year, const activity::JournalSelection& journals) {
+    TrialTitles t;
+    t.month = cut(activity::PostMonthTitle(post_month) + " " + std::to_string(year));
+    if (accounts.has_range())
+        t.selection = cut("Accounts from " + accounts.first.clip() + " thru " + accounts.last.clip());
+    if (accounts.has_mask())
+        t.selection = cut("Accounts selected using mask: " + std::string(accounts.mask.view()));
+    if (exclude_zero) {
+        t.zero1 = "Zero-balance accounts with";
+        t.zero2 = "no activity are excluded";
+    }
+    if (journals.any()) {
+        // The order of the printed list, not the order of the flags.
+        constexpr std::array<std::pair<Journal, std::string_view>, 9> order{{{Journal::JE, " JE"},
+                                                                             {Journal::CR, " CR"},
+                                                                             {Journal::CD, " CD"},
+                                                                             {Journal::IN, " IN"},
+                                                                             {Journal::PY, " PY"},
+                                                                             {Journal::SJ, " SJ"},
+                                                                             {Journal::PJ, " PJ"},
+                                                                             {Journal::JC, " JC"},
+                                                                             {Journal::User, " User"}}};
+        std::string s = "Source Journals:";
+        for (const auto& [j, text] : order)
+            if (journals[j]) s += text;
+        t.journals = cut(s);
+    }
+    return t;
+}
+
+} // namespace balances

@@ -1,0 +1,50 @@
+// What the trial balances and the monthly totals share: the post month they accept, which
+// accounts they take (a range and a mask both apply), the month's debits and credits of one
+// account, whether an account is worth a line, and their title lines.
+#pragma once
+
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/LedgerValues.h"
+
+#include <string>
+#include <string_view>
+
+namespace balances {
+
+using activity::Money;
+
+// 1 to 18. Any other value shows "Post Month <value> is Not Valid." (caption "Invalid Entry")
+// and gives false: nothing may index the month titles with it.
+bool PostMonthValid(int post_month);
+void ShowPostMonthNotValid(int post_month);
+
+// The range (when a first account is given) and the mask (when it is not fifteen "?") together.
+bool SelectsAccount(const activity::AccountSelection& accounts, std::string_view account);
+
+// One account's counted lines of one post month: a positive amount is a debit, anything else a
+// negated credit (AddToDebitsOrCredits).
+struct MonthActivity {
+    Money debits, credits;
+    int error = 0; // a read of GL01 failed with this code: the figures are not to be used
+};
+// Reads the account's GL01 lines of `post_month` by account, post month and date; a line counts
+// when the journal selection takes its source (no flag: every source), once.
+MonthActivity SumMonthLines(std::string_view account, int post_month,
+                            const activity::JournalSelection& journals);
+void AddToDebitsOrCredits(const kov::Num& amount, Money& debits, Money& credits);
+
+// "Y": only accounts with a start balance or activity; "N": every account; anything else: none.
+bool WorthALine(std::string_view exclude_zero, const Money& start, const Money& debits, const Money& credits);
+
+// The title lines (each cut to 40 characters).
+struct TrialTitles {
+    std::string selection; // TITLE1
+    std::string zero1;     // TITLE2
+    std::string zero2;     // TITLE3
+    std::string month;     // TITLE4
+    std::string journals;  // TITLE5
+};
+TrialTitles MakeTitles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
+                       int year, const activity::JournalSelection& journals);
+
+} // namespace balances
