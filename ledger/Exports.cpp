@@ -21,6 +21,7 @@ const std::array entries{
     kov::exported("PrintGeneralLedgerReport", &PrintGeneralLedgerReport),
     kov::exported("CriteriaForPostedJEDetail", &CriteriaForPostedJEDetail),
     kov::exported("PrintPostedJEDetailRpt", &PrintPostedJEDetailRpt),
+    kov::exported("CriteriaForMonthlyTrialBalance", &CriteriaForMonthlyTrialBalance),
     kov::exported("PrintMonthlyTrialBalance", &PrintMonthlyTrialBalance),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),

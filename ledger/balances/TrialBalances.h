@@ -13,3 +13,6 @@ void PrintMonthlyTrialBalance(std::uint16_t post_month, std::string exclude_zero
                               std::string jc, std::string user, std::uint16_t preview, std::uint16_t year,
                               std::string pdf_file, std::string pdf, std::uint16_t create_csv,
                               std::string csv_path);
+
+// The window "Monthly Trial Balance Report".
+void CriteriaForMonthlyTrialBalance();

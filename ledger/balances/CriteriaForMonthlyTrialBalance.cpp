@@ -1,0 +1,220 @@
+// The window "Monthly Trial Balance Report": what the monthly trial balance prints, checked, run
+// to the previewer, the printer or a PDF file, and the PDF mailed when this run wrote it. The
+// exclusion, the address and the CSV names are saved after each run that passed the checks.
+#include "resources/ledger/CriteriaForMonthlyTrialBalance.h"
+#include "common/LibraryGlobals.h"
+#include "common/ReportOutput.h"
+#include "common/SendPdfByEmail.h"
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/CriteriaSettings.h"
+#include "ledger/activity/CriteriaWindow.h"
+#include "ledger/balances/TrialBalanceRules.h"
+#include "ledger/balances/TrialBalances.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "resources/ledger/LedgerCriteriaControls.h"
+
+namespace balances {
+
+namespace {
+
+using activity::JournalBoxes;
+
+const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
+constexpr kov::Colour White = 0xFFFFFF;
+constexpr std::string_view Section = "MTBRPT";
+
+class MonthlyTrialWindow : public activity::CriteriaWindow {
+public:
+    explicit MonthlyTrialWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+
+    std::uint16_t TRIALPM = 0, PRINTYEAR = 0;
+    kov::Str<1> EXCLUDEZERO = "Y";
+    kov::Str<15> TrialAcct1, TrialAcct2, TRIALMASK;
+    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    std::uint16_t CSVFILE = 0;
+    kov::Str<80> CSVFOLDER;
+    kov::Str<20> FILEFORCSV;
+    kov::Str<40> PRINTERNAME;
+    kov::Str<60> PDFFileName;
+    std::string report_ini_, program_folder_;
+
+protected:
+    static module::WindowSetup Setup() {
+        module::WindowSetup s;
+        s.procedure = "CriteriaForMonthlyTrialBalance";
+        s.help_topic = "Monthly_Trial_Balance_Report.htm";
+        s.close_button = "?Cancel";
+        s.first_field = "?LOC:TRIALPM";
+        s.menu_level = true;
+        return s;
+    }
+
+    std::string Journal(std::string_view code) const {
+        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
+            if (std::string_view(JournalBoxes[i]) == code) return journal[i].str();
+        return "0";
+    }
+
+    void set_up() override {
+        CriteriaWindow::set_up();
+        kov::Window& w = window();
+        PRINTERNAME = PrinterLine();
+        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        w.bind("?LOC:TRIALPM", kov::FieldRef(TRIALPM));
+        w.bind("?LOC:PRINTYEAR", kov::FieldRef(PRINTYEAR));
+        w.bind("?LOC:EXCLUDEZERO", kov::FieldRef(EXCLUDEZERO));
+        w.bind("?LOC:TrialAcct1", kov::FieldRef(TrialAcct1));
+        w.bind("?LOC:TrialAcct2", kov::FieldRef(TrialAcct2));
+        w.bind("?LOC:TRIALMASK", kov::FieldRef(TRIALMASK));
+        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
+        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
+        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
+        w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
+        w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
+        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
+            w.bind("?LOC:TRIAL" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+    }
+
+    void open_files() override { RELATE.GL02.OPEN(); }
+    void close_files() override {
+        if (gl04_open_) RELATE.GL04.CLOSE();
+        gl04_open_ = false;
+        RELATE.GL02.CLOSE();
+    }
+
+    int before_open() override {
+        report_ini_ = activity::ReportIniName();
+        EXCLUDEZERO = activity::ReadCriteria(report_ini_, Section, "EXCL", "Y");
+        ::module::GLO.EMAILADDRESS = activity::ReadCriteria(report_ini_, Section, "EMAIL", "");
+        program_folder_ = activity::ProgramFolder();
+        const activity::CsvLocation l =
+            activity::LoadCsvLocation(activity::MonthlyTrialBalanceCsv, program_folder_);
+        CSVFOLDER = l.folder;
+        FILEFORCSV = l.file;
+        TRIALMASK = activity::NoMask;
+        TRIALPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
+        PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
+        TrialAcct1 = TrialAcct2 = "";
+        for (auto& j : journal)
+            j = "0";
+        CSVFILE = 0;
+        return 0;
+    }
+
+    void after_open() override {
+        RELATE.GL04.OPEN();
+        gl04_open_ = true;
+        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        ::module::GLO.EMAILPDF = "N";
+        EnableEmail();
+    }
+
+    int TAKEFIELDEVENT() override {
+        const int f = FIELD();
+        if (f == Control("?LOC:TrialAcct1")) FillLast(TrialAcct1, TrialAcct2, "?LOC:TrialAcct2");
+        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        if (f == Control("?GLO:EMAILPDF")) EnableEmail();
+        return CriteriaWindow::TAKEFIELDEVENT();
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        if (f == Control("?LOC:TRIALPM") && !PostMonthValid(TRIALPM)) {
+            ShowPostMonthNotValid(TRIALPM);
+            window().select("?LOC:TRIALPM");
+            window().control("?LOC:TRIALPM").changed = true;
+            return Level.Notify;
+        }
+        if (f == Control("?LOC:TrialAcct1")) AcceptAccount(TrialAcct1, "?LOC:TrialAcct1");
+        if (f == Control("?LOC:TrialAcct2")) AcceptAccount(TrialAcct2, "?LOC:TrialAcct2");
+        if (f == Control("?LookupAcct1")) LookUpAccount(TrialAcct1, "?LOC:TrialAcct1");
+        if (f == Control("?LookupAcct2")) LookUpAccount(TrialAcct2, "?LOC:TrialAcct2");
+        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
+        if (f == Control("?Print")) RunReport(Button::Print);
+        if (f == Control("?Preview")) RunReport(Button::Preview);
+        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        return CriteriaWindow::TAKEACCEPTED();
+    }
+
+private:
+    enum class Button { Print, Preview, Pdf };
+
+    void EnableEmail() {
+        const bool on = ::module::GLO.EMAILPDF == "Y";
+        kov::Window& w = window();
+        w.disable(Control("?GLO:EMAILADDRESS"), !on);
+        w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
+        w.disable(Control("?Print"), on);
+        w.display();
+    }
+
+    bool Refuse(const std::string& text, const char* focus) {
+        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
+        window().select(focus);
+        return false;
+    }
+
+    bool Checks() {
+        if (TRIALPM == 0) return Refuse("Post Month must be Entered", "?LOC:TRIALPM");
+        if (!PostMonthValid(TRIALPM))
+            return Refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
+        if (TrialAcct1 > TrialAcct2) return Refuse("Invalid Account Number Range", "?LOC:TrialAcct1");
+        if ((!TrialAcct1.blank() || !TrialAcct2.blank()) && !activity::IsNoMask(TRIALMASK))
+            return Refuse("Cannot Have Both a Mask and a Range", "?LOC:TrialAcct1");
+        if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
+            return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
+        return true;
+    }
+
+    void RunReport(Button b) {
+        UPDATE();
+        const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
+        if (!Checks()) return;
+        if (b != Button::Print) {
+            module::ReportFileName names("CriteriaForMonthlyTrialBalance");
+            names.GetTodayDateParts();
+            if (names.MakePdfFileName(PDFFileName) != 0) return;
+        }
+        PrintMonthlyTrialBalance(TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(),
+                                 TRIALMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"), Journal("IN"),
+                                 Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"), Journal("User"),
+                                 b == Button::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
+                                 b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        // Mailed only when this run wrote the PDF.
+        const bool mail = ::module::GLO.EMAILPDF == "Y" && module::ReportPdfWritten;
+        if (b == Button::Preview && module::PreviewPdfRequested == 1 && mail) {
+            Mail();
+            module::PreviewPdfRequested = 0;
+        }
+        SaveSettings();
+        if (b == Button::Pdf && mail) Mail();
+        window().display();
+    }
+
+    void Mail() {
+        module::SendPdfByEmail(module::SendPdfForMonthlyTrialBalance, ::module::GLO.EMAILADDRESS.view(),
+                               PDFFileName.view());
+    }
+
+    void SaveSettings() {
+        activity::SaveCriteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
+        activity::SaveCriteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
+        activity::SaveCsvLocation(activity::MonthlyTrialBalanceCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
+    }
+
+    bool gl04_open_ = false;
+};
+
+} // namespace
+
+} // namespace balances
+
+void CriteriaForMonthlyTrialBalance() {
+    kov::Window w(balances::CriteriaForMonthlyTrialBalanceWindow());
+    balances::MonthlyTrialWindow ThisWindow(w);
+    GLOBALRESPONSE = ThisWindow.RUN();
+}
