@@ -7,6 +7,8 @@
 #include "purchasing/entry/UpdatePO03PurOrders.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
+#include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
+#include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 
@@ -27,6 +29,8 @@ const std::array entries{
     kov::exported("UpdatePO03PurOrders", &entry::UpdatePO03PurOrders),
     kov::exported("UpdatePO04DetailForm", &entry::UpdatePO04DetailForm),
     kov::exported("VOIDTHEPO03PURCHASEORDER", &entry::VOIDTHEPO03PURCHASEORDER),
+    kov::exported("CriteriaForGeneratingPOFromReq", &entry::CriteriaForGeneratingPOFromReq),
+    kov::exported("CriteriaForPrintingGeneratedPOs", &entry::CriteriaForPrintingGeneratedPOs),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
     kov::exported("PrintPOFormALaserMASKReport", &entry::PrintPOFormALaserMASKReport),

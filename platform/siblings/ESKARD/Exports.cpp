@@ -8,6 +8,7 @@ const std::array entries{
     kov::exported("ESKARD:INIT", &kov::sibling::INIT),
     kov::exported("ESKARD:KILL", &kov::sibling::KILL),
     kov::exported("BROWSEIN03LOCATIONFILE", &BROWSEIN03LOCATIONFILE),
+    kov::exported("BROWSEIN05CLASSFILE", &BROWSEIN05CLASSFILE),
 };
 const kov::ExportTable table{"ESKARD", entries};
 } // namespace

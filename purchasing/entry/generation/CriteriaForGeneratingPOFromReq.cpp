@@ -1,0 +1,312 @@
+#include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
+
+#include "common/ReportFileName.h"
+#include "common/WindowFrame.h"
+#include "platform/global/CALENDARCLASS.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Display.h"
+#include "platform/runtime/Exports.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "platform/siblings/Siblings.h"
+#include "purchasing/entry/ModuleVariables.h"
+#include "purchasing/entry/UserActionLog.h"
+#include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
+#include "purchasing/entry/generation/GeneratePOs.h"
+#include "purchasing/printing/EntryPrintProcedures.h"
+#include "resources/purchasing/CriteriaForGeneratingPOFromReq.h"
+
+namespace entry {
+
+namespace {
+
+struct GenerationValues {
+    kov::Str<1> POTYPE;
+    kov::Str<2> CLASSFROM, CLASSTO;
+    kov::Str<9> VENDORFROM, VENDORTO;
+    std::int32_t DATEFROM = 0, DATETO = 0;
+    kov::Str<40> PRINTERNAME;
+};
+
+// A typed code, its look-up button and the numbered look-up that offers the codes on file.
+struct CodeField {
+    const char* field;
+    const char* button;
+    int lookup;
+};
+constexpr CodeField CodeFields[] = {
+    {"?MOD:LOCATION", "?LookupLocation", 1}, {"?LOC:CLASSFROM", "?LookupClassFrom", 2},
+    {"?LOC:CLASSTO", "?LookupClassTo", 2},   {"?LOC:VENDORFROM", "?LookupVendorFrom", 4},
+    {"?LOC:VENDORTO", "?LookupVendorTo", 4},
+};
+
+class GenerationWindow : public module::WindowFrame {
+public:
+    explicit GenerationWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+
+    GenerationValues LOC;
+
+protected:
+    static module::WindowSetup Setup() {
+        module::WindowSetup s;
+        s.procedure = "CriteriaForGeneratingPOFromReq";
+        s.help_topic = "GeneratePOsFromReqs.htm";
+        s.close_button = "?Cancel";
+        s.first_field = "?MOD:LOCATION";
+        s.menu_level = true;
+        s.navigable_buttons = {"?LookupLocation", "?LookupClassFrom", "?LookupClassTo", "?LookupVendorFrom",
+                               "?LookupVendorTo", "?CalendarFrom",    "?CalendarTo"};
+        return s;
+    }
+
+    void set_up() override {
+        kov::Window& w = window();
+        w.bind("?MOD:LOCATION", kov::FieldRef(MOD.LOCATION));
+        w.bind("?LOC:POTYPE", kov::FieldRef(LOC.POTYPE));
+        w.bind("?LOC:CLASSFROM", kov::FieldRef(LOC.CLASSFROM));
+        w.bind("?LOC:CLASSTO", kov::FieldRef(LOC.CLASSTO));
+        w.bind("?LOC:VENDORFROM", kov::FieldRef(LOC.VENDORFROM));
+        w.bind("?LOC:VENDORTO", kov::FieldRef(LOC.VENDORTO));
+        w.bind("?LOC:DATEFROM", kov::FieldRef(LOC.DATEFROM));
+        w.bind("?LOC:DATETO", kov::FieldRef(LOC.DATETO));
+        w.bind("?LOC:PRINTERNAME", kov::FieldRef(LOC.PRINTERNAME));
+        auto eskard = [](const char* name) { return [name] { kov_exports_ESKARD()->call<void()>(name); }; };
+        auto cormast = [] { kov_exports_CORMAST()->call<void()>("BROWSEAP02VENDORFORINQUIRY"); };
+        SETRUNTABLE({eskard("BROWSEIN03LOCATIONFILE"), eskard("BROWSEIN05CLASSFILE"),
+                     eskard("BROWSEIN05CLASSFILE"), cormast, cormast});
+    }
+
+    void open_files() override {
+        for (RELATIONMANAGER* f : OpenedFiles())
+            f->OPEN();
+        for (FILEMANAGER* f : UsedFiles())
+            f->USEFILE();
+        FILESOPENED = true;
+    }
+    void close_files() override {
+        for (RELATIONMANAGER* f : OpenedFiles())
+            f->CLOSE();
+        for (FILEMANAGER* f : UsedFiles())
+            f->CLOSE();
+    }
+
+    int before_open() override {
+        LOC = GenerationValues{};
+        LOC.PRINTERNAME = "Selected Printer: " + kov::printer_name();
+        if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
+        if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
+        MOD.LOCATION = INCO.DefaultLocation;
+        return 0;
+    }
+
+    int TAKEFIELDEVENT() override {
+        const int rc = WindowFrame::TAKEFIELDEVENT();
+        const int f = FIELD();
+        // A range's last value follows its first: cleared with it, filled from it when blank.
+        if (f == control("?LOC:CLASSFROM")) couple(LOC.CLASSFROM, LOC.CLASSTO, "?LOC:CLASSTO");
+        if (f == control("?LOC:VENDORFROM")) couple(LOC.VENDORFROM, LOC.VENDORTO, "?LOC:VENDORTO");
+        if (f == control("?LOC:DATEFROM")) {
+            if (LOC.DATEFROM == 0)
+                LOC.DATETO = 0;
+            else if (LOC.DATETO == 0)
+                LOC.DATETO = LOC.DATEFROM;
+            window().display(control("?LOC:DATETO"));
+        }
+        return rc;
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        for (const CodeField& c : CodeFields) {
+            if (f == control(c.field) && !accept_code(c)) return Level.Notify;
+            if (f == control(c.button)) {
+                UPDATE();
+                std::string chosen;
+                if (look_up(c, chosen)) set_code(c, chosen);
+                window().display();
+                window().select(c.field);
+                return Level.Benign;
+            }
+        }
+        if (f == control("?CalendarFrom") || f == control("?CalendarTo")) {
+            UPDATE();
+            const bool first = f == control("?CalendarFrom");
+            std::int32_t& date = first ? LOC.DATEFROM : LOC.DATETO;
+            CALENDARCLASS calendar;
+            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
+            window().display();
+            return Level.Benign;
+        }
+        if (f == control("?GenerateAndPrint") || f == control("?GenerateOnly")) {
+            UPDATE();
+            if (checks_pass()) generate(f == control("?GenerateAndPrint"));
+            return Level.Benign;
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+private:
+    static std::vector<RELATIONMANAGER*> OpenedFiles() {
+        return {&RELATE.AP02VENDOR, &RELATE.AP11TERMSCODE,  &RELATE.IN01COMPANY,
+                &RELATE.KOVUSERS,   &RELATE.KOVUSERACTIONS, &RELATE.PO01POCompany};
+    }
+    static std::vector<FILEMANAGER*> UsedFiles() {
+        return {&ACCESS.IN03LOCATION,     &ACCESS.IN05CLASS,  &ACCESS.PO03POHEADER, &ACCESS.PO04PODetail,
+                &ACCESS.PO05REQUISITIONS, &ACCESS.PO02POITEM, &ACCESS.IN02INVITEM};
+    }
+
+    int control(const char* id) const { return window().number(id); }
+
+    template <std::size_t N>
+    void couple(const kov::Str<N>& first, kov::Str<N>& last, const char* last_control) {
+        if (first.blank())
+            last = "";
+        else if (last.blank())
+            last = first;
+        window().display(control(last_control));
+    }
+
+    std::string code_of(const CodeField& c) const {
+        const std::string id = c.field;
+        if (id == "?MOD:LOCATION") return MOD.LOCATION.clip();
+        if (id == "?LOC:CLASSFROM") return LOC.CLASSFROM.clip();
+        if (id == "?LOC:CLASSTO") return LOC.CLASSTO.clip();
+        if (id == "?LOC:VENDORFROM") return LOC.VENDORFROM.clip();
+        return LOC.VENDORTO.clip();
+    }
+    void set_code(const CodeField& c, const std::string& code) {
+        const std::string id = c.field;
+        if (id == "?MOD:LOCATION") MOD.LOCATION = code;
+        if (id == "?LOC:CLASSFROM") LOC.CLASSFROM = code;
+        if (id == "?LOC:CLASSTO") LOC.CLASSTO = code;
+        if (id == "?LOC:VENDORFROM") LOC.VENDORFROM = code;
+        if (id == "?LOC:VENDORTO") LOC.VENDORTO = code;
+    }
+    static bool on_file(int lookup, const std::string& code) {
+        if (lookup == 1) {
+            INLO.Location = code;
+            return ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) == 0;
+        }
+        if (lookup == 2) {
+            INCL.Class = code;
+            return ACCESS.IN05CLASS.TRYFETCH(INCL.PKCLASS) == 0;
+        }
+        APVEN.VendCode = code;
+        return ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) == 0;
+    }
+    bool look_up(const CodeField& c, std::string& chosen) {
+        if (RUN(c.lookup, kov::SelectRecord) != kov::RequestCompleted) return false;
+        chosen = c.lookup == 1   ? INLO.Location.clip()
+                 : c.lookup == 2 ? INCL.Class.clip()
+                                 : APVEN.VendCode.clip();
+        return true;
+    }
+    // A typed code not on file runs the look-up; false when nothing was chosen (the focus stays).
+    bool accept_code(const CodeField& c) {
+        const std::string code = code_of(c);
+        if (code.empty() || on_file(c.lookup, code)) return true;
+        std::string chosen;
+        if (!look_up(c, chosen)) {
+            window().select(c.field);
+            return false;
+        }
+        set_code(c, chosen);
+        window().display();
+        return true;
+    }
+
+    bool refuse(const char* message, const char* focus) {
+        kov::MESSAGE(message, "Invalid Entry", kov::MessageIcon::Exclamation);
+        window().select(focus);
+        return false;
+    }
+    bool checks_pass() {
+        if (LOC.VENDORTO.clip() < LOC.VENDORFROM.clip())
+            return refuse("Invalid Vendor Range", "?LOC:VENDORFROM");
+        if (LOC.DATETO < LOC.DATEFROM) return refuse("Invalid Date Range", "?LOC:DATEFROM");
+        if (LOC.CLASSTO.clip() < LOC.CLASSFROM.clip()) return refuse("Invalid Class Range", "?LOC:CLASSFROM");
+        if (MOD.LOCATION.blank()) return refuse("Location must be entered", "?MOD:LOCATION");
+        if (LOC.POTYPE != "D" && LOC.POTYPE != "V")
+            return refuse("Select Vendor or Due Date option", "?LOC:POTYPE");
+        return true;
+    }
+
+    void generate(bool print) {
+        if (print) {
+            // Cancel there ends the run before anything is written or logged.
+            if (!AskGeneratedPOMessage()) return;
+            MOD.PrintPO = "Y";
+        } else {
+            MOD.PrintPO = "N"; // Generate Only never prints
+        }
+        generation::GenerationCriteria c;
+        c.location = MOD.LOCATION.clip();
+        c.one_per_vendor = LOC.POTYPE == "V";
+        c.class_from = LOC.CLASSFROM.clip();
+        c.class_to = LOC.CLASSTO.clip();
+        c.vendor_from = LOC.VENDORFROM.clip();
+        c.vendor_to = LOC.VENDORTO.clip();
+        c.date_from = LOC.DATEFROM;
+        c.date_to = LOC.DATETO;
+        c.print = print;
+        purchasing::LogUserAction(purchasing::GeneratePoAction,
+                                  purchasing::GenerationDetails(c.location, c.one_per_vendor, c.class_from,
+                                                                c.class_to, c.vendor_from, c.vendor_to,
+                                                                c.date_from, c.date_to));
+        kov::Window progress(CriteriaForGeneratingPOFromReqProgressWindow());
+        progress.open("GeneratingProgress");
+        progress.display();
+        const int bar = progress.number("?Progress");
+        int tick = 0;
+        bool first = true;
+        const auto result = generation::GeneratePOsFromRequisitions(
+            c, [&] { return !print || print_order(first); },
+            [&] {
+                tick = (tick + 1) % 25;
+                progress.set_progress(bar, tick);
+            });
+        progress.close();
+        MOD.PrintPO = "N";
+        if (!result.message.empty())
+            kov::MESSAGE(result.message, "Generate PO's From Requisitions", kov::MessageIcon::Exclamation);
+    }
+
+    // Prints the purchase order just written (in POH). Every purchase order of a PDF run gets a
+    // file of its own: the first the name chosen in the message window, each later one the next
+    // free name. When the day's names run out the order is marked unprinted and the run stops.
+    bool print_order(bool& first) {
+        const kov::Str<4> location = POH.LOCATION;
+        const kov::Str<8> number = POH.PONUMBER;
+        if (MOD.PDF == "Y" && !first) {
+            module::ReportFileName name("CriteriaForPrintingGeneratedPOs");
+            name.GetTodayDateParts();
+            if (name.MakePdfFileName(MOD.PDFFileName) != 0) {
+                mark_unprinted(location, number);
+                return false;
+            }
+        }
+        first = false;
+        MOD.POToPrint = number;
+        MOD.LOCATION = location;
+        printing::PrintByFormType(MOD, EntryPrinting());
+        return true;
+    }
+    static void mark_unprinted(const kov::Str<4>& location, const kov::Str<8>& number) {
+        POH.LOCATION = location;
+        POH.PONUMBER = number;
+        if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) != 0) return;
+        POH.Status = "N";
+        ACCESS.PO03POHEADER.UPDATE();
+    }
+};
+
+} // namespace
+
+void CriteriaForGeneratingPOFromReq() {
+    kov::Window w(CriteriaForGeneratingPOFromReqWindow());
+    GenerationWindow window(w);
+    GLOBALRESPONSE = window.RUN();
+}
+
+} // namespace entry

@@ -1,0 +1,196 @@
+// Generating purchase orders from requisitions without the window: the groups, the numbers,
+// what each purchase order holds, and a run that fails part way.
+#include "tests/purchasing/generation/GenerationFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+using namespace kov;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace entry::test {
+namespace {
+
+using generation::GeneratePOsFromRequisitions;
+using generation::GenerationCriteria;
+
+GenerationCriteria at_main(bool one_per_vendor) {
+    GenerationCriteria c;
+    c.location = "MAIN";
+    c.one_per_vendor = one_per_vendor;
+    return c;
+}
+
+std::string po_number(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08d", n);
+    return text;
+}
+
+struct GroupingCase {
+    const char* name;
+    bool one_per_vendor;
+    std::vector<std::string> expected;
+};
+
+class GroupingTest : public GenerationTest, public ::testing::WithParamInterface<GroupingCase> {};
+
+TEST_P(GroupingTest, RequisitionsBecomeOneOrderPerGroup) {
+    // Added out of key order; the walk reads by location, vendor and due date.
+    add_req("MAIN", "ACME", day(12), "NUT", "3", "0.19");
+    add_req("MAIN", "ACME", day(10), "BOLT", "2", "1.05");
+    add_req("MAIN", "BOLTCO", day(10), "BOLT", "4", "0.90");
+    add_req("MAIN", "", day(10), "WASHER", "5", "0.04");   // no vendor
+    add_req("MAIN", "ACME", 0, "GEAR", "1", "6.80");       // no due date
+    add_req("EAST", "ACME", day(10), "BOLT", "9", "1.00"); // another location
+    const auto r = GeneratePOsFromRequisitions(at_main(GetParam().one_per_vendor));
+    EXPECT_EQ(r.error, 0) << r.message;
+    EXPECT_THAT(orders(), ElementsAreArray(GetParam().expected));
+    EXPECT_EQ(requisitions(), 1) << "only the other location's requisition is left";
+    EXPECT_EQ(next_number(), po_number(999 + static_cast<int>(GetParam().expected.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GroupingTest,
+    ::testing::Values(
+        // The blank vendor stays apart; ACME's due dates share one order, in due-date order.
+        GroupingCase{"PerVendor",
+                     true,
+                     {"00000999  WASHER:5", "00001000 ACME GEAR:1 BOLT:2 NUT:3", "00001001 BOLTCO BOLT:4"}},
+        // The order without a due date stays apart from ACME's dated ones.
+        GroupingCase{"PerVendorAndDueDate",
+                     false,
+                     {"00000999  WASHER:5", "00001000 ACME GEAR:1", "00001001 ACME BOLT:2",
+                      "00001002 ACME NUT:3", "00001003 BOLTCO BOLT:4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GenerationTest, TheOrderTakesItsVendorTermsShipToTaxAndRaisesTheQuantitiesOnOrder) {
+    ACCESS.PO01POCompany.TRYFETCHFIRST();
+    POCO.SalesTaxRate = num("7.5");
+    POCO.DefaultTerms = "NET 10";
+    ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+    add_req("MAIN", "ACME", day(10), "BOLT", "40", "1.25");  // 50.00
+    add_req("MAIN", "ACME", day(11), "NUT", "200", "0.25");  // 50.00
+    add_req("MAIN", "GHOST", day(10), "SPROCKET", "3", "2"); // vendor and item not on file
+    // The buffers hold other records' values before the run: none of them may be copied.
+    APVEN.Phone = "5550000000";
+    APVEN.Contact = "Someone Else";
+    APTRM.Description = "Stale terms";
+    INI.UOM = "DZ";
+    for (bool print : {false, true}) {
+        SCOPED_TRACE(print);
+        GenerationCriteria c = at_main(true);
+        c.print = print;
+        const auto r = GeneratePOsFromRequisitions(c);
+        ASSERT_EQ(r.error, 0) << r.message;
+        ASSERT_EQ(r.orders.size(), 2u);
+        ASSERT_TRUE(read_po("MAIN", r.orders[0].c_str()));
+        EXPECT_EQ(POH.VENDCODE.clip(), "ACME");
+        EXPECT_EQ(POH.TERMS.clip(), "Net 30 days after the dat");
+        EXPECT_EQ(POH.SHIPTONAME.clip(), "Main Warehouse");
+        EXPECT_EQ(POH.CITY.clip(), "Springfield");
+        EXPECT_EQ(POH.BUYER.clip(), "PAT BUYER");
+        EXPECT_EQ(POH.PHONE.clip(), "5551234567");
+        EXPECT_EQ(POH.CONTACT.clip(), "Wile Coyote");
+        EXPECT_EQ(POH.SALESTAXAMOUNT.num().to_string(2), "7.50");
+        EXPECT_EQ(POH.TOTALCOST.num().to_string(2), "107.50");
+        EXPECT_EQ(POH.Status.clip(), print ? "O" : "N");
+        EXPECT_EQ(POH.DATE.value(), date_of(12, 14, 2026));
+        EXPECT_EQ(POH.POSTMONTH.value(), 12);
+        ASSERT_TRUE(read_po("MAIN", r.orders[1].c_str()));
+        EXPECT_EQ(POH.TERMS.clip(), "NET 10");
+        EXPECT_TRUE(POH.PHONE.blank());
+        EXPECT_TRUE(POH.CONTACT.blank());
+        POD.Location = "MAIN";
+        POD.PONumber = r.orders[1];
+        POD.LINE = 1;
+        ASSERT_EQ(ACCESS.PO04PODetail.TRYFETCH(POD.PKLOCPOLINE), 0);
+        EXPECT_TRUE(POD.UOM.blank()) << "an item not on file has no unit of measure";
+        EXPECT_EQ(POD.EXTCOST.num().to_string(2), "6.00");
+        EXPECT_EQ(POD.DATE.value(), day(10));
+        EXPECT_EQ(POD.VENDORITEM.clip(), "V-SPROCKET");
+        if (!print) {
+            add_req("MAIN", "ACME", day(10), "BOLT", "40", "1.25");
+            add_req("MAIN", "ACME", day(11), "NUT", "200", "0.25");
+            add_req("MAIN", "GHOST", day(10), "SPROCKET", "3", "2");
+        }
+    }
+    EXPECT_EQ(on_order("MAIN", "BOLT"), "85.00"); // 5 + 2 x 40
+    EXPECT_EQ(on_order("MAIN", "NUT"), "400.00");
+    EXPECT_EQ(requisitions(), 0);
+    EXPECT_EQ(next_number(), "00001003");
+}
+
+TEST_F(GenerationTest, RangesLimitTheRequisitionsTaken) {
+    add_req("MAIN", "ACME", day(10), "BOLT", "1", "1");     // class A1
+    add_req("MAIN", "ACME", day(10), "NUT", "1", "1");      // class B2
+    add_req("MAIN", "ACME", day(10), "WASHER", "1", "1");   // class C3: outside
+    add_req("MAIN", "ACME", day(10), "SPROCKET", "1", "1"); // not on file: not limited by class
+    add_req("MAIN", "ACME", day(20), "BOLT", "2", "1");     // after the dates
+    add_req("MAIN", "AARDV", day(10), "BOLT", "3", "1");    // before the vendors
+    add_req("MAIN", "ZED", day(10), "BOLT", "4", "1");      // after the vendors
+    GenerationCriteria c = at_main(false);
+    c.class_from = "A1";
+    c.class_to = "B2";
+    c.vendor_from = "ACME";
+    c.vendor_to = "BOLTCO";
+    c.date_from = day(1);
+    c.date_to = day(15);
+    const auto r = GeneratePOsFromRequisitions(c);
+    EXPECT_EQ(r.error, 0) << r.message;
+    EXPECT_THAT(orders(), ElementsAre("00000999 ACME BOLT:1 NUT:1 SPROCKET:1"));
+    EXPECT_EQ(requisitions(), 4);
+    // Nothing in range: no order, no number used.
+    const auto none = GeneratePOsFromRequisitions(c);
+    EXPECT_TRUE(none.orders.empty());
+    EXPECT_EQ(next_number(), "00001000");
+}
+
+// A write that fails part way through the run keeps every requisition either in a written order
+// or on file: the first order stays whole, the failing one leaves nothing, the run stops.
+TEST_F(GenerationTest, AFailedWriteStopsTheRunAndLeavesItsRequisitionsOnFile) {
+    const struct {
+        const char* file;
+        FaultOperation operation;
+    } faults[] = {
+        {"PO03POHEADER", FaultOperation::Insert},     {"PO04PODetail", FaultOperation::Insert},
+        {"IN02INVITEM", FaultOperation::Update},      {"PO01POCompany", FaultOperation::Update},
+        {"PO05REQUISITIONS", FaultOperation::Delete}, {"PO03POHEADER", FaultOperation::Commit},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.file);
+        add_req("MAIN", "ACME", day(10), "BOLT", "1", "1");
+        add_req("MAIN", "BOLTCO", day(10), "NUT", "2", "1");
+        add_req("MAIN", "BOLTCO", day(11), "BOLT", "3", "1");
+        add_req("MAIN", "ZED", day(10), "NUT", "4", "1");
+        const std::string bolt = on_order("MAIN", "BOLT");
+        const long long h0 = headers(), l0 = detail_lines();
+        int calls = 0;
+        const auto r = GeneratePOsFromRequisitions(at_main(true), [&] {
+            if (++calls == 1) inject_fault(f.file, f.operation, 90);
+            return true;
+        });
+        EXPECT_EQ(r.error, 90);
+        EXPECT_THAT(r.message, ::testing::HasSubstr("BOLTCO"));
+        ASSERT_EQ(r.orders.size(), 1u);
+        EXPECT_THAT(lines_of("MAIN", r.orders[0].c_str()), ElementsAre("BOLT:1"));
+        EXPECT_EQ(headers(), h0 + 1);
+        EXPECT_EQ(detail_lines(), l0 + 1);
+        EXPECT_EQ(requisitions(), 3) << "BOLTCO's two and ZED's stay";
+        EXPECT_EQ(next_number(), po_number(999 + static_cast<int>(h0) + 1));
+        EXPECT_EQ(on_order("MAIN", "BOLT"), (num(bolt.c_str()) + num("1")).to_string(2));
+        clear_faults();
+        // The next run takes what was left, once.
+        const auto rest = GeneratePOsFromRequisitions(at_main(true));
+        EXPECT_EQ(rest.error, 0) << rest.message;
+        EXPECT_EQ(rest.orders.size(), 2u);
+        EXPECT_EQ(requisitions(), 0);
+        EXPECT_EQ(headers(), h0 + 3);
+        EXPECT_EQ(detail_lines(), l0 + 4);
+    }
+}
+
+} // namespace
+} // namespace entry::test
