@@ -81,6 +81,14 @@ int ReportFileName::GetTodayDateParts() {
 }
 
 int ReportFileName::MakePdfFileName(kov::Str<60>& target) {
+    // The data folder and the company code become part of the name: neither may lead elsewhere.
+    for (const std::string& refusal : {kov::folder_refusal(GLO.DATADRV.view(), "The data folder"),
+                                       kov::name_part_refusal(GLO.CURRENTCODE.view(), "The company code")}) {
+        if (refusal.empty()) continue;
+        target = "";
+        tell(refusal, "PDF File Name");
+        return 1;
+    }
     const std::string folder = std::string(kov::clip(GLO.DATADRV.view())) + std::string(rule_.area);
     kov::MappedPath host_folder = kov::map_path(folder);
     if (!host_folder.ok()) {

@@ -3,6 +3,7 @@
 #include "platform/global/Globals.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Win1252.h"
 
 #include <cctype>
 #include <sys/vfs.h>
@@ -39,16 +40,29 @@ std::string network_refusal(const std::filesystem::path& folder) {
            " is on a network file system. Stations must share a data folder on this computer's own disk.";
 }
 
+// The code goes into the name as it is, upper-cased (codes are case-blind, as the file systems of
+// the stations were), so "A-1" and "A_1" keep databases of their own. company_database refuses a
+// code that cannot be part of a name; here such characters only never leave the folder.
 std::filesystem::path database_file(const std::filesystem::path& folder, std::string_view company) {
     std::string code = upper(clip(company));
     for (char& c : code)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return folder / (code.empty() ? std::string("KOVDATA.sqlite") : "KOVDATA-" + code + ".sqlite");
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            std::string_view("\\/:\"*?<>|").find(c) != std::string_view::npos)
+            c = '_';
+    if (code == "." || code == "..") code = "_";
+    return folder / (code.empty() ? std::string("KOVDATA.sqlite") : "KOVDATA-" + to_utf8(code) + ".sqlite");
 }
 
 DataLocation company_database() {
     DataLocation where;
     std::string drive = GLO.DATADRV.clip();
+    for (const std::string& refusal : {folder_refusal(drive, "The data folder"),
+                                       name_part_refusal(GLO.CURRENTCODE.view(), "The company code")}) {
+        if (refusal.empty()) continue;
+        where.code = ErrInvalidFilename;
+        where.message = refusal;
+        return where;
+    }
     MappedPath mapped = map_path(drive.empty() ? std::string(".\\") : drive);
     if (!mapped.ok()) {
         where.code = ErrPathNotFound;

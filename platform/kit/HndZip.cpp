@@ -1,6 +1,7 @@
 #include "platform/kit/HndZip.h"
 
 #include "platform/kit/HNDUtil.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Win1252.h"
 
 #include <zip.h>
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kov {
 
@@ -111,24 +114,29 @@ bool HndZip::run() {
     const std::filesystem::path folder = map_system_path(map_path_, output_folder_);
     const std::filesystem::path target = folder / std::filesystem::path(to_utf8(archive_name_));
 
-    // The archive is built under a fresh name of its own and then renamed over the target: an
-    // old archive is replaced whole, and a link standing at the target's name is replaced, not
-    // followed.
-    std::string temp = (folder / ".zip-XXXXXX").string();
-    const int temp_fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (temp_fd < 0)
-        return fail(ArchiveNotWritten, "(" + folder.string() + ": " + std::strerror(errno) + ")");
-    ::close(temp_fd);
-
-    int zip_error = 0;
-    zip_t* archive = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zip_error);
+    // The archive is built in memory and written to a temporary file of its own beside the
+    // target, renamed over it when whole: an old archive is replaced whole, and a link planted
+    // at either name is replaced or refused, never followed.
+    std::optional<FileReplacement> out;
+    try {
+        out.emplace(target);
+    } catch (const FileReplacementError& e) {
+        return fail(ArchiveNotWritten, "(" + std::string(e.what()) + ")");
+    }
+    zip_error_t zip_error;
+    zip_error_init(&zip_error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zip_error);
+    zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &zip_error) : nullptr;
     if (!archive) {
-        ::unlink(temp.c_str());
+        if (buffer) zip_source_free(buffer);
+        zip_error_fini(&zip_error);
         return fail(ArchiveNotWritten, "(" + target.string() + ")");
     }
+    zip_error_fini(&zip_error);
+    zip_source_keep(buffer); // the archive's bytes are read from it after zip_close
     const auto abandon = [&](int number, std::string detail) {
         zip_discard(archive);
-        ::unlink(temp.c_str());
+        zip_source_free(buffer);
         return fail(number, std::move(detail));
     };
     for (const Source& s : files) {
@@ -157,12 +165,23 @@ bool HndZip::run() {
     if (zip_close(archive) < 0)
         return abandon(ArchiveNotWritten, "(" + std::string(zip_strerror(archive)) + ")");
 
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        ::unlink(temp.c_str());
-        return fail(ArchiveNotWritten, "(" + target.string() + ": " + ec.message() + ")");
+    const bool opened = zip_source_open(buffer) == 0;
+    bool copied = opened;
+    try {
+        std::vector<char> chunk(1 << 16);
+        zip_int64_t n = 0;
+        while (copied && (n = zip_source_read(buffer, chunk.data(), chunk.size())) > 0)
+            out->write(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
+        copied = copied && n == 0;
+        if (copied) out->commit();
+    } catch (const FileReplacementError& e) {
+        if (opened) zip_source_close(buffer);
+        zip_source_free(buffer);
+        return fail(ArchiveNotWritten, "(" + std::string(e.what()) + ")");
     }
+    if (opened) zip_source_close(buffer);
+    zip_source_free(buffer);
+    if (!copied) return fail(ArchiveNotWritten, "(" + target.string() + ")");
     progress_percent_ = 100;
     archive_path_ = from_utf8(target.string());
     return true;

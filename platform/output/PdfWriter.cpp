@@ -1,6 +1,7 @@
 #include "platform/output/PdfWriter.h"
 
 #include "platform/output/PdfFonts.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/FontMetrics.h"
 
 #include <hpdf.h>
@@ -37,6 +38,20 @@ float green(std::uint32_t c) {
 }
 float blue(std::uint32_t c) {
     return static_cast<float>(c & 0xFF) / 255.0f;
+}
+
+// Saves the document over `file` through a temporary file made exclusively beside it (libharu
+// writes to that very file through its descriptor, so nothing planted at a name is followed).
+// Answers "" or why the file was not written.
+std::string save_replacing(HPDF_Doc doc, const std::filesystem::path& file) {
+    try {
+        FileReplacement out(file);
+        if (HPDF_SaveToFile(doc, out.open_name().c_str()) != HPDF_OK) return "cannot write " + file.string();
+        out.commit();
+        return {};
+    } catch (const FileReplacementError& e) {
+        return e.what();
+    }
 }
 
 } // namespace
@@ -250,22 +265,10 @@ bool PdfWriter::end() {
         ok = false;
     }
     if (ok) {
-        std::filesystem::path temp = impl_->file;
-        temp += ".part-" + std::to_string(::getpid());
-        if (HPDF_SaveToFile(impl_->doc, temp.c_str()) != HPDF_OK) {
-            impl_->fail("cannot write " + impl_->file.string());
+        std::string error = save_replacing(impl_->doc, impl_->file);
+        if (!error.empty()) {
+            impl_->fail(error);
             ok = false;
-        } else {
-            std::error_code ec;
-            std::filesystem::rename(temp, impl_->file, ec);
-            if (ec) {
-                impl_->fail("cannot write " + impl_->file.string() + ": " + ec.message());
-                ok = false;
-            }
-        }
-        if (!ok) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
         }
     }
     HPDF_Free(impl_->doc);

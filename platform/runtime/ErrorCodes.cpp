@@ -32,6 +32,8 @@ std::string_view error_text(int code) {
         return "Creates Duplicate Key";
     case ErrRecordHeld:
         return "Record Is Already Held";
+    case ErrInvalidFilename:
+        return "Invalid Filename";
     case ErrInvalidRecordDeclaration:
         return "Invalid Record Declaration";
     case ErrFileAlreadyOpen:

@@ -21,6 +21,7 @@ enum ErrorCode : int {
     ErrFileNotOpen = 37,
     ErrDuplicateKey = 40,
     ErrRecordHeld = 43,
+    ErrInvalidFilename = 45,
     ErrInvalidRecordDeclaration = 47,
     ErrFileAlreadyOpen = 52,
     ErrRecordChanged = 89,

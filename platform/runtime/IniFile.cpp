@@ -1,5 +1,6 @@
 #include "platform/runtime/IniFile.h"
 
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/IniText.h"
 #include "platform/runtime/Paths.h"
 
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kov {
@@ -40,16 +40,6 @@ bool read_whole(const fs::path& path, std::string& out, int& err) {
         out.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return true;
-}
-
-bool write_all(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
     return true;
 }
 
@@ -92,36 +82,10 @@ fs::path write_target(const fs::path& path) {
 }
 
 void replace_atomically(const fs::path& path, const std::string& text) {
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw IniError("cannot write " + path.string() + ": " + system_error_text(errno));
-
-    struct stat st {};
-    mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        throw IniError("cannot write " + path.string() + ": " + system_error_text(err));
-    }
-    // The rename itself must reach the disk, or a crash could bring the old file back.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    try {
+        replace_file(path, text);
+    } catch (const FileReplacementError& e) {
+        throw IniError(e.what());
     }
 }
 
@@ -167,8 +131,10 @@ void IniFile::write(std::string_view section, const std::vector<Entry>& entries)
         throw IniError("cannot write " + path_.string() + ": the section name \"" + std::string(section) +
                        "\" cannot be stored");
     for (const auto& [key, value] : entries) {
-        if (!fits_on_a_line(key) || key.find('=') != std::string::npos ||
-            key.find_first_not_of(" \t") == std::string::npos)
+        // A key that starts like a section header or a comment could never be read back.
+        const std::size_t first = key.find_first_not_of(" \t");
+        if (!fits_on_a_line(key) || key.find('=') != std::string::npos || first == std::string::npos ||
+            std::string_view("[;#").find(key[first]) != std::string_view::npos)
             throw IniError("cannot write " + path_.string() + ": the key name \"" + key +
                            "\" cannot be stored");
         if (value && !fits_on_a_line(*value))

@@ -41,8 +41,9 @@ public:
 
     // Sets the key (creating the file, the section or the key as needed); a missing value
     // removes the key. Throws IniError, with the file's name and the reason, when the names or
-    // the value would not fit on one line, or when the file cannot be written; the file on disk
-    // is then unchanged.
+    // the value would not fit on one line, when the key starts with '[', ';' or '#' (it would read
+    // back as a section or a comment), or when the file cannot be written; the file on disk is
+    // then unchanged.
     void write(std::string_view section, std::string_view key, std::optional<std::string_view> value);
 
     // Sets several keys of one section in one replacement of the file, so a reader sees either

@@ -29,13 +29,16 @@ struct Line {
     std::string_view value; // key value, trimmed (quotes still on)
 };
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 Line classify(std::string_view text, std::size_t begin) {
     Line line;
     line.begin = begin;
     std::size_t nl = text.find('\n', begin);
     line.end = nl == std::string_view::npos ? text.size() : nl + 1;
-    std::string_view body =
-        trim(text.substr(begin, (nl == std::string_view::npos ? text.size() : nl) - begin));
+    // A UTF-8 byte-order mark some editors write is not part of the first line (it stays in the file).
+    std::size_t from = begin == 0 && text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : begin;
+    std::string_view body = trim(text.substr(from, (nl == std::string_view::npos ? text.size() : nl) - from));
     if (body.empty() || body.front() == ';' || body.front() == '#') return line;
     if (body.front() == '[') {
         std::size_t close = body.find(']');

@@ -7,6 +7,7 @@
 // - Lines starting with ';' or '#' are comments; they, blank lines and anything else that is
 //   not a section or key line are kept byte for byte when the text is changed. Bytes are taken
 //   as they are (Windows-1252), and the text's own line ending (CR LF or LF) is kept.
+// - A UTF-8 byte-order mark at the start of the text is not part of the first line; it is kept.
 #pragma once
 
 #include <optional>

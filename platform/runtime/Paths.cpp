@@ -1,6 +1,7 @@
 #include "platform/runtime/Paths.h"
 
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Win1252.h"
 
 #include <algorithm>
@@ -45,6 +46,14 @@ bool bare_ini_name(std::string_view p) {
     return same_ignoring_case(ext, ".INI");
 }
 
+// A drive's folder as [Drives] gives it, with or without a trailing separator, as one path.
+fs::path drive_root(const fs::path& folder) {
+    std::string s = folder.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
 } // namespace
 
 MappedPath map_path(std::string_view system_path) {
@@ -56,6 +65,7 @@ MappedPath map_path(std::string_view system_path) {
     std::error_code ec;
 
     fs::path base;
+    bool rooted = false; // as on a Windows drive, ".." stops at the drive's root
     if (rest.empty()) {
         rest = "WIN.INI";
         base = settings->ini_folder;
@@ -70,12 +80,14 @@ MappedPath map_path(std::string_view system_path) {
             return {{},
                     "The drive " + std::string(1, letter) + ": of \"" + to_utf8(system_path) +
                         "\" is not mapped to a folder ([Drives] of " + settings->file.string() + ")"};
-        base = drive->second;
+        base = drive_root(drive->second);
+        rooted = true;
         rest.remove_prefix(2);
     } else if (rest.size() >= 2 && is_separator(rest[0]) && is_separator(rest[1])) {
         return {{}, "Network paths are not supported: \"" + to_utf8(system_path) + "\""};
     } else if (!rest.empty() && is_separator(rest[0])) {
         base = "/";
+        rooted = true;
     }
     if (base.empty()) {
         base = fs::current_path(ec);
@@ -92,7 +104,7 @@ MappedPath map_path(std::string_view system_path) {
         if (part == "..") {
             if (!parts.empty())
                 parts.pop_back();
-            else
+            else if (!rooted)
                 base = base.parent_path();
         } else if (!part.empty() && part != ".") {
             parts.push_back(std::move(part));
@@ -113,6 +125,36 @@ MappedPath map_path(std::string_view system_path) {
     }
     if (trailing && !result.string().ends_with('/')) result += "/";
     return {result, {}};
+}
+
+namespace {
+std::string refusal(std::string_view text, std::string_view what, bool separators_allowed) {
+    auto refused = [&](std::string_view why) {
+        return std::string(what) + " \"" + to_utf8(clip(text)) + "\" " + std::string(why) +
+               " and cannot be part of a file name.";
+    };
+    std::size_t component = 0; // where the current component started
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\\';
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) return refused("holds a control character");
+        if (std::string_view("\"*?<>|").find(c) != std::string_view::npos)
+            return refused("holds one of the characters \"*?<>|");
+        if (!is_separator(c) && c != ':') continue;
+        if (i < text.size() && !separators_allowed) return refused("holds a path separator");
+        if (clip(text.substr(component, i - component)) == "..") return refused("holds \"..\"");
+        component = i + 1;
+    }
+    return {};
+}
+} // namespace
+
+std::string name_part_refusal(std::string_view text, std::string_view what) {
+    return refusal(clip(text), what, false);
+}
+
+std::string folder_refusal(std::string_view text, std::string_view what) {
+    return refusal(clip(text), what, true);
 }
 
 } // namespace kov

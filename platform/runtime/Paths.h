@@ -3,7 +3,8 @@
 // The system keeps its own paths in its texts (".\tambrill.INI", "K:\KOVT7DAT\REPORTS\PO\",
 // "REPORTS\RPTINI\LUSKAR.INI"); every file it touches goes through map_path first:
 //   - a drive letter leads to the folder [Drives] of the suite settings gives it;
-//   - backslashes become slashes; "." and ".." are resolved by name;
+//   - backslashes become slashes; "." and ".." are resolved by name, and ".." stops at the root
+//     of a drive (the folder [Drives] names, with or without a trailing separator);
 //   - a relative path counts from the process's current folder (which nothing changes);
 //   - a bare INI file name (no folder at all) and a blank name ("WIN.INI") lead to the [Folders]
 //     Ini folder;
@@ -27,5 +28,12 @@ struct MappedPath {
 };
 
 MappedPath map_path(std::string_view system_path);
+
+// Why a text cannot go into a file name as given, in words for a person; "" when it can. A
+// company code (a part of a name) may hold no path separator or ':'; a data folder (a path) may;
+// neither may hold a ".." component, a control character or any of "*?<>|. `what` names the
+// text in the answer: "The company code \"A/1\" holds a path separator."
+std::string name_part_refusal(std::string_view text, std::string_view what);
+std::string folder_refusal(std::string_view text, std::string_view what);
 
 } // namespace kov

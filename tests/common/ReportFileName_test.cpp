@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <set>
 #include <thread>
+#include <vector>
 
 using namespace module;
 using ::testing::IsEmpty;
@@ -112,6 +113,45 @@ TEST_F(ReportFileNames, AllNamesTakenTellsMaxReached) {
     ASSERT_EQ(screen_.messages().size(), 1u);
     EXPECT_EQ(screen_.messages()[0].request.caption, "Max Reached");
     EXPECT_EQ(target.clip(), "");
+}
+
+// A data folder or company code that would lead the name elsewhere is refused with a message and
+// no file is made; a code with other punctuation names its own files.
+TEST_F(ReportFileNames, AFolderOrCodeThatWouldLeadElsewhereIsRefused) {
+    struct Case {
+        const char* folder;
+        const char* code;
+        const char* shown; // in the message
+    } cases[] = {
+        {"C:\\DATA\\", "..\\..\\X", "The company code"},
+        {"C:\\DATA\\", "A/B", "path separator"},
+        {"C:\\DATA\\", "A:B", "path separator"},
+        {"C:\\DATA\\", "..", "\"..\""},
+        {"C:\\DATA\\", "A\x01", "control character"},
+        {"C:\\DATA\\", "A*", "\"*?<>|"},
+        {"C:\\DATA\\", "A|B", "\"*?<>|"},
+        {"C:\\DATA\\..\\..\\", "01", "The data folder"},
+        {"C:\\DA<TA\\", "01", "\"*?<>|"},
+        {"C:\\DATA\\\n", "01", "control character"},
+    };
+    for (const Case& c : cases) {
+        GLO.DATADRV = c.folder;
+        GLO.CURRENTCODE = c.code;
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        ReportFileName names("CriteriaForPrintingPO");
+        names.GetTodayDateParts();
+        kov::Str<60> target = "old";
+        EXPECT_NE(names.MakePdfFileName(target), 0) << c.folder << " " << c.code;
+        EXPECT_EQ(target.clip(), "");
+        const std::vector<kov::ShownMessage> shown = screen.messages();
+        ASSERT_EQ(shown.size(), 1u) << c.folder << " " << c.code;
+        EXPECT_THAT(shown[0].request.text, ::testing::HasSubstr(c.shown));
+    }
+    EXPECT_FALSE(std::filesystem::exists(data_.path() / "DATA")) << "nothing was made";
+    GLO.DATADRV = "C:\\DATA\\";
+    GLO.CURRENTCODE = "A-1";
+    EXPECT_EQ(make("CriteriaForPrintingPO"), "C:\\DATA\\REPORTS\\PO\\PURCHASEORD210305001A-1.PDF");
 }
 
 TEST_F(ReportFileNames, AnUnusedReservationIsReleasedAndAWrittenFileKept) {

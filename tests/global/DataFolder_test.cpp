@@ -33,8 +33,23 @@ TEST_F(DataFolderSetup, EachCompanyHasItsOwnDatabaseAndAMissingFolderIsRefused) 
     DataLocation a = company_database();
     ASSERT_TRUE(a.ok()) << a.message;
     EXPECT_EQ(a.database.filename(), "KOVDATA-01.sqlite");
-    GLO.CURRENTCODE = "ab/";
-    EXPECT_EQ(company_database().database.filename(), "KOVDATA-AB_.sqlite");
+    // Codes are case-blind; punctuation is kept, so no two codes that differ in it share a file.
+    GLO.CURRENTCODE = "ab";
+    EXPECT_EQ(company_database().database.filename(), "KOVDATA-AB.sqlite");
+    for (const char* code : {"A-1", "A_1", "A 1", "A.1"}) {
+        GLO.CURRENTCODE = code;
+        EXPECT_EQ(company_database().database.filename(), std::string("KOVDATA-") + code + ".sqlite");
+    }
+    // A code or folder that would lead the name elsewhere is refused, with words saying why.
+    for (const char* code : {"ab/", "..", "A\\..\\B", "A:1", "A?", "A\t1"}) {
+        GLO.CURRENTCODE = code;
+        DataLocation refused = company_database();
+        EXPECT_EQ(refused.code, ErrInvalidFilename) << code;
+        EXPECT_NE(refused.message.find("The company code"), std::string::npos) << refused.message;
+    }
+    GLO.CURRENTCODE = "01";
+    GLO.DATADRV = "K:\\DATA\\..\\..\\";
+    EXPECT_EQ(company_database().code, ErrInvalidFilename);
     GLO.DATADRV = "K:\\NOWHERE\\";
     DataLocation missing = company_database();
     EXPECT_EQ(missing.code, ErrPathNotFound);

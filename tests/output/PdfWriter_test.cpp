@@ -10,6 +10,7 @@
 
 #include <regex>
 #include <set>
+#include <unistd.h>
 
 namespace kov {
 namespace {
@@ -89,6 +90,20 @@ TEST_F(PdfOutput, OnePageEachWithSearchableTextAndImagesEmbeddedOnce) {
     }
     EXPECT_EQ(uses, 6) << list;
     EXPECT_EQ(objects.size(), 2u) << list;
+}
+
+// A link planted where a temporary file might be made is never followed: the file it points to
+// keeps its content and the PDF arrives whole.
+TEST_F(PdfOutput, ALinkPlantedBesideThePdfIsNeverFollowed) {
+    PageList pages = three_pages();
+    const auto pdf = folder / "out.PDF";
+    test::write_file(folder / "victim.txt", "keep");
+    std::filesystem::create_symlink(folder / "victim.txt",
+                                    folder / ("out.PDF.part-" + std::to_string(::getpid())));
+    std::string error;
+    ASSERT_TRUE(write_pdf(pages, pdf, &error)) << error;
+    EXPECT_EQ(test::read_file(folder / "victim.txt"), "keep");
+    EXPECT_EQ(test::read_file(pdf).substr(0, 5), "%PDF-");
 }
 
 TEST_F(PdfOutput, EveryPageTakesTheFirstPagesSize) {

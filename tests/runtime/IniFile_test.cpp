@@ -60,9 +60,15 @@ TEST(IniFile, RefusesWhatWouldBreakTheFileAndLeavesItAlone) {
         {"S]", "k", "v"},
         {"S", "a=b", "v"},
         {"S", "  ", "v"},
+        // Read back as a section header or a comment, such a key could never be found again.
+        {"S", "[k", "v"},
+        {"S", ";k", "v"},
+        {"S", " #k", "v"},
     };
-    for (const auto& c : cases)
-        EXPECT_THROW(ini.write(c.section, c.key, c.value), kov::IniError) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_THROW(ini.write(c.section, c.key, c.value), kov::IniError) << c.key << "=" << c.value;
+        EXPECT_FALSE(kov::PUTINI(c.section, c.key, c.value, (dir / "f.ini").string())) << c.key;
+    }
     EXPECT_EQ(kov::test::read_file(dir / "f.ini"), "[S]\nk=1\n");
 
     // An unwritable folder: a clear error naming the file, and no change.

@@ -44,6 +44,15 @@ TEST(IniText, ReadsWithWindowsRules) {
         EXPECT_EQ(ini_find(sample, c.section, c.key), c.expected) << c.section << "/" << c.key;
 }
 
+// A byte-order mark some editors put at the start of a file is not part of the first line.
+TEST(IniText, AByteOrderMarkAtTheStartIsSkipped) {
+    const std::string text = "\xEF\xBB\xBF[Printer]\r\nName=Office\r\n";
+    EXPECT_EQ(ini_find(text, "Printer", "Name"), "Office");
+    EXPECT_EQ(kov::ini_sections(text), std::vector<std::string>{"Printer"});
+    EXPECT_EQ(ini_set(text, "Printer", "Name", "Hall"), "\xEF\xBB\xBF[Printer]\r\nName=Hall\r\n");
+    EXPECT_EQ(ini_find("\xEF\xBB\xBFKey=1\r\n[S]\r\nk=2\r\n", "S", "k"), "2");
+}
+
 TEST(IniText, Windows1252LettersCompareWithoutCase) {
     EXPECT_EQ(ini_find("[R\xC9SUM\xC9]\nCL\xC9=1\n", "r\xE9sum\xE9", "cl\xE9"), "1");
     EXPECT_EQ(ini_find("[\x8A]\nk=2\n", "\x9A", "K"), "2");

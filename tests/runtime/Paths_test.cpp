@@ -56,6 +56,33 @@ TEST(Paths, MapsTheSystemsPathsOntoTheHost) {
     EXPECT_EQ(fs::current_path(), cwd); // mapping never changes the current folder
 }
 
+// As on a Windows drive, ".." never climbs above the drive's folder, however [Drives] spells it.
+TEST(Paths, DotDotStopsAtTheDrivesRootForEitherSpellingOfItsFolder) {
+    kov::test::TempFolder root("paths");
+    const fs::path k = root / "kdrive";
+    fs::create_directories(k / "KovT7Dat");
+    kov::test::ScopedSuiteSettings settings("[Drives]\nK=" + k.string() + "\nL=" + k.string() + "/\n");
+    struct Case {
+        std::string path; // after the drive letter
+        fs::path expected;
+    } cases[] = {
+        {"\\..\\..\\etc\\passwd", k / "etc" / "passwd"},
+        {"\\KOVT7DAT\\..\\..\\..\\x.ini", k / "x.ini"},
+        {"..\\..\\x.ini", k / "x.ini"},
+        {"\\..\\", k.string() + "/"},
+        {"\\KOVT7DAT", k / "KovT7Dat"},
+        {"\\KOVT7DAT\\..\\KOVT7DAT\\", k / "KovT7Dat/"},
+    };
+    for (const auto& c : cases) {
+        for (const char* drive : {"K:", "L:"}) {
+            auto mapped = kov::map_path(drive + c.path);
+            ASSERT_TRUE(mapped.ok()) << drive << c.path << ": " << mapped.error;
+            EXPECT_EQ(mapped.path, c.expected) << drive << c.path;
+        }
+    }
+    EXPECT_EQ(kov::map_path("\\..\\..\\etc").path, fs::path("/etc"));
+}
+
 TEST(Paths, UnmappedDrivesAndNetworkPathsAreClearErrors) {
     kov::test::ScopedSuiteSettings settings("[Drives]\nK=/srv/kovdata\n");
     auto mapped = kov::map_path("Q:\\KOVT7DAT\\");

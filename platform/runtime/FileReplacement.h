@@ -1,0 +1,60 @@
+// Writing a file whole or not at all, safely in a folder others can write to.
+//
+//   FileReplacement out(target);   // a new temporary file beside the target
+//   out.write(text);               // or hand out.fd() or out.open_name() to a library
+//   out.commit();                  // flushed to disk and renamed over the target
+//
+// The temporary file is created exclusively (O_CREAT | O_EXCL | O_NOFOLLOW) under a name no one
+// can guess, in the target's own folder: a link or file planted there is never followed nor
+// overwritten, and the rename stays on one file system. Until commit() the target is untouched;
+// a replacement dropped without commit() removes its temporary file. The new file gets the mode
+// of the file it replaces, or 0666 less the umask when there is none. Every INI, CSV, PDF and
+// archive the system writes goes through here.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kov {
+
+class FileReplacementError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FileReplacement {
+public:
+    // Makes the temporary file; throws FileReplacementError ("cannot write <target>: <reason>").
+    explicit FileReplacement(std::filesystem::path target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    const std::filesystem::path& target() const { return target_; }
+    const std::filesystem::path& temporary() const { return temporary_; }
+    // The open temporary file (until commit()).
+    int fd() const { return fd_; }
+    // A name that opens this very file for a library that takes only names, whatever happens
+    // to the temporary name meanwhile ("/proc/self/fd/N").
+    std::string open_name() const;
+
+    // Appends to the temporary file; throws FileReplacementError.
+    void write(std::string_view data);
+    // Flushes the file to disk and renames it over the target; throws FileReplacementError (the
+    // target then unchanged, the temporary file removed).
+    void commit();
+
+private:
+    [[noreturn]] void fail(int error);
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// The whole text as the target's new content, through a FileReplacement.
+void replace_file(const std::filesystem::path& target, std::string_view text);
+
+} // namespace kov
