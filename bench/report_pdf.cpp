@@ -6,6 +6,7 @@
 //
 //   bench_report_pdf [records]      (default 500000)
 #include "bench/BenchSupport.h"
+#include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/runtime/Report.h"
 
