@@ -1,11 +1,14 @@
-// A 10,000-page report to PDF through the whole report frame: 500,000 records, one detail band
-// each, 50 to a page, read 25 per timer event behind the progress window (headless display),
-// rendered by the engine and written by the PDF writer; beside it a bare libharu program writing
-// the same lines in the same run. Each run goes in a child process so its peak memory is its own;
-// the frame also runs at a tenth of the records, to show that its peak does not grow with the
-// page count beyond the list of page names.
+// A report to PDF through the whole report frame against bare libharu writing the same lines:
+// 100,000 records, one detail band each, 50 to a page (2,000 pages), read 25 per timer event
+// behind the progress window (headless display), rendered by the engine and written by the PDF
+// output. Target: the frame within 2x of the bare program. The frame also runs at a tenth of the
+// records: its peak beyond the bare program's must not grow with the page count by more than
+// 32 MB (the list of page names grows by design).
 //
-//   bench_report_frame [records]      (default 500000)
+// Each run goes in a child process so its peak memory is its own; the last line gives each
+// figure against its target and the program exits with 1 when one is missed.
+//
+//   bench_report_frame [records]      (default 100000)
 #include "bench/BenchSupport.h"
 #include "common/ReportFrame.h"
 #include "common/ReportOutput.h"
@@ -166,25 +169,39 @@ using kov::bench::in_child;
 } // namespace
 
 int main(int argc, char** argv) {
-    long records = argc > 1 ? std::atol(argv[1]) : 500000;
+    long records = argc > 1 ? std::atol(argv[1]) : 100000;
     long pages = (records + bands_per_page - 1) / bands_per_page;
     auto folder = std::filesystem::temp_directory_path() / ("kov-bench-frame-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
 
+    // The two alternate, twice, and each keeps its better run.
+    Figures frame{1e9, 0}, bare{1e9, 0};
+    for (int round = 0; round < 2; ++round) {
+        Figures b = in_child([&] { run_bare(records, folder / "bare.pdf"); });
+        Figures f = in_child([&] { run_frame(records, folder / "whole"); });
+        if (b.seconds < bare.seconds) bare = b;
+        if (f.seconds < frame.seconds) frame = f;
+    }
     Figures tenth = in_child([&] { run_frame(records / 10, folder / "tenth"); });
-    Figures frame = in_child([&] { run_frame(records, folder / "whole"); });
-    Figures bare = in_child([&] { run_bare(records, folder / "bare.pdf"); });
+    Figures bare_tenth = in_child([&] { run_bare(records / 10, folder / "bare.pdf"); });
 
     std::printf("records %ld, pages %ld\n", records, pages);
     std::printf("%-36s %9s %10s %10s\n", "run", "seconds", "peak MB", "pages/s");
     std::printf("%-36s %9.2f %10.1f %10.0f\n", "report frame, a tenth of the records", tenth.seconds,
                 tenth.peak_mb, pages / 10 / tenth.seconds);
+    std::printf("%-36s %9.2f %10.1f %10.0f\n", "bare libharu, a tenth of the lines", bare_tenth.seconds,
+                bare_tenth.peak_mb, pages / 10 / bare_tenth.seconds);
     std::printf("%-36s %9.2f %10.1f %10.0f\n", "report frame to PDF", frame.seconds, frame.peak_mb,
                 pages / frame.seconds);
     std::printf("%-36s %9.2f %10.1f %10.0f\n", "bare libharu, same lines", bare.seconds, bare.peak_mb,
                 pages / bare.seconds);
-    std::printf("frame / bare time: %.2fx (target: within 3x)\n", frame.seconds / bare.seconds);
-    std::printf("frame peak at all pages / at a tenth: %.2fx\n", frame.peak_mb / tenth.peak_mb);
     std::filesystem::remove_all(folder);
-    return 0;
+
+    const double ratio = frame.seconds / bare.seconds;
+    const double growth = (frame.peak_mb - bare.peak_mb) - (tenth.peak_mb - bare_tenth.peak_mb);
+    const bool time_ok = ratio <= 2.0, memory_ok = growth <= 32.0;
+    std::printf("frame/bare time %.2fx (target <= 2x) %s; frame memory beyond libharu, all pages vs a tenth: "
+                "%+.1f MB (target <= +32 MB) %s\n",
+                ratio, time_ok ? "met" : "MISSED", growth, memory_ok ? "met" : "MISSED");
+    return time_ok && memory_ok ? 0 : 1;
 }

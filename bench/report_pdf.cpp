@@ -1,11 +1,21 @@
-// A 10,000-page report to PDF: 500,000 records, one detail band each, 50 to a page, through the
-// report engine (page images on disk) and the PDF writer; beside it a bare libharu program that
-// writes the same lines straight into a PDF. Each run goes in a child process so its peak memory
-// is its own. The engine alone is also run at a tenth of the pages: its peak must not grow with
-// the page count (only the list of page names does).
+// A report to PDF against bare libharu writing the same lines, and the engine's memory as the
+// page count grows.
 //
-//   bench_report_pdf [records]      (default 500000)
+// Time: 100,000 records, one detail band each, 50 to a page (2,000 pages), through the report
+// engine (page images on disk) and the PDF output; beside it a bare libharu program that writes
+// the same lines straight into a PDF. Target: the report within 2x of the bare program.
+//
+// Memory: the same two at 8,000 and at 80,000 pages of two lines each. libharu holds every page
+// of a document until it is saved, so both grow; what the engine holds beyond libharu (the
+// report's peak less the bare program's) must stay flat: at 80,000 pages within 32 MB of what it
+// is at 8,000 (the page list of names grows by design, about 10 MB at 80,000 pages).
+//
+// Each run goes in a child process so its peak memory is its own. The last line gives each
+// figure against its target; the program exits with 1 when one is missed.
+//
+//   bench_report_pdf [records] [memory-pages]      (defaults 100000 and 80000)
 #include "bench/BenchSupport.h"
+#include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/runtime/Report.h"
 
@@ -22,7 +32,7 @@
 
 namespace {
 
-constexpr int bands_per_page = 50;
+int bands_per_page = 50;
 
 // The fields of record i, as a ledger detail line prints them. Amounts in cents, as text.
 struct Line {
@@ -157,32 +167,53 @@ using kov::bench::in_child;
 } // namespace
 
 int main(int argc, char** argv) {
-    long records = argc > 1 ? std::atol(argv[1]) : 500000;
-    long pages = (records + bands_per_page - 1) / bands_per_page;
+    const long records = argc > 1 ? std::atol(argv[1]) : 100000;
+    const long memory_pages = argc > 2 ? std::atol(argv[2]) : 80000;
+    const long pages = (records + bands_per_page - 1) / bands_per_page;
     auto folder = std::filesystem::temp_directory_path() / ("kov-bench-report-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     auto report_pdf = folder / "report.pdf";
     auto bare_pdf = folder / "bare.pdf";
 
-    Figures engine_tenth = in_child([&] { run_report(records / 10, folder / "tenth", nullptr); });
-    Figures engine = in_child([&] { run_report(records, folder / "engine", nullptr); });
-    Figures report = in_child([&] { run_report(records, folder / "pages", &report_pdf); });
-    Figures bare = in_child([&] { run_bare(records, bare_pdf); });
-
+    // Time: bare and report alternate, twice, and each keeps its better run.
+    Figures report{1e9, 0}, bare{1e9, 0};
+    for (int round = 0; round < 2; ++round) {
+        Figures b = in_child([&] { run_bare(records, bare_pdf); });
+        Figures r = in_child([&] { run_report(records, folder / "pages", &report_pdf); });
+        if (b.seconds < bare.seconds) bare = b;
+        if (r.seconds < report.seconds) report = r;
+    }
     auto size_mb = [](const std::filesystem::path& p) { return std::filesystem::file_size(p) / 1048576.0; };
     std::printf("records %ld, pages %ld\n", records, pages);
     std::printf("%-34s %9s %10s %12s %9s\n", "run", "seconds", "peak MB", "pages/s", "PDF MB");
-    std::printf("%-34s %9.2f %10.1f %12.0f %9s\n", "engine only, a tenth of the pages", engine_tenth.seconds,
-                engine_tenth.peak_mb, pages / 10 / engine_tenth.seconds, "-");
-    std::printf("%-34s %9.2f %10.1f %12.0f %9s\n", "engine only (page images)", engine.seconds,
-                engine.peak_mb, pages / engine.seconds, "-");
-    std::printf("%-34s %9.2f %10.1f %12.0f %9.1f\n", "report to PDF (engine + writer)", report.seconds,
+    std::printf("%-34s %9.2f %10.1f %12.0f %9.1f\n", "report to PDF (engine + output)", report.seconds,
                 report.peak_mb, pages / report.seconds, size_mb(report_pdf));
     std::printf("%-34s %9.2f %10.1f %12.0f %9.1f\n", "bare libharu, same lines", bare.seconds, bare.peak_mb,
                 pages / bare.seconds, size_mb(bare_pdf));
-    std::printf("report / bare time: %.2fx (target: within 3x)\n", report.seconds / bare.seconds);
-    std::printf("engine peak at all pages / at a tenth: %.2fx (page list of names only)\n",
-                engine.peak_mb / engine_tenth.peak_mb);
+
+    // Memory: two lines a page, at a tenth of the pages and at all of them.
+    bands_per_page = 2;
+    const long small_pages = memory_pages / 10;
+    Figures report_small = in_child([&] { run_report(small_pages * 2, folder / "small", &report_pdf); });
+    Figures bare_small = in_child([&] { run_bare(small_pages * 2, bare_pdf); });
+    Figures report_large = in_child([&] { run_report(memory_pages * 2, folder / "large", &report_pdf); });
+    Figures bare_large = in_child([&] { run_bare(memory_pages * 2, bare_pdf); });
+    const double beyond_small = report_small.peak_mb - bare_small.peak_mb;
+    const double beyond_large = report_large.peak_mb - bare_large.peak_mb;
+    std::printf("%-34s %9s %10s %10s %12s\n", "pages (two lines each)", "report MB", "bare MB", "beyond MB",
+                "report s");
+    std::printf("%-34ld %9.1f %10.1f %10.1f %12.2f\n", small_pages, report_small.peak_mb, bare_small.peak_mb,
+                beyond_small, report_small.seconds);
+    std::printf("%-34ld %9.1f %10.1f %10.1f %12.2f\n", memory_pages, report_large.peak_mb, bare_large.peak_mb,
+                beyond_large, report_large.seconds);
     std::filesystem::remove_all(folder);
-    return 0;
+
+    const double ratio = report.seconds / bare.seconds;
+    const double growth = beyond_large - beyond_small;
+    const bool time_ok = ratio <= 2.0, memory_ok = growth <= 32.0;
+    std::printf("report/bare time %.2fx (target <= 2x) %s; engine memory beyond libharu %ld pages vs %ld: "
+                "%+.1f MB (target <= +32 MB) %s\n",
+                ratio, time_ok ? "met" : "MISSED", memory_pages, small_pages, growth,
+                memory_ok ? "met" : "MISSED");
+    return time_ok && memory_ok ? 0 : 1;
 }

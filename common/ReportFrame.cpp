@@ -6,11 +6,9 @@
 #include "common/ReportOutput.h"
 #include "platform/global/FILEMANAGER.h"
 #include "platform/global/Globals.h"
-#include "platform/output/ASSGNPGOFPG.h"
-#include "platform/output/HANDLECOPIES.h"
+#include "platform/output/PageOutput.h"
 #include "platform/output/Previewer.h"
 #include "platform/output/Printer.h"
-#include "platform/output/WPDFCONTROL.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Paths.h"
@@ -387,13 +385,22 @@ void ReportFrame::AfterLoop() {
     CloseReport();
 }
 
+// The pages are prepared once, whichever way they go out: the last page ended, every
+// page-of-pages text completed, the saved copy taken for a report's labelled copies.
+void ReportFrame::PreparePages() {
+    if (!report_) return;
+    report_->end_page();
+    kov::prepare_pages(report_->pages());
+    saved_pages_ = report_->pages();
+}
+
 void ReportFrame::PreviewPath() {
     const bool go_on = (local_response_ == kov::RequestCompleted && !cancelled_) || partial_preview_;
     if (!go_on) {
         if (!report_) Note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
         return;
     }
-    if (report_) report_->end_page();
+    PreparePages();
     if (pdf_wanted_ && !cancelled_) {
         WritePdf();
         return;
@@ -406,13 +413,10 @@ void ReportFrame::PreviewPath() {
 }
 
 void ReportFrame::ShowPreviewer(bool partial) {
-    kov::PageList& pages = Pages();
-    if (options_.page_of_pages) kov::ASSGNPGOFPG(pages, 1, 0, 1, 1, 0, 1, "", "");
-    saved_pages_ = pages;
     // A run that ended on a read error is shown, never printed or written.
     const bool complete = !read_error_;
     kov::PreviewRequest request;
-    request.pages = &pages;
+    request.pages = &Pages();
     request.zoom = 100;
     request.title = declaration_.name;
     request.ini_name = options_.previewer_ini;
@@ -446,18 +450,15 @@ void ReportFrame::PrintPath() {
         Note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
         return;
     }
-    report_->end_page();
+    PreparePages();
     if (pdf_wanted_) {
         WritePdf();
         return;
     }
-    kov::PageList& pages = Pages();
-    if (pages.empty()) {
+    if (Pages().empty()) {
         Note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
         return;
     }
-    if (options_.page_of_pages) kov::ASSGNPGOFPG(pages, 1, 0, 1, 1, 0, 1, "", "");
-    saved_pages_ = pages;
     kov::Printer& printer = kov::Printer::current();
     const int printer_copies = printer.copies();
     printer.set_copies(report_copies_);
@@ -465,49 +466,42 @@ void ReportFrame::PrintPath() {
 }
 
 void ReportFrame::PrintWithCopies(int copies) {
-    kov::PageList& pages = Pages();
-    kov::HANDLECOPIES(pages, copies);
-    if (FlushToPrinter(pages)) print_extra_copies();
+    std::string error;
+    if (!kov::print_pages(Pages(), copies, declaration_.name, &error)) {
+        PrintFailed(error);
+        return;
+    }
+    print_extra_copies();
 }
 
 bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {
     std::string error;
-    if (kov::Printer::current().print(pages, &error)) return true;
-    kov::MESSAGE("The report could not be printed.||" + error, "Print Error", kov::MessageIcon::Exclamation,
-                 kov::BUTTON_OK);
+    if (kov::Printer::current().print(pages, &error, declaration_.name)) return true;
+    PrintFailed(error);
     return false;
 }
 
+void ReportFrame::PrintFailed(const std::string& error) {
+    kov::MESSAGE("The report could not be printed.||" + error, "Print Error", kov::MessageIcon::Exclamation,
+                 kov::BUTTON_OK);
+}
+
 bool ReportFrame::WritePdf() {
-    const kov::PageList& pages = Pages();
     const std::string name(kov::clip(options_.pdf_file));
     auto fail = [&](std::string why) {
         pdf_failed_ = true;
         pdf_error_ = std::move(why);
         return false;
     };
-    if (pages.empty()) return fail("The report has no pages.");
+    if (Pages().empty()) return fail("The report has no pages.");
     kov::MappedPath file = kov::map_path(name);
     if (name.empty() || !file.ok()) return fail(name.empty() ? "No PDF file name was given." : file.error);
     std::error_code ec;
     std::filesystem::create_directories(file.path.parent_path(), ec);
     if (ec)
         return fail("The folder " + file.path.parent_path().string() + " cannot be created: " + ec.message());
-    // Every page of the document takes the first page's size, in points.
-    kov::PageImage first = kov::PageImage::load(pages.front());
-    const long width = first.width() * 72L / 1000L, height = first.height() * 72L / 1000L;
-    kov::WPDFCONTROL pdf;
-    pdf.STARTENGINE();
-    pdf.BEGINDOC(file.path.string(), 0);
-    for (const std::string& page : pages) {
-        pdf.STARTPAGE(width, height, 0);
-        pdf.DRAWMETAFILE(page, 0, 0, width, height);
-        pdf.ENDPAGE();
-    }
-    const bool written = pdf.ENDDOC();
-    const std::string error = pdf.last_error();
-    pdf.STOPENGINE();
-    if (!written) return fail(error);
+    std::string error;
+    if (!kov::write_pdf(Pages(), file.path, &error)) return fail(error);
     ReportPdfWritten = true;
     return true;
 }

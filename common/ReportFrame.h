@@ -76,8 +76,10 @@ struct ReportRunOptions {
     std::string pdf_file;                      // the system's name of the PDF file (MOD:PDFFileName)
     bool mail_after_pdf = false;               // the report's mail-after-PDF switch is "Y"
     bool can_write_pdf = true;                 // the previewer offers "Create PDF on Exit"
-    bool page_of_pages = false;                // stamp "page n of m" texts before output
-    bool copies_by_previewer = false;          // the report's copy count stays 1; copies go by the kept count
+    // Page-of-pages texts are completed on every run's pages, whatever the route, so that no page
+    // ever shows "{pages}"; the switch is kept for the reports that state it.
+    bool page_of_pages = false;
+    bool copies_by_previewer = false; // the report's copy count stays 1; copies go by the kept count
 };
 
 class ReportFrame {
@@ -182,10 +184,12 @@ private:
     void BindProcessFields();
     void EndLoop(bool stop_reading);
     void AfterLoop();
+    void PreparePages();
     void PreviewPath();
     void PrintPath();
     void ShowPreviewer(bool partial);
     void PrintWithCopies(int copies);
+    void PrintFailed(const std::string& error);
     bool WritePdf();
     void Note(const std::string& text, const std::string& caption);
     void Failed(const std::string& what);

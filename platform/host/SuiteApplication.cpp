@@ -10,6 +10,7 @@
 #include "platform/host/ScreenTour.h"
 #include "platform/host/SettingsCheck.h"
 #include "platform/host/SuiteServices.h"
+#include "platform/output/Previewer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/SharedLibrary.h"
@@ -95,6 +96,7 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
     {
         QtDisplay screen;
         ScopedDisplay use(screen);
+        ScopedPreviewer previewer(show_qt_previewer); // reports show their pages in the Qt previewer
         MainWindow main(modules.modules(), screen, company);
         main.show();
         std::shared_ptr<void> tour;

@@ -74,7 +74,20 @@ struct PdfWriter::Impl {
         if (error.empty()) error = what;
     }
 
+    // The font of the text drawn last, by its spec as given: runs of texts in one font skip the
+    // family mapping and the map.
+    FontSpec last_spec;
+    HPDF_Font last_font = nullptr;
+
     HPDF_Font font_for(const FontSpec& spec) {
+        const unsigned style = spec.style & (FontBold | FontItalic);
+        if (last_font && style == last_spec.style && spec.family == last_spec.family) return last_font;
+        last_font = font_named(spec);
+        last_spec = FontSpec{spec.family, 0, style};
+        return last_font;
+    }
+
+    HPDF_Font font_named(const FontSpec& spec) {
         auto key = std::pair{mapped_font_family(spec.family), spec.style & (FontBold | FontItalic)};
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         std::string name = standard_pdf_font(spec);
@@ -274,32 +287,8 @@ bool PdfWriter::end() {
     HPDF_Free(impl_->doc);
     impl_->doc = nullptr;
     impl_->fonts.clear();
+    impl_->last_font = nullptr;
     impl_->images.clear();
-    return ok;
-}
-
-bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::string* error) {
-    PdfWriter writer;
-    try {
-        writer.begin(file);
-        double width = 0, height = 0;
-        for (const std::string& name : pages) {
-            PageImage page = PageImage::load(name);
-            if (width == 0) {
-                // Whole points, as the page size is handed to the PDF control.
-                width = static_cast<long>(page.width() * 72L / 1000);
-                height = static_cast<long>(page.height() * 72L / 1000);
-            }
-            writer.start_page(width, height);
-            writer.draw_page(page, 0, 0, width, height);
-            writer.end_page();
-        }
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return false;
-    }
-    bool ok = writer.end();
-    if (!ok && error) *error = writer.error();
     return ok;
 }
 

@@ -40,9 +40,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The whole run: one PDF page per page image, in list order, every page of the first page's
-// size (1/1000 inch x 72 / 1000, truncated to whole points). False with *error set when the file
-// could not be written or a page image could not be read.
-bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::string* error = nullptr);
-
 } // namespace kov

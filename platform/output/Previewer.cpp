@@ -106,7 +106,7 @@ const WindowDecl& previewer_window() {
             .add(button("?ZoomOut", {172, 4, 16, 14}, "-").with_tip("Zoom out"))
             .add(display("?Zoom", {190, 7, 28, 10}, ""))
             .add(button("?ZoomIn", {220, 4, 16, 14}, "+").with_tip("Zoom in"))
-            .add(check("?CreatePdf", {244, 6, 84, 10}, "Create PDF on Exit"))
+            .add(check("?CreatePdf", {244, 6, 84, 10}, "&Create PDF on Exit"))
             .add(button("?Print", {332, 4, 40, 14}, "&Print"))
             .add(button("?Exit", {376, 4, 40, 14}, "E&xit"))
             .add(region("?PageView", {4, 22, 412, 274}));
@@ -138,7 +138,7 @@ int PRINTPREVIEW(PreviewRequest& request) {
     std::optional<int> answer;
     {
         ProcedureLock::Release waiting;
-        answer = current_display().show_preview(request);
+        answer = show_host_previewer(request);
     }
     int result = answer ? *answer : ModelPreviewer(request).run();
     if (request.pages == &none) request.pages = nullptr;

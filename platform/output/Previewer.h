@@ -1,14 +1,14 @@
 // The report previewer PRINTPREVIEW: the pages of a report run, one at a time, with page
 // navigation, zoom, Print and "Create PDF on Exit".
 //
-// A display with a previewer of its own (the Qt display) draws it; otherwise the runtime's
-// previewer window runs like any window, so the headless display scripts it in tests:
+// The host's previewer (the Qt previewer, registered by the suite host) draws it; otherwise the
+// runtime's previewer window runs like any window, so the headless display scripts it in tests:
 //   screen.on("PRINTPREVIEW").click("?Next").click("?CreatePdf").click("?Print");
 // Its controls: ?First ?Previous ?Page ?Next ?Last ?ZoomOut ?Zoom ?ZoomIn ?CreatePdf ?Print ?Exit
 // and the page area ?PageView. Esc and the close box close it like Exit.
 #pragma once
 
-#include "platform/output/PreviewerRequest.h"
+#include "platform/runtime/PreviewRequest.h"
 #include "platform/runtime/WindowDecl.h"
 
 #include <filesystem>
@@ -30,10 +30,11 @@ int next_zoom(int zoom, int direction);
 // "Page 2 of 5"
 std::string page_caption(int page, int pages);
 
-// The Qt previewer (platform/output/PreviewerWindow.cpp), for the Qt display's show_preview:
-// called on a procedure thread, it builds the window on the GUI thread and waits there for the
-// person's choice. Nothing when no Qt widget application runs or when called on the GUI thread
-// itself (which must never wait), so the runtime's previewer window runs instead.
+// The Qt previewer (platform/output/PreviewerWindow.cpp), which the suite host registers as the
+// host's previewer (ScopedPreviewer, platform/runtime/PreviewRequest.h): called on a procedure thread, it
+// builds the window on the GUI thread and waits there for the person's choice. Nothing when no Qt widget
+// application runs or when called on the GUI thread itself (which must never wait), so the runtime's
+// previewer window runs instead.
 std::optional<int> show_qt_previewer(PreviewRequest& request);
 
 // Makes the process's Qt application one that can show widgets, when none exists yet. False when

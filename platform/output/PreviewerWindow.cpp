@@ -1,6 +1,7 @@
 // The Qt previewer window: a tool bar (page navigation, zoom, "Create PDF on Exit", Print,
-// Exit) over a scrolling view of one page, drawn by the page painter. It lives on the GUI thread;
-// the rest of the system reaches it only through show_qt_previewer and render_previewer_png
+// Exit) over a scrolling view of one page, drawn by the page painter. It opens within the
+// screen's available area; Ctrl++ and Ctrl+- zoom, Page Up/Down, Home and End page, Esc closes. It lives on
+// the GUI thread; the rest of the system reaches it only through show_qt_previewer and render_previewer_png
 // (Previewer.h), so its widget classes stay inside this file.
 #include "platform/output/PagePainter.h"
 #include "platform/output/Previewer.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 #include <QVBoxLayout>
@@ -91,6 +93,7 @@ protected:
 private:
     void finish(int result);
     void refresh();
+    void fit_to_screen();
 
     PageList pages_;
     int page_ = 1;
@@ -121,12 +124,17 @@ PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<vo
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setToolTip(QString::fromUtf8(tip));
         b->setAutoDefault(false);
+        // The arrow and zoom buttons take only the room of their sign, so the tool bar fits a
+        // small screen.
+        if (QString::fromUtf8(text).size() <= 2)
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
         bar->addWidget(b);
         return b;
     };
     first_ = button("|<", "First page");
     previous_ = button("<", "Previous page");
     page_label_ = new QLabel(this);
+    page_label_->setObjectName("?Page");
     page_label_->setMinimumWidth(90);
     page_label_->setAlignment(Qt::AlignCenter);
     bar->addWidget(page_label_);
@@ -135,18 +143,22 @@ PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<vo
     bar->addSpacing(12);
     QPushButton* zoom_out = button("-", "Zoom out");
     zoom_label_ = new QLabel(this);
+    zoom_label_->setObjectName("?Zoom");
     zoom_label_->setMinimumWidth(44);
     zoom_label_->setAlignment(Qt::AlignCenter);
     bar->addWidget(zoom_label_);
     QPushButton* zoom_in = button("+", "Zoom in");
     bar->addSpacing(12);
     create_pdf_ = new QCheckBox(QString::fromStdString(to_utf8(request.create_pdf_text)), this);
+    create_pdf_->setObjectName("?CreatePdf");
     create_pdf_->setVisible(request.create_pdf != nullptr);
     bar->addWidget(create_pdf_);
     bar->addStretch(1);
     QPushButton* print = button("&Print", "Print the report");
     print->setEnabled(offer_print_);
+    print->setObjectName("?Print");
     QPushButton* exit = button("E&xit", "Close the previewer");
+    exit->setObjectName("?Exit");
 
     view_ = new PreviewerPageView(this);
     scroll_ = new QScrollArea(this);
@@ -155,6 +167,7 @@ PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<vo
     scroll_->setBackgroundRole(QPalette::Dark);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetNoConstraint); // the screen, not the tool bar, sets the limit
     layout->addLayout(bar);
     layout->addWidget(scroll_, 1);
 
@@ -166,8 +179,24 @@ PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<vo
     connect(zoom_in, &QPushButton::clicked, this, [this] { set_zoom(next_zoom(zoom_, +1)); });
     connect(print, &QPushButton::clicked, this, [this] { finish(PreviewPrint); });
     connect(exit, &QPushButton::clicked, this, [this] { finish(PreviewClosed); });
-    resize(900, 1000);
+    fit_to_screen();
     refresh();
+}
+
+void PreviewerWindow::fit_to_screen() {
+    // A letter page at 100 % wants about 900 x 1000; a smaller screen gets what it has room for,
+    // frame included, and the window starts inside its available area.
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) {
+        resize(900, 1000);
+        return;
+    }
+    const QRect area = s->availableGeometry();
+    const int frame_w = 16, frame_h = 40; // room for the window manager's frame and title
+    const int w = std::min(900, area.width() - frame_w), h = std::min(1000, area.height() - frame_h);
+    resize(std::max(w, 200), std::max(h, 150));
+    move(area.left() + std::max(0, (area.width() - width() - frame_w) / 2),
+         area.top() + std::max(0, (area.height() - height() - frame_h) / 2));
 }
 
 PreviewerWindow::~PreviewerWindow() {
@@ -211,6 +240,19 @@ void PreviewerWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PreviewerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: // the + key without Shift
+            set_zoom(next_zoom(zoom_, +1));
+            return;
+        case Qt::Key_Minus:
+            set_zoom(next_zoom(zoom_, -1));
+            return;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         finish(PreviewClosed);

@@ -3,6 +3,7 @@
 #include "platform/output/PagePainter.h"
 #include "platform/runtime/FontMetrics.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/Win1252.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -46,7 +47,7 @@ std::string Printer::name() const {
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
-bool Printer::print(const PageList& pages, std::string* error) {
+bool Printer::print(const PageList& pages, std::string* error, std::string_view title) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
         return false;
@@ -66,7 +67,8 @@ bool Printer::print(const PageList& pages, std::string* error) {
     }
     printer.setCopyCount(1);
     printer.setFullPage(true);
-    printer.setDocName(QString::fromStdString(std::filesystem::path(pages.front()).stem().string()));
+    const std::string_view job = clip_trailing(title);
+    printer.setDocName(QString::fromStdString(to_utf8(job.empty() ? std::string_view("Report") : job)));
 
     auto layout_for = [](const PageImage& page) {
         QPageSize size(QSizeF(page.width() / 1000.0, page.height() / 1000.0), QPageSize::Inch, QString(),

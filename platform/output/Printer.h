@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace kov {
 
@@ -30,9 +31,10 @@ public:
     void set_pdf_file(const std::filesystem::path& file);
     std::filesystem::path pdf_file() const;
 
-    // Prints the pages in list order, each on paper of its own size. False with *error set when
-    // there is no printer, a page cannot be read or the job fails.
-    bool print(const PageList& pages, std::string* error = nullptr);
+    // Prints the pages in list order, each on paper of its own size, as one job named `title`
+    // (the report's title; "Report" when blank). False with *error set when there is no printer,
+    // a page cannot be read or the job fails.
+    bool print(const PageList& pages, std::string* error = nullptr, std::string_view title = {});
 
 private:
     Printer() = default;

@@ -12,7 +12,6 @@
 namespace kov {
 
 class Window;
-struct PreviewRequest; // platform/output/PreviewerRequest.h
 
 enum class MessageIcon { None, Information, Exclamation, Question, Stop };
 
@@ -57,13 +56,6 @@ public:
     virtual std::optional<std::string> select_folder(const std::string& title, const std::string& start) = 0;
     virtual std::string printer_name() = 0;
     virtual void set_busy(bool busy) = 0;
-    // The report previewer, for a display that draws one of its own: answers 1 when the person
-    // chose to print, 2 when they closed it. Nothing (the default) lets the runtime's previewer
-    // window run instead, through open_window and wait_for_input like any window.
-    virtual std::optional<int> show_preview(PreviewRequest& request) {
-        (void)request;
-        return std::nullopt;
-    }
 };
 
 // The display windows use now. Without one installed, a headless display that answers every

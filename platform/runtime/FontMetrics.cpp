@@ -75,9 +75,24 @@ const MeasuredFont& measured(const FontSpec& spec) {
     return it->second;
 }
 
-double width_units(const FontSpec& font, std::string_view text) {
+// The font a thread measured last, looked up by its spec as given: a report measures many texts
+// in one font in a row, and those skip the lock, the lower-casing and the map. Measured fonts are
+// never changed or removed, so the pointer stays good.
+const MeasuredFont& font_of(const FontSpec& spec) {
+    thread_local FontSpec last_spec;
+    thread_local const MeasuredFont* last = nullptr;
+    const unsigned style = spec.style & (FontBold | FontItalic);
+    if (last && spec.points == last_spec.points && style == last_spec.style &&
+        spec.family == last_spec.family)
+        return *last;
     std::lock_guard lock(metrics_mutex);
-    const MeasuredFont& m = measured(font);
+    last = &measured(spec);
+    last_spec = FontSpec{spec.family, spec.points, style};
+    return *last;
+}
+
+double width_units(const FontSpec& font, std::string_view text) {
+    const MeasuredFont& m = font_of(font);
     double w = 0;
     for (unsigned char c : text)
         w += m.advance[c];
@@ -108,14 +123,12 @@ int FontMetrics::text_width(const FontSpec& font, std::string_view cp1252) {
 }
 
 int FontMetrics::line_height(const FontSpec& font) {
-    std::lock_guard lock(metrics_mutex);
-    const MeasuredFont& m = measured(font);
+    const MeasuredFont& m = font_of(font);
     return static_cast<int>(std::lround(m.ascent + m.descent));
 }
 
 int FontMetrics::ascent(const FontSpec& font) {
-    std::lock_guard lock(metrics_mutex);
-    return static_cast<int>(std::lround(measured(font).ascent));
+    return static_cast<int>(std::lround(font_of(font).ascent));
 }
 
 int FontMetrics::text_width_pixels(const FontSpec& font, std::string_view cp1252, int dpi) {
@@ -123,8 +136,7 @@ int FontMetrics::text_width_pixels(const FontSpec& font, std::string_view cp1252
 }
 
 int FontMetrics::line_height_pixels(const FontSpec& font, int dpi) {
-    std::lock_guard lock(metrics_mutex);
-    const MeasuredFont& m = measured(font);
+    const MeasuredFont& m = font_of(font);
     return static_cast<int>(std::lround((m.ascent + m.descent) * dpi / 1000.0));
 }
 

@@ -1,4 +1,5 @@
 // The painter (screen, printer) and the PDF writer must draw a page image the same way.
+#include "platform/output/PageOutput.h"
 #include "platform/output/PagePainter.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/runtime/Report.h"

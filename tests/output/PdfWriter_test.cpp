@@ -1,3 +1,4 @@
+#include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/output/WPDFCONTROL.h"
 #include "platform/runtime/Report.h"

@@ -2,6 +2,7 @@
 // company and address blocks, boxed header values, lines in two font sets, a totals band at a
 // fixed spot and a copy label. The PDF it writes is the one pictured in docs/screens.
 #include "platform/output/ASSGNPGOFPG.h"
+#include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/runtime/Report.h"
 #include "platform/runtime/ReportImage.h"

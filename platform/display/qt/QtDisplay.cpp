@@ -2,7 +2,6 @@
 
 #include "platform/display/qt/QtDialogs.h"
 #include "platform/display/qt/QtWindow.h"
-#include "platform/output/Previewer.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 
@@ -321,10 +320,6 @@ QWidget* QtDisplay::open_dialog() const {
     for (auto it = impl_->dialogs.rbegin(); it != impl_->dialogs.rend(); ++it)
         if (*it && (*it)->isVisible()) return it->data();
     return nullptr;
-}
-
-std::optional<int> QtDisplay::show_preview(PreviewRequest& request) {
-    return show_qt_previewer(request);
 }
 
 } // namespace kov

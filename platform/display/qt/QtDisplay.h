@@ -41,8 +41,6 @@ public:
     std::optional<std::string> select_folder(const std::string& title, const std::string& start) override;
     std::string printer_name() override;
     void set_busy(bool busy) override;
-    // The report previewer as a window of its own (platform/output's Qt previewer).
-    std::optional<int> show_preview(PreviewRequest& request) override;
 
     // GUI thread only.
     // Asks every open window to close, as its close box would.
