@@ -7,7 +7,9 @@
 #include "purchasing/entry/UpdatePO03PurOrders.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
+#include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
+#include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 
 #include <array>
@@ -36,6 +38,9 @@ const std::array entries{
     kov::exported("CriteriaForPrintingPO", &entry::CriteriaForPrintingPO),
     kov::exported("CriteriaForPOLaserAdjustments", &entry::CriteriaForPOLaserAdjustments),
     kov::exported("ZT::CALENDARBRESK", &ZT::CALENDARBRESK),
+    kov::exported("UpdatePO03PurOrdersToClose", &receipts::UpdatePO03PurOrdersToClose),
+    kov::exported("CriteriaForDoubleCheckAClose", &receipts::CriteriaForDoubleCheckAClose),
+    kov::exported("CriteriaForDoubleCheckAPartial", &receipts::CriteriaForDoubleCheckAPartial),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };
