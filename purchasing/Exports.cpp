@@ -9,7 +9,13 @@
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
+#include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
+#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
+#include "purchasing/inquiry/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/PrintPurOrdersToPurge.h"
+#include "purchasing/inquiry/PurgePurchaseOrders.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
+#include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 
 #include <array>
@@ -40,6 +46,13 @@ const std::array entries{
     kov::exported("CriteriaForPrintingPO", &entry::CriteriaForPrintingPO),
     kov::exported("CriteriaForPOLaserAdjustments", &entry::CriteriaForPOLaserAdjustments),
     kov::exported("ZT::CALENDARBRESK", &ZT::CALENDARBRESK),
+    kov::exported("BrowsePO03PurchaseOrdersForClosing", &receipts::BrowsePO03PurchaseOrdersForClosing),
+    kov::exported("UpdatePO03PurOrdersToClose", &receipts::UpdatePO03PurOrdersToClose),
+    kov::exported("BrowsePO03ClosedPurchaseOrders", &receipts::BrowsePO03ClosedPurchaseOrders),
+    kov::exported("PurgePurchaseOrders", &purge::PurgePurchaseOrders),
+    kov::exported("PrintPurOrdersToPurge", &purge::PrintPurOrdersToPurge),
+    kov::exported("CriteriaForDoubleCheckAClose", &receipts::CriteriaForDoubleCheckAClose),
+    kov::exported("CriteriaForDoubleCheckAPartial", &receipts::CriteriaForDoubleCheckAPartial),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

@@ -649,7 +649,7 @@ int INVOICECLASS::write_row(Row& row, int& next_line) {
     put_row_into_buffer(row);
     link_buffer();
     if (!update && line_.bound()) line_.set(kov::Value(static_cast<long long>(next_line++)));
-    BEFOREADDINGCHILD();
+    if (int e = BEFOREADDINGCHILD()) return e;
     if (int e = update ? child_->TRYUPDATE() : child_->TRYINSERT()) return fail(e);
     std::vector<unsigned char> written = buffer_bytes();
     if (std::find(row.on_file.begin(), row.on_file.end(), written) == row.on_file.end())

@@ -132,7 +132,10 @@ public:
     virtual int SAVE();
 
     // ---- Hooks
-    virtual void BEFOREADDINGCHILD() {}
+    // Runs for each row about to be written, with the row in the buffer. Non-zero stops SAVE
+    // like a failed line write: the hook has made its own writes and reports its own failure
+    // (after the form rolled back), so SAVE only answers the code.
+    virtual int BEFOREADDINGCHILD() { return 0; }
     virtual void CALCTOTALS() {}
     virtual bool CHANGEENABLED();
     virtual bool DELETEENABLED();

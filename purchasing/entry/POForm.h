@@ -33,7 +33,7 @@ class POLines : public SINV::INVOICECLASS {
 public:
     explicit POLines(POForm& form) : form_(form) {}
 
-    void BEFOREADDINGCHILD() override;
+    int BEFOREADDINGCHILD() override;
     void CALCTOTALS() override;
     void GETEDITROW(int action) override;
     bool ISEMPTYROW() override;

@@ -23,8 +23,9 @@ void POLines::forget_row() {
     RememberedReceived = kov::Num(0);
 }
 
-void POLines::BEFOREADDINGCHILD() {
+int POLines::BEFOREADDINGCHILD() {
     POD.VendCode = POH.VENDCODE;
+    return 0;
 }
 
 void POLines::CALCTOTALS() {

@@ -119,9 +119,10 @@ private:
 class RecordingLines : public SINV::INVOICECLASS {
 public:
     explicit RecordingLines(CallLog& log) : log_(log) {}
-    void BEFOREADDINGCHILD() override {
+    int BEFOREADDINGCHILD() override {
         log_.push_back("BEFOREADDINGCHILD(" + POD.ITEMNUMBER.clip() + ")");
         POD.VendCode = POH.VENDCODE; // as the purchase-order lines do
+        return 0;
     }
     void CALCTOTALS() override {
         log_.push_back("CALCTOTALS");

@@ -13,8 +13,9 @@ const FileDecl& IN01COMPANY() {
         d.record_size = sizeof(R);
         d.clear = clear_record<R>;
         d.fields = {
-            field<&R::CostingMethod>("CostingMethod"),
-            field<&R::DefaultLocation>("DefaultLocation"),
+            field<&R::CostingMethod>("CostingMethod"),   field<&R::DefaultLocation>("DefaultLocation"),
+            field<&R::GLAccount1>("GLAccount1"),         field<&R::GLAccount2>("GLAccount2"),
+            field<&R::SkipDailyAudit>("SkipDailyAudit"),
         };
         return d;
     }();

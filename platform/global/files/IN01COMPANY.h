@@ -8,12 +8,20 @@ struct IN01COMPANYRecord {
     kov::Str<1> CostingMethod;
     unsigned char unnamed_234[1]{};
     kov::Str<4> DefaultLocation;
-    unsigned char unnamed_239[61]{};
+    // The receipt's daily-audit accounts when the location names none, and "Y" to write no
+    // daily-audit records at all: kept in bytes the inventory module leaves unused.
+    kov::Str<15> GLAccount1;
+    kov::Str<15> GLAccount2;
+    kov::Str<1> SkipDailyAudit;
+    unsigned char unnamed_270[30]{};
 };
 
 static_assert(sizeof(IN01COMPANYRecord) == 300);
 static_assert(offsetof(IN01COMPANYRecord, CostingMethod) == 233);
 static_assert(offsetof(IN01COMPANYRecord, DefaultLocation) == 235);
+static_assert(offsetof(IN01COMPANYRecord, GLAccount1) == 239);
+static_assert(offsetof(IN01COMPANYRecord, GLAccount2) == 254);
+static_assert(offsetof(IN01COMPANYRecord, SkipDailyAudit) == 269);
 
 extern thread_local IN01COMPANYRecord INCO;
 

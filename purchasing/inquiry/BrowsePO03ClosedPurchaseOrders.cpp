@@ -1,0 +1,41 @@
+#include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
+
+#include "platform/global/Files.h"
+#include "purchasing/entry/POStatus.h"
+#include "purchasing/inquiry/HeaderStatusBrowse.h"
+#include "resources/purchasing/BrowsePO03ClosedPurchaseOrders.h"
+
+namespace receipts {
+
+namespace {
+
+thread_local kov::Str<40> LOC_Status; // LOC:Status, the text of the row being built
+
+std::string_view ClosedLegend(std::string_view code) {
+    return code == "C" || code == "V" ? entry::StatusLegend(code) : std::string_view();
+}
+
+} // namespace
+
+void BrowsePO03ClosedPurchaseOrders() {
+    static const HeaderBrowseSpec spec = [] {
+        HeaderBrowseSpec s;
+        s.procedure = "BrowsePO03ClosedPurchaseOrders";
+        s.help_topic = "PurgeClosedPO.htm";
+        s.filter = "(POH:Status = 'V' OR POH:Status = 'C')";
+        s.status_name = "LOC:Status";
+        s.status_text = nullptr; // the thread's own, set below
+        s.legend = ClosedLegend;
+        s.orders = {{&PO03POHEADERRecord::AKVENDORLOCPONO, false, false, "?POH:VENDCODE"},
+                    {&PO03POHEADERRecord::AKDATELOCPONO, true, true, "?POH:DATE"},
+                    {&PO03POHEADERRecord::AKPONUM, false, false, "?POH:PONUMBER"}};
+        s.order_of_tab = {3, 1, 2};
+        s.select_button = "?Select";
+        return s;
+    }();
+    HeaderBrowseSpec run = spec;
+    run.status_text = &LOC_Status;
+    RunHeaderStatusBrowse(BrowsePO03ClosedPurchaseOrdersWindow(), run);
+}
+
+} // namespace receipts

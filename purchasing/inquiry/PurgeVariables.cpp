@@ -1,0 +1,7 @@
+#include "purchasing/inquiry/PurgeVariables.h"
+
+namespace purge {
+
+ModuleVariables MOD;
+
+} // namespace purge

@@ -1,0 +1,7 @@
+#include "purchasing/inquiry/ReceiptVariables.h"
+
+namespace receipts {
+
+ModuleVariables MOD;
+
+} // namespace receipts

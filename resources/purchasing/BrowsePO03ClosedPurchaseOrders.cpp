@@ -1,0 +1,18 @@
+#include "resources/purchasing/BrowsePO03ClosedPurchaseOrders.h"
+
+#include "resources/purchasing/HeaderBrowseLayout.h"
+
+namespace receipts {
+
+const kov::WindowDecl& BrowsePO03ClosedPurchaseOrdersWindow() {
+    static const kov::WindowDecl decl = [] {
+        kov::WindowDecl d =
+            HeaderBrowseLayout("Closed/Void Purchase Orders",
+                               {{"?Select", "&Select"}, {"?Close", "Cl&ose"}, {"?Help", "&Help"}});
+        d.add(kov::ctl::button("?Select:Toolbar", {0, 0, 0, 0}, "&Select").toolbar_twin_of("?Select"));
+        return d;
+    }();
+    return decl;
+}
+
+} // namespace receipts

@@ -1,0 +1,13 @@
+#include "resources/purchasing/BrowsePO03PurchaseOrdersForClosing.h"
+
+#include "resources/purchasing/HeaderBrowseLayout.h"
+
+namespace receipts {
+
+const kov::WindowDecl& BrowsePO03PurchaseOrdersForClosingWindow() {
+    static const kov::WindowDecl decl = HeaderBrowseLayout(
+        "Post Purchase Order Receipts", {{"?Post", "Po&st"}, {"?Close", "Cl&ose"}, {"?Help", "&Help"}});
+    return decl;
+}
+
+} // namespace receipts

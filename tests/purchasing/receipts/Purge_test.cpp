@@ -1,0 +1,157 @@
+// The purge: which headers a range takes (and which it leaves), with their lines; the window's
+// checks, question, messages and log record; a failed delete leaving its purchase order whole.
+#include "purchasing/inquiry/ProcessPurgeRange.h"
+#include "purchasing/inquiry/PurgePurchaseOrders.h"
+#include "purchasing/inquiry/PurgeVariables.h"
+#include "tests/purchasing/receipts/ReceiptFixture.h"
+
+#include "platform/runtime/Window.h"
+
+#include <gmock/gmock.h>
+
+using namespace kov;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+class PurgeTest : public test::ReceiptTest {
+protected:
+    PurgeTest() {
+        ACCESS.PO03POHEADER.SETERRORS(&errors);
+        ACCESS.PO04PODetail.SETERRORS(&errors);
+        RELATE.PO03POHEADER.OPEN();
+        const std::pair<const char*, const char*> headers[] = {
+            {"00000100", "C"}, {"00000101", "O"}, {"00000102", "V"}, {"00000103", "P"},
+            {"00000104", "C"}, {"00000105", "Q"}, {"00000200", "C"}};
+        for (auto [po, status] : headers) {
+            add_header(status, po);
+            add_line(1, "WIDGET", "4", "4", "1", "", NoDate, po);
+            add_line(2, "BOLT", "2", "0", "1", "", NoDate, po);
+        }
+        // Another location's order with the same number.
+        ACCESS.PO03POHEADER.CLEAR();
+        POH.LOCATION = "02";
+        POH.PONUMBER = "00000100";
+        POH.Status = "C";
+        ACCESS.PO03POHEADER.INSERT();
+    }
+    ~PurgeTest() override {
+        RELATE.PO03POHEADER.CLOSE();
+        ACCESS.PO03POHEADER.SETERRORS(nullptr);
+        ACCESS.PO04PODetail.SETERRORS(nullptr);
+        purge::MOD.PurgeList.free();
+    }
+    // "location/number" of every header left, in key order.
+    static std::vector<std::string> headers_left() {
+        std::vector<std::string> out;
+        ACCESS.PO03POHEADER.SET(POH.PKLOCPONUM);
+        while (ACCESS.PO03POHEADER.TRYNEXT() == 0)
+            out.push_back(POH.LOCATION.clip() + "/" + POH.PONUMBER.clip());
+        return out;
+    }
+    static int lines_of(const char* po) {
+        int n = 0;
+        ACCESS.PO04PODetail.SET();
+        while (ACCESS.PO04PODetail.TRYNEXT() == 0)
+            n += POD.PONumber == po ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(PurgeTest, RangeTakesOnlyClosedAndVoidOfItsLocationAndStopsAtItsEnd) {
+    struct Case {
+        const char* first;
+        const char* last;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"00000100", "00000100", {"00000100"}},
+        {"00000101", "00000101", {}},
+        {"00000100", "00000104", {"00000100", "00000102", "00000104"}},
+        {"00000100", "99999999", {"00000100", "00000102", "00000104", "00000200"}},
+        {"00000150", "00000300", {"00000200"}},
+    };
+    for (const Case& c : cases) {
+        purge::MOD.PurgeList.free();
+        EXPECT_EQ(purge::ProcessPurgeRange("01", c.first, c.last, purge::PurgeMode::List),
+                  static_cast<int>(c.listed.size()));
+        std::vector<std::string> listed;
+        for (std::size_t i = 1; i <= purge::MOD.PurgeList.records(); ++i)
+            listed.push_back(purge::MOD.PurgeList.row(i).PONUMBER.clip());
+        EXPECT_EQ(listed, c.listed) << c.first << "-" << c.last;
+    }
+    EXPECT_EQ(headers_left().size(), 8u) << "listing deletes nothing";
+
+    EXPECT_EQ(purge::ProcessPurgeRange("01", "00000100", "99999999", purge::PurgeMode::Delete), 4);
+    EXPECT_THAT(headers_left(), ElementsAre("01/00000101", "01/00000103", "01/00000105", "02/00000100"));
+    EXPECT_EQ(lines_of("00000100"), 0);
+    EXPECT_EQ(lines_of("00000101"), 2);
+}
+
+TEST_F(PurgeTest, AFailedDeleteLeavesThatOrderWholeUncountedAndTheWalkGoesOn) {
+    inject_fault("PO04PODetail", FaultOperation::Delete, ErrFileSystem);
+    EXPECT_EQ(purge::ProcessPurgeRange("01", "00000100", "00000104", purge::PurgeMode::Delete), 2);
+    EXPECT_THAT(headers_left(), ElementsAre("01/00000100", "01/00000101", "01/00000103", "01/00000105",
+                                            "01/00000200", "02/00000100"));
+    EXPECT_EQ(lines_of("00000100"), 2) << "the failed one kept all its lines";
+    EXPECT_EQ(errors.status().error_code(), ErrFileSystem) << "reported by the data library";
+}
+
+TEST_F(PurgeTest, PurgeAsksDeletesCountsAndLogsAndLeavesOnOrderAlone) {
+    add_item("BOLT", "0", "7", "0", "1", "1");
+    screen.on("PurgePurchaseOrders")
+        .inspect([](Window& w) { EXPECT_EQ(w.control(w.number("?LOC:LOCATION")).text, "01"); })
+        .type("?LOC:PURGEPO1", "00000100")
+        .type("?LOC:PURGEPO2", "00000104")
+        .click("?Purge")
+        .click("?Cancel");
+    screen
+        .expect_message(
+            "Are You Sure You Want to Purge Closed POs 00000100 through 00000104 for Location 01? ")
+        .answer("&OK");
+    screen.expect_message("3 Purchase Orders Deleted").answer(1);
+    purge::PurgePurchaseOrders();
+    EXPECT_THAT(headers_left(),
+                ElementsAre("01/00000101", "01/00000103", "01/00000105", "01/00000200", "02/00000100"));
+    EXPECT_EQ(item("BOLT").QtyOnOrder.num(), Num(7)) << "purging a void order leaves on order alone";
+    auto log = actions();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].Action.clip(), "PURGE PO");
+    EXPECT_EQ(log[0].Details.clip(), "LOCATION 01 PO NUMS 00000100 THRU 00000104");
+    EXPECT_EQ(screen.messages().back().request.caption, "Delete Purchase Orders");
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(PurgeTest, ChecksAndNothingToPurgeMessages) {
+    screen.on("PurgePurchaseOrders")
+        .type("?LOC:LOCATION", "")
+        .click("?Preview")
+        .type("?LOC:LOCATION", "01")
+        .type("?LOC:PURGEPO1", "00000101")
+        .type("?LOC:PURGEPO2", "00000100")
+        .click("?Purge")
+        .type("?LOC:PURGEPO2", "00000101")
+        .click("?Purge")
+        .click("?Purge");
+    screen.expect_message("Location must be entered").answer(1);
+    screen.expect_message("There are no PO's within this criteria to purge.").answer(1);
+    screen.expect_message("The Second PO Number Must Be Greater Than The First").answer(1);
+    screen.expect_message("No Purchase Orders Deleted For The Criteria Selected").answer(1);
+    screen
+        .expect_message(
+            "Are You Sure You Want to Purge Closed POs 00000101 through 00000101 for Location 01? ")
+        .answer("&OK");
+    screen.expect_message("No Purchase Orders Deleted For The Criteria Selected").answer(1);
+    screen
+        .expect_message(
+            "Are You Sure You Want to Purge Closed POs 00000101 through 00000101 for Location 01? ")
+        .answer("&Cancel");
+    screen.expect_message("No Purchase Orders Deleted For The Criteria Selected").answer(1);
+    purge::PurgePurchaseOrders();
+    EXPECT_EQ(GLOBALRESPONSE, RequestCancelled) << "Cancel in the question closes the window";
+    EXPECT_TRUE(actions().empty());
+    EXPECT_EQ(headers_left().size(), 8u);
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+} // namespace
