@@ -9,7 +9,10 @@
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
+#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
+#include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
+#include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 
 #include <array>
@@ -32,6 +35,9 @@ const std::array entries{
     kov::exported("CriteriaForGeneratingPOFromReq", &entry::CriteriaForGeneratingPOFromReq),
     kov::exported("CriteriaForPrintingGeneratedPOs", &entry::CriteriaForPrintingGeneratedPOs),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
+    kov::exported("BrowsePO03PurchaseOrdersForInquiry", &inquiry::BrowsePO03PurchaseOrdersForInquiry),
+    kov::exported("UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry),
+    kov::exported("UpdatePO04DetailFormInquiry", &inquiry::UpdatePO04DetailFormInquiry),
     kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
     kov::exported("PrintPOFormALaserMASKReport", &entry::PrintPOFormALaserMASKReport),
     kov::exported("PrintPOFormBReport", &entry::PrintPOFormBReport),
