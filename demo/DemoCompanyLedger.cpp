@@ -41,6 +41,7 @@ constexpr Account Chart[] = {
     {"1510-00", "Accum Depreciation - Equip", "", -1800000},
     {"1600-00", "Vehicles", "", 6500000},
     {"1610-00", "Accum Depreciation - Vehicles", "2", -2600000},
+    {"1950-00", "Clearing, \"Deposits\" in Trans.", "", 0}, // clears within March: balance 0
     {"2000-00", "Accounts Payable", "", -5400000},
     {"2100-00", "Payroll Taxes Payable", "", -820000},
     {"2200-00", "Sales Tax Payable", "", -380000},
@@ -146,6 +147,10 @@ void post_month(std::vector<Line>& all, int year, int m) {
     j.entry("JC", 22, "Job 1042, \"Harbor\" fit-out", {{"5000-00", job}, {"1200-00", -job}});
     const char user[] = {'J', static_cast<char>('2' + m % 8), '\0'};
     j.entry(user, 24, "Coupon reclass", {{"4900-00", 1500}, {"4000-00", -1500}});
+    if (m == 3) {
+        j.entry("JE", 10, "Deposit in transit", {{"1950-00", 125000}, {"1000-00", -125000}});
+        j.entry("JE", 14, "Deposit cleared", {{"1000-00", 125000}, {"1950-00", -125000}});
+    }
     if (m == 6) j.entry("JE", 29, "Zero-amount correction", {{"6300-00", 0}, {"1000-00", 0}});
     for (Line& line : j.lines())
         all.push_back(std::move(line));

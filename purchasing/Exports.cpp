@@ -11,11 +11,14 @@
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
 #include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
+#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
 #include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/PrintPurOrdersToPurge.h"
 #include "purchasing/inquiry/PurgePurchaseOrders.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
+#include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
+#include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 
 #include <array>
@@ -38,6 +41,9 @@ const std::array entries{
     kov::exported("CriteriaForGeneratingPOFromReq", &entry::CriteriaForGeneratingPOFromReq),
     kov::exported("CriteriaForPrintingGeneratedPOs", &entry::CriteriaForPrintingGeneratedPOs),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
+    kov::exported("BrowsePO03PurchaseOrdersForInquiry", &inquiry::BrowsePO03PurchaseOrdersForInquiry),
+    kov::exported("UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry),
+    kov::exported("UpdatePO04DetailFormInquiry", &inquiry::UpdatePO04DetailFormInquiry),
     kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
     kov::exported("PrintPOFormALaserMASKReport", &entry::PrintPOFormALaserMASKReport),
     kov::exported("PrintPOFormBReport", &entry::PrintPOFormBReport),

@@ -26,6 +26,15 @@ struct ModuleVariables : printing::PrintVariables {
     // What the form reports read comes from PrintVariables.
     kov::Str<40> Status; // status text of the PO selected in a browse
 
+    // The inquiry browse and its forms.
+    kov::Str<45> DISPLAYSTATUS;     // the "PO's To Display:" choice
+    std::uint16_t InquiryTab = 0;   // the browse's tab (1 to 4) for the form's navigation
+    kov::Str<4> LastViewedLocation; // the PO the inquiry form showed last ...
+    kov::Str<8> LastViewedPO;       // ... where the browse stands afterwards
+    kov::Str<4> DetailLocation;     // the line the line form shows
+    kov::Str<8> DetailPONumber;
+    std::uint16_t DetailLine = 0;
+
     // Mail of a range run, one vendor at a time.
     kov::Str<14> EmailSubject;    // "Purchase Order"
     std::string AttachmentList;   // the vendor's PDF names (at most 64000 characters)

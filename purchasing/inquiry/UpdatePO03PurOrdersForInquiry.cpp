@@ -1,0 +1,272 @@
+// UpdatePO03PurOrdersForInquiry: one purchase order read-only, stepping in the browse's order
+// and status filter.
+#include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
+
+#include "common/AutoSizeListBoxClass.h"
+#include "common/ModuleServices.h"
+#include "common/WindowFrame.h"
+#include "platform/global/BROWSECLASS.h"
+#include "platform/global/FORMVCRCLASS.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Window.h"
+#include "purchasing/inquiry/InquiryStatusFilter.h"
+#include "purchasing/inquiry/InquiryVendorBlock.h"
+#include "purchasing/inquiry/ModuleVariables.h"
+#include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
+#include "resources/purchasing/UpdatePO03PurOrdersForInquiry.h"
+
+#include <string>
+
+namespace inquiry {
+
+namespace {
+
+constexpr kov::Colour Band = 0xF3F2EB;
+
+class InquiryForm;
+
+// The PO's lines, banded like the browse.
+class InquiryLines : public BROWSECLASS {
+public:
+    void SETQUEUERECORD() override {
+        BROWSECLASS::SETQUEUERECORD();
+        BANDROW(Q, CURRENTCHOICE(), kov::ColourNone, Band);
+    }
+    void FETCH(int direction) override {
+        BROWSECLASS::FETCH(direction);
+        BANDROWS(kov::ColourNone, Band);
+    }
+};
+
+// Record navigation: the window shows each PO it moves to.
+class InquiryNavigation : public FORMVCRCLASS {
+public:
+    explicit InquiryNavigation(InquiryForm& form) : form_(form) {}
+    void TAKEMOVED() override;
+
+private:
+    InquiryForm& form_;
+};
+
+class InquiryForm : public module::WindowFrame {
+public:
+    InquiryForm(kov::Window& w, std::int32_t asked)
+        : WindowFrame(w, setup()), Navigation(*this), asked_(asked) {}
+
+    VendorLines LOC;
+    kov::Decimal<13, 4> TotalExtCost;
+    InquiryLines Lines;
+    InquiryNavigation Navigation;
+
+    // Each PO shown: caption, vendor block, status text, lines and their subtotal.
+    void show_record() {
+        kov::Window& w = window();
+        w.set_caption("Inquiry for PO: " + POH.PONUMBER.clip() + " Vendor: " + POH.VENDCODE.clip());
+        ReadVendorBlock(LOC);
+        MOD.Status = InquiryStatusText(POH.Status.clip());
+        add_up_lines();
+        Lines.RESETSORT(true);
+        if (w.is_open()) w.display();
+    }
+
+    void ASK() override {
+        // A request to add or delete a purchase order is refused here: the inquiry writes nothing.
+        const std::int32_t asked = asked_ ? asked_ : REQUEST;
+        if (asked == kov::InsertRecord || asked == kov::DeleteRecord) {
+            if (ERRORS) ERRORS->THROW(asked == kov::InsertRecord ? 25 : 14);
+            SETRESPONSE(kov::RequestCancelled);
+            return;
+        }
+        REQUEST = kov::ViewRecord;
+        show_record();
+        WindowFrame::ASK();
+    }
+
+    int TAKEACCEPTED() override {
+        kov::Window& w = window();
+        const int f = FIELD();
+        if (f == w.number("?OK")) {
+            SETRESPONSE(kov::RequestCompleted);
+            return Level.Notify;
+        }
+        if (f == w.number("?DetailInfo")) {
+            if (Lines.RECORDS() == 0 || Lines.CURRENTCHOICE() == 0) return Level.Notify;
+            Lines.UpdateViewRecord();
+            MOD.DetailLocation = POD.Location;
+            MOD.DetailPONumber = POD.PONumber;
+            MOD.DetailLine = POD.LINE;
+            UPDATE();
+            UpdatePO04DetailFormInquiry();
+            RESET(true);
+            return Level.Notify;
+        }
+        if (f == w.number("?Prior") || f == w.number("?Next")) {
+            TAKEVCR(f == w.number("?Next") ? kov::VcrForward : kov::VcrBackward);
+            return Level.Notify;
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+    int KILL() override {
+        MOD.LastViewedLocation = POH.LOCATION;
+        MOD.LastViewedPO = POH.PONUMBER;
+        return WindowFrame::KILL();
+    }
+
+protected:
+    static module::WindowSetup setup() {
+        module::WindowSetup s;
+        s.procedure = "UpdatePO03PurOrdersForInquiry";
+        s.kind = module::LineFormWindowKind;
+        s.help_topic = "POInquiry.htm";
+        s.close_button = "?Cancel";
+        s.sheet = "?CurrentTab";
+        return s;
+    }
+
+    void set_up() override {
+        kov::Window& w = window();
+        ADDUPDATEFILE(RELATE.PO03POHEADER);
+        Navigation.INIT(ACCESS.PO03POHEADER, this);
+        Navigation.ADDSORTORDER(POH.AKPONUM);
+        Navigation.ADDSORTORDER(POH.AKVENDORLOCPONO);
+        Navigation.ADDSORTORDER(POH.AKDATELOCPONO);
+        Navigation.ADDSORTORDER(POH.PKLOCPONUM);
+        Navigation.ADDSORTORDER(POH.PKLOCPONUM);
+        const int tab = MOD.InquiryTab;
+        Navigation.SETSORT(tab >= 1 && tab <= 4 ? tab : 5);
+        Navigation.SETFILTER(DisplayStatusFilter(MOD.DISPLAYSTATUS.clip()));
+        ADDITEM(Navigation);
+        (void)w;
+    }
+
+    void open_files() override {
+        RELATE.AP02VENDOR.SETOPENRELATED();
+        RELATE.AP02VENDOR.OPEN();
+        RELATE.PO01POCompany.OPEN();
+        RELATE.PO03POHEADER.OPEN();
+        ACCESS.AP02VENDORADDRESS.USEFILE();
+        ACCESS.IN02INVITEM.USEFILE();
+        ACCESS.PO02POITEM.USEFILE();
+        ACCESS.PO04PODetail.USEFILE();
+    }
+    void close_files() override {
+        ACCESS.PO04PODetail.CLOSE();
+        ACCESS.PO02POITEM.CLOSE();
+        ACCESS.IN02INVITEM.CLOSE();
+        ACCESS.AP02VENDORADDRESS.CLOSE();
+        RELATE.PO03POHEADER.CLOSE();
+        RELATE.PO01POCompany.CLOSE();
+        RELATE.AP02VENDOR.CLOSE();
+    }
+
+    void set_up_browse() override {
+        kov::Window& w = window();
+        Lines.INIT(w, w.number("?List"), ACCESS.PO04PODetail, this);
+        Lines.ADDFIELD(POD.QTYORDER);
+        Lines.ADDFIELD(POD.QTYRECEIVED);
+        Lines.ADDFIELD(POD.DATE);
+        Lines.ADDFIELD(POD.DATERECEIVED);
+        Lines.ADDFIELD(POD.ITEMNUMBER);
+        Lines.ADDFIELD(POD.DESCRIPTION);
+        Lines.ADDFIELD(POD.COST);
+        Lines.ADDFIELD(POD.EXTCOST);
+        Lines.ADDFIELD(POD.Location);
+        Lines.ADDFIELD(POD.PONumber);
+        Lines.ADDFIELD(POD.LINE);
+        Lines.ADDSORTORDER(nullptr, POD.PKLOCPOLINE);
+        Lines.ADDRANGE("POD:Location", kov::FieldRef(POH.LOCATION));
+        Lines.ADDRANGE("POD:PONumber", kov::FieldRef(POH.PONUMBER));
+        ADDITEM(Lines);
+    }
+
+    void after_open() override {
+        // The PO as it stands on file, where the navigation of the browse's tab starts.
+        POH.LOCATION = opening_location_ = POH.LOCATION.clip();
+        POH.PONUMBER = opening_po_ = POH.PONUMBER.clip();
+        ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
+        ACCESS.PO01POCompany.TRYFETCHFIRST();
+        if (POCO.LABEL.clip().empty()) POCO.LABEL = "SHIP FOB";
+    }
+
+    void init_list_sizing() override {
+        ListSizing.UseWindow(&window());
+        ListSizing.AddListBox(window().number("?List"));
+    }
+    bool take_list_sizing_event() override { return ListSizing.TakeEvent() != 0; }
+    void kill_list_sizing() override { ListSizing.Kill(); }
+
+private:
+    // The subtotal of every line of the PO (the list holds one page of them).
+    void add_up_lines() {
+        kov::Decimal<13, 4> total;
+        POD.Location = POH.LOCATION;
+        POD.PONumber = POH.PONUMBER;
+        POD.LINE = 0;
+        ACCESS.PO04PODetail.SET(POD.PKLOCPOLINE, POD.PKLOCPOLINE, 3);
+        for (;;) {
+            const int rc = ACCESS.PO04PODetail.TRYNEXT();
+            if (rc != 0 || POD.Location != POH.LOCATION.view() || POD.PONumber != POH.PONUMBER.view()) {
+                if (rc != 0 && rc != kov::ErrRecordNotAvailable) return; // a failed read leaves the total
+                break;
+            }
+            total = (total.num() + POD.EXTCOST.num()).rounded(4);
+        }
+        TotalExtCost = total;
+    }
+
+    module::AutoSizeListBoxClass ListSizing;
+    std::int32_t asked_ = 0;
+    std::string opening_location_;
+    std::string opening_po_;
+};
+
+void InquiryNavigation::TAKEMOVED() {
+    form_.show_record();
+    FORMVCRCLASS::TAKEMOVED();
+}
+
+} // namespace
+
+void UpdatePO03PurOrdersForInquiry() {
+    kov::Window w(UpdatePO03PurOrdersForInquiry_window());
+    for (auto [id, field] : {std::pair{"?POH:LOCATION", kov::FieldRef(POH.LOCATION)},
+                             {"?POH:PONUMBER", kov::FieldRef(POH.PONUMBER)},
+                             {"?POH:DATE", kov::FieldRef(POH.DATE)},
+                             {"?MOD:Status", kov::FieldRef(MOD.Status)},
+                             {"?POH:VENDCODE", kov::FieldRef(POH.VENDCODE)},
+                             {"?POH:ADDRESSCODE", kov::FieldRef(POH.ADDRESSCODE)},
+                             {"?APVEN:VENDNAME", kov::FieldRef(APVEN.VENDNAME)},
+                             {"?POH:SHIPTONAME", kov::FieldRef(POH.SHIPTONAME)},
+                             {"?POH:ADDRESS1", kov::FieldRef(POH.ADDRESS1)},
+                             {"?POH:ADDRESS2", kov::FieldRef(POH.ADDRESS2)},
+                             {"?POH:CITY", kov::FieldRef(POH.CITY)},
+                             {"?POH:STATE", kov::FieldRef(POH.STATE)},
+                             {"?POH:ZIP", kov::FieldRef(POH.ZIP)},
+                             {"?POH:TERMS", kov::FieldRef(POH.TERMS)},
+                             {"?POH:CONTACT", kov::FieldRef(POH.CONTACT)},
+                             {"?POH:PHONE", kov::FieldRef(POH.PHONE)},
+                             {"?POCO:LABEL", kov::FieldRef(POCO.LABEL)},
+                             {"?POH:FOB", kov::FieldRef(POH.FOB)},
+                             {"?POH:VIA", kov::FieldRef(POH.VIA)},
+                             {"?POH:SALESTAXRATE", kov::FieldRef(POH.SALESTAXRATE)},
+                             {"?POH:BUYER", kov::FieldRef(POH.BUYER)},
+                             {"?POH:REFERENCE", kov::FieldRef(POH.REFERENCE)},
+                             {"?POH:SALESTAXAMOUNT", kov::FieldRef(POH.SALESTAXAMOUNT)},
+                             {"?POH:FREIGHTAMT", kov::FieldRef(POH.FREIGHTAMT)},
+                             {"?POH:TOTALCOST", kov::FieldRef(POH.TOTALCOST)}})
+        w.bind(id, field);
+    const std::int32_t asked = GLOBALREQUEST;
+    GLOBALREQUEST = kov::ViewRecord; // the form runs as a view, whatever it was asked
+    InquiryForm ThisWindow(w, asked);
+    w.bind("?LOC:VendorAddr1", kov::FieldRef(ThisWindow.LOC.VendorAddr1));
+    w.bind("?LOC:VendorAddr2", kov::FieldRef(ThisWindow.LOC.VendorAddr2));
+    w.bind("?LOC:VendorAddr3", kov::FieldRef(ThisWindow.LOC.VendorAddr3));
+    w.bind("?LOC:TotalExtCost", kov::FieldRef(ThisWindow.TotalExtCost));
+    GLOBALRESPONSE = ThisWindow.RUN();
+}
+
+} // namespace inquiry

@@ -1,0 +1,84 @@
+#include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
+
+#include "common/WindowFrame.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Window.h"
+#include "purchasing/inquiry/ModuleVariables.h"
+#include "resources/purchasing/UpdatePO04DetailFormInquiry.h"
+
+#include <cstdint>
+
+namespace inquiry {
+
+namespace {
+
+class LineWindow : public module::WindowFrame {
+public:
+    explicit LineWindow(kov::Window& w) : WindowFrame(w, setup()) {}
+
+    std::uint16_t LeadTime = 0;
+
+    int TAKEACCEPTED() override {
+        if (FIELD() == window().number("?OK")) {
+            SETRESPONSE(kov::RequestCompleted);
+            return Level.Notify;
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+protected:
+    static module::WindowSetup setup() {
+        module::WindowSetup s;
+        s.procedure = "UpdatePO04DetailFormInquiry";
+        s.kind = module::OtherWindowKind;
+        return s;
+    }
+    void open_files() override {
+        RELATE.PO02POITEM.OPEN();
+        ACCESS.PO04PODetail.USEFILE();
+    }
+    void close_files() override {
+        ACCESS.PO04PODetail.CLOSE();
+        RELATE.PO02POITEM.CLOSE();
+    }
+    void after_open() override {
+        POD.Location = MOD.DetailLocation;
+        POD.PONumber = MOD.DetailPONumber;
+        POD.LINE = MOD.DetailLine;
+        if (ACCESS.PO04PODetail.TRYFETCH(POD.PKLOCPOLINE) != 0) ACCESS.PO04PODetail.CLEAR();
+        LeadTime = lead_time();
+        window().display();
+    }
+
+private:
+    // The lead time of the PO vendor's item among the item's PO items at the line's location.
+    static std::uint16_t lead_time() {
+        POIT.Location = POD.Location;
+        POIT.ItemNumber = POD.ITEMNUMBER;
+        POIT.Sequence = 1;
+        ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 3);
+        while (ACCESS.PO02POITEM.TRYNEXT() == 0 && POIT.Location == POD.Location.view() &&
+               POIT.ItemNumber == POD.ITEMNUMBER.view())
+            if (POIT.VendCode == POH.VENDCODE.view()) return POIT.LEADTIME;
+        return 0;
+    }
+};
+
+} // namespace
+
+void UpdatePO04DetailFormInquiry() {
+    kov::Window w(UpdatePO04DetailFormInquiry_window());
+    w.bind("?POD:ITEMNUMBER", kov::FieldRef(POD.ITEMNUMBER));
+    w.bind("?POD:VENDORITEM", kov::FieldRef(POD.VENDORITEM));
+    w.bind("?POD:DESCRIPTION_1_50", kov::FieldRef(POD.DESCRIPTION_1_50()));
+    w.bind("?POD:DESCRIPTION_51_100", kov::FieldRef(POD.DESCRIPTION_51_100()));
+    w.bind("?POD:DESCRIPTION_101_150", kov::FieldRef(POD.DESCRIPTION_101_150()));
+    w.bind("?POD:SERIALNO", kov::FieldRef(POD.SERIALNO));
+    w.bind("?POD:UOM", kov::FieldRef(POD.UOM));
+    LineWindow ThisWindow(w);
+    w.bind("?POIT:LEADTIME", kov::FieldRef(ThisWindow.LeadTime));
+    GLOBALRESPONSE = ThisWindow.RUN();
+}
+
+} // namespace inquiry
