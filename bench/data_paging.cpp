@@ -101,7 +101,7 @@ void run(const fs::path& folder, long count) {
         auto start = Clock::now();
         long n = 0;
         kov::Statement* s = c->prepare("SELECT rid, ver, rec FROM \"PO03POHEADER\" ORDER BY k1_0, rid");
-        while (s->step() == 100 /* a row */)
+        while (s->step() == kov::Step::Row)
             if (s->column_bytes(2) > 0) ++n;
         s->reset();
         return std::make_pair(n, ms(Clock::now() - start));

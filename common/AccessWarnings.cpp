@@ -10,7 +10,8 @@ namespace module {
 FileAccessError LastFileError(const FILEMANAGER& file) {
     FileAccessError e;
     e.code = file.ERRORCODE();
-    if (e.code == kov::ErrFileSystem) e.driver_text = file.ERROR();
+    if (file.DRIVERCODE() != 0 || e.code == kov::ErrFileSystem) e.driver_text = file.ERROR();
+    e.driver_code = file.DRIVERCODE();
     return e;
 }
 

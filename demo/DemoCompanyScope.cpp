@@ -1,7 +1,7 @@
 #include "demo/DemoCompanyScope.h"
 
 #include "demo/DemoCompany.h"
-#include "platform/global/Database.h"
+#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Settings.h"
 

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
+#include <thread>
 
 namespace kov {
 
@@ -61,8 +63,12 @@ Statement& Statement::bind_null(int index) {
     sqlite3_bind_null(stmt_, index);
     return *this;
 }
-int Statement::step() {
-    return sqlite3_step(stmt_);
+Step Statement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return Step::Row;
+    if (rc == SQLITE_DONE) return Step::Done;
+    connection_.note_failure();
+    return Step::Failed;
 }
 long long Statement::column_int(int index) const {
     return sqlite3_column_int64(stmt_, index);
@@ -184,7 +190,7 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
         throw DatabaseException(e);
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, static_cast<int>(BusyTimeout.count()));
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function(db_, "kov_field", 4, flags, nullptr, kov_field, nullptr, nullptr);
     sqlite3_create_function(db_, "kov_rtrim", 1, flags, nullptr, kov_rtrim, nullptr, nullptr);
@@ -192,10 +198,19 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     sqlite3_create_function(db_, "kov_invert", 1, flags, nullptr, kov_invert, nullptr, nullptr);
     // WAL lets a report stream while another station writes; NORMAL sync is durable across a
     // process crash (the WAL is on disk), which is what a killed station needs.
+    // Switching a new database to WAL needs it to itself for a moment, and SQLite answers "database
+    // is locked" at once there instead of calling the busy handler: stations opening a new company
+    // together retry within the same timeout as any other lock.
+    const auto deadline = std::chrono::steady_clock::now() + BusyTimeout;
+    auto pause = std::chrono::milliseconds(1);
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                                "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-16384"}) {
-        if (exec(pragma) != 0) {
-            DatabaseError e = last_error();
+        DatabaseError e;
+        while ((e = run(pragma)).code == ErrFileLocked && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
+        if (e) {
             sqlite3_close(db_);
             db_ = nullptr;
             throw DatabaseException(e);
@@ -212,8 +227,20 @@ Connection::~Connection() {
 }
 
 int Connection::exec(std::string_view sql) {
-    int rc = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr);
-    return error_code_for_sqlite(rc == SQLITE_OK ? rc : sqlite3_extended_errcode(db_));
+    return run(sql).code;
+}
+
+DatabaseError Connection::run(std::string_view sql) {
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return {};
+    note_failure();
+    return failure_;
+}
+
+int Connection::note_failure() {
+    int ext = sqlite3_extended_errcode(db_);
+    failure_ = {error_code_for_sqlite(ext), ext, sqlite3_errmsg(db_)};
+    if (failure_.code == ErrNone) failure_.code = ErrFileSystem; // a failure is never "no error"
+    return failure_.code;
 }
 
 Statement* Connection::prepare(const std::string& sql) {
@@ -225,9 +252,12 @@ Statement* Connection::prepare(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                 &stmt, nullptr);
-    if (rc != SQLITE_OK) throw DatabaseException(last_error());
+    if (rc != SQLITE_OK) {
+        note_failure();
+        throw DatabaseException(failure_);
+    }
     auto& slot = statements_[sql];
-    slot = std::make_unique<Statement>(stmt);
+    slot = std::make_unique<Statement>(stmt, *this);
     return slot.get();
 }
 
@@ -239,16 +269,6 @@ long long Connection::changes() const {
 }
 long long Connection::last_insert_rowid() const {
     return sqlite3_last_insert_rowid(db_);
-}
-
-DatabaseError Connection::last_error() const {
-    int ext = sqlite3_extended_errcode(db_);
-    return {error_code_for_sqlite(ext), ext, sqlite3_errmsg(db_)};
-}
-
-DatabaseError Connection::error_for(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return {};
-    return last_error();
 }
 
 namespace {

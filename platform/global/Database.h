@@ -9,6 +9,9 @@
 // This header names no SQLite type: only the data library's own .cpp files include it.
 #pragma once
 
+#include "platform/global/ThreadConnections.h"
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,19 +24,30 @@ struct sqlite3_stmt;
 
 namespace kov {
 
-// An SQLite failure: our error code, SQLite's extended code and its text.
+// An SQLite failure: our error code, SQLite's extended code and its text. It is taken at the
+// moment of the failure: a ROLLBACK that follows would otherwise leave "not an error".
 struct DatabaseError {
     int code = 0;     // the runtime's number (90 driver error, 40 duplicate key, 32 locked...)
     int extended = 0; // SQLite's extended result code
     std::string text;
+    explicit operator bool() const { return code != 0; }
 };
 
 // The runtime's error code for an SQLite result code.
 int error_code_for_sqlite(int extended_result);
 
+class Connection;
+
+// What a step of a statement answers.
+enum class Step {
+    Row,    // a row is there to read
+    Done,   // the statement ran to its end
+    Failed, // the connection's failure() tells why
+};
+
 class Statement {
 public:
-    explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    Statement(sqlite3_stmt* stmt, Connection& connection) : stmt_(stmt), connection_(connection) {}
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     ~Statement();
@@ -44,8 +58,8 @@ public:
     Statement& bind_blob(int index, const void* data, std::size_t size);
     Statement& bind_null(int index);
     Statement& bind_text(int index, std::string_view text);
-    // SQLITE_ROW, SQLITE_DONE or an error result.
-    int step();
+    // On Failed the connection keeps the error (failure()); it stays until the next failure.
+    Step step();
 
     long long column_int(int index) const;
     const unsigned char* column_blob(int index) const;
@@ -54,6 +68,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_;
+    Connection& connection_;
 };
 
 class Connection {
@@ -67,17 +82,21 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    // Runs SQL without results. 0 on success, else the runtime's code (last_error() tells more).
+    // Runs SQL without results. 0 on success, else the runtime's code (failure() tells more).
     int exec(std::string_view sql);
+    // The same, answering the whole error.
+    DatabaseError run(std::string_view sql);
     // The connection's prepared statement for this text, reset and ready for binding.
     Statement* prepare(const std::string& sql);
 
     bool in_transaction() const;
     long long changes() const;
     long long last_insert_rowid() const;
-    // The error of the last failing call on this connection.
-    DatabaseError last_error() const;
-    DatabaseError error_for(int result) const;
+    // The error of the last failing call on this connection, as it stood when that call failed
+    // (calls that succeed since, such as the ROLLBACK after it, leave it alone).
+    const DatabaseError& failure() const { return failure_; }
+    // Records a failure of the connection's last call; answers the runtime's code.
+    int note_failure();
 
     // Tables whose schema this connection has checked.
     bool table_ready(const std::string& name) const { return ready_.count(name) != 0; }
@@ -88,6 +107,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     std::unordered_map<std::string, bool> ready_;
+    DatabaseError failure_;
 };
 
 class DatabaseException : public std::exception {
@@ -101,10 +121,10 @@ private:
 };
 
 // The calling thread's connection to a database file, opened on first use and kept for the
-// life of the thread.
+// life of the thread (release_thread_connections() closes the idle ones).
 std::shared_ptr<Connection> thread_connection(const std::filesystem::path& file);
-// Closes the calling thread's connections that no manager uses any more (a test that deletes
-// its data folder calls it first).
-void release_thread_connections();
+
+// How long a connection waits for another station's lock before answering 32.
+inline constexpr std::chrono::milliseconds BusyTimeout{5000};
 
 } // namespace kov

@@ -44,8 +44,9 @@ public:
     // name and records it as that thread's last error. Answers a Level value.
     int THROW(int code);
     // The same for an error on a data file: the message names the file, and `detail` (the
-    // driver's own words, when it has any) is added to the runtime's text.
-    int THROWFILE(int code, std::string_view file, std::string_view detail = {});
+    // driver's own words, when it has any) is added to the runtime's text. A `driver_code` (the
+    // driver's own number for its failure) is shown too and kept with `detail` in the status.
+    int THROWFILE(int code, std::string_view file, std::string_view detail = {}, int driver_code = 0);
     // The same with a text of the caller's instead of the runtime's text for the code.
     int THROWMESSAGE(int code, std::string_view text);
 
@@ -53,7 +54,8 @@ public:
     ERRORSTATUSCLASS& status() const;
 
 private:
-    int report(int code, std::string text, std::string_view file);
+    int report(int code, std::string text, std::string_view file, std::string_view driver_text = {},
+               int driver_code = 0);
 
     ERRORSTATUSCLASS* pinned_ = nullptr; // null: the calling thread's own status object
     bool initialised_ = false;

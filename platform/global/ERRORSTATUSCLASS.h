@@ -23,12 +23,19 @@ public:
     const std::string& error_file() const { return file_; }
     void set_error(int code, std::string_view text, std::string_view file = {});
     void clear_error();
+    // When the database driver itself failed: its own code and words (0 and "" otherwise).
+    // set_error clears them; the file layer sets them after it.
+    int driver_code() const { return driver_code_; }
+    const std::string& driver_text() const { return driver_text_; }
+    void set_driver_error(int code, std::string_view text);
 
 private:
     std::string procedure_;
     int code_ = 0;
     std::string text_;
     std::string file_;
+    int driver_code_ = 0;
+    std::string driver_text_;
 };
 
 namespace kov {

@@ -13,6 +13,7 @@ struct ErrorReport {
     int code = 0;
     std::string text;    // the error's text
     std::string file;    // the data file concerned, "" when none
+    int driver_code = 0; // the database driver's own code when it failed, else 0
     std::string caption; // the message box caption
     std::string message; // the message as shown ("|" starts a new line)
 };

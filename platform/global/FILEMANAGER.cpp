@@ -10,8 +10,6 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Paths.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -42,26 +40,59 @@ FILEMANAGER::~FILEMANAGER() = default;
 int FILEMANAGER::succeed() {
     error_ = 0;
     error_text_.clear();
+    driver_code_ = 0;
+    pending_driver_code_ = 0;
+    pending_driver_text_.clear();
     return 0;
 }
 
+// A failure of the driver itself carries its own words and code to the caller and the message.
 int FILEMANAGER::fail(int code, bool report, std::string detail) {
     error_ = code;
+    driver_code_ = 0;
+    if (pending_driver_code_ != 0) {
+        driver_code_ = pending_driver_code_;
+        if (detail.empty()) detail = pending_driver_text_;
+        pending_driver_code_ = 0;
+        pending_driver_text_.clear();
+    }
     error_text_ = detail.empty() ? std::string(error_text(code)) : detail;
-    if (report && errors_) errors_->THROWFILE(code, decl_.name, detail);
+    if (report && errors_) errors_->THROWFILE(code, decl_.name, detail, driver_code_);
     return code;
+}
+
+int FILEMANAGER::driver_failure() {
+    const DatabaseError& e = connection_->failure();
+    // A duplicate key is the runtime's own error; the driver's words for it name inner columns.
+    if (e.code != ErrDuplicateKey) {
+        pending_driver_code_ = e.extended;
+        pending_driver_text_ = e.text;
+    }
+    return e.code;
+}
+
+int FILEMANAGER::note_error(int code, int driver_code, std::string_view driver_text, bool report) {
+    pending_driver_code_ = driver_code;
+    pending_driver_text_ = driver_text;
+    return fail(code, report);
 }
 
 int FILEMANAGER::ensure_open() {
     if (connection_) return 0;
     DataLocation where = company_database();
     if (!where.ok()) return fail(where.code, false, where.message);
+    DatabaseError e;
     try {
         auto c = thread_connection(where.database);
-        if (int e = table_.ensure(*c)) return fail(e, false, c->last_error().text);
-        connection_ = std::move(c);
-    } catch (const DatabaseException& e) {
-        return fail(e.error().code, false, e.error().text);
+        e = table_.ensure(*c);
+        if (!e) connection_ = std::move(c);
+    } catch (const DatabaseException& x) {
+        e = x.error();
+    }
+    if (e) {
+        pending_driver_code_ = e.extended;
+        pending_driver_text_ = e.text;
+        return fail(e.code, false);
     }
     std::filesystem::path lock_file = where.database.string() + "-" + decl_.name + ".lock";
     if (!lock_ || lock_->path() != lock_file) lock_ = std::make_unique<FileLock>(lock_file);
@@ -99,7 +130,7 @@ int FILEMANAGER::OPEN() {
         return succeed();
     }
     if (int e = ensure_open()) {
-        if (errors_) errors_->THROWFILE(e, decl_.name, error_text_);
+        if (errors_) errors_->THROWFILE(e, decl_.name, error_text_, driver_code_);
         return e;
     }
     ++opens_;
@@ -146,8 +177,8 @@ int FILEMANAGER::key_of(const Key& key) const {
 // Takes the one row a prepared read finds as the current record; without one the buffer is
 // cleared as a failed read leaves it.
 int FILEMANAGER::read_one(Statement& s) {
-    int rc = s.step();
-    if (rc == SQLITE_ROW) {
+    Step st = s.step();
+    if (st == Step::Row) {
         take_record(s.column_int(0), s.column_int(1), s.column_blob(2), s.column_bytes(2));
         s.reset();
         return 0;
@@ -155,7 +186,7 @@ int FILEMANAGER::read_one(Statement& s) {
     s.reset();
     CLEAR();
     current_rid_ = 0;
-    return rc == SQLITE_DONE ? ErrRecordNotFound : connection_->error_for(rc).code;
+    return st == Step::Done ? ErrRecordNotFound : driver_failure();
 }
 
 int FILEMANAGER::fetch(const Key& key) {
@@ -175,8 +206,7 @@ int FILEMANAGER::TRYFETCH(const Key& key) {
 
 int FILEMANAGER::FETCH(const Key& key) {
     int e = fetch(key);
-    return e ? fail(e, true, connection_ && e != ErrRecordNotFound ? connection_->last_error().text : "")
-             : succeed();
+    return e ? fail(e, true) : succeed();
 }
 
 int FILEMANAGER::fetch_first() {
@@ -245,8 +275,8 @@ int FILEMANAGER::load_page(bool forward) {
     s->bind(next, static_cast<long long>(c.page_size));
     c.page.clear();
     c.page_pos = 0;
-    int rc;
-    while ((rc = s->step()) == SQLITE_ROW) {
+    Step st;
+    while ((st = s->step()) == Step::Row) {
         Row r;
         r.rid = s->column_int(0);
         r.version = s->column_int(1);
@@ -255,7 +285,7 @@ int FILEMANAGER::load_page(bool forward) {
         c.page.push_back(std::move(r));
     }
     s->reset();
-    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    if (st == Step::Failed) return driver_failure();
     c.exhausted = c.page.size() < c.page_size;
     c.page_size = std::min(c.page_size * 2, LargestPage);
     return 0;
@@ -314,9 +344,9 @@ int FILEMANAGER::insert() {
     if (!connection_) return ErrFileNotOpen;
     Statement* s = connection_->prepare(table_.insert_sql());
     table_.bind_record(*s, 1, buffer_);
-    int rc = s->step();
+    Step st = s->step();
     s->reset();
-    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    if (st == Step::Failed) return driver_failure();
     current_rid_ = connection_->last_insert_rowid();
     current_version_ = 1;
     drop_pages();
@@ -330,9 +360,9 @@ int FILEMANAGER::update() {
     Statement* s = connection_->prepare(table_.update_sql());
     int next = table_.bind_record(*s, 1, buffer_);
     s->bind(next, current_rid_).bind(next + 1, current_version_);
-    int rc = s->step();
+    Step st = s->step();
     s->reset();
-    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    if (st == Step::Failed) return driver_failure();
     // No row matched: another station changed or deleted the record since it was read here.
     if (connection_->changes() == 0) return ErrRecordChanged;
     ++current_version_;
@@ -346,27 +376,19 @@ int FILEMANAGER::remove() {
     if (!current_rid_) return ErrRecordNotAvailable;
     Statement* s = connection_->prepare(table_.delete_sql());
     s->bind(1, current_rid_).bind(2, current_version_);
-    int rc = s->step();
+    Step st = s->step();
     s->reset();
-    if (rc != SQLITE_DONE) return connection_->error_for(rc).code;
+    if (st == Step::Failed) return driver_failure();
     if (connection_->changes() == 0) return ErrRecordChanged;
     current_rid_ = 0;
     drop_pages();
     return 0;
 }
 
-namespace {
-std::string detail_for(int code, Connection* c) {
-    if (!c || code == ErrRecordChanged || code == ErrRecordNotAvailable || code == ErrDuplicateKey) return {};
-    return c->last_error().text;
-}
-} // namespace
-
 // The TRY form answers the code quietly; the plain form also reports it through the error handler,
-// with the driver's own words where they say more than the code.
+// with the driver's own words where it was the driver that failed.
 int FILEMANAGER::answer_write(int e, bool report) {
-    if (!e) return succeed();
-    return report ? fail(e, true, detail_for(e, connection_.get())) : fail(e, false);
+    return e ? fail(e, report) : succeed();
 }
 
 int FILEMANAGER::TRYINSERT() {
@@ -396,8 +418,10 @@ long long FILEMANAGER::RECORDS() {
         return 0;
     }
     Statement* s = connection_->prepare("SELECT count(*) FROM " + table_.table());
-    long long n = s->step() == SQLITE_ROW ? s->column_int(0) : 0;
+    Step st = s->step();
+    long long n = st == Step::Row ? s->column_int(0) : 0;
     s->reset();
+    if (st == Step::Failed) fail(driver_failure(), false);
     return n;
 }
 

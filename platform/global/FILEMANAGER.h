@@ -101,9 +101,15 @@ public:
 
     // Clears the buffer as a failed read leaves it.
     void CLEAR();
-    // The last code this manager answered, and the driver's words for it.
+    // The last code this manager answered, and the words for it: the driver's own when the
+    // database driver failed, else the runtime's text for the code.
     int ERRORCODE() const { return error_; }
     const std::string& ERROR() const { return error_text_; }
+    // The driver's own code for its failure behind the last code (0 when the driver did not fail).
+    int DRIVERCODE() const { return driver_code_; }
+    // Takes an error met on this file by a view or transaction of the data library as this
+    // manager's last error (reported through the error handler when `report`); answers `code`.
+    int note_error(int code, int driver_code, std::string_view driver_text, bool report);
 
     // For views and transactions of the data library.
     kov::Connection* connection() const { return connection_.get(); }
@@ -164,6 +170,7 @@ private:
     int update();
     int remove();
     int fail(int code, bool report, std::string detail = {});
+    int driver_failure(); // the connection's failure becomes the one fail() reports
     int answer_write(int code, bool report);
     int succeed();
     int key_of(const kov::Key& key) const;
@@ -189,4 +196,7 @@ private:
     std::vector<Saved> saved_;
     int error_ = 0;
     std::string error_text_;
+    int driver_code_ = 0;
+    int pending_driver_code_ = 0; // set by driver_failure(), taken by fail()
+    std::string pending_driver_text_;
 };

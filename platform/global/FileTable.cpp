@@ -3,8 +3,6 @@
 #include "platform/global/Database.h"
 #include "platform/runtime/ErrorCodes.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -199,7 +197,7 @@ int FileTable::partial_for(int key, std::string_view field, const std::vector<st
 }
 
 std::string FileTable::signature() const {
-    std::string s = "v3;" + std::to_string(decl_.record_size);
+    std::string s = "v4;" + std::to_string(decl_.record_size);
     for (const KeyDecl& k : decl_.keys) {
         s += ";" + k.name + (k.unique ? "!" : "") + (k.nocase ? "~" : "");
         for (const KeyPart& p : k.parts) {
@@ -224,7 +222,8 @@ int FileTable::create(Connection& c) const {
     for (const PartialIndexDecl& p : decl_.partial_indexes)
         cols += ", p_" + p.name + " INTEGER";
     if (int e = c.exec("CREATE TABLE " + table_ +
-                       " (rid INTEGER PRIMARY KEY, ver INTEGER NOT NULL, rec BLOB NOT NULL" + cols + ")"))
+                       " (rid INTEGER PRIMARY KEY AUTOINCREMENT, ver INTEGER NOT NULL, rec BLOB NOT NULL" +
+                       cols + ")"))
         return e;
     for (std::size_t k = 0; k < decl_.keys.size(); ++k) {
         const KeyDecl& key = decl_.keys[k];
@@ -251,31 +250,71 @@ int FileTable::create(Connection& c) const {
     return 0;
 }
 
-int FileTable::ensure(Connection& c) const {
-    if (c.table_ready(decl_.name)) return 0;
-    if (int e =
-            c.exec("CREATE TABLE IF NOT EXISTS kov_schema (name TEXT PRIMARY KEY, signature TEXT NOT NULL)"))
+namespace {
+
+// What the database itself holds of one file: the catalogue's row and the table.
+struct Stored {
+    DatabaseError error;
+    std::optional<std::string> signature; // the catalogue's row, when there is one
+    bool table = false;                   // the table exists
+};
+
+Stored look_up(Connection& c, const std::string& name) {
+    Stored out;
+    Statement* s = c.prepare("SELECT signature FROM kov_schema WHERE name = ?");
+    s->bind_blob(1, name.data(), name.size());
+    Step st = s->step();
+    if (st == Step::Row)
+        out.signature.emplace(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
+    s->reset();
+    if (st == Step::Failed) {
+        out.error = c.failure();
+        return out;
+    }
+    Statement* t = c.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    t->bind_text(1, name); // the catalogue holds names as text: a blob never equals them
+    st = t->step();
+    t->reset();
+    if (st == Step::Failed) out.error = c.failure();
+    out.table = st == Step::Row;
+    return out;
+}
+
+DatabaseError disagreement(const std::string& name, bool table) {
+    return {ErrInvalidDataFile, 0,
+            table ? "table " + name + " holds records the file catalogue does not describe"
+                  : "the file catalogue names table " + name + ", which the database does not hold"};
+}
+
+} // namespace
+
+DatabaseError FileTable::ensure(Connection& c) const {
+    if (c.table_ready(decl_.name)) return {};
+    if (DatabaseError e =
+            c.run("CREATE TABLE IF NOT EXISTS kov_schema (name TEXT PRIMARY KEY, signature TEXT NOT NULL)"))
         return e;
     const std::string sig = signature();
-    auto stored = [&]() -> std::optional<std::string> {
-        Statement* s = c.prepare("SELECT signature FROM kov_schema WHERE name = ?");
-        s->bind_blob(1, decl_.name.data(), decl_.name.size());
-        if (s->step() != SQLITE_ROW) return std::nullopt;
-        std::string v(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
-        s->reset();
-        return v;
-    };
-    if (stored() == sig) {
+    Stored before = look_up(c, decl_.name);
+    if (before.error) return before.error;
+    if (before.signature == sig && before.table) {
         c.mark_table_ready(decl_.name);
-        return 0;
+        return {};
     }
     // Create or rebuild in a transaction, so another station never sees half a table; the
     // check is repeated inside it in case that station did the same a moment ago.
     // Outside a transaction the change takes the write lock at once (BEGIN IMMEDIATE waits for
     // it), so two stations opening a new file together queue instead of one failing.
     const bool own = !c.in_transaction();
-    if (int e = c.exec(own ? "BEGIN IMMEDIATE" : "SAVEPOINT kov_schema_change")) return e;
-    auto fail = [&](int e) {
+    if (DatabaseError e = c.run(own ? "BEGIN IMMEDIATE" : "SAVEPOINT kov_schema_change")) return e;
+    DatabaseError e;
+    try {
+        e = change(c, sig);
+    } catch (const DatabaseException& x) {
+        e = x.error();
+    }
+    if (!e) e = c.run(own ? "COMMIT" : "RELEASE kov_schema_change");
+    if (e) {
+        // The error is kept as it stood: the ROLLBACK after it would leave "not an error".
         if (own) {
             c.exec("ROLLBACK");
         } else {
@@ -283,72 +322,96 @@ int FileTable::ensure(Connection& c) const {
             c.exec("RELEASE kov_schema_change");
         }
         return e;
-    };
-    std::optional<std::string> now = stored();
-    if (now != sig) {
-        bool exists = now.has_value();
-        std::string old = sql_name(decl_.name + "__old");
-        if (exists) {
-            if (int e = c.exec("ALTER TABLE " + table_ + " RENAME TO " + old)) return fail(e);
-            std::vector<std::string> indexes;
-            Statement* s = c.prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
-                                     "AND sql IS NOT NULL");
-            std::string old_name = decl_.name + "__old";
-            s->bind_text(1, old_name); // the catalogue holds names as text: a blob never equals them
-            while (s->step() == SQLITE_ROW)
-                indexes.emplace_back(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
-            s->reset();
-            for (const std::string& i : indexes)
-                if (int e = c.exec("DROP INDEX " + sql_name(i))) return fail(e);
-        } else {
-            c.exec("DROP TABLE IF EXISTS " + table_);
-        }
-        if (int e = create(c)) return fail(e);
-        if (exists) {
-            // Re-extract the key columns of every stored record under the new declaration.
-            std::vector<unsigned char> record(decl_.record_size);
-            Statement* read = c.prepare("SELECT rid, ver, rec FROM " + old);
-            std::string ins = "INSERT INTO " + table_ + " (rid, ver, rec";
-            std::string marks = "?, ?, ?";
-            for (std::size_t k = 0; k < decl_.keys.size(); ++k)
-                for (std::size_t i = 0; i < decl_.keys[k].parts.size(); ++i) {
-                    ins += ", " + column(static_cast<int>(k), i);
-                    marks += ", ?";
-                }
-            for (const PartialIndexDecl& p : decl_.partial_indexes) {
-                ins += ", p_" + p.name;
+    }
+    c.mark_table_ready(decl_.name);
+    return {};
+}
+
+DatabaseError FileTable::change(Connection& c, const std::string& sig) const {
+    Stored now = look_up(c, decl_.name);
+    if (now.error) return now.error;
+    // Whether the table exists is the database's word. A catalogue that disagrees is a damaged
+    // file: nothing is created over the records, nor dropped.
+    if (now.signature.has_value() != now.table) return disagreement(decl_.name, now.table);
+    if (now.signature == sig) return {};
+    const bool exists = now.table;
+    const std::string old_name = decl_.name + "__old";
+    const std::string old = sql_name(old_name);
+    if (exists) {
+        if (DatabaseError e = c.run("ALTER TABLE " + table_ + " RENAME TO " + old)) return e;
+        std::vector<std::string> indexes;
+        Statement* s = c.prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                 "AND sql IS NOT NULL");
+        s->bind_text(1, old_name);
+        Step st;
+        while ((st = s->step()) == Step::Row)
+            indexes.emplace_back(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
+        s->reset();
+        if (st == Step::Failed) return c.failure();
+        for (const std::string& i : indexes)
+            if (DatabaseError e = c.run("DROP INDEX " + sql_name(i))) return e;
+    }
+    if (create(c)) return c.failure();
+    if (exists) {
+        // The highest row id the file ever gave is never given again, the rebuild included.
+        Statement* q = c.prepare("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
+                                 "coalesce((SELECT max(rid) FROM " +
+                                 old + "), 0))");
+        q->bind_text(1, old_name);
+        long long sequence = 0;
+        Step st = q->step();
+        if (st == Step::Row) sequence = q->column_int(0);
+        q->reset();
+        if (st == Step::Failed) return c.failure();
+        // Re-extract the key columns of every stored record under the new declaration.
+        std::vector<unsigned char> record(decl_.record_size);
+        Statement* read = c.prepare("SELECT rid, ver, rec FROM " + old);
+        std::string ins = "INSERT INTO " + table_ + " (rid, ver, rec";
+        std::string marks = "?, ?, ?";
+        for (std::size_t k = 0; k < decl_.keys.size(); ++k)
+            for (std::size_t i = 0; i < decl_.keys[k].parts.size(); ++i) {
+                ins += ", " + column(static_cast<int>(k), i);
                 marks += ", ?";
             }
-            ins += ") VALUES (" + marks + ")";
-            int rc;
-            while ((rc = read->step()) == SQLITE_ROW) {
-                decl_.clear(record.data());
-                std::memcpy(record.data(), read->column_blob(2),
-                            std::min(record.size(), read->column_bytes(2)));
-                Statement* w = c.prepare(ins);
-                w->bind(1, read->column_int(0)).bind(2, read->column_int(1));
-                bind_record(*w, 3, record.data());
-                int wr = w->step();
-                w->reset();
-                if (wr != SQLITE_DONE) {
-                    int e = c.error_for(wr).code;
-                    read->reset();
-                    return fail(e);
-                }
-            }
-            read->reset();
-            if (rc != SQLITE_DONE) return fail(c.error_for(rc).code);
-            if (int e = c.exec("DROP TABLE " + old)) return fail(e);
+        for (const PartialIndexDecl& p : decl_.partial_indexes) {
+            ins += ", p_" + p.name;
+            marks += ", ?";
         }
-        Statement* s = c.prepare("INSERT OR REPLACE INTO kov_schema (name, signature) VALUES (?, ?)");
-        s->bind_blob(1, decl_.name.data(), decl_.name.size()).bind_blob(2, sig.data(), sig.size());
-        int rc = s->step();
-        s->reset();
-        if (rc != SQLITE_DONE) return fail(c.error_for(rc).code);
+        ins += ") VALUES (" + marks + ")";
+        while ((st = read->step()) == Step::Row) {
+            decl_.clear(record.data());
+            std::memcpy(record.data(), read->column_blob(2), std::min(record.size(), read->column_bytes(2)));
+            Statement* w = c.prepare(ins);
+            w->bind(1, read->column_int(0)).bind(2, read->column_int(1));
+            bind_record(*w, 3, record.data());
+            Step ws = w->step();
+            w->reset();
+            if (ws == Step::Failed) {
+                DatabaseError e = c.failure();
+                read->reset();
+                return e;
+            }
+        }
+        read->reset();
+        if (st == Step::Failed) return c.failure();
+        if (DatabaseError e = c.run("DROP TABLE " + old)) return e;
+        Statement* forget = c.prepare("DELETE FROM sqlite_sequence WHERE name = ?");
+        forget->bind_text(1, decl_.name);
+        st = forget->step();
+        forget->reset();
+        if (st == Step::Failed) return c.failure();
+        Statement* keep = c.prepare("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
+        keep->bind_text(1, decl_.name).bind(2, sequence);
+        st = keep->step();
+        keep->reset();
+        if (st == Step::Failed) return c.failure();
     }
-    if (int e = c.exec(own ? "COMMIT" : "RELEASE kov_schema_change")) return fail(e);
-    c.mark_table_ready(decl_.name);
-    return 0;
+    Statement* s = c.prepare("INSERT OR REPLACE INTO kov_schema (name, signature) VALUES (?, ?)");
+    s->bind_blob(1, decl_.name.data(), decl_.name.size()).bind_blob(2, sig.data(), sig.size());
+    Step st = s->step();
+    s->reset();
+    if (st == Step::Failed) return c.failure();
+    return {};
 }
 
 const FileTable& file_table(const FileDecl& decl) {

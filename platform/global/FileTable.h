@@ -18,6 +18,7 @@ namespace kov {
 
 class Connection;
 class Statement;
+struct DatabaseError;
 
 // One key column's value.
 struct KeyCell {
@@ -42,9 +43,10 @@ public:
     const std::string& table() const { return table_; } // quoted
 
     // Makes sure the table and its indexes exist in this database with the declared layout,
-    // rebuilding the key columns from the stored records when the declaration changed.
-    // 0 or an error code.
-    int ensure(Connection& c) const;
+    // rebuilding the key columns from the stored records when the declaration changed. Whether
+    // the table exists is asked of the database: a file catalogue that disagrees with it is
+    // error 36 and nothing is created or dropped. No error (code 0), or the error as it stood.
+    DatabaseError ensure(Connection& c) const;
 
     // The key columns' values of a record for key k (the first `parts` components; all when 0).
     std::vector<KeyCell> key_cells(int key, const void* record, std::size_t parts = 0) const;
@@ -73,6 +75,7 @@ private:
     bool in_partial(const PartialIndexDecl& p, const void* record) const;
     std::string signature() const;
     int create(Connection& c) const;
+    DatabaseError change(Connection& c, const std::string& signature) const;
 
     const FileDecl& decl_;
     std::string table_;

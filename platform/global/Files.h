@@ -11,6 +11,7 @@
 #include "platform/global/FILEMANAGER.h"
 #include "platform/global/FileLists.h"
 #include "platform/global/RELATIONMANAGER.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/global/files/Records.h"
 
 #include <string_view>

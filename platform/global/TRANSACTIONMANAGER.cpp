@@ -54,9 +54,9 @@ int TRANSACTIONMANAGER::BEGINLOGOUT() {
         }
         locked_.push_back(f);
     }
-    if (int e = c->exec("BEGIN IMMEDIATE")) {
+    if (kov::DatabaseError e = c->run("BEGIN IMMEDIATE")) {
         release_locks();
-        return e;
+        return answer(e);
     }
     connection_ = order.front()->shared_connection();
     begun_.clear();
@@ -69,32 +69,42 @@ int TRANSACTIONMANAGER::BEGINLOGOUT() {
 int TRANSACTIONMANAGER::COMMIT() {
     if (!active_) return kov::ErrNoLogout;
     kov::Connection* c = connection_.get();
-    int e = 0;
+    kov::DatabaseError e;
     for (FILEMANAGER* f : files_)
-        if (!e) e = kov::take_fault(f->name(), kov::FaultOperation::Commit);
-    if (!e) e = c->exec("COMMIT");
-    if (e) {
-        c->exec("ROLLBACK");
-        restore_files();
-        active_ = false;
-        release_locks();
-        connection_.reset();
-        return e;
-    }
+        if (!e) e.code = kov::take_fault(f->name(), kov::FaultOperation::Commit);
+    // The driver's words are taken before the ROLLBACK, which would leave none.
+    if (!e) e = c->run("COMMIT");
+    if (e) c->exec("ROLLBACK");
+    if (e) restore_files();
     active_ = false;
     release_locks();
     connection_.reset();
-    return 0;
+    return answer(e);
 }
 
 int TRANSACTIONMANAGER::ROLLBACK() {
     if (!active_) return kov::ErrNoLogout;
-    int e = connection_->exec("ROLLBACK");
+    kov::DatabaseError e = connection_->run("ROLLBACK");
     restore_files();
     active_ = false;
     release_locks();
     connection_.reset();
-    return e ? kov::ErrBackoutFailed : 0;
+    if (e) e.code = kov::ErrBackoutFailed;
+    return answer(e);
+}
+
+// A failure of the transaction is also every added file's last error, in the driver's words when
+// the driver failed; the caller, which knows what it was saving, tells the person.
+int TRANSACTIONMANAGER::answer(const kov::DatabaseError& e) {
+    error_ = e.code;
+    error_text_ = e.code == 0      ? std::string()
+                  : e.text.empty() ? std::string(kov::error_text(e.code))
+                                   : e.text;
+    driver_code_ = e.extended;
+    if (!e) return 0;
+    for (FILEMANAGER* f : files_)
+        f->note_error(e.code, e.extended, e.text, false);
+    return e.code;
 }
 
 } // namespace STRAN

@@ -12,11 +12,13 @@
 #include "platform/global/FILEMANAGER.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kov {
 class Connection;
-}
+struct DatabaseError;
+} // namespace kov
 
 namespace STRAN {
 
@@ -38,8 +40,15 @@ public:
     int COMMIT();
     int ROLLBACK();
     bool active() const { return active_; }
+    // The last code BEGINLOGOUT, COMMIT or ROLLBACK answered, its words (the driver's own when
+    // the driver failed) and the driver's code (0 when it did not fail). A failure is also each
+    // added file's last error.
+    int ERRORCODE() const { return error_; }
+    const std::string& ERROR() const { return error_text_; }
+    int DRIVERCODE() const { return driver_code_; }
 
 private:
+    int answer(const kov::DatabaseError& e);
     void release_locks();
     void restore_files();
 
@@ -50,6 +59,9 @@ private:
     // object goes, and the rollback must still reach the database.
     std::shared_ptr<kov::Connection> connection_;
     int timeout_ = 5;
+    int error_ = 0;
+    std::string error_text_;
+    int driver_code_ = 0;
     bool active_ = false;
 };
 

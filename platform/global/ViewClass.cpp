@@ -6,8 +6,6 @@
 #include "platform/global/FilterSql.h"
 #include "platform/runtime/ErrorCodes.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 using namespace kov;
@@ -56,6 +54,7 @@ struct ViewState {
 
     bool open = false;
     CompiledFilter compiled;
+    DatabaseError driver; // the driver's failure behind the last error, if it failed
     int partial = -1;
 
     // walk
@@ -197,8 +196,8 @@ struct ViewState {
         s->bind(i, static_cast<long long>(page_size));
         page.clear();
         pos = 0;
-        int rc;
-        while ((rc = s->step()) == SQLITE_ROW) {
+        Step st;
+        while ((st = s->step()) == Step::Row) {
             Row r;
             r.rid = s->column_int(0);
             r.version = s->column_int(1);
@@ -208,7 +207,10 @@ struct ViewState {
             page.push_back(std::move(r));
         }
         s->reset();
-        if (rc != SQLITE_DONE) return c->error_for(rc).code;
+        if (st == Step::Failed) {
+            driver = c->failure();
+            return driver.code;
+        }
         exhausted = page.size() < page_size;
         page_size = std::min(page_size * 2, LargestPage);
         return 0;
@@ -331,6 +333,10 @@ void ViewClass::JOIN(FILEMANAGER& second, const Key& key, std::vector<std::strin
 }
 
 int ViewClass::OPEN() {
+    return answer(open());
+}
+
+int ViewClass::open() {
     ViewState& s = *state_;
     if (int f = take_fault(s.decl.name, FaultOperation::ViewOpen)) return f;
     if (!s.primary.opened()) return ErrFileNotOpen;
@@ -390,11 +396,21 @@ void ViewClass::SETPOSITION(std::size_t parts) {
     s.position.assign(b, b + s.decl.record_size);
 }
 
+// An error of the walk is also the primary file's last error, in the driver's words when it
+// failed, so a report that asks its file what went wrong is told.
+int ViewClass::answer(int code) {
+    ViewState& s = *state_;
+    if (code != 0 && code != ErrRecordNotAvailable)
+        s.primary.note_error(code, s.driver.extended, s.driver.text, false);
+    s.driver = {};
+    return code;
+}
+
 int ViewClass::NEXT() {
-    return state_->walk(true);
+    return answer(state_->walk(true));
 }
 int ViewClass::PREVIOUS() {
-    return state_->walk(false);
+    return answer(state_->walk(false));
 }
 
 bool ViewClass::filter_in_sql() const {

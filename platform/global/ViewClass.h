@@ -63,5 +63,8 @@ public:
     void SETSQLFILTERS(bool on);
 
 private:
+    int open();
+    int answer(int code);
+
     std::unique_ptr<ViewState> state_;
 };

@@ -1,6 +1,5 @@
 #include "tests/common/ReportTestReport.h"
 
-#include "platform/global/Database.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/output/ASSGNPGOFPG.h"

@@ -2,14 +2,34 @@
 // and GLO.DATADRV points at it.
 #pragma once
 
-#include "platform/global/Database.h"
 #include "platform/global/Globals.h"
+#include "platform/global/ThreadConnections.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
 namespace kov::test {
+
+// Runs `work` as another station would: in a child process, on a fresh thread (a forked child
+// must not touch the parent's connections). Answers what `work` answered, or -1 when the child
+// did not end normally.
+inline int as_other_station(const std::function<int()>& work) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int answer = 1;
+        std::thread([&] { answer = work(); }).join();
+        ::_exit(answer & 0xFF);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class DataFolderTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // network file system, and a declaration that changed since the file was written.
 #include "platform/global/DataFolder.h"
 #include "platform/global/Database.h"
+#include "platform/global/ERRORCLASS.h"
 #include "platform/global/FILEMANAGER.h"
 #include "platform/global/Files.h"
 #include "platform/global/files/PO03POHEADER.h"
@@ -10,7 +11,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace kov;
@@ -27,7 +31,56 @@ TEST(DataFolder, NetworkFileSystemsAreRecognisedByTheirMagicNumbers) {
     EXPECT_EQ(network_refusal(std::filesystem::temp_directory_path()), "");
 }
 
-class DataFolderSetup : public test::DataFolderTest {};
+class DataFolderSetup : public test::DataFolderTest {
+protected:
+    // Writes two purchase orders and closes the database, so the next OPEN finds them on disk.
+    void write_two_orders() {
+        FILEMANAGER m(files::PO03POHEADER(), &POH);
+        ASSERT_EQ(m.OPEN(), 0);
+        for (const char* po : {"00000001", "00000002"}) {
+            m.CLEAR();
+            POH.LOCATION = "MAIN";
+            POH.PONUMBER = po;
+            ASSERT_EQ(m.INSERT(), 0);
+        }
+        m.CLOSE();
+        release_thread_connections();
+    }
+    std::filesystem::path database() const { return company_database().database; }
+    // Runs SQL on the company's database as a tool outside the suite would.
+    void outside(const std::string& sql) {
+        {
+            Connection c(database());
+            ASSERT_EQ(c.exec(sql), 0) << sql << ": " << c.failure().text;
+        }
+    }
+    long long rows_on_disk() {
+        Connection c(database());
+        Statement* s = c.prepare("SELECT count(*) FROM \"PO03POHEADER\"");
+        long long n = s->step() == Step::Row ? s->column_int(0) : -1;
+        s->reset();
+        return n;
+    }
+    // Overwrites the database page holding the root of `object` (a table or an index).
+    void damage_page_of(const std::string& object) {
+        long long page = 0, size = 0;
+        {
+            Connection c(database());
+            Statement* s = c.prepare("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                                     "sqlite_master WHERE name = ?");
+            s->bind_text(1, object);
+            ASSERT_EQ(s->step(), Step::Row);
+            page = s->column_int(0);
+            size = s->column_int(1);
+            s->reset();
+        }
+        std::fstream f(database(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((page - 1) * size);
+        std::string garbage(static_cast<std::size_t>(size), '\x5A');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+        ASSERT_TRUE(f.good());
+    }
+};
 
 TEST_F(DataFolderSetup, EachCompanyHasItsOwnDatabaseAndAMissingFolderIsRefused) {
     DataLocation a = company_database();
@@ -84,6 +137,75 @@ TEST_F(DataFolderSetup, OpeningWithRelatedFilesOpensAndClosesTheDependantsToo) {
     RELATE.PO03POHEADER.SETOPENRELATED(false);
 }
 
+TEST_F(DataFolderSetup, OpenNeverDropsRecordsWhenTheFileCatalogueDisagreesWithTheDatabase) {
+    // Whether a table exists is the database's own word. A catalogue row that is missing or
+    // cannot be read, or one naming a table that is gone, is a damaged file: error 36 (or the
+    // driver's failure), never an empty table created over the records.
+    struct Case {
+        const char* what;
+        const char* damage;
+        int code;
+    } cases[] = {
+        {"catalogue row missing", "DELETE FROM kov_schema WHERE CAST(name AS TEXT) = 'PO03POHEADER'",
+         ErrInvalidDataFile},
+        {"catalogue row unreadable",
+         "ALTER TABLE kov_schema RENAME TO kept;"
+         "CREATE VIEW kov_schema AS SELECT name, signature FROM kept "
+         "  WHERE CASE WHEN CAST(name AS TEXT) = 'PO03POHEADER' THEN abs(-9223372036854775807 - 1) ELSE 1 "
+         "END;"
+         "CREATE TRIGGER kept_write INSTEAD OF INSERT ON kov_schema BEGIN "
+         "  INSERT OR REPLACE INTO kept VALUES (NEW.name, NEW.signature); END",
+         ErrFileSystem},
+        {"table missing", "ALTER TABLE \"PO03POHEADER\" RENAME TO elsewhere", ErrInvalidDataFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GLO.CURRENTCODE = std::string("C") + std::to_string(&c - cases);
+        write_two_orders();
+        outside(c.damage);
+        FILEMANAGER m(files::PO03POHEADER(), &POH);
+        EXPECT_EQ(m.OPEN(), c.code);
+        EXPECT_FALSE(m.opened());
+        EXPECT_NE(m.ERROR(), "not an error");
+        release_thread_connections();
+        if (c.code == ErrInvalidDataFile && std::string(c.what) == "table missing") continue;
+        EXPECT_EQ(rows_on_disk(), 2);
+    }
+}
+
+TEST_F(DataFolderSetup, ADamagedDatabaseAnswersInTheDriversOwnWords) {
+    // A damaged page is reported with SQLite's text and code wherever it is met: on OPEN (the
+    // catalogue's page) and in a walk (a key's page), and in the thread's error status.
+    ERRORCLASS errors;
+    errors.INIT();
+    struct Case {
+        const char* damaged;
+        bool on_open;
+    } cases[] = {{"kov_schema", true}, {"PO03POHEADER__AKPONUM", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        GLO.CURRENTCODE = std::string("D") + std::to_string(&c - cases);
+        write_two_orders();
+        damage_page_of(c.damaged);
+        FILEMANAGER m(files::PO03POHEADER(), &POH);
+        m.SETERRORS(&errors);
+        int e = m.OPEN();
+        if (!c.on_open) {
+            ASSERT_EQ(e, 0);
+            m.SET(POH.AKPONUM);
+            e = m.NEXT();
+        }
+        EXPECT_NE(e, 0);
+        EXPECT_EQ(m.ERROR(), "database disk image is malformed");
+        EXPECT_EQ(m.DRIVERCODE() & 0xFF, 11); // SQLITE_CORRUPT
+        EXPECT_EQ(errors.status().error_code(), e);
+        EXPECT_EQ(errors.status().driver_text(), "database disk image is malformed");
+        EXPECT_EQ(errors.status().driver_code(), m.DRIVERCODE());
+        if (m.opened()) m.CLOSE();
+        release_thread_connections();
+    }
+}
+
 TEST_F(DataFolderSetup, StationsOpeningANewFileTogetherAllSucceed) {
     std::vector<std::thread> stations;
     std::atomic<int> failures{0};
@@ -98,4 +220,35 @@ TEST_F(DataFolderSetup, StationsOpeningANewFileTogetherAllSucceed) {
     for (auto& t : stations)
         t.join();
     EXPECT_EQ(failures, 0);
+}
+
+TEST_F(DataFolderSetup, StationProcessesOpeningANewCompanyTogetherAllSucceed) {
+    // Each process starts at the same moment on a company no one has opened yet.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> stations;
+    for (int i = 0; i < 4; ++i) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(go[1]);
+            char byte;
+            int failures = ::read(go[0], &byte, 1) == 0 ? 0 : 1;
+            std::thread([&] {
+                for (const char* name : {"PO03POHEADER", "PO04PODetail", "GL01", "GL13"}) {
+                    FILEMANAGER* m = ACCESS.find(name);
+                    if (m->OPEN() != 0) ++failures;
+                    m->CLOSE();
+                }
+            }).join();
+            ::_exit(failures);
+        }
+        stations.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(go[1]); // every station reads the end of the pipe at once
+    for (pid_t pid : stations) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }

@@ -131,6 +131,40 @@ TEST_F(FileManagerTest, UpdateIsRefusedAfterAnotherStationChangedTheRecord) {
     other.CLOSE();
 }
 
+TEST_F(FileManagerTest, AStationHoldingADeletedRecordNeverReachesTheNewRecordThatFollows) {
+    // Station A reads PO 1, the file's last record. Station B, another process, deletes it and
+    // inserts PO 2: a new record must never take over the deleted one's identity, or A's stale
+    // update would overwrite PO 2 and its delete remove it.
+    add_header("MAIN", "00000001", "ACME", 80000);
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "00000001";
+    ASSERT_EQ(header.FETCH(POH.PKLOCPONUM), 0);
+
+    int b = test::as_other_station([] {
+        PO03POHEADERRecord buffer;
+        FILEMANAGER m(files::PO03POHEADER(), &buffer);
+        if (m.OPEN() != 0) return 1;
+        buffer.LOCATION = "MAIN";
+        buffer.PONUMBER = "00000001";
+        if (m.FETCH(POH.PKLOCPONUM) != 0 || m.DELETE() != 0) return 2;
+        m.CLEAR();
+        buffer.LOCATION = "MAIN";
+        buffer.PONUMBER = "00000002";
+        buffer.BUYER = "STATION B";
+        return m.INSERT() == 0 ? 0 : 3;
+    });
+    ASSERT_EQ(b, 0);
+
+    POH.BUYER = "STATION A";
+    EXPECT_EQ(header.TRYUPDATE(), ErrRecordChanged);
+    EXPECT_EQ(header.TRYDELETE(), ErrRecordChanged);
+    EXPECT_EQ(header.RECORDS(), 1);
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "00000002";
+    ASSERT_EQ(header.FETCH(POH.PKLOCPONUM), 0);
+    EXPECT_EQ(POH.BUYER, "STATION B");
+}
+
 TEST_F(FileManagerTest, ReadsOnAFileNotOpenAnswerNotOpen) {
     PO03POHEADERRecord buffer;
     FILEMANAGER closed(files::PO03POHEADER(), &buffer);

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -184,6 +186,33 @@ TEST_F(TransactionTest, InjectedFaultsFailTheNamedOperationOnce) {
     EXPECT_EQ(t.COMMIT(), ErrFileSystem);
     EXPECT_FALSE(header_exists("00000003"));
     EXPECT_FALSE(ACCESS.PO03POHEADER.locked());
+}
+
+TEST_F(TransactionTest, ACommitTheDiskCannotHoldAnswersInTheDriversOwnWords) {
+    // A station whose disk fills while it commits: the answer carries SQLite's own text and
+    // code, on the transaction and on its files, and nothing of the transaction is kept.
+    int station = test::as_other_station([] {
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        if (ACCESS.PO03POHEADER.OPEN() != 0) return 1;
+        STRAN::TRANSACTIONMANAGER t;
+        t.ADDFILE(ACCESS.PO03POHEADER);
+        if (t.BEGINLOGOUT() != 0) return 2;
+        for (int i = 0; i < 4000; ++i)
+            if (write_order(std::to_string(10000000 + i).c_str(), 0) != 0) return 3;
+        rlimit full{512 * 1024, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        int e = t.COMMIT();
+        std::fprintf(stderr, "COMMIT: %d \"%s\" driver %d; file: \"%s\" driver %d\n", e, t.ERROR().c_str(),
+                     t.DRIVERCODE(), ACCESS.PO03POHEADER.ERROR().c_str(), ACCESS.PO03POHEADER.DRIVERCODE());
+        if (e != ErrFileSystem || t.ERRORCODE() != e) return 4;
+        if (t.ERROR() != "disk I/O error" || (t.DRIVERCODE() & 0xFF) != 10 /* SQLITE_IOERR */) return 5;
+        if (ACCESS.PO03POHEADER.ERRORCODE() != e || ACCESS.PO03POHEADER.ERROR() != t.ERROR() ||
+            ACCESS.PO03POHEADER.DRIVERCODE() != t.DRIVERCODE())
+            return 6;
+        return 0;
+    });
+    EXPECT_EQ(station, 0);
+    EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 0);
 }
 
 TEST_F(TransactionTest, CascadeDeleteRemovesTheLinesAllOrNothing) {

@@ -2,7 +2,6 @@
 // the data library, so what the windows and reports will find is checked record by record;
 // then the folder rules (refusal, rebuild, nothing half-built after a failure).
 #include "demo/DemoCompany.h"
-#include "platform/global/Database.h"
 #include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"

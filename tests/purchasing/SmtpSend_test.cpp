@@ -4,7 +4,6 @@
 
 #include "common/LibraryGlobals.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Database.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/IniFile.h"
