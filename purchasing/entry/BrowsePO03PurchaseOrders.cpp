@@ -10,6 +10,7 @@
 #include "platform/global/STEPSTRINGCLASS.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/HeaderBrowseRow.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POStatus.h"
 #include "purchasing/entry/UpdatePO03PurOrders.h"
@@ -79,15 +80,7 @@ protected:
         kov::Window& w = window();
         Browse.sheet = w.number("?CurrentTab");
         Browse.INIT(w, w.number("?Browse:1"), ACCESS.PO03POHEADER, this);
-        Browse.ADDFIELD(POH.LOCATION);
-        Browse.ADDFIELD(POH.PONUMBER);
-        Browse.ADDFIELD(POH.VENDCODE);
-        Browse.ADDFIELD(POH.ADDRESSCODE);
-        Browse.ADDFIELD(POH.DATE);
-        Browse.ADDFIELD(POH.TOTALCOST);
-        Browse.ADDFIELD(MOD.Status);
-        Browse.ADDFIELD(POH.Status);
-        Browse.BIND("MOD:Status", kov::FieldRef(MOD.Status));
+        entry::AddHeaderBrowseRow(Browse, MOD.Status, "MOD:Status");
 
         StepVendor.Init(1, ScrollBy::Runtime);
         Browse.ADDSORTORDER(&StepVendor, POH.AKVENDORLOCPONO);

@@ -9,6 +9,7 @@
 #include "platform/global/STEPLONGCLASS.h"
 #include "platform/global/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/HeaderBrowseRow.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/ModuleVariables.h"
@@ -118,15 +119,7 @@ protected:
         MOD.DISPLAYSTATUS = std::string(DisplayStatusChoices[0]);
         Browse.sheet = w.number("?CurrentTab");
         Browse.INIT(w, w.number("?Browse:1"), ACCESS.PO03POHEADER, this);
-        Browse.ADDFIELD(POH.LOCATION);
-        Browse.ADDFIELD(POH.PONUMBER);
-        Browse.ADDFIELD(POH.VENDCODE);
-        Browse.ADDFIELD(POH.ADDRESSCODE);
-        Browse.ADDFIELD(POH.DATE);
-        Browse.ADDFIELD(POH.TOTALCOST);
-        Browse.ADDFIELD(MOD.Status);
-        Browse.ADDFIELD(POH.Status);
-        Browse.BIND("MOD:Status", kov::FieldRef(MOD.Status));
+        entry::AddHeaderBrowseRow(Browse, MOD.Status, "MOD:Status");
 
         StepVendor.Init(1, ScrollBy::Runtime);
         Browse.ADDSORTORDER(&StepVendor, POH.AKVENDORLOCPONO);

@@ -9,6 +9,7 @@
 #include "platform/global/STEPLONGCLASS.h"
 #include "platform/global/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/HeaderBrowseRow.h"
 
 #include <memory>
 
@@ -79,15 +80,7 @@ protected:
         kov::Window& w = window();
         Browse.sheet = w.number("?CurrentTab");
         Browse.INIT(w, w.number("?Browse:1"), ACCESS.PO03POHEADER, this);
-        Browse.ADDFIELD(POH.LOCATION);
-        Browse.ADDFIELD(POH.PONUMBER);
-        Browse.ADDFIELD(POH.VENDCODE);
-        Browse.ADDFIELD(POH.ADDRESSCODE);
-        Browse.ADDFIELD(POH.DATE);
-        Browse.ADDFIELD(POH.TOTALCOST);
-        Browse.ADDFIELD(*spec_.status_text);
-        Browse.ADDFIELD(POH.Status);
-        Browse.BIND(spec_.status_name, kov::FieldRef(*spec_.status_text));
+        entry::AddHeaderBrowseRow(Browse, *spec_.status_text, spec_.status_name);
         for (const HeaderBrowseOrder& o : spec_.orders) {
             STEPCLASS* step = nullptr;
             if (o.by_date) {

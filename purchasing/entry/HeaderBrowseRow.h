@@ -1,0 +1,16 @@
+// The row every purchase-order header browse shows (entry, inquiry, receipts, closed lookup):
+// location, number, vendor, address, date, total, the status text and the status code, with the
+// status text bound under the name the browse's filter may use.
+#pragma once
+
+#include "platform/runtime/Str.h"
+
+#include <string>
+
+class BROWSECLASS;
+
+namespace entry {
+
+void AddHeaderBrowseRow(BROWSECLASS& browse, kov::Str<40>& status_text, const std::string& status_name);
+
+} // namespace entry
