@@ -12,6 +12,7 @@
 #include "resources/ledger/PrintGeneralLedgerReport.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportFrame.h"
+#include "ledger/activity/AccountReport.h"
 #include "ledger/activity/AccountSelection.h"
 #include "ledger/activity/CsvOutput.h"
 #include "ledger/activity/GeneralLedger.h"
@@ -46,32 +47,16 @@ struct GLOptions {
     std::string csv_path;
 };
 
-class GeneralLedgerReport : public module::ReportFrame {
+class GeneralLedgerReport : public AccountReport {
 public:
     GeneralLedgerReport(module::ReportRunOptions options, GLOptions o)
-        : ReportFrame(std::move(options)), o_(std::move(o)) {
+        : AccountReport(std::move(options)), o_(std::move(o)) {
         date_from_ = MOD.DATEFROM;
         date_to_ = MOD.DATETO;
     }
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintGeneralLedgerReportReport(); }
-    FILEMANAGER& process_file() override { return ACCESS.GL02; }
-
-    void open_files() override {
-        for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
-            f->USEFILE();
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
-        company_ = COM.COMPANYNAME.clip();
-        fiscal_end_ = COM.FiscalYearEndMonth;
-        if (fiscal_end_ < 1 || fiscal_end_ > 12) fiscal_end_ = 12;
-        run_date_ = kov::today();
-        run_time_ = kov::clock_time();
-    }
-    void close_files() override {
-        for (FILEMANAGER* f : {&ACCESS.GL04, &ACCESS.GL13, &ACCESS.GL01, &ACCESS.GL02})
-            f->CLOSE();
-    }
 
     int open_process() override {
         ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER);
@@ -396,9 +381,6 @@ private:
 
     GLOptions o_;
     std::int32_t date_from_ = 0, date_to_ = 0;
-    std::string company_;
-    int fiscal_end_ = 12;
-    std::int32_t run_date_ = 0, run_time_ = 0;
     int pending_error_ = 0;
     CsvOutput csv_;
 

@@ -8,6 +8,7 @@
 #include "resources/ledger/PrintMonthlyTrialBalance.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportFrame.h"
+#include "ledger/activity/AccountReport.h"
 #include "ledger/activity/CsvOutput.h"
 #include "ledger/activity/StartOfMonthBalance.h"
 #include "ledger/balances/TrialBalanceRules.h"
@@ -38,29 +39,13 @@ struct MonthlyOptions {
     std::string csv_path;
 };
 
-class MonthlyTrialBalanceReport : public module::ReportFrame {
+class MonthlyTrialBalanceReport : public activity::AccountReport {
 public:
     MonthlyTrialBalanceReport(module::ReportRunOptions options, MonthlyOptions o)
-        : ReportFrame(std::move(options)), o_(std::move(o)) {}
+        : activity::AccountReport(std::move(options)), o_(std::move(o)) {}
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintMonthlyTrialBalanceReport(); }
-    FILEMANAGER& process_file() override { return ACCESS.GL02; }
-
-    void open_files() override {
-        for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
-            f->USEFILE();
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
-        company_ = COM.COMPANYNAME.clip();
-        fiscal_end_ = COM.FiscalYearEndMonth;
-        if (fiscal_end_ < 1 || fiscal_end_ > 12) fiscal_end_ = 12;
-        run_date_ = kov::today();
-        run_time_ = kov::clock_time();
-    }
-    void close_files() override {
-        for (FILEMANAGER* f : {&ACCESS.GL04, &ACCESS.GL13, &ACCESS.GL01, &ACCESS.GL02})
-            f->CLOSE();
-    }
 
     int open_process() override {
         ACCESS.GL02.CLEAR();
@@ -147,9 +132,6 @@ private:
     }
 
     MonthlyOptions o_;
-    std::string company_;
-    int fiscal_end_ = 12;
-    std::int32_t run_date_ = 0, run_time_ = 0;
     int pending_error_ = 0;
     Money beg_total_, db_total_, cr_total_, end_total_;
     activity::CsvOutput csv_;

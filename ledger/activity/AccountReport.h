@@ -1,0 +1,27 @@
+// What every ledger report that walks the chart of accounts does alike: it walks GL02, reads the
+// detail lines, net changes and the company record beside it, and keeps the company's name, its
+// fiscal year-end month (12 when the record holds none in 1-12) and the moment the run started.
+#pragma once
+
+#include "common/ReportFrame.h"
+
+#include <cstdint>
+#include <string>
+
+namespace activity {
+
+class AccountReport : public module::ReportFrame {
+public:
+    using ReportFrame::ReportFrame;
+
+protected:
+    FILEMANAGER& process_file() override;
+    void open_files() override;
+    void close_files() override;
+
+    std::string company_;
+    int fiscal_end_ = 12;
+    std::int32_t run_date_ = 0, run_time_ = 0;
+};
+
+} // namespace activity
