@@ -24,7 +24,6 @@ namespace activity {
 namespace {
 
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
-constexpr kov::Colour White = 0xFFFFFF;
 
 class GLWindow : public CriteriaWindow {
 public:
@@ -158,14 +157,6 @@ protected:
 private:
     enum class Button { Print, Preview, Pdf };
 
-    void EnableEmail() {
-        const bool on = ::module::GLO.EMAILPDF == "Y";
-        kov::Window& w = window();
-        w.disable(Control("?GLO:EMAILADDRESS"), !on);
-        w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
-        w.disable(Control("?Print"), on);
-    }
-
     bool Refuse(const std::string& text, bool caption, const char* focus) {
         kov::MESSAGE(text, caption ? "Invalid Entry" : "",
                      caption ? kov::MessageIcon::Information : kov::MessageIcon::None);
@@ -200,17 +191,9 @@ private:
                                  Journal("PJ").str(), Journal("PY").str(), Journal("IN").str(),
                                  Journal("User").str(), PMSUBTOTALS.str(), b == Button::Preview ? "1" : "0",
                                  PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        // Mailed only when this run wrote the PDF.
-        const bool mail = ::module::GLO.EMAILPDF == "Y" && module::ReportPdfWritten;
-        if (b == Button::Preview && module::PreviewPdfRequested == 1 && mail) {
-            module::SendPdfByEmail(module::SendPdfForGLReport, ::module::GLO.EMAILADDRESS.view(),
-                                   PDFFileName.view());
-            module::PreviewPdfRequested = 0;
-        }
+        if (b == Button::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
         SaveSettings();
-        if (b == Button::Pdf && mail)
-            module::SendPdfByEmail(module::SendPdfForGLReport, ::module::GLO.EMAILADDRESS.view(),
-                                   PDFFileName.view());
+        if (b == Button::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
         window().display();
     }
 

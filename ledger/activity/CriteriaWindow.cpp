@@ -1,5 +1,7 @@
 #include "ledger/activity/CriteriaWindow.h"
 
+#include "common/LibraryGlobals.h"
+#include "common/ReportOutput.h"
 #include "ledger/activity/CriteriaSettings.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
@@ -47,6 +49,23 @@ void CriteriaWindow::FillLast(const kov::Str<15>& first, kov::Str<15>& last, std
         last = first;
         window().display(Control(last_control));
     }
+}
+
+void CriteriaWindow::EnableEmail() {
+    constexpr kov::Colour White = 0xFFFFFF;
+    const bool on = ::module::GLO.EMAILPDF == "Y";
+    kov::Window& w = window();
+    w.disable(Control("?GLO:EMAILADDRESS"), !on);
+    w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
+    w.disable(Control("?Print"), on);
+}
+
+void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
+                                      std::string_view pdf_file) {
+    if (::module::GLO.EMAILPDF != "Y" || !module::ReportPdfWritten) return;
+    if (preview && module::PreviewPdfRequested != 1) return;
+    module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), pdf_file);
+    if (preview) module::PreviewPdfRequested = 0;
 }
 
 void CriteriaWindow::EnableCsv(bool ticked, const std::vector<std::string>& controls) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ReportFileName.h"
+#include "common/SendPdfByEmail.h"
 #include "common/WindowFrame.h"
 #include "platform/runtime/Str.h"
 
@@ -32,6 +33,11 @@ protected:
     void EnableCsv(bool ticked, const std::vector<std::string>& controls);
     // The folder button: the folder dialog on the field; a folder is taken only whole.
     void ChooseFolder(kov::Str<80>& folder, std::string_view control);
+    // The "Email on PDF" switch: ticked enables the address entry (white) and disables Print.
+    void EnableEmail();
+    // Mails the PDF this run wrote when "Email on PDF" is ticked: after a PDF run always, after a
+    // preview only when "Create PDF on Exit" asked for it (that request is then cleared).
+    void MailPdfIfWritten(bool preview, const module::SendPdfMember& member, std::string_view pdf_file);
     // The "Selected Printer: ..." line.
     static std::string PrinterLine();
 

@@ -24,7 +24,6 @@ namespace {
 using activity::JournalBoxes;
 
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
-constexpr kov::Colour White = 0xFFFFFF;
 constexpr std::string_view Section = "MTBRPT";
 
 class MonthlyTrialWindow : public activity::CriteriaWindow {
@@ -111,13 +110,17 @@ protected:
         if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
         ::module::GLO.EMAILPDF = "N";
         EnableEmail();
+        window().display();
     }
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
         if (f == Control("?LOC:TrialAcct1")) FillLast(TrialAcct1, TrialAcct2, "?LOC:TrialAcct2");
         if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
-        if (f == Control("?GLO:EMAILPDF")) EnableEmail();
+        if (f == Control("?GLO:EMAILPDF")) {
+            EnableEmail();
+            window().display();
+        }
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
@@ -142,15 +145,6 @@ protected:
 
 private:
     enum class Button { Print, Preview, Pdf };
-
-    void EnableEmail() {
-        const bool on = ::module::GLO.EMAILPDF == "Y";
-        kov::Window& w = window();
-        w.disable(Control("?GLO:EMAILADDRESS"), !on);
-        w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
-        w.disable(Control("?Print"), on);
-        w.display();
-    }
 
     bool Refuse(const std::string& text, const char* focus) {
         kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
@@ -184,20 +178,12 @@ private:
                                  Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"), Journal("User"),
                                  b == Button::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
                                  b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        // Mailed only when this run wrote the PDF.
-        const bool mail = ::module::GLO.EMAILPDF == "Y" && module::ReportPdfWritten;
-        if (b == Button::Preview && module::PreviewPdfRequested == 1 && mail) {
-            Mail();
-            module::PreviewPdfRequested = 0;
-        }
+        if (b == Button::Preview)
+            MailPdfIfWritten(true, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
         SaveSettings();
-        if (b == Button::Pdf && mail) Mail();
+        if (b == Button::Pdf)
+            MailPdfIfWritten(false, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
         window().display();
-    }
-
-    void Mail() {
-        module::SendPdfByEmail(module::SendPdfForMonthlyTrialBalance, ::module::GLO.EMAILADDRESS.view(),
-                               PDFFileName.view());
     }
 
     void SaveSettings() {
