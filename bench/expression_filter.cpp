@@ -1,57 +1,152 @@
-// Per-record filter evaluation: how long the evaluator takes for the filters a ledger report
-// cannot hand to the database, over a million detail lines held in one record buffer.
-#include "platform/runtime/Decimal.h"
+// A streamed scan under a filter, through a view, beside bare SQLite doing the same work: over
+// purchase-order header files of 10,000 and (by default) 100,000 records, or 1,000,000 with
+// --full, in PO number order.
+//
+//   - a status filter the view hands to the database whole ("all open": not closed, not void),
+//     beside the same query written by hand over the same table;
+//   - a filter the database cannot take (a function and arithmetic), evaluated per record by
+//     the expression evaluator, beside a bare scan testing the same condition in C++.
+//
+// Each size is measured in a process of its own, the sizes alternating over three rounds (the
+// median counts); within a process both scans run once to warm up and the best of three counts.
+// Targets: the view's scan within 1.5x of bare SQLite for the filter in SQL at both sizes, and
+// within 2x for the filter evaluated per record (the evaluator interprets what the bare program
+// has compiled). The evaluator's own time per record is shown for reference.
+//
+// Usage: bench_expression_filter [--full] [--rounds N] [folder]   (default ./bench-expression-filter)
+#include "bench/BenchSupport.h"
+#include "bench/PoHeaderGenerator.h"
+#include "platform/global/Database.h"
+#include "platform/global/Files.h"
+#include "platform/global/ThreadConnections.h"
+#include "platform/global/ViewClass.h"
 #include "platform/runtime/Expression.h"
-#include "platform/runtime/Str.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
-int main() {
-    kov::Str<15> account;
-    kov::Str<2> source;
-    kov::Decimal<13, 2> amount;
-    long date = 0;
-    kov::Str<15> acct1("1000"), acct2("1999");
-    long date1 = 81000, date2 = 82000;
-    kov::Decimal<11, 2> wanted(kov::Num::from_scaled(12550, 2));
-    kov::Bindings b;
-    b.bind("COA:AccountNumber", account);
-    b.bind("DTL:JESource", source);
-    b.bind("DTL:TransAmount", amount);
-    b.bind("DTL:TransactionDate", date);
-    b.bind("LOC:PostedJEAcct1", acct1);
-    b.bind("LOC:PostedJEAcct2", acct2);
-    b.bind("LOC:PostedJEDate1", date1);
-    b.bind("LOC:PostedJEDate2", date2);
-    b.bind("GLO:PostedJEAmt", wanted);
+using Clock = std::chrono::steady_clock;
 
-    const char* filters[] = {
-        "(DTL:JESource = 'JE' OR DTL:JESource = 'CR' OR DTL:JESource = 'J1' OR DTL:JESource = 'J9')",
-        "(COA:AccountNumber >= LOC:PostedJEAcct1 and COA:AccountNumber <= LOC:PostedJEAcct2) AND "
-        "(DTL:TransactionDate >= LOC:PostedJEDate1 and DTL:TransactionDate <= LOC:PostedJEDate2) AND "
-        "(ABS(DTL:TransAmount) = GLO:PostedJEAmt)",
+namespace {
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+const char* const SqlFilter = "(POH:Status <> 'C' AND POH:Status <> 'V')";
+const char* const RecordFilter = "UPPER(POH:VENDCODE) = 'V7' OR POH:TOTALCOST * 2 > 199000";
+
+enum Figure { SqlView, SqlBare, RecordView, RecordBare, EvaluatorNs, Records, Passed, FigureCount };
+
+std::vector<double> measure(const std::string& folder, long count) {
+    kov::bench::open_po_company(folder, count);
+    std::vector<double> f(FigureCount);
+    kov::Connection* c = ACCESS.PO03POHEADER.connection();
+    const std::size_t size = ACCESS.PO03POHEADER.declaration().record_size;
+    std::vector<unsigned char> record(size);
+
+    auto view_scan = [&](const char* filter) {
+        auto start = Clock::now();
+        ViewClass v(ACCESS.PO03POHEADER);
+        v.SETORDER(POH.AKPONUM);
+        v.SETFILTER(filter);
+        v.OPEN();
+        long n = 0;
+        while (v.NEXT() == 0)
+            ++n;
+        v.CLOSE();
+        return std::make_pair(n, ms(Clock::now() - start));
     };
-    const char* codes[] = {"JE", "CR", "CD", "J1", "J5", "IN"};
-    constexpr int Records = 1000000;
-    for (const char* text : filters) {
-        auto parsed = kov::parse_expression(text);
-        if (!parsed.ok) {
-            std::printf("parse error: %s\n", parsed.error.c_str());
-            return 1;
+    // The bare programs: one query, each record copied out of it, the condition in C++.
+    auto bare_scan = [&](const std::string& sql, bool (*condition)(const PO03POHEADERRecord&)) {
+        auto start = Clock::now();
+        long n = 0;
+        kov::Statement* s = c->prepare(sql);
+        while (s->step() == kov::Step::Row) {
+            std::memcpy(record.data(), s->column_blob(2), std::min(size, s->column_bytes(2)));
+            if (condition(*reinterpret_cast<const PO03POHEADERRecord*>(record.data()))) ++n;
         }
-        long passed = 0;
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < Records; ++i) {
-            account = std::to_string(1000 + i % 2000);
-            source = codes[i % 6];
-            amount = kov::Num::from_scaled((i % 3 == 0 ? -1 : 1) * (12000 + i % 1000), 2);
-            date = 80000 + i % 3000;
-            passed += kov::passes(parsed.expr, b) ? 1 : 0;
+        s->reset();
+        return std::make_pair(n, ms(Clock::now() - start));
+    };
+    const std::string order = " ORDER BY k1_0, rid";
+    auto all = [](const PO03POHEADERRecord&) { return true; };
+    auto by_hand = [](const PO03POHEADERRecord& r) {
+        return kov::upper(r.VENDCODE.clip()) == "V7" || r.TOTALCOST.num() * kov::Num(2) > kov::Num(199000);
+    };
+    const std::string sql_bare =
+        "SELECT rid, ver, rec FROM \"PO03POHEADER\" WHERE f_Status <> x'43' AND f_Status <> x'56'" + order;
+    const std::string record_bare = "SELECT rid, ver, rec FROM \"PO03POHEADER\"" + order;
+
+    view_scan(SqlFilter);
+    bare_scan(sql_bare, all);
+    view_scan(RecordFilter);
+    bare_scan(record_bare, by_hand);
+    for (int i : {SqlView, SqlBare, RecordView, RecordBare})
+        f[static_cast<std::size_t>(i)] = 1e300;
+    for (int rep = 0; rep < 3; ++rep) {
+        auto [a, sv] = view_scan(SqlFilter);
+        auto [b, sb] = bare_scan(sql_bare, all);
+        auto [d, rv] = view_scan(RecordFilter);
+        auto [e, rb] = bare_scan(record_bare, by_hand);
+        if (a != b || d != e) {
+            std::printf("the view and the bare scan disagree: %ld/%ld and %ld/%ld records\n", a, b, d, e);
+            std::exit(1);
         }
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%-60.60s %8.0f ns/record, %ld of %d passed\n", text, seconds * 1e9 / Records, passed,
-                    Records);
+        f[Passed] = static_cast<double>(d);
+        f[SqlView] = std::min(f[SqlView], sv);
+        f[SqlBare] = std::min(f[SqlBare], sb);
+        f[RecordView] = std::min(f[RecordView], rv);
+        f[RecordBare] = std::min(f[RecordBare], rb);
     }
-    return 0;
+
+    // The evaluator alone: the per-record filter over one record buffer.
+    kov::Bindings bindings;
+    bindings.bind("POH:VENDCODE", POH.VENDCODE);
+    bindings.bind("POH:TOTALCOST", POH.TOTALCOST);
+    auto parsed = kov::parse_expression(RecordFilter);
+    constexpr int Evaluations = 200000;
+    auto start = Clock::now();
+    long passed = 0;
+    for (int i = 0; i < Evaluations; ++i) {
+        POH.VENDCODE = i % 500 == 7 ? "V7" : "V12";
+        POH.TOTALCOST = kov::Num(static_cast<long>(i % 100000));
+        passed += kov::passes(parsed.expr, bindings) ? 1 : 0;
+    }
+    f[EvaluatorNs] = ms(Clock::now() - start) * 1e6 / Evaluations + (passed < 0 ? 1 : 0);
+    f[Records] = static_cast<double>(count);
+    RELATE.PO03POHEADER.CLOSE();
+    kov::release_thread_connections();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const kov::bench::Sizes sizes = kov::bench::parse_sizes(argc, argv, "bench-expression-filter");
+    for (long count : {sizes.small, sizes.large})
+        kov::bench::in_child([&] {
+            kov::bench::open_po_company(sizes.folder, count);
+            RELATE.PO03POHEADER.CLOSE();
+            kov::release_thread_connections();
+        });
+    auto figures = kov::bench::alternating({sizes.small, sizes.large}, sizes.rounds,
+                                           [&](long count) { return measure(sizes.folder, count); });
+    std::vector<kov::bench::Target> targets;
+    for (const std::vector<double>& f : figures) {
+        const long n = static_cast<long>(f[Records]);
+        std::printf("%ld records (median of %d runs, each in a process of its own)\n", n, sizes.rounds);
+        std::printf("  filter in SQL %-48s view %8.1f ms, bare %8.1f ms: %.2fx\n", SqlFilter, f[SqlView],
+                    f[SqlBare], f[SqlView] / f[SqlBare]);
+        std::printf("  per record    %-48s view %8.1f ms, bare %8.1f ms: %.2fx (%.0f passed)\n", RecordFilter,
+                    f[RecordView], f[RecordBare], f[RecordView] / f[RecordBare], f[Passed]);
+        std::printf("  the evaluator alone: %.0f ns per record\n", f[EvaluatorNs]);
+        targets.push_back({"filter in SQL at " + std::to_string(n), f[SqlView] / f[SqlBare], 1.5});
+        targets.push_back({"per record at " + std::to_string(n), f[RecordView] / f[RecordBare], 2.0});
+    }
+    return kov::bench::report_targets(targets);
 }

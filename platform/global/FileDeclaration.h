@@ -66,6 +66,10 @@ struct FileDecl {
     std::vector<FieldDecl> fields;
     std::vector<KeyDecl> keys;
     std::vector<PartialIndexDecl> partial_indexes;
+    // Fields every key's index also holds, after the row id: a browse filtered on them (by
+    // status, say) tests each candidate in the index and reads only the records it shows, so a
+    // page costs the same however many records the filter leaves out, wherever they lie.
+    std::vector<std::string> index_fields;
     void (*clear)(void* record) = nullptr; // texts blank, numbers 0, unnamed bytes 0
     // Flat files: the system path their name variable holds at this moment (GLO.CSVNAME).
     std::string (*flat_name)() = nullptr;

@@ -93,6 +93,12 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
         cols += ", p_" + p.name;
         marks += ", ?";
     }
+    for (const std::string& name : decl.index_fields)
+        if (const FieldDecl* f = decl.field(name)) index_fields_.push_back(f);
+    for (const FieldDecl* f : index_fields_) {
+        cols += ", " + stored_column(*f);
+        marks += ", ?";
+    }
     insert_sql_ = "INSERT INTO " + table_ + " (ver, rec" + cols + ") VALUES (1, ?" + marks + ")";
     std::string sets = "rec = ?";
     for (std::size_t k = 0; k < decl.keys.size(); ++k)
@@ -100,6 +106,8 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
             sets += ", " + column(static_cast<int>(k), i) + " = ?";
     for (const PartialIndexDecl& p : decl.partial_indexes)
         sets += ", p_" + p.name + " = ?";
+    for (const FieldDecl* f : index_fields_)
+        sets += ", " + stored_column(*f) + " = ?";
     update_sql_ = "UPDATE " + table_ + " SET ver = ver + 1, " + sets + " WHERE rid = ? AND ver = ?";
     delete_sql_ = "DELETE FROM " + table_ + " WHERE rid = ? AND ver = ?";
     for (std::size_t k = 0; k < decl.keys.size(); ++k) {
@@ -114,6 +122,12 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
 
 std::string FileTable::column(int key, std::size_t part) const {
     return "k" + std::to_string(key) + "_" + std::to_string(part);
+}
+
+std::string FileTable::stored_column(const FieldDecl& field) const {
+    for (const FieldDecl* f : index_fields_)
+        if (f == &field) return "f_" + f->name;
+    return {};
 }
 
 std::vector<KeyCell> FileTable::key_cells(int key, const void* record, std::size_t parts) const {
@@ -154,6 +168,14 @@ int FileTable::bind_record(Statement& s, int first, const void* record) const {
         else
             s.bind_null(i++);
     }
+    // As the record's field reads in SQL (kov_field): texts as their bytes, numbers scaled.
+    for (const FieldDecl* f : index_fields_) {
+        KeyCell cell = field_cell(*f, record);
+        if (cell.text)
+            s.bind_blob(i++, cell.bytes.data(), cell.bytes.size());
+        else
+            s.bind(i++, cell.number);
+    }
     return i;
 }
 
@@ -185,6 +207,8 @@ std::string FileTable::signature() const {
                  std::to_string(f ? f->size : 0) + ":" + std::to_string(f ? static_cast<int>(f->kind) : 0);
         }
     }
+    for (const FieldDecl* f : index_fields_)
+        s += ";f " + f->name;
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
         s += ";p " + p.name + "=" + p.key + "/" + p.field;
         for (const std::string& v : p.values)
@@ -200,6 +224,11 @@ int FileTable::create(Connection& c) const {
             cols += ", " + column(static_cast<int>(k), i);
     for (const PartialIndexDecl& p : decl_.partial_indexes)
         cols += ", p_" + p.name + " INTEGER";
+    std::string carried;
+    for (const FieldDecl* f : index_fields_) {
+        cols += ", " + stored_column(*f);
+        carried += ", " + stored_column(*f);
+    }
     if (int e = c.exec("CREATE TABLE " + table_ +
                        " (rid INTEGER PRIMARY KEY AUTOINCREMENT, ver INTEGER NOT NULL, rec BLOB NOT NULL" +
                        cols + ")"))
@@ -209,9 +238,19 @@ int FileTable::create(Connection& c) const {
         std::string list;
         for (std::size_t i = 0; i < key.parts.size(); ++i)
             list += (i ? ", " : "") + column(static_cast<int>(k), i);
-        if (int e = c.exec(std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX " +
-                           sql_name(decl_.name + "__" + key.name) + " ON " + table_ + " (" + list + ")"))
-            return e;
+        // The fields the file's indexes carry follow the row id, so the index keeps the order
+        // of the key and then the row id that every walk reads in. A unique key keeps its own
+        // index of the key alone for the constraint.
+        const bool carries = !carried.empty();
+        if (key.unique || !carries)
+            if (int e = c.exec(std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX " +
+                               sql_name(decl_.name + "__" + key.name) + " ON " + table_ + " (" + list + ")"))
+                return e;
+        if (carries)
+            if (int e = c.exec("CREATE INDEX " +
+                               sql_name(decl_.name + "__" + key.name + (key.unique ? "__f" : "")) + " ON " +
+                               table_ + " (" + list + ", rid" + carried + ")"))
+                return e;
     }
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
         int k = decl_.key_index(p.key);
@@ -354,6 +393,10 @@ DatabaseError FileTable::change(Connection& c, const std::string& sig) const {
             }
         for (const PartialIndexDecl& p : decl_.partial_indexes) {
             ins += ", p_" + p.name;
+            marks += ", ?";
+        }
+        for (const FieldDecl* f : index_fields_) {
+            ins += ", " + stored_column(*f);
             marks += ", ?";
         }
         ins += ") VALUES (" + marks + ")";

@@ -63,6 +63,8 @@ public:
 
     std::size_t column_count(int key) const { return decl_.keys.at(key).parts.size(); }
     std::string column(int key, std::size_t part) const;
+    // The column holding a field the key indexes carry ("f_Status"), or "" when none does.
+    std::string stored_column(const FieldDecl& field) const;
 
 private:
     bool in_partial(const PartialIndexDecl& p, const void* record) const;
@@ -72,7 +74,8 @@ private:
 
     const FileDecl& decl_;
     std::string table_;
-    std::vector<const FieldDecl*> key_fields_; // per key column, in column order
+    std::vector<const FieldDecl*> key_fields_;   // per key column, in column order
+    std::vector<const FieldDecl*> index_fields_; // the fields every key index carries
     std::string insert_sql_, update_sql_, delete_sql_, first_sql_;
     std::vector<std::string> fetch_sql_;
 };

@@ -142,7 +142,11 @@ private:
                 Operand o;
                 o.text = f->kind == FieldKind::Text;
                 o.scale = f->kind == FieldKind::Packed ? f->places : 0;
-                o.sql = o.text ? "kov_rtrim(" + field_sql(*f) + ")" : field_sql(*f);
+                // A field the key indexes carry is read from its column: the same value, found
+                // in the index without reading the record.
+                std::string column = file_table(file_).stored_column(*f);
+                const std::string value = column.empty() ? field_sql(*f) : column;
+                o.sql = o.text ? "kov_rtrim(" + value + ")" : value;
                 return o;
             }
         }

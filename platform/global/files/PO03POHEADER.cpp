@@ -54,6 +54,8 @@ const FileDecl& PO03POHEADER() {
             {"OPENBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "O"}},
             {"OPENBYDATE", "AKDATELOCPONO", "Status", {"N", "O"}},
         };
+        // Every other status choice of the browses and the inquiry is tested in the indexes.
+        d.index_fields = {"Status"};
         return d;
     }();
     return decl;
