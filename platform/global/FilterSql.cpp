@@ -30,6 +30,8 @@ struct Operand {
     int scale = 0;                 // numbers: places of the value as SQL yields it
     std::string sql;               // an expression, or "?" for a parameter
     std::optional<SqlParam> param; // set when sql is "?"
+    std::string raw;               // a text field: its bytes as stored, blanks and all
+    std::size_t width = 0;         // ... and its size
 };
 
 std::string rtrim(std::string s) {
@@ -92,6 +94,17 @@ public:
             op = " >= ";
             break;
         }
+        // A text field equal (or not) to a value: the stored bytes against the value padded
+        // with blanks to the field's size, which is the same test as with trailing blanks
+        // ignored on both sides; it needs no function call, so the index answers it alone.
+        if (l->text && (e.binary == BinaryOp::Equal || e.binary == BinaryOp::NotEqual)) {
+            for (auto [field, value] : {std::pair{&*l, &*r}, std::pair{&*r, &*l}})
+                if (field->width && value->param) {
+                    field->sql = field->raw;
+                    value->param->pad = field->width;
+                    break;
+                }
+        }
         if (l->param) params.push_back(*l->param);
         if (r->param) params.push_back(*r->param);
         return "(" + l->sql + op + r->sql + ")";
@@ -147,6 +160,10 @@ private:
                 std::string column = file_table(file_).stored_column(*f);
                 const std::string value = column.empty() ? field_sql(*f) : column;
                 o.sql = o.text ? "kov_rtrim(" + value + ")" : value;
+                if (o.text) {
+                    o.raw = value;
+                    o.width = f->size;
+                }
                 return o;
             }
         }
@@ -203,8 +220,15 @@ std::string field_sql(const FieldDecl& f) {
 KeyCell param_value(const SqlParam& p, const Bindings& bindings) {
     KeyCell cell;
     cell.text = p.text;
+    auto padded = [&p](KeyCell& c) {
+        if (c.bytes.size() < p.pad) c.bytes.resize(p.pad, ' ');
+    };
     if (p.constant) {
-        if (p.text) return *p.constant;
+        if (p.text) {
+            cell = *p.constant;
+            padded(cell);
+            return cell;
+        }
         Num n = *Num::parse(p.constant->bytes);
         cell.number = static_cast<long long>(n.scaled_to(p.scale));
         return cell;
@@ -212,6 +236,7 @@ KeyCell param_value(const SqlParam& p, const Bindings& bindings) {
     Value v = bindings.value_of(p.name);
     if (p.text) {
         cell.bytes = rtrim(v.text());
+        padded(cell);
     } else {
         cell.number = static_cast<long long>(v.number().scaled_to(p.scale));
     }

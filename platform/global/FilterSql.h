@@ -25,6 +25,8 @@ struct SqlParam {
     std::optional<KeyCell> constant;
     std::string name; // bound name, when not constant
     int scale = 0;    // numbers: the places the SQL side counts in
+    std::size_t pad =
+        0; // texts: padded with blanks to this size when bound (compared with a field as stored)
 };
 
 struct CompiledFilter {

@@ -160,11 +160,12 @@ int KeysetCursor::load(Connection& c, bool forward) {
         rids_.resize(page_rows_);
         versions_.resize(page_rows_);
         sizes_.resize(page_rows_);
-        bytes_.resize(page_rows_ * stride_);
     }
     Step st = Step::Done;
     while (count_ < page_rows_ && (st = s->step()) == Step::Row) {
         const std::size_t size = std::min(s->column_bytes(2), stride_);
+        // The bytes grow with the rows that come (a short walk never pays for a full page).
+        if (bytes_.size() < (count_ + 1) * stride_) bytes_.resize((count_ + 1) * stride_);
         rids_[count_] = s->column_int(0);
         versions_[count_] = s->column_int(1);
         sizes_[count_] = size;

@@ -123,6 +123,35 @@ TEST_F(ViewTest, TheOpenOrdersFilterUsesItsPartialIndexAndFollowsBoundVariables)
     EXPECT_EQ(read_all(w), "05 11 17 ");
 }
 
+TEST_F(ViewTest, AFilterTheIndexesAnswerFollowsEveryWrite) {
+    // The status the key indexes carry is written with the record: an update and a delete are
+    // seen by the next read, as an insert is.
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKVENDORLOCPONO);
+    ASSERT_EQ(v.SETFILTER("POH:Status = 'X' OR POH:Status = 'Y '"), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_NE(v.sql_where().find("f_Status"), std::string::npos) << v.sql_where();
+    EXPECT_EQ(read_all(v), "");
+    for (const char* po : {"10000007", "10000002"}) {
+        ACCESS.PO03POHEADER.CLEAR();
+        POH.PONUMBER = po;
+        POH.LOCATION = "MAIN";
+        ASSERT_EQ(ACCESS.PO03POHEADER.FETCH(POH.PKLOCPONUM), 0);
+        POH.Status = po[7] == '7' ? "X" : "Y";
+        ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    }
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v), "02 07 ");           // one vendor, then by PO number
+    ASSERT_EQ(ACCESS.PO03POHEADER.DELETE(), 0); // PO 7, the last one the view read
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.LOCATION = "EAST";
+    POH.PONUMBER = "10000099";
+    POH.Status = "Y";
+    ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v), "99 02 "); // a blank vendor first
+}
+
 TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
     ViewClass v(ACCESS.PO03POHEADER);
     v.SETORDER(POH.PKLOCPONUM);
