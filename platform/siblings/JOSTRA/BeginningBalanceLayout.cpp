@@ -44,8 +44,8 @@ const kov::ReportDeclaration& BeginningBalanceLayout() {
             ReportControl::Box("", 0, 650, 7750, 250),
             ReportControl::Text("", 50, 700, "Account #"),
             ReportControl::Text("", 1400, 700, "Account Description"),
-            Centered("", 4300, 700, 1400, "Debit"),
-            Centered("", 5900, 700, 1400, "Credit"),
+            ReportControl::Text("", 4300, 700, "Debit").at_size(1400, 0).aligned(TextAlign::Right),
+            ReportControl::Text("", 5900, 700, "Credit").at_size(1400, 0).aligned(TextAlign::Right),
         };
         kov::ReportBand detail;
         detail.id = "DETAIL";
