@@ -71,6 +71,38 @@ std::string TrialLedgerTest::pdf_layout(const std::filesystem::path& pdf) {
     return kov::test::run_command("pdftotext -layout " + kov::test::quoted(pdf) + " -");
 }
 
+std::vector<TrialLedgerTest::PrintedRow> TrialLedgerTest::working_rows(const std::filesystem::path& pdf) {
+    const auto amount = [](const std::string& w) {
+        return w.find('.') != std::string::npos && w.find_first_not_of("0123456789,.-") == std::string::npos;
+    };
+    std::vector<PrintedRow> rows;
+    std::istringstream in(pdf_layout(pdf));
+    std::size_t credit_at = std::string::npos;
+    for (std::string l; std::getline(in, l);) {
+        if (l.find("Credit") != std::string::npos) {
+            credit_at = l.find("Credit");
+            continue;
+        }
+        std::istringstream words(l);
+        std::string first;
+        if (credit_at == std::string::npos || !(words >> first)) continue;
+        // Account lines start at the margin; the totals line is amounts only.
+        const bool account = l[0] != ' ' && first != "Date:" && first != "Time:";
+        if (!account && !amount(first)) continue;
+        PrintedRow row{account ? first : "total", "", ""};
+        for (std::size_t from = account ? first.size() : 0;;) {
+            const std::size_t start = l.find_first_not_of(' ', from);
+            if (start == std::string::npos) break;
+            const std::size_t end = std::min(l.find(' ', start), l.size());
+            const std::string word = l.substr(start, end - start);
+            if (amount(word)) (end > credit_at ? row.credit : row.debit) = word;
+            from = end;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 void TrialLedgerTest::ExpectGolden(const std::filesystem::path& pdf, const std::string& golden_name) {
     const std::filesystem::path kept = std::filesystem::path(KOV_BINARY_DIR) / "ledger-review";
     std::filesystem::create_directories(kept);

@@ -6,8 +6,6 @@
 #include "platform/global/FaultInjection.h"
 #include "tests/ledger/balances/TrialLedger.h"
 
-#include <sstream>
-
 namespace {
 
 struct WTB {
@@ -30,40 +28,12 @@ protected:
         return std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0;
     }
 
-    // The printed lines as "account:debit|credit", then "total:debit|credit"; an amount belongs to
-    // the credit column when it ends right of where the heading "Credit" starts.
+    // The printed lines as "account:debit|credit", then "total:debit|credit".
     std::string rows() const {
         if (!pdf_written()) return "";
-        std::istringstream in(pdf_layout(pdf_path()));
         std::string out;
-        std::size_t credit_at = std::string::npos;
-        for (std::string l; std::getline(in, l);) {
-            if (credit_at == std::string::npos) {
-                credit_at = l.find("Credit");
-                continue;
-            }
-            std::istringstream words(l);
-            std::string first;
-            words >> first;
-            const bool account =
-                first.size() == 4 && first.find_first_not_of("0123456789") == std::string::npos;
-            const bool total = !first.empty() && first.find('.') != std::string::npos && !account;
-            if (!account && !total) continue;
-            std::string debit, credit;
-            std::size_t from = l.find(first) + (account ? first.size() : 0);
-            for (;;) {
-                const std::size_t start = l.find_first_not_of(' ', from);
-                if (start == std::string::npos) break;
-                const std::size_t end = std::min(l.find(' ', start), l.size());
-                const std::string word = l.substr(start, end - start);
-                if (word.find('.') != std::string::npos &&
-                    word.find_first_not_of("0123456789,.-") == std::string::npos)
-                    (end > credit_at ? credit : debit) = word;
-                from = end;
-            }
-            out += (out.empty() ? "" : " ") + (account ? first : std::string("total")) + ":" + debit + "|" +
-                   credit;
-        }
+        for (const PrintedRow& r : working_rows(pdf_path()))
+            out += (out.empty() ? "" : " ") + r.account + ":" + r.debit + "|" + r.credit;
         return out;
     }
 };
