@@ -23,6 +23,10 @@ const std::array entries{
     kov::exported("PrintPostedJEDetailRpt", &PrintPostedJEDetailRpt),
     kov::exported("CriteriaForMonthlyTrialBalance", &CriteriaForMonthlyTrialBalance),
     kov::exported("PrintMonthlyTrialBalance", &PrintMonthlyTrialBalance),
+    kov::exported("CriteriaForWorkingTrialBalance", &CriteriaForWorkingTrialBalance),
+    kov::exported("PrintWorkingTrialBalance", &PrintWorkingTrialBalance),
+    kov::exported("CriteriaForDisplayMonthlyTrialBalance", &CriteriaForDisplayMonthlyTrialBalance),
+    kov::exported("DisplayMonthlyTrialBalance", &DisplayMonthlyTrialBalance),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };
