@@ -1,6 +1,7 @@
 // Printing the purchase orders a generation run writes: each on the company's form (form B only
 // for type "B"), each PDF in a file of its own, nothing printed by Generate Only, and a run that
-// runs out of PDF names keeping the order unprinted and the rest of the requisitions on file.
+// runs out of PDF names, or cannot write a PDF, keeping that order unprinted and the rest of the
+// requisitions on file.
 #include "platform/output/Printer.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PageImage.h"
@@ -194,6 +195,17 @@ TEST_F(GeneratedPrintingTest, WhenTheDaysPdfNamesRunOutTheOrderStaysUnprintedAnd
     EXPECT_THAT(kov::test::pdf_text(files[998]), HasSubstr(Orders[1]));
     EXPECT_EQ(requisitions(), 1) << "ZED's requisition waits for the next run";
     EXPECT_EQ(next_number(), "00001002");
+}
+
+TEST_F(GeneratedPrintingTest, AnOrderWhosePdfCouldNotBeWrittenStaysUnprintedAndTheRunStops) {
+    inject_fault("PO04PODetail", FaultOperation::Next, 90); // the first report cannot read its lines
+    run("?PDF", 0,
+        "The PDF file K:\\REPORTS\\PO\\GENPURCHORD26121400101.PDF could not be written.||The report has no "
+        "pages.");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    EXPECT_THAT(statuses(), ElementsAre("00000999:N"));
+    EXPECT_EQ(requisitions(), 2) << "BOLTCO's and GHOST's wait for the next run";
+    EXPECT_TRUE(pdfs().empty()) << "the reserved name is released";
 }
 
 } // namespace
