@@ -281,8 +281,8 @@ private:
     // Prints the purchase order just written (in POH). Every purchase order of a run that names
     // PDF files gets a file of its own: the first the name chosen in the message window, each
     // later one the next free name. When the day's names run out the order is marked unprinted
-    // (as when its PDF could not be written) and the run stops, leaving the requisitions not yet
-    // taken on file.
+    // (as when its PDF could not be written or its print job failed) and the run stops, leaving the
+    // requisitions not yet taken on file.
     bool print_order(bool& first) {
         const kov::Str<4> location = POH.LOCATION;
         const kov::Str<8> number = POH.PONUMBER;
@@ -298,9 +298,11 @@ private:
         MOD.POToPrint = number;
         MOD.LOCATION = location;
         printing::PrintByFormType(MOD, EntryPrinting());
-        // A PDF the report could not write leaves the order unprinted and stops the run (the
-        // report told the person why).
-        if (MOD.PDF == "Y" && MOD.Preview == 0 && !module::ReportPdfWritten) {
+        // A PDF the report could not write, or a print job that failed, leaves the order
+        // unprinted and stops the run (the report told the person why).
+        const bool printed =
+            MOD.Preview != 0 || (MOD.PDF == "Y" ? module::ReportPdfWritten : module::ReportPrinted);
+        if (!printed) {
             mark_unprinted(location, number);
             return false;
         }
