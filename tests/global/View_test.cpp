@@ -142,7 +142,9 @@ TEST_F(ViewTest, TheNotClosedOrVoidFilterUsesItsExcludingIndexOnEachReceiptOrder
             v.SETSQLFILTERS(per_record == 0);
             ASSERT_EQ(v.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')"), 0);
             ASSERT_EQ(v.OPEN(), 0);
-            if (per_record == 0) EXPECT_NE(v.sql_where().find(o.index), std::string::npos) << v.sql_where();
+            if (per_record == 0) {
+                EXPECT_NE(v.sql_where().find(o.index), std::string::npos) << v.sql_where();
+            }
             results[per_record] = read_all(v);
         }
         EXPECT_EQ(results[0], results[1]) << o.index;
