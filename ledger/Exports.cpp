@@ -5,6 +5,7 @@
 #include "common/ModuleFrame.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/PostedJEDetail.h"
+#include "ledger/balances/NetChange.h"
 #include "ledger/balances/TrialBalances.h"
 
 #include <array>
@@ -27,6 +28,11 @@ const std::array entries{
     kov::exported("PrintWorkingTrialBalance", &PrintWorkingTrialBalance),
     kov::exported("CriteriaForDisplayMonthlyTrialBalance", &CriteriaForDisplayMonthlyTrialBalance),
     kov::exported("DisplayMonthlyTrialBalance", &DisplayMonthlyTrialBalance),
+    kov::exported("PrintNetChgRpt", &PrintNetChgRpt),
+    kov::exported("CriteriaForNetChgReport", &CriteriaForNetChgReport),
+    kov::exported("PrintRunningBalanceRpt", &PrintRunningBalanceRpt),
+    kov::exported("CriteriaForRunningBalanceRpt", &CriteriaForRunningBalanceRpt),
+    kov::exported("GLSpreadsheetInterface", &GLSpreadsheetInterface),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };
