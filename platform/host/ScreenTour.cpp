@@ -248,6 +248,16 @@ std::vector<TourStop> screen_tour() {
          "CriteriaForPostedJEDetail",
          {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},
           {"PRINTPREVIEW", "previewer", ""}}},
+        {"VORNEX",
+         "CriteriaForDisplayMonthlyTrialBalance",
+         {{"CriteriaForDisplayMonthlyTrialBalance", "monthly-totals-post-month", "?OK"},
+          {"DisplayMonthlyTrialBalance", "monthly-totals", ""}}},
+        {"VORNEX",
+         "CriteriaForMonthlyTrialBalance",
+         {{"CriteriaForMonthlyTrialBalance", "monthly-trial-balance-criteria", ""}}},
+        {"VORNEX",
+         "CriteriaForWorkingTrialBalance",
+         {{"CriteriaForWorkingTrialBalance", "working-trial-balance-criteria", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {
