@@ -258,6 +258,14 @@ std::vector<TourStop> screen_tour() {
         {"VORNEX",
          "CriteriaForWorkingTrialBalance",
          {{"CriteriaForWorkingTrialBalance", "working-trial-balance-criteria", ""}}},
+        {"VORNEX",
+         "CriteriaForNetChgReport",
+         {{"CriteriaForNetChgReport", "net-change-criteria", "?Preview"},
+          {"PRINTPREVIEW", "net-change-preview", ""}}},
+        {"VORNEX",
+         "CriteriaForRunningBalanceRpt",
+         {{"CriteriaForRunningBalanceRpt", "running-balance-criteria", ""}}},
+        {"VORNEX", "GLSpreadsheetInterface", {{"GLSpreadsheetInterface", "spreadsheet-interface", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {

@@ -63,8 +63,8 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
         {&ACCESS.PO02POITEM, 121},      {&ACCESS.PO03POHEADER, 8},
         {&ACCESS.SMTPSETTINGS, 1},      {&ACCESS.GL04, 1},
         {&ACCESS.PO05REQUISITIONS, 12}, {&ACCESS.IN05CLASS, 6},
-        {&ACCESS.KOVUSERS, 1},          {&ACCESS.GL02, 35},
-        {&ACCESS.GL13, 35 * 18},
+        {&ACCESS.KOVUSERS, 1},          {&ACCESS.GL02, 36},
+        {&ACCESS.GL13, 36 * 18},
     };
     for (auto [file, count] : expected) {
         Opened open(*file);
