@@ -51,6 +51,10 @@ FileAccessError ReportFrame::process_error(int code) {
     return e;
 }
 
+std::string ReportFrame::read_error_file() {
+    return process_file().name();
+}
+
 void ReportFrame::BindProcessFields() {
     FILEMANAGER& file = process_file();
     const kov::FileDecl& decl = file.declaration();
@@ -266,7 +270,7 @@ int ReportFrame::ReadNextReportRecord() {
         return 0;
     }
     if (e != kov::ErrRecordNotAvailable) {
-        ShowAccessWarningForFile(RecordRetrievalWarning, process_file().name(), process_error(e));
+        ShowAccessWarningForFile(RecordRetrievalWarning, read_error_file(), process_error(e));
         // The records after the one that failed were never read: whatever the run made so far is
         // incomplete and must not go out as if it were the report.
         read_error_ = true;
