@@ -2,13 +2,13 @@
 
 #include "demo/DemoCompany.h"
 #include "platform/host/DemoCompanyLogo.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Settings.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -89,16 +89,12 @@ fs::path prepare_demo_company(const fs::path& given) {
         fs::create_directories(dir / "help", ec);
         if (!ec) fs::create_directories(dir / "tmp", ec);
         if (ec) throw std::runtime_error("cannot make the demo folders in " + shown + ": " + ec.message());
-        // Written under a temporary name and renamed: a half-written settings file never exists.
-        fs::path temporary = dir / ".suite.ini.new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << demo_settings_text(dir);
-            out.close();
-            if (!out) throw std::runtime_error("cannot write the settings file in " + shown);
+        // Written whole or not at all, through an exclusive temporary file beside it.
+        try {
+            replace_file(settings, demo_settings_text(dir));
+        } catch (const FileReplacementError& e) {
+            throw std::runtime_error("cannot write the settings file in " + shown + ": " + e.what());
         }
-        fs::rename(temporary, settings, ec);
-        if (ec) throw std::runtime_error("cannot write the settings file in " + shown + ": " + ec.message());
     }
     ::setenv("KOV_SUITE_SETTINGS", settings.c_str(), 1);
     reload_suite_settings();
