@@ -9,7 +9,6 @@
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
 #include "platform/global/Globals.h"
-#include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/Date.h"
 
 #include <algorithm>
@@ -60,10 +59,10 @@ void move_into_place(const fs::path& from, const fs::path& to) {
         throw std::runtime_error("cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
 }
 
-void build_into(const fs::path& building) {
+void build_into(const fs::path& building, LogoWriter write_logo) {
     DemoCompanyScope scope(building);
     write_demo_folders(building);
-    write_demo_logo(building / DataFolderName / "LOGO.PNG");
+    write_logo(building / DataFolderName / "LOGO.PNG");
     const DayNumber now = today();
     write_demo_purchasing_setup(demo_order_count());
     write_demo_inventory_and_orders(now);
@@ -84,7 +83,7 @@ std::string demo_company_settings_text() {
     return std::string("[Company]\nDataFolder=") + DemoDataFolder + "\nCode=" + DemoCompanyCode + "\n";
 }
 
-bool build_demo_company(const fs::path& given) {
+bool build_demo_company(const fs::path& given, LogoWriter write_logo) {
     if (given.empty()) throw std::runtime_error("the demo company needs a folder");
     std::error_code ec;
     const fs::path dir = fs::absolute(given, ec);
@@ -100,7 +99,7 @@ bool build_demo_company(const fs::path& given) {
     if (ec)
         throw std::runtime_error("cannot make the demo folder " + building.string() + ": " + ec.message());
     try {
-        build_into(building);
+        build_into(building, write_logo);
         for (const char* name : InPlaceBeforeData)
             move_into_place(building / name, dir / name);
         // The data folder last: once it is there, the company is whole.
