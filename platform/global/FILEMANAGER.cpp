@@ -158,6 +158,7 @@ int FILEMANAGER::CLOSE() {
         cursor_ = Cursor{};
         saved_.clear();
         current_rid_ = 0;
+        quick_scan_ = false;
         connection_.reset();
     }
     return succeed();
@@ -450,7 +451,10 @@ void FILEMANAGER::RESTOREFILE(int id) {
     saved_.resize(static_cast<std::size_t>(id - 1));
 }
 
-std::string FILEMANAGER::SEND(std::string_view) {
+std::string FILEMANAGER::SEND(std::string_view command) {
+    const std::string c = kov::upper(kov::clip(command));
+    if (c == "QUICKSCAN=ON") quick_scan_ = true;
+    if (c == "QUICKSCAN=OFF") quick_scan_ = false;
     return {};
 }
 

@@ -35,6 +35,9 @@ void bind_cell(Statement& s, int i, const KeyCell& c) {
 struct ViewState {
     explicit ViewState(FILEMANAGER& p)
         : primary(p), decl(p.declaration()), table(file_table(p.declaration())) {}
+    ~ViewState() { close_stream(); }
+    ViewState(const ViewState&) = delete;
+    ViewState& operator=(const ViewState&) = delete;
 
     FILEMANAGER& primary;
     const FileDecl& decl;
@@ -69,6 +72,11 @@ struct ViewState {
     std::size_t pos = 0;
     bool exhausted = false;
     std::size_t page_size = FirstPage;
+    // A walk from the start to the end of a file in quick-scan mode (a report) reads through one
+    // query, kept open between records; a browse pages. Pages of an order no index serves each
+    // sorted the whole file again: a report of a million lines in such an order took
+    // thousands of sorts.
+    Statement* stream = nullptr;
 
     std::size_t order_size() const { return key >= 0 ? table.column_count(key) : order.size(); }
     std::string order_sql(std::size_t i) const {
@@ -90,7 +98,12 @@ struct ViewState {
         if (n.compare(0, prefix.size(), prefix) == 0) n = n.substr(prefix.size());
         return decl.field(n);
     }
+    void close_stream() {
+        if (stream && primary.connection()) stream->reset();
+        stream = nullptr;
+    }
     void reset_walk() {
+        close_stream();
         started = false;
         page.clear();
         pos = 0;
@@ -148,7 +161,9 @@ struct ViewState {
         }
         return true;
     }
-    int load_page() {
+    // The walk's query from where it stands, its parameters bound: `limit` rows, or all when 0.
+    // Null with `error` set when a parameter cannot be bound.
+    Statement* query(std::size_t limit, int& error) {
         Connection* c = primary.connection();
         std::string where;
         auto add = [&](const std::string& t) { where += (where.empty() ? "" : " AND ") + t; };
@@ -180,7 +195,8 @@ struct ViewState {
         sql += " ORDER BY ";
         for (std::size_t i = 0; i < n; ++i)
             sql += order_sql(i) + dir + ", ";
-        sql += "rid" + dir + " LIMIT ?";
+        sql += "rid" + dir;
+        if (limit) sql += " LIMIT ?";
 
         Statement* s = c->prepare(sql);
         int i = 1;
@@ -188,12 +204,20 @@ struct ViewState {
             for (const SqlParam& p : compiled.params)
                 bind_cell(*s, i++, param_value(p, all));
         } catch (const std::exception&) {
-            return ErrFileSystem;
+            error = ErrFileSystem;
+            return nullptr;
         }
         for (const KeyCell& cell : cells)
             bind_cell(*s, i++, cell);
         if (after) s->bind(i++, last_rid);
-        s->bind(i, static_cast<long long>(page_size));
+        if (limit) s->bind(i, static_cast<long long>(limit));
+        return s;
+    }
+    int load_page() {
+        Connection* c = primary.connection();
+        int error = 0;
+        Statement* s = query(page_size, error);
+        if (!s) return error;
         page.clear();
         pos = 0;
         Step st;
@@ -215,9 +239,44 @@ struct ViewState {
         page_size = std::min(page_size * 2, LargestPage);
         return 0;
     }
+    // One record of the open query; 1 when the query has ended.
+    int stream_next() {
+        for (;;) {
+            const Step st = stream->step();
+            if (st == Step::Failed) {
+                driver = primary.connection()->failure();
+                close_stream();
+                return driver.code;
+            }
+            if (st != Step::Row) {
+                close_stream();
+                exhausted = true;
+                return ErrRecordNotAvailable;
+            }
+            const long long rid = stream->column_int(0);
+            const unsigned char* b = stream->column_blob(2);
+            const std::size_t n = stream->column_bytes(2);
+            last.assign(b, b + n);
+            if (last.size() < decl.record_size) last.resize(decl.record_size, 0);
+            last_rid = rid;
+            started = true;
+            primary.take_record(rid, stream->column_int(1), last.data(), last.size());
+            join();
+            if (passes_residual()) return 0;
+        }
+    }
     int walk(bool fwd) {
         if (!open) return ErrFileNotOpen;
         if (int f = take_fault(decl.name, FaultOperation::Next)) return f;
+        if (stream) {
+            if (fwd) return stream_next();
+            close_stream(); // turning back: pages from the last record read
+        } else if (fwd && forward && !started && !positioned && primary.quick_scan()) {
+            int error = 0;
+            stream = query(0, error);
+            if (!stream) return error;
+            return stream_next();
+        }
         if (fwd != forward) {
             forward = fwd;
             page.clear();
