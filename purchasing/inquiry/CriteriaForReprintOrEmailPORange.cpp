@@ -128,10 +128,17 @@ protected:
     }
 
 public:
+    int TAKEEVENT() override {
+        // The SMTP code's settings record is looked at on every event of its field, first.
+        if (FIELD() != 0 && FIELD() == control("?GLO:SMTPCODE")) {
+            window().update(FIELD());
+            if (TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
+        }
+        return WindowFrame::TAKEEVENT();
+    }
+
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        // The SMTP code's settings record is looked at on every event of its field, first.
-        if (f == control("?GLO:SMTPCODE") && TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
         const int rc = WindowFrame::TAKEFIELDEVENT();
         if (EVENT() == kov::event::Selected) {
             // Entering an empty last value of a range fills it from the first.
