@@ -171,6 +171,26 @@ TEST_F(RangeRunTest, EveryFormTypeButBPrintsFormAWithPdfAndAlign) {
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
+TEST_F(RangeRunTest, AlignOpensTheAdjustmentWindowWithoutAPoAndClosesTheWindow) {
+    add_dated("00000451", "ACME", 1);
+    bool invoice_on = true, help_shown = true;
+    screen.on("CriteriaForReprintOrEmailPORange")
+        .type("?MOD:POFROM", "00000451")
+        .click("?Print")
+        .click("?Align");
+    screen.on("CriteriaForPOLaserAdjustmentsFromInq")
+        .inspect([&](Window& w) {
+            invoice_on = enabled(w, "?PrtInvoice");
+            help_shown = visible(w, "?Help");
+        })
+        .click("?Cancel");
+    CriteriaForReprintOrEmailPORange();
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    EXPECT_FALSE(invoice_on) << "the range window names no PO, even after printing one";
+    EXPECT_FALSE(help_shown);
+    EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
+}
+
 TEST_F(RangeRunTest, EmailSendsEachVendorItsOwnPdfsThenRemovesThemAndLogsTheRun) {
     ACCESS.KOVUSERS.CLEAR();
     KUSERS.UserID = "BUYER";
