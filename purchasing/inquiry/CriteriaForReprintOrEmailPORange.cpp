@@ -108,6 +108,14 @@ protected:
     }
 
     int before_open() override {
+        // The ranges and the text live while the window is open; each opening starts afresh.
+        MOD.VENDORFROM = "";
+        MOD.VENDORTO = "";
+        MOD.POFROM = "";
+        MOD.POTO = "";
+        MOD.PODATEFROM = 0;
+        MOD.PODATETO = 0;
+        MOD.BODY = "";
         MOD.ACTIONTOTAKE = "REPRINT";
         module::GLO.USESMTP = "N";
         if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
