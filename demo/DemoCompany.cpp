@@ -2,6 +2,7 @@
 
 #include "demo/DemoCompanyEntry.h"
 #include "demo/DemoCompanyFolders.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "demo/DemoCompanyLedger.h"
 #include "demo/DemoCompanyNetChange.h"
 #include "demo/DemoCompanyOrders.h"
@@ -26,9 +27,10 @@ constexpr const char* DataFolderName = "KOVT7DAT";
 constexpr const char* BuildingName = ".building";
 // What DIR may hold before the demo is built: what `suite --demo` makes first, and what an
 // interrupted build leaves. The INI files are moved in before the data folder.
-constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript};
-constexpr const char* Allowed[] = {"suite.ini",   ".suite.ini.new", "help",   "tmp",         BuildingName,
-                                   "DATADRV.INI", "CSVGL.INI",      "outbox", DemoMailScript};
+constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript, DemoSendmailScript};
+constexpr const char* Allowed[] = {"suite.ini",    ".suite.ini.new",  "help",      "tmp",
+                                   BuildingName,   "DATADRV.INI",     "CSVGL.INI", "outbox",
+                                   DemoMailScript, DemoSendmailScript};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -68,6 +70,8 @@ void build_into(const fs::path& building, LogoWriter write_logo) {
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
     write_demo_entry_extras();
+    write_demo_inquiry_orders(now);
+    write_demo_sendmail_script(building);
     write_demo_ledger(year_of(now));
     write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.

@@ -2,6 +2,7 @@
 // the data library, so what the windows and reports will find is checked record by record;
 // then the folder rules (refusal, rebuild, nothing half-built after a failure).
 #include "demo/DemoCompany.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
@@ -57,14 +58,22 @@ struct Opened {
 
 TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
     const std::pair<FILEMANAGER*, long long> expected[] = {
-        {&ACCESS.PO01POCompany, 1},     {&ACCESS.IN01COMPANY, 1},
-        {&ACCESS.IN03LOCATION, 3},      {&ACCESS.STATES, 10},
-        {&ACCESS.AP11TERMSCODE, 4},     {&ACCESS.AP02VENDOR, 6},
-        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 62},
-        {&ACCESS.PO02POITEM, 121},      {&ACCESS.PO03POHEADER, 8},
-        {&ACCESS.SMTPSETTINGS, 1},      {&ACCESS.GL04, 1},
-        {&ACCESS.PO05REQUISITIONS, 12}, {&ACCESS.IN05CLASS, 6},
-        {&ACCESS.KOVUSERS, 1},          {&ACCESS.GL02, 36},
+        {&ACCESS.PO01POCompany, 1},
+        {&ACCESS.IN01COMPANY, 1},
+        {&ACCESS.IN03LOCATION, 3},
+        {&ACCESS.STATES, 10},
+        {&ACCESS.AP11TERMSCODE, 4},
+        {&ACCESS.AP02VENDOR, 7}, // with the range run's vendor without an address
+        {&ACCESS.AP02VENDORADDRESS, 2},
+        {&ACCESS.IN02INVITEM, 62},
+        {&ACCESS.PO02POITEM, 128},
+        {&ACCESS.PO03POHEADER, 8 + 12}, // and its 12 range orders
+        {&ACCESS.SMTPSETTINGS, 1},
+        {&ACCESS.GL04, 1},
+        {&ACCESS.PO05REQUISITIONS, 12},
+        {&ACCESS.IN05CLASS, 6},
+        {&ACCESS.KOVUSERS, 1},
+        {&ACCESS.GL02, 36},
         {&ACCESS.GL13, 36 * 18},
     };
     for (auto [file, count] : expected) {
@@ -108,7 +117,10 @@ TEST_F(DemoCompanyBuilt, OrdersAreConsistentWithTheirLinesVendorsAndItems) {
         statuses.insert(status);
         APVEN.VendCode = header.VENDCODE;
         EXPECT_EQ(ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE), 0) << po;
-        EXPECT_NE(APVEN.EmailAddress.clip(), "") << po;
+        // Every vendor has an address but the one the range run is to find without.
+        if (header.VENDCODE.clip() != kov::demo::DemoQuietVendor) {
+            EXPECT_NE(APVEN.EmailAddress.clip(), "") << po;
+        }
 
         int count = 0;
         Num total = 0;
