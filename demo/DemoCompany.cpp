@@ -5,6 +5,7 @@
 #include "demo/DemoCompanyLedger.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
+#include "demo/DemoCompanyReceipts.h"
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
 #include "platform/global/Globals.h"
@@ -68,6 +69,7 @@ void build_into(const fs::path& building) {
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
     write_demo_entry_extras();
+    write_demo_receipts(now);
     write_demo_ledger(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
     GLO.CURRENTCODE = DemoFormBCompanyCode;
