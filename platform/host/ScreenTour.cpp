@@ -230,6 +230,15 @@ std::vector<TourStop> screen_tour() {
          "CriteriaForPostedJEDetail",
          {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},
           {"PRINTPREVIEW", "previewer", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrdersForClosing",
+         {{"BrowsePO03PurchaseOrdersForClosing", "receipt-browse", "?Post"},
+          {"UpdatePO03PurOrdersToClose", "receipt-form", "?FullClose"},
+          {"CriteriaForDoubleCheckAClose", "receipt-double-check", ""}}},
+        {"TAMBRILL",
+         "PurgePurchaseOrders",
+         {{"PurgePurchaseOrders", "purge-window", "?LookupPO1"},
+          {"BrowsePO03ClosedPurchaseOrders", "closed-po-lookup", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {
