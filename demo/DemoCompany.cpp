@@ -7,6 +7,7 @@
 #include "demo/DemoCompanyNetChange.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
+#include "demo/DemoCompanyReceipts.h"
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
 #include "platform/global/Globals.h"
@@ -72,6 +73,7 @@ void build_into(const fs::path& building, LogoWriter write_logo) {
     write_demo_entry_extras();
     write_demo_inquiry_orders(now);
     write_demo_sendmail_script(building);
+    write_demo_receipts(now);
     write_demo_ledger(year_of(now));
     write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.

@@ -310,6 +310,15 @@ std::vector<TourStop> screen_tour() {
          "CriteriaForRunningBalanceRpt",
          {{"CriteriaForRunningBalanceRpt", "running-balance-criteria", ""}}},
         {"VORNEX", "GLSpreadsheetInterface", {{"GLSpreadsheetInterface", "spreadsheet-interface", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrdersForClosing",
+         {{"BrowsePO03PurchaseOrdersForClosing", "receipt-browse", "?Post"},
+          {"UpdatePO03PurOrdersToClose", "receipt-form", "?FullClose"},
+          {"CriteriaForDoubleCheckAClose", "receipt-double-check", ""}}},
+        {"TAMBRILL",
+         "PurgePurchaseOrders",
+         {{"PurgePurchaseOrders", "purge-window", "?LookupPO1"},
+          {"BrowsePO03ClosedPurchaseOrders", "closed-po-lookup", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {

@@ -3,6 +3,7 @@
 // then the folder rules (refusal, rebuild, nothing half-built after a failure).
 #include "demo/DemoCompany.h"
 #include "demo/DemoCompanyInquiry.h"
+#include "demo/DemoCompanyReceipts.h"
 #include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
@@ -67,7 +68,7 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
         {&ACCESS.AP02VENDORADDRESS, 2},
         {&ACCESS.IN02INVITEM, 62},
         {&ACCESS.PO02POITEM, 128},
-        {&ACCESS.PO03POHEADER, 8 + 12}, // and its 12 range orders
+        {&ACCESS.PO03POHEADER, 8 + 12 + 7}, // the range run's 12, the receipt run's 7
         {&ACCESS.SMTPSETTINGS, 1},
         {&ACCESS.GL04, 1},
         {&ACCESS.PO05REQUISITIONS, 12},
@@ -173,6 +174,31 @@ TEST_F(DemoCompanyBuilt, OrdersAreConsistentWithTheirLinesVendorsAndItems) {
 }
 
 // Each requisition is for an item its vendor supplies at that location, at the vendor's cost.
+// Receiving a serialised item, the purge's run of closed and void orders, the audit accounts.
+TEST_F(DemoCompanyBuilt, ReceiptsAndThePurgeHaveWhatToShow) {
+    Opened headers(ACCESS.PO03POHEADER), serials(ACCESS.IN04SERIAL), company(ACCESS.IN01COMPANY);
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = demo::DemoSerialPONumber;
+    ASSERT_EQ(ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM), 0);
+    EXPECT_EQ(POH.Status.clip(), "O");
+    INSER.Location = "MAIN";
+    INSER.ItemNumber = "DRILL-18V";
+    INSER.SerialNo = demo::DemoSerialOnFile;
+    EXPECT_EQ(ACCESS.IN04SERIAL.TRYFETCH(INSER.AKLOCITEMSERIAL), 0);
+
+    std::string statuses;
+    POH.PONUMBER = demo::DemoFirstPurgePONumber;
+    ACCESS.PO03POHEADER.SET(POH.PKLOCPONUM, POH.PKLOCPONUM);
+    while (ACCESS.PO03POHEADER.TRYNEXT() == 0 && POH.LOCATION == "MAIN" &&
+           !(POH.PONUMBER > kov::Str<8>(demo::DemoLastPurgePONumber)))
+        statuses += POH.Status.clip();
+    EXPECT_EQ(statuses, "CVCOVC");
+
+    ASSERT_EQ(ACCESS.IN01COMPANY.TRYFETCHFIRST(), 0);
+    EXPECT_NE(INCO.GLAccount1.clip(), "");
+    EXPECT_NE(INCO.GLAccount2.clip(), "");
+}
+
 TEST_F(DemoCompanyBuilt, RequisitionsNameItemsTheirVendorsSupply) {
     Opened requisitions(ACCESS.PO05REQUISITIONS), poitems(ACCESS.PO02POITEM);
     int count = 0;
