@@ -43,8 +43,8 @@ class MonthColumnsReport : public activity::AccountReport {
 public:
     MonthColumnsReport(const MonthColumnsInstance& instance, module::ReportRunOptions options,
                        MonthColumnsRequest request)
-        : activity::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)) {
-        kind_ = KindOf(request_.kind);
+        : activity::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)),
+          kind_(KindOf(request_.kind)), months_(kind_) {
         first_ = request_.first_account;
         last_ = request_.last_account;
         mask_ = request_.mask;
@@ -78,7 +78,7 @@ protected:
         const int e = view_->NEXT();
         if (e != 0) return e;
         const std::string account = COA.AccountNumber.clip();
-        loaded_ = LoadMonthAmounts(account, kind_);
+        loaded_ = months_.Load(account);
         if (loaded_.error) {
             gl13_error_ = module::LastFileError(ACCESS.GL13);
             if (gl13_error_.code != loaded_.error)
@@ -165,7 +165,8 @@ protected:
 private:
     const MonthColumnsInstance& instance_;
     MonthColumnsRequest request_;
-    BalanceKind kind_ = BalanceKind::None;
+    BalanceKind kind_;
+    MonthAmountsWalk months_; // after kind_
     kov::Str<15> first_, last_, mask_;
     int fiscal_year_end_ = 0;
     std::unique_ptr<ViewClass> view_;
