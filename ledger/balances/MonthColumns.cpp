@@ -118,12 +118,12 @@ int ColumnMonth(int fiscal_year_end, int column) {
 }
 
 MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
-                                bool cumulative) {
+                                bool cumulative, bool titles) {
     MonthColumns c;
     if (fiscal_year_end < 1 || fiscal_year_end > 12) return c;
     for (int k = 1; k <= 12; ++k) {
         const int m = ColumnMonth(fiscal_year_end, k);
-        c.titles[k - 1] = activity::PostMonthTitle(m);
+        if (titles) c.titles[k - 1] = activity::PostMonthTitle(m);
         c.amounts[k - 1] = amounts[m - 1];
         c.totals[k - 1] = totals[m - 1];
         if (cumulative && k > 1) {

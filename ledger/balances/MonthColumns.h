@@ -71,8 +71,9 @@ struct MonthColumns {
     std::array<Money, 12> totals{};
 };
 // RotateMonthColumns. When F is outside 1 to 12 nothing is set: blank titles, zero columns.
+// The titles only when `titles` (they are the same for every account).
 MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
-                                bool cumulative);
+                                bool cumulative, bool titles = true);
 // The post month column k (1 to 12) shows; 0 when F is outside 1 to 12.
 int ColumnMonth(int fiscal_year_end, int column);
 

@@ -27,8 +27,10 @@ namespace {
 using activity::CsvEscapeQuotes;
 using activity::CsvTrimmed;
 
-const std::array<std::string, 12> ColumnNames{"ONE",   "TWO",   "THREE", "FOUR", "FIVE",   "SIX",
-                                              "SEVEN", "EIGHT", "NINE",  "TEN",  "ELEVEN", "TWELVE"};
+// The controls of the twelve columns, named once.
+const std::array<std::string, 12> ColumnIds{"?LOC:ONE",  "?LOC:TWO", "?LOC:THREE",  "?LOC:FOUR",
+                                            "?LOC:FIVE", "?LOC:SIX", "?LOC:SEVEN",  "?LOC:EIGHT",
+                                            "?LOC:NINE", "?LOC:TEN", "?LOC:ELEVEN", "?LOC:TWELVE"};
 
 std::string cut(std::string s, std::size_t n) {
     if (s.size() > n) s.resize(n);
@@ -130,11 +132,11 @@ protected:
         for (std::size_t m = 0; m < 12; ++m)
             totals_[m] += loaded_.amounts[m].num();
         const MonthColumns c =
-            RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative);
+            RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative, false);
         r.set_text("?COA:AccountNumber", COA.AccountNumber.clip());
         r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
         for (std::size_t k = 0; k < 12; ++k)
-            r.set_text("?LOC:" + ColumnNames[k], c.amounts[k].num().to_string(2));
+            r.set_text(ColumnIds[k], c.amounts[k].num().to_string(2));
         r.print("DETAIL");
         ++printed_;
         if (printed_ == 1) {
