@@ -29,7 +29,6 @@
 #include "platform/runtime/Picture.h"
 
 #include <hpdf.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -385,12 +384,8 @@ struct Pair {
     double ratio() const { return report.seconds / base.seconds; }
 };
 
-// Both sides keep freed memory in the heap rather than handing it back at every free: each pays
-// the same for the allocator, and neither is timed on the kernel's page bookkeeping.
-void keep_free_heap() {
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-}
-
+// Both sides keep freed memory in the heap rather than handing it back at every free
+// (kov::bench::keep_free_heap): each pays the same for the allocator.
 template <class Report, class Base>
 Pair measure(const fs::path& scratch, Report report, Base base) {
     Pair p;
@@ -398,12 +393,12 @@ Pair measure(const fs::path& scratch, Report report, Base base) {
         fs::remove_all(scratch);
         fs::create_directories(scratch);
         const Figures b = in_child([&] {
-            keep_free_heap();
+            kov::bench::keep_free_heap();
             base();
         });
         const auto [base_seconds, base_sums] = load(scratch / "base-sums");
         const Figures r = in_child([&] {
-            keep_free_heap();
+            kov::bench::keep_free_heap();
             report();
         });
         const auto [report_seconds, report_sums] = load(scratch / "sums");
