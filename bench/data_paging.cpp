@@ -5,7 +5,7 @@
 // the first read of each position and the same positions again), and the time of a streamed
 // scan of the whole file by a key through the file manager against bare SQLite stepping one
 // query over the same table in the same order and copying each record out, as the file manager
-// does; and the resident memory before and after the scans.
+// does; and the process's own resident memory before and after the scans.
 //
 // Each size is measured in a process of its own, the sizes alternating over three rounds (the
 // median counts), so neither pays for the other's warm-up. Target: the streamed scan within 1.5x
@@ -103,7 +103,9 @@ std::vector<double> measure(const std::string& folder, long count) {
             ++n;
         return std::make_pair(n, ms(Clock::now() - start));
     };
-    f[RssBefore] = static_cast<double>(rss_kb());
+    // The process's own memory: the database's pages are mapped from the file (shared with the
+    // system's file cache) and are not counted.
+    f[RssBefore] = static_cast<double>(rss_kb("RssAnon:"));
     // Both once to warm up, then alternating three times each; the best of each counts.
     bare_scan();
     our_scan();
@@ -119,7 +121,7 @@ std::vector<double> measure(const std::string& folder, long count) {
         f[Ours] = std::min(f[Ours], ours);
     }
     f[Records] = static_cast<double>(count);
-    f[RssAfter] = static_cast<double>(rss_kb());
+    f[RssAfter] = static_cast<double>(rss_kb("RssAnon:"));
     RELATE.PO03POHEADER.CLOSE();
     kov::release_thread_connections();
     return f;

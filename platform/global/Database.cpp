@@ -31,9 +31,10 @@ int error_code_for_sqlite(int extended) {
         return ErrAccessDenied;
     case SQLITE_NOMEM:
         return ErrInsufficientMemory;
-    case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return ErrInvalidDataFile;
+    // A damaged page is a failure of the driver itself (90): its own words and code say what
+    // it met, and the messages show them.
     default:
         return ErrFileSystem;
     }

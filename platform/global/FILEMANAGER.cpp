@@ -158,6 +158,7 @@ int FILEMANAGER::CLOSE() {
         walk_.cursor.from_end();
         saved_.clear();
         current_rid_ = 0;
+        quick_scan_ = false;
         connection_.reset();
     }
     return succeed();
@@ -391,7 +392,10 @@ void FILEMANAGER::RESTOREFILE(int id) {
     saved_.erase(saved_.begin() + (id - 1), saved_.end());
 }
 
-std::string FILEMANAGER::SEND(std::string_view) {
+std::string FILEMANAGER::SEND(std::string_view command) {
+    const std::string c = kov::upper(kov::clip(command));
+    if (c == "QUICKSCAN=ON") quick_scan_ = true;
+    if (c == "QUICKSCAN=OFF") quick_scan_ = false;
     return {};
 }
 

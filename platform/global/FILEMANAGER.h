@@ -92,8 +92,11 @@ public:
     int SAVEFILE();
     void RESTOREFILE(int id);
 
-    // Driver commands ("QUICKSCAN=on"): accepted, nothing to do on this driver.
+    // Driver commands: "QUICKSCAN=on" says the file is about to be read from end to end (a
+    // report), "QUICKSCAN=off" that this is over; a view walking the file forward from its start
+    // meanwhile reads it in one query instead of page by page. Others are accepted and ignored.
     std::string SEND(std::string_view command);
+    bool quick_scan() const { return quick_scan_; }
 
     // Cross-process lock of the whole file; 0, or 32 when another holder kept it `seconds`.
     int LOCK(int seconds = 0);
@@ -167,6 +170,7 @@ private:
     void* buffer_;
     ERRORCLASS* errors_ = nullptr;
     int opens_ = 0;
+    bool quick_scan_ = false;
     std::shared_ptr<kov::Connection> connection_;
     std::unique_ptr<kov::FileLock> lock_;
     std::unique_ptr<kov::FlatFile> flat_;
