@@ -2,9 +2,12 @@
 
 #include "demo/DemoCompanyEntry.h"
 #include "demo/DemoCompanyFolders.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "demo/DemoCompanyLedger.h"
+#include "demo/DemoCompanyNetChange.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
+#include "demo/DemoCompanyReceipts.h"
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
 #include "platform/global/Globals.h"
@@ -25,9 +28,10 @@ constexpr const char* DataFolderName = "KOVT7DAT";
 constexpr const char* BuildingName = ".building";
 // What DIR may hold before the demo is built: what `suite --demo` makes first, and what an
 // interrupted build leaves. The INI files are moved in before the data folder.
-constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript};
-constexpr const char* Allowed[] = {"suite.ini",   ".suite.ini.new", "help",   "tmp",         BuildingName,
-                                   "DATADRV.INI", "CSVGL.INI",      "outbox", DemoMailScript};
+constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript, DemoSendmailScript};
+constexpr const char* Allowed[] = {"suite.ini",    ".suite.ini.new",  "help",      "tmp",
+                                   BuildingName,   "DATADRV.INI",     "CSVGL.INI", "outbox",
+                                   DemoMailScript, DemoSendmailScript};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -67,7 +71,11 @@ void build_into(const fs::path& building, LogoWriter write_logo) {
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
     write_demo_entry_extras();
+    write_demo_inquiry_orders(now);
+    write_demo_sendmail_script(building);
+    write_demo_receipts(now);
     write_demo_ledger(year_of(now));
+    write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
     GLO.CURRENTCODE = DemoFormBCompanyCode;
     write_demo_purchasing_setup(demo_order_count(), DemoFormBCompany);

@@ -36,6 +36,8 @@ protected:
         s.close_button = "?Cancel";
         s.sheet = "?Sheet";
         s.menu_level = true;
+        // OK, Cancel and Help keep their keys; the look-up and file buttons stay in the order.
+        s.navigable_buttons = {"?LookupFrom", "?LookupTo", "?FileButton"};
         return s;
     }
 
@@ -93,7 +95,7 @@ private:
         UPDATE();
         const std::string chosen = Select.ASK(true);
         if (chosen.empty()) return;
-        if (chosen.size() > kov::Str<50>::size()) {
+        if (kov::clip(chosen).size() > kov::Str<50>::size()) {
             kov::MESSAGE("The file name is longer than 50 characters.", "Invalid Entry",
                          kov::MessageIcon::Information);
             return;

@@ -3,6 +3,7 @@
 #include "demo/DemoCompany.h"
 #include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/FileReplacement.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "platform/runtime/Settings.h"
 
 #include <cerrno>
@@ -31,12 +32,12 @@ std::string demo_settings_text(const fs::path& dir) {
            "Temp=tmp\n"
            "[Mail]\n"
            "; Messages go to the demo's outbox/ folder; Compose=xdg-email hands them to the desktop's\n"
-           "; mail client instead.\n"
+           "; mail client instead, and Sendmail=/usr/sbin/sendmail sends what the range run mails.\n"
            "Compose=" +
            (dir / demo::DemoMailScript).string() +
            "\n"
-           "Sendmail=/usr/sbin/sendmail\n" +
-           demo::demo_company_settings_text();
+           "Sendmail=" +
+           (dir / demo::DemoSendmailScript).string() + "\n" + demo::demo_company_settings_text();
 }
 
 namespace {

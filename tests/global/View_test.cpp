@@ -123,6 +123,47 @@ TEST_F(ViewTest, TheOpenOrdersFilterUsesItsPartialIndexAndFollowsBoundVariables)
     EXPECT_EQ(read_all(w), "05 11 17 ");
 }
 
+TEST_F(ViewTest, TheNotClosedOrVoidFilterUsesItsExcludingIndexOnEachReceiptOrder) {
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "10000061"; // a status outside every set still passes "not C and not V"
+    ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    const struct {
+        const Key* key;
+        const char* index;
+    } orders[] = {{&POH.AKPONUM, "p_RCPTBYPONUM = 1"},
+                  {&POH.AKVENDLOCPONUM, "p_RCPTBYVENDOR = 1"},
+                  {&POH.AKDATELOCPONUM, "p_RCPTBYDATE = 1"}};
+    for (const auto& o : orders) {
+        std::string results[2];
+        for (int per_record = 0; per_record < 2; ++per_record) {
+            ViewClass v(ACCESS.PO03POHEADER);
+            v.SETORDER(*o.key);
+            v.SETSQLFILTERS(per_record == 0);
+            ASSERT_EQ(v.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')"), 0);
+            ASSERT_EQ(v.OPEN(), 0);
+            if (per_record == 0) {
+                EXPECT_NE(v.sql_where().find(o.index), std::string::npos) << v.sql_where();
+            }
+            results[per_record] = read_all(v);
+        }
+        EXPECT_EQ(results[0], results[1]) << o.index;
+        EXPECT_NE(results[0].find("61 "), std::string::npos) << o.index;
+        EXPECT_EQ(results[0].find("04 "), std::string::npos) << o.index;
+    }
+    // A header that closes leaves the index; one that is reopened comes back.
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "10000061";
+    ASSERT_EQ(ACCESS.PO03POHEADER.FETCH(POH.PKLOCPONUM), 0);
+    POH.Status = "C";
+    ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')"), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v).find("61 "), std::string::npos);
+}
+
 TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
     ViewClass v(ACCESS.PO03POHEADER);
     v.SETORDER(POH.PKLOCPONUM);
@@ -187,6 +228,58 @@ TEST_F(ViewTest, OpenFailsForAnInjectedFaultABadFilterOrAnUnboundName) {
     while (v.NEXT() == 0)
         ++n;
     EXPECT_EQ(n, 60);
+}
+
+// A file in quick-scan mode (a report reading it from end to end) is walked through one query
+// held open: the same records in the same order as the paged walk, also when the walk turns back
+// and after a failed read.
+TEST_F(ViewTest, AQuickScanWalkReadsWhatThePagedWalkReads) {
+    struct Case {
+        const char* order; // "" for the key AKPONUM
+        const char* filter;
+        bool join;
+    } cases[] = {
+        {"-POH:DATE, -POH:PONUMBER", "", false},
+        {"", "POH:Status = 'N' OR POH:Status = 'O'", false},
+        {"POH:VENDCODE, POH:PONUMBER", "UPPER(POH:VENDCODE) = 'ACME'", false},
+        {"POH:DATE, POH:PONUMBER", "POD:LINE = 1", true},
+    };
+    auto walk = [&](const Case& c, bool quick, int turn_after) {
+        ACCESS.PO03POHEADER.SEND(quick ? "QUICKSCAN=on" : "QUICKSCAN=off");
+        ViewClass v(ACCESS.PO03POHEADER);
+        if (*c.order)
+            EXPECT_EQ(v.SETORDER(c.order), 0);
+        else
+            v.SETORDER(POH.AKPONUM);
+        if (c.join) v.JOIN(ACCESS.PO04PODetail, POD.PKLOCPOLINE, {"POH:LOCATION", "POH:PONUMBER"});
+        EXPECT_EQ(v.SETFILTER(c.filter), 0);
+        EXPECT_EQ(v.OPEN(), 0);
+        std::string seen;
+        for (int i = 0; i < turn_after && v.NEXT() == 0; ++i)
+            seen += POH.PONUMBER.clip().substr(6) + " ";
+        seen += "| " + read_all(v, turn_after == 1000) + "| " + read_all(v);
+        v.CLOSE();
+        ACCESS.PO03POHEADER.SEND("QUICKSCAN=off");
+        return seen;
+    };
+    for (const Case& c : cases)
+        for (int turn_after : {1000, 5}) {
+            const std::string paged = walk(c, false, turn_after);
+            EXPECT_GT(paged.size(), 10u) << c.order << " " << c.filter;
+            EXPECT_EQ(walk(c, true, turn_after), paged) << c.order << " " << c.filter << " " << turn_after;
+        }
+
+    // A read that fails ends the walk with its code; the next starts again from the start.
+    ACCESS.PO03POHEADER.SEND("QUICKSCAN=on");
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.OPEN(), 0);
+    ASSERT_EQ(v.NEXT(), 0);
+    inject_fault("PO03POHEADER", FaultOperation::Next, ErrFileSystem);
+    EXPECT_EQ(v.NEXT(), ErrFileSystem);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v).size(), 60u * 3);
+    ACCESS.PO03POHEADER.SEND("QUICKSCAN=off");
 }
 
 } // namespace
