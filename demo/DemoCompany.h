@@ -16,18 +16,12 @@
 //   CSVGL.INI                  where the ledger reports write their CSV files
 #pragma once
 
+#include "demo/DemoCompanyNames.h"
+
 #include <filesystem>
 #include <string>
 
 namespace kov::demo {
-
-// The demo's data folder and company code, as the system writes them (GLO.DATADRV,
-// GLO.CURRENTCODE).
-inline constexpr const char* DemoDataFolder = "K:\\KOVT7DAT\\";
-inline constexpr const char* DemoCompanyCode = "01";
-// The demo's stand-in for a desktop mail client ([Mail] Compose of its settings): each message the
-// suite hands over goes into a folder of its own under DIR/outbox/, with its attachments.
-inline constexpr const char* DemoMailScript = "outbox-mail";
 
 // The [Company] section of the demo's suite.ini: the data folder and company the suite opens on.
 std::string demo_company_settings_text();

@@ -1,6 +1,6 @@
 #include "demo/DemoCompanyFolders.h"
 
-#include "demo/DemoCompany.h"
+#include "demo/DemoCompanyNames.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "demo/DemoCompanyScope.h"
 
-#include "demo/DemoCompany.h"
+#include "demo/DemoCompanyNames.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Settings.h"

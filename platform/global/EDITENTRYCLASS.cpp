@@ -1,13 +1,8 @@
 #include "platform/global/EDITENTRYCLASS.h"
 
-#include "platform/global/INVOICECLASS.h"
 #include "platform/runtime/Window.h"
 
 namespace SBRW {
-
-kov::Window* EDITENTRYCLASS::window() const {
-    return OWNER ? OWNER->window() : nullptr;
-}
 
 void EDITENTRYCLASS::INIT() {
     kov::Window* w = window();

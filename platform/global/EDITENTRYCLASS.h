@@ -59,10 +59,15 @@ public:
     // The lookup: 0 when a value was chosen (it is in the variable), 5 to stay on the entry.
     virtual int TAKELOOKUP() { return 5; }
 
+    // The window the owner works in, handed on by the owner when it joins a window or leaves
+    // it and when it adds this editor (null while it has none).
+    void set_window(kov::Window* window) { window_ = window; }
+
 protected:
-    kov::Window* window() const;
+    kov::Window* window() const { return window_; }
 
 private:
+    kov::Window* window_ = nullptr;
     bool active_ = false;
     bool declared_always_accept_ = false;
 };

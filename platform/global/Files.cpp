@@ -1,5 +1,6 @@
 #include "platform/global/Files.h"
 
+#include "platform/global/ManagerLookup.h"
 #include "platform/runtime/Str.h"
 
 #include <utility>
@@ -41,4 +42,12 @@ RELATESET::RELATESET() : KOV_DATA_FILES(KOV_RELATE_INIT) end_of_list_(0) {}
 
 RELATIONMANAGER* RELATESET::find(std::string_view name) {
     return find_member<RELATESET, RELATIONMANAGER>(*this, name, {KOV_DATA_FILES(KOV_RELATE_ENTRY)});
+}
+
+FILEMANAGER* kov::file_manager(std::string_view name) {
+    return ACCESS.find(name);
+}
+
+RELATIONMANAGER* kov::relation_manager(std::string_view name) {
+    return RELATE.find(name);
 }

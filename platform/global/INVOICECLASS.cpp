@@ -83,6 +83,8 @@ INVOICECLASS::~INVOICECLASS() {
 void INVOICECLASS::INIT(WINDOWMANAGER& manager, int list, RELATIONMANAGER& child, const kov::Key& order) {
     manager_ = &manager;
     window_ = &manager.window();
+    for (SBRW::EDITENTRYCLASS* e : editors_)
+        e->set_window(window_);
     relation_ = &child;
     child_ = &child.file();
     order_ = order;
@@ -101,6 +103,8 @@ void INVOICECLASS::KILL() {
         edit_row_ = 0;
     }
     if (window_->exists(list_)) window_->bind_rows(list_, nullptr);
+    for (SBRW::EDITENTRYCLASS* e : editors_)
+        e->set_window(nullptr);
     window_ = nullptr;
 }
 
@@ -137,6 +141,7 @@ void INVOICECLASS::ADDFIELD(const kov::FieldRef& source) {
 
 void INVOICECLASS::ADDEDITCONTROL(SBRW::EDITENTRYCLASS& editor, int column, int control, int lookup) {
     editor.OWNER = this;
+    editor.set_window(window_);
     editor.COLUMN = column;
     editor.FEQ = control;
     if (column >= 1 && column <= static_cast<int>(columns_.size()))

@@ -3,7 +3,7 @@
 #include "platform/global/Database.h"
 #include "platform/global/ERRORCLASS.h"
 #include "platform/global/FileTable.h"
-#include "platform/global/Files.h"
+#include "platform/global/ManagerLookup.h"
 #include "platform/runtime/ErrorCodes.h"
 
 #include <cstring>
@@ -15,7 +15,7 @@ int RELATIONMANAGER::OPEN() {
     int e = file_.OPEN();
     if (e || !open_related_) return e;
     for (const RelationDecl& r : relations_of(file_.name()))
-        if (RELATIONMANAGER* child = RELATE.find(r.child)) {
+        if (RELATIONMANAGER* child = relation_manager(r.child)) {
             child->SETOPENRELATED(true);
             child->OPEN(); // a dependant that cannot open reports itself; the parent stays open
         }
@@ -26,7 +26,7 @@ int RELATIONMANAGER::OPEN() {
 int RELATIONMANAGER::CLOSE() {
     if (related_opens_ > 0) {
         for (const RelationDecl& r : relations_of(file_.name()))
-            if (RELATIONMANAGER* child = RELATE.find(r.child)) child->CLOSE();
+            if (RELATIONMANAGER* child = relation_manager(r.child)) child->CLOSE();
         --related_opens_;
     }
     return file_.CLOSE();
@@ -35,7 +35,7 @@ int RELATIONMANAGER::CLOSE() {
 // Deletes the dependants of the record in `parent`'s buffer, then that record.
 int RELATIONMANAGER::delete_tree(FILEMANAGER& parent) {
     for (const RelationDecl& r : relations_of(parent.name())) {
-        FILEMANAGER* child = ACCESS.find(r.child);
+        FILEMANAGER* child = file_manager(r.child);
         if (!child) continue;
         if (int e = child->USEFILE()) return e;
         const FileDecl& cd = child->declaration();

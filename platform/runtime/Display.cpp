@@ -1,7 +1,6 @@
 #include "platform/runtime/Display.h"
 
 #include "platform/runtime/Threads.h"
-#include "platform/runtime/Window.h"
 
 #include <atomic>
 

@@ -21,6 +21,10 @@ int START(std::function<void(std::string)> procedure, std::size_t stack_hint, st
 
 // The calling thread's number: 1 for the first thread that asks, then as START gave them.
 int THREAD();
+// For START: the number of a thread about to be started (the starting thread is numbered
+// first), and the started thread taking that number as its own when it begins.
+int number_next_thread();
+void adopt_thread_number(int number);
 
 // Waits until every thread START began has ended (tests and the host's exit), with the
 // procedure lock released meanwhile.
