@@ -45,6 +45,11 @@ struct ViewState {
 
     int key = -1;                 // order by a key, or by `order` when -1
     std::vector<OrderPart> order; // ad-hoc order
+    // The leading parts of an ad-hoc order that a key's leading columns hold as they are (the
+    // same fields, ascending, the key not blind to case): those parts are read from the key's
+    // columns, so the database walks that key's index instead of sorting the whole file.
+    int order_key = -1;
+    std::size_t order_key_parts = 0;
     std::vector<Expr> ranges;
     std::optional<Expr> filter;
     Bindings user;
@@ -81,6 +86,7 @@ struct ViewState {
     std::size_t order_size() const { return key >= 0 ? table.column_count(key) : order.size(); }
     std::string order_sql(std::size_t i) const {
         if (key >= 0) return table.column(key, i);
+        if (order_key >= 0 && i < order_key_parts) return table.column(order_key, i);
         std::string f = field_sql(*order[i].field);
         return order[i].descending ? "kov_invert(" + f + ")" : f;
     }
@@ -328,6 +334,20 @@ int ViewClass::SETORDER(std::string_view fields) {
         start = end + 1;
     }
     state_->key = -1;
+    state_->order_key = -1;
+    state_->order_key_parts = 0;
+    for (std::size_t k = 0; k < state_->decl.keys.size(); ++k) {
+        const KeyDecl& key = state_->decl.keys[k];
+        if (key.nocase) continue;
+        std::size_t n = 0;
+        while (n < parts.size() && n < key.parts.size() && !parts[n].descending && !key.parts[n].descending &&
+               upper(key.parts[n].field) == upper(parts[n].field->name))
+            ++n;
+        if (n > state_->order_key_parts) {
+            state_->order_key = static_cast<int>(k);
+            state_->order_key_parts = n;
+        }
+    }
     state_->order = std::move(parts);
     state_->reset_walk();
     return 0;

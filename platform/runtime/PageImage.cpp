@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -294,17 +295,26 @@ PageImage PageImage::load(const std::filesystem::path& entry) {
     std::size_t offset = 0, length = 0;
     const bool spooled = spool_place(entry.native(), spool, offset, length);
     const std::filesystem::path file = spooled ? std::filesystem::path(spool) : entry;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
     std::string data;
     if (spooled) {
-        // One page of a spool: its bytes at its place.
+        // One page of a spool: its bytes at its place, in one read.
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
         data.resize(length);
-        const bool read = std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0 &&
-                          std::fread(data.data(), 1, length, f) == length;
-        std::fclose(f);
-        if (!read) throw std::runtime_error("page image " + entry.string() + " is cut short");
+        std::size_t got = 0;
+        while (got < length) {
+            const ssize_t n = ::pread(fd, data.data() + got, length - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        if (got != length) throw std::runtime_error("page image " + entry.string() + " is cut short");
     } else {
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f)
+            throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
         // Read whole, in one piece when the file says how long it is.
         if (std::fseek(f, 0, SEEK_END) == 0) {
             const long size = std::ftell(f);
