@@ -182,7 +182,8 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
     case ControlKind::Text: {
         PageText t;
         t.font = c.font.value_or(decl_.font);
-        t.text = std::string(clip_trailing(text_of(c)));
+        t.text = text_of(c);
+        t.text.resize(clip_trailing(t.text).size());
         if (t.text.empty()) break; // a blank field draws nothing
         t.x = x, t.y = y;
         t.w = c.w > 0 ? c.w : FontMetrics::text_width(t.font, t.text);
