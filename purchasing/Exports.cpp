@@ -9,10 +9,14 @@
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
+#include "purchasing/entry/generation/ViewtheItemQueue.h"
 #include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
 #include "purchasing/inquiry/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
+#include "purchasing/inquiry/EmailPurOrderConfirmationsWindow.h"
+#include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "purchasing/inquiry/PrintPurOrdersToPurge.h"
 #include "purchasing/inquiry/PurgePurchaseOrders.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
@@ -40,10 +44,19 @@ const std::array entries{
     kov::exported("VOIDTHEPO03PURCHASEORDER", &entry::VOIDTHEPO03PURCHASEORDER),
     kov::exported("CriteriaForGeneratingPOFromReq", &entry::CriteriaForGeneratingPOFromReq),
     kov::exported("CriteriaForPrintingGeneratedPOs", &entry::CriteriaForPrintingGeneratedPOs),
+    kov::exported("ViewtheItemQueue", &entry::ViewtheItemQueue),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     kov::exported("BrowsePO03PurchaseOrdersForInquiry", &inquiry::BrowsePO03PurchaseOrdersForInquiry),
     kov::exported("UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry),
     kov::exported("UpdatePO04DetailFormInquiry", &inquiry::UpdatePO04DetailFormInquiry),
+    kov::exported("CriteriaForPrintingPOfromInquiryEmail", &inquiry::CriteriaForPrintingPOfromInquiryEmail),
+    kov::exported("CriteriaForPrintingPOfromInquiry", &inquiry::CriteriaForPrintingPOfromInquiry),
+    kov::exported("PrintPOFormALaserReportFromInquiry", &inquiry::PrintPOFormALaserReportFromInquiry),
+    kov::exported("PrintPOFormBReportFromInquiry", &inquiry::PrintPOFormBReportFromInquiry),
+    kov::exported("PrintPOFormALaserMASKReportFromInq", &inquiry::PrintPOFormALaserMASKReportFromInq),
+    kov::exported("CriteriaForPOLaserAdjustmentsFromInq", &inquiry::CriteriaForPOLaserAdjustmentsFromInq),
+    kov::exported("CriteriaForReprintOrEmailPORange", &inquiry::CriteriaForReprintOrEmailPORange),
+    kov::exported("EmailPurOrderConfirmationsWindow", &inquiry::EmailPurOrderConfirmationsWindow),
     kov::exported("PrintPOFormALaserReport", &entry::PrintPOFormALaserReport),
     kov::exported("PrintPOFormALaserMASKReport", &entry::PrintPOFormALaserMASKReport),
     kov::exported("PrintPOFormBReport", &entry::PrintPOFormBReport),

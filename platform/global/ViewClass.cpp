@@ -4,24 +4,20 @@
 #include "platform/global/FaultInjection.h"
 #include "platform/global/FileTable.h"
 #include "platform/global/FilterSql.h"
+#include "platform/global/KeysetCursor.h"
 #include "platform/runtime/ErrorCodes.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace kov;
 
 namespace {
 constexpr std::size_t FirstPage = 32;
-constexpr std::size_t LargestPage = 512;
 
 struct OrderPart {
     const FieldDecl* field;
     bool descending;
-};
-
-struct Row {
-    long long rid = 0, version = 0;
-    std::vector<unsigned char> bytes;
 };
 
 void bind_cell(Statement& s, int i, const KeyCell& c) {
@@ -34,7 +30,7 @@ void bind_cell(Statement& s, int i, const KeyCell& c) {
 
 struct ViewState {
     explicit ViewState(FILEMANAGER& p)
-        : primary(p), decl(p.declaration()), table(file_table(p.declaration())) {}
+        : primary(p), decl(p.declaration()), table(file_table(p.declaration())), cursor(table) {}
     ~ViewState() { close_stream(); }
     ViewState(const ViewState&) = delete;
     ViewState& operator=(const ViewState&) = delete;
@@ -45,11 +41,6 @@ struct ViewState {
 
     int key = -1;                 // order by a key, or by `order` when -1
     std::vector<OrderPart> order; // ad-hoc order
-    // The leading parts of an ad-hoc order that a key's leading columns hold as they are (the
-    // same fields, ascending, the key not blind to case): those parts are read from the key's
-    // columns, so the database walks that key's index instead of sorting the whole file.
-    int order_key = -1;
-    std::size_t order_key_parts = 0;
     std::vector<Expr> ranges;
     std::optional<Expr> filter;
     Bindings user;
@@ -66,37 +57,60 @@ struct ViewState {
     int partial = -1;
 
     // walk
-    bool started = false;
-    bool forward = true;
-    std::vector<unsigned char> last;
-    long long last_rid = 0;
+    KeysetCursor cursor;
+    std::size_t first_rows = FirstPage;
+    bool unbound = false; // the last read could not bind the filter's variables
     bool positioned = false;
-    std::size_t position_parts = 0;
-    std::vector<unsigned char> position;
-    std::vector<Row> page;
-    std::size_t pos = 0;
-    bool exhausted = false;
-    std::size_t page_size = FirstPage;
+
+    // The order's columns and the condition's SQL, as the cursor has them.
+    std::vector<std::string> order_sql;
+    std::string where_sql;
+
     // A walk from the start to the end of a file in quick-scan mode (a report) reads through one
     // query, kept open between records; a browse pages. Pages of an order no index serves each
-    // sorted the whole file again: a report of a million lines in such an order took
-    // thousands of sorts.
+    // sorted the whole file again: a report of a million lines in such an order took thousands
+    // of sorts.
     Statement* stream = nullptr;
+    bool streamed = false; // the walk read through its query: the cursor goes on from its end
+    std::vector<unsigned char> last;
+    long long last_rid = 0;
 
-    std::size_t order_size() const { return key >= 0 ? table.column_count(key) : order.size(); }
-    std::string order_sql(std::size_t i) const {
-        if (key >= 0) return table.column(key, i);
-        if (order_key >= 0 && i < order_key_parts) return table.column(order_key, i);
-        std::string f = field_sql(*order[i].field);
-        return order[i].descending ? "kov_invert(" + f + ")" : f;
+    void close_stream() {
+        if (stream && primary.connection()) stream->reset();
+        stream = nullptr;
     }
-    std::vector<KeyCell> order_cells(const void* record, std::size_t parts) const {
-        if (key >= 0) return table.key_cells(key, record, parts);
-        std::vector<KeyCell> cells;
-        std::size_t n = parts == 0 || parts > order.size() ? order.size() : parts;
-        for (std::size_t i = 0; i < n; ++i)
-            cells.push_back(FileTable::field_cell(*order[i].field, record, false, order[i].descending));
-        return cells;
+
+    // The cursor's order, as SETORDER chose it.
+    // An ad-hoc order's leading parts that a key's leading columns hold as they are (the same
+    // fields, ascending, the key not blind to case) are read from the key's columns, so the
+    // database walks that key's index instead of sorting the whole file.
+    void set_order() {
+        order_sql.clear();
+        if (key >= 0) {
+            cursor.order_by_key(key);
+            for (std::size_t i = 0; i < table.column_count(key); ++i)
+                order_sql.push_back(table.column(key, i));
+            return;
+        }
+        int led_by = -1;
+        std::size_t led_parts = 0;
+        for (std::size_t k = 0; k < decl.keys.size(); ++k) {
+            const KeyDecl& kd = decl.keys[k];
+            if (kd.nocase) continue;
+            std::size_t n = 0;
+            while (n < order.size() && n < kd.parts.size() && !order[n].descending &&
+                   !kd.parts[n].descending && upper(kd.parts[n].field) == upper(order[n].field->name))
+                ++n;
+            if (n > led_parts) led_by = static_cast<int>(k), led_parts = n;
+        }
+        std::vector<OrderColumn> columns;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            OrderColumn c = KeysetCursor::field_column(*order[i].field, order[i].descending);
+            if (i < led_parts) c.sql = table.column(led_by, i);
+            order_sql.push_back(c.sql);
+            columns.push_back(std::move(c));
+        }
+        cursor.order_by(std::move(columns));
     }
     const FieldDecl* field_named(std::string_view name) const {
         std::string n = upper(name);
@@ -104,17 +118,11 @@ struct ViewState {
         if (n.compare(0, prefix.size(), prefix) == 0) n = n.substr(prefix.size());
         return decl.field(n);
     }
-    void close_stream() {
-        if (stream && primary.connection()) stream->reset();
-        stream = nullptr;
-    }
     void reset_walk() {
         close_stream();
-        started = false;
-        page.clear();
-        pos = 0;
-        exhausted = false;
-        page_size = FirstPage;
+        streamed = positioned = false;
+        cursor.from_end();
+        cursor.first_page(first_rows);
     }
     void rebind() {
         all = user;
@@ -167,85 +175,44 @@ struct ViewState {
         }
         return true;
     }
-    // The walk's query from where it stands, its parameters bound: `limit` rows, or all when 0.
-    // Null with `error` set when a parameter cannot be bound.
-    Statement* query(std::size_t limit, int& error) {
-        Connection* c = primary.connection();
+    // The condition every page's query carries: the partial index's flag and the filter's SQL,
+    // its parameters read from the bound variables at each page.
+    void set_condition() {
         std::string where;
-        auto add = [&](const std::string& t) { where += (where.empty() ? "" : " AND ") + t; };
-        if (partial >= 0) add("p_" + decl.partial_indexes[static_cast<std::size_t>(partial)].name + " = 1");
-        if (!compiled.sql.empty()) add(compiled.sql);
-        std::size_t n = order_size();
-        std::vector<KeyCell> cells;
-        bool after = started;
-        if (started) {
-            cells = order_cells(last.data(), 0);
-            std::string cols, marks;
-            for (std::size_t i = 0; i < n; ++i) {
-                cols += order_sql(i) + ", ";
-                marks += "?, ";
-            }
-            add("(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + "?)");
-        } else if (positioned && n > 0) {
-            cells = order_cells(position.data(), position_parts);
-            std::string cols, marks;
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                cols += (i ? ", " : "") + order_sql(i);
-                marks += i ? ", ?" : "?";
-            }
-            add("(" + cols + ") " + (forward ? ">=" : "<=") + " (" + marks + ")");
-        }
-        std::string dir = forward ? "" : " DESC";
-        std::string sql = "SELECT rid, ver, rec FROM " + table.table();
-        if (!where.empty()) sql += " WHERE " + where;
-        sql += " ORDER BY ";
-        for (std::size_t i = 0; i < n; ++i)
-            sql += order_sql(i) + dir + ", ";
-        sql += "rid" + dir;
-        if (limit) sql += " LIMIT ?";
-
-        Statement* s = c->prepare(sql);
-        int i = 1;
+        if (partial >= 0)
+            where = "p_" + decl.partial_indexes[static_cast<std::size_t>(partial)].name + " = 1";
+        if (!compiled.sql.empty()) where += (where.empty() ? "" : " AND ") + compiled.sql;
+        KeysetCursor::Binder binder;
+        if (!compiled.params.empty()) binder = [this](Statement& s, int i) { return bind_params(s, i); };
+        where_sql = where;
+        cursor.where(std::move(where), std::move(binder));
+    }
+    int bind_params(Statement& s, int i) {
         try {
             for (const SqlParam& p : compiled.params)
-                bind_cell(*s, i++, param_value(p, all));
+                bind_cell(s, i++, param_value(p, all));
         } catch (const std::exception&) {
-            error = ErrFileSystem;
-            return nullptr;
+            unbound = true; // a variable no longer bound: no driver failure behind it
+            return -1;
         }
-        for (const KeyCell& cell : cells)
-            bind_cell(*s, i++, cell);
-        if (after) s->bind(i++, last_rid);
-        if (limit) s->bind(i, static_cast<long long>(limit));
-        return s;
+        return i;
     }
-    int load_page() {
-        Connection* c = primary.connection();
-        int error = 0;
-        Statement* s = query(page_size, error);
-        if (!s) return error;
-        page.clear();
-        pos = 0;
-        Step st;
-        while ((st = s->step()) == Step::Row) {
-            Row r;
-            r.rid = s->column_int(0);
-            r.version = s->column_int(1);
-            const unsigned char* b = s->column_blob(2);
-            r.bytes.assign(b, b + s->column_bytes(2));
-            if (r.bytes.size() < decl.record_size) r.bytes.resize(decl.record_size, 0);
-            page.push_back(std::move(r));
-        }
-        s->reset();
-        if (st == Step::Failed) {
-            driver = c->failure();
-            return driver.code;
-        }
-        exhausted = page.size() < page_size;
-        page_size = std::min(page_size * 2, LargestPage);
+    // Opens the query of the whole walk; 0 or the error code.
+    int open_stream() {
+        std::string sql = "SELECT rid, ver, rec FROM " + table.table();
+        if (!where_sql.empty()) sql += " WHERE " + where_sql;
+        sql += " ORDER BY ";
+        for (const std::string& c : order_sql)
+            sql += c + ", ";
+        sql += "rid";
+        unbound = false;
+        Statement* s = primary.connection()->prepare(sql);
+        if (bind_params(*s, 1) < 0) return ErrFileSystem;
+        stream = s;
         return 0;
     }
-    // One record of the open query; 1 when the query has ended.
+    // The next record of the open query that passes; at its end the cursor takes over after the
+    // last record read.
     int stream_next() {
         for (;;) {
             const Step st = stream->step();
@@ -256,17 +223,15 @@ struct ViewState {
             }
             if (st != Step::Row) {
                 close_stream();
-                exhausted = true;
+                streamed = true;
+                if (!last.empty()) cursor.after(last.data(), last_rid);
                 return ErrRecordNotAvailable;
             }
-            const long long rid = stream->column_int(0);
+            last_rid = stream->column_int(0);
             const unsigned char* b = stream->column_blob(2);
-            const std::size_t n = stream->column_bytes(2);
-            last.assign(b, b + n);
+            last.assign(b, b + stream->column_bytes(2));
             if (last.size() < decl.record_size) last.resize(decl.record_size, 0);
-            last_rid = rid;
-            started = true;
-            primary.take_record(rid, stream->column_int(1), last.data(), last.size());
+            primary.take_record(last_rid, stream->column_int(1), last.data(), last.size());
             join();
             if (passes_residual()) return 0;
         }
@@ -276,31 +241,22 @@ struct ViewState {
         if (int f = take_fault(decl.name, FaultOperation::Next)) return f;
         if (stream) {
             if (fwd) return stream_next();
-            close_stream(); // turning back: pages from the last record read
-        } else if (fwd && forward && !started && !positioned && primary.quick_scan()) {
-            int error = 0;
-            stream = query(0, error);
-            if (!stream) return error;
+            close_stream(); // turning back: the cursor goes on from the last record read
+            streamed = true;
+            cursor.after(last.data(), last_rid);
+        } else if (fwd && !streamed && !positioned && !cursor.started() && primary.quick_scan()) {
+            last.clear();
+            if (int e = open_stream()) return e;
             return stream_next();
         }
-        if (fwd != forward) {
-            forward = fwd;
-            page.clear();
-            pos = 0;
-            exhausted = false;
-            page_size = FirstPage;
-        }
+        CursorRow r;
         for (;;) {
-            if (pos >= page.size()) {
-                if (exhausted) return ErrRecordNotAvailable;
-                if (int e = load_page()) return e;
-                if (page.empty()) return ErrRecordNotAvailable;
+            unbound = false;
+            if (int e = cursor.next(*primary.connection(), fwd, r)) {
+                if (e != ErrRecordNotAvailable && !unbound) driver = primary.connection()->failure();
+                return e;
             }
-            Row& r = page[pos++];
-            last = r.bytes;
-            last_rid = r.rid;
-            started = true;
-            primary.take_record(r.rid, r.version, r.bytes.data(), r.bytes.size());
+            primary.take_record(r.rid, r.version, r.bytes, r.size);
             join();
             if (passes_residual()) return 0;
         }
@@ -313,6 +269,7 @@ ViewClass::~ViewClass() = default;
 void ViewClass::SETORDER(const Key& key) {
     state_->key = state_->decl.key_index(key.name);
     state_->order.clear();
+    state_->set_order();
     state_->reset_walk();
 }
 
@@ -334,21 +291,8 @@ int ViewClass::SETORDER(std::string_view fields) {
         start = end + 1;
     }
     state_->key = -1;
-    state_->order_key = -1;
-    state_->order_key_parts = 0;
-    for (std::size_t k = 0; k < state_->decl.keys.size(); ++k) {
-        const KeyDecl& key = state_->decl.keys[k];
-        if (key.nocase) continue;
-        std::size_t n = 0;
-        while (n < parts.size() && n < key.parts.size() && !parts[n].descending && !key.parts[n].descending &&
-               upper(key.parts[n].field) == upper(parts[n].field->name))
-            ++n;
-        if (n > state_->order_key_parts) {
-            state_->order_key = static_cast<int>(k);
-            state_->order_key_parts = n;
-        }
-    }
     state_->order = std::move(parts);
+    state_->set_order();
     state_->reset_walk();
     return 0;
 }
@@ -449,12 +393,14 @@ int ViewClass::open() {
             if (s.filter) {
                 CompiledFilter f = compile_filter(*s.filter, s.decl, s.user);
                 if (!f.equality_field.empty())
-                    s.partial = s.table.partial_for(s.key, f.equality_field, f.equality_values);
+                    s.partial =
+                        s.table.partial_for(s.key, f.equality_field, f.equality_values, f.equality_excluding);
             }
         } else {
             s.compiled.residual.push_back(*all);
         }
     }
+    s.set_condition();
     s.open = true;
     s.reset_walk();
     return 0;
@@ -467,12 +413,24 @@ int ViewClass::CLOSE() {
 }
 
 void ViewClass::SETPOSITION(std::size_t parts) {
-    ViewState& s = *state_;
-    s.reset_walk();
-    s.positioned = true;
-    s.position_parts = parts;
-    const auto* b = static_cast<const unsigned char*>(s.primary.buffer());
-    s.position.assign(b, b + s.decl.record_size);
+    position_at(state_->primary.buffer(), parts);
+}
+
+void ViewClass::position_at(const void* record, std::size_t parts) {
+    state_->reset_walk();
+    state_->positioned = true;
+    state_->cursor.at(record, parts);
+}
+
+void ViewClass::position_after(const void* record, long long rid) {
+    state_->reset_walk();
+    state_->positioned = true;
+    state_->cursor.after(record, rid);
+}
+
+void ViewClass::first_page(std::size_t rows) {
+    state_->first_rows = std::max<std::size_t>(rows, 1);
+    state_->cursor.first_page(state_->first_rows);
 }
 
 // An error of the walk is also the primary file's last error, in the driver's words when it

@@ -8,9 +8,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -121,7 +125,9 @@ struct Tour {
                 main.start(e);
                 return true;
             }
-        return false;
+        // A procedure no menu offers (the on-order queue viewer) starts the same way.
+        main.start(MenuEntry{s.library, s.procedure, "", ""});
+        return true;
     }
 
     void step() {
@@ -157,6 +163,7 @@ struct Tour {
             if (!seen_valid) {
                 seen.start();
                 seen_valid = true;
+                type_keys(w);
             }
             if (seen.elapsed() < SettleMs) return;
             if (!w.picture.empty()) picture(widget->window(), w.picture);
@@ -168,7 +175,15 @@ struct Tour {
                     close_all();
                     return;
                 }
-                button->click();
+                if (qobject_cast<QPushButton*>(button)) {
+                    button->click();
+                } else {
+                    // A radio or check answers a press of the mouse, as for a person.
+                    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+                    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(button, &press);
+                }
             }
             if (++window < s.windows.size()) {
                 clock.start();
@@ -194,6 +209,36 @@ struct Tour {
                 display.close_all();
             }
             return;
+        }
+    }
+
+    // Types the stop's keys into their controls, as a person would.
+    void type_keys(const TourWindow& w) {
+        for (const auto& [control, text] : w.keys) {
+            QWidget* target = press_target(w.window, control);
+            if (!target) {
+                std::fprintf(stderr, "screens: %s has no control %s\n", w.window.c_str(), control.c_str());
+                ++failures;
+                continue;
+            }
+            target->setFocus(Qt::OtherFocusReason);
+            auto send = [target](int key, const QString& text) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                QApplication::sendEvent(target, &release);
+            };
+            if (text == "{Down}") {
+                // A drop list takes its next entry as a pick from its list would.
+                if (auto* box = qobject_cast<QComboBox*>(target))
+                    emit box->activated(box->currentIndex() + 1);
+                else
+                    send(Qt::Key_Down, QString());
+                continue;
+            }
+            for (const QChar c : QString::fromStdString(text))
+                send(c.unicode(), QString(c));
+            send(Qt::Key_Tab, QString());
         }
     }
 
@@ -225,11 +270,55 @@ std::vector<TourStop> screen_tour() {
           {"UpdatePO03PurOrders", "", "?Print"},
           {"CriteriaForPrintingPOEmail|CriteriaForPrintingPO", "purchase-order-print-criteria", "?Preview"},
           {"PRINTPREVIEW", "purchase-order-preview", ""}}},
+        {"TAMBRILL",
+         "CriteriaForGeneratingPOFromReq",
+         {{"CriteriaForGeneratingPOFromReq", "", "?POTypeVendor"},
+          {"CriteriaForGeneratingPOFromReq", "generate-pos-from-requisitions", "?GenerateAndPrint"},
+          {"CriteriaForPrintingGeneratedPOs", "generated-po-message", ""}}},
+        {"TAMBRILL", "ViewtheItemQueue", {{"ViewtheItemQueue", "view-the-item-queue", ""}}},
         {"VORNEX", "CriteriaForGLReport", {{"CriteriaForGLReport", "general-ledger-criteria", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrdersForInquiry",
+         {{"BrowsePO03PurchaseOrdersForInquiry", "po-inquiry-browse", "?View"},
+          {"UpdatePO03PurOrdersForInquiry", "po-inquiry-form", "?DetailInfo"},
+          {"UpdatePO04DetailFormInquiry", "po-inquiry-line-form", ""}}},
+        {"TAMBRILL",
+         "CriteriaForReprintOrEmailPORange",
+         // One control at a time: each waits for the window to take the one before.
+         {{"CriteriaForReprintOrEmailPORange", "", "", {{"?MOD:VENDORFROM", "ACME"}}},
+          {"CriteriaForReprintOrEmailPORange", "po-range-window", "?PDF", {{"?MOD:ACTIONTOTAKE", "{Down}"}}},
+          {"EmailPurOrderConfirmationsWindow", "po-range-confirmation", ""}}},
         {"VORNEX",
          "CriteriaForPostedJEDetail",
          {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},
           {"PRINTPREVIEW", "previewer", ""}}},
+        {"VORNEX",
+         "CriteriaForDisplayMonthlyTrialBalance",
+         {{"CriteriaForDisplayMonthlyTrialBalance", "monthly-totals-post-month", "?OK"},
+          {"DisplayMonthlyTrialBalance", "monthly-totals", ""}}},
+        {"VORNEX",
+         "CriteriaForMonthlyTrialBalance",
+         {{"CriteriaForMonthlyTrialBalance", "monthly-trial-balance-criteria", ""}}},
+        {"VORNEX",
+         "CriteriaForWorkingTrialBalance",
+         {{"CriteriaForWorkingTrialBalance", "working-trial-balance-criteria", ""}}},
+        {"VORNEX",
+         "CriteriaForNetChgReport",
+         {{"CriteriaForNetChgReport", "net-change-criteria", "?Preview"},
+          {"PRINTPREVIEW", "net-change-preview", ""}}},
+        {"VORNEX",
+         "CriteriaForRunningBalanceRpt",
+         {{"CriteriaForRunningBalanceRpt", "running-balance-criteria", ""}}},
+        {"VORNEX", "GLSpreadsheetInterface", {{"GLSpreadsheetInterface", "spreadsheet-interface", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrdersForClosing",
+         {{"BrowsePO03PurchaseOrdersForClosing", "receipt-browse", "?Post"},
+          {"UpdatePO03PurOrdersToClose", "receipt-form", "?FullClose"},
+          {"CriteriaForDoubleCheckAClose", "receipt-double-check", ""}}},
+        {"TAMBRILL",
+         "PurgePurchaseOrders",
+         {{"PurgePurchaseOrders", "purge-window", "?LookupPO1"},
+          {"BrowsePO03ClosedPurchaseOrders", "closed-po-lookup", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {

@@ -40,6 +40,10 @@ struct ModuleVariables : printing::PrintVariables {
     std::string AttachmentList;   // the vendor's PDF names (at most 64000 characters)
     std::uint16_t EmailsSent = 0; // vendors mailed in this run
     kov::Str<1> EmailConfirmed;   // "Y": the confirmation window was left with OK
+    // The SMTP settings code whose stored password GLO:USERPASSWORD holds as copied by the range
+    // window; blank when the password was typed (or there is none). The password follows the
+    // code it was saved for and never goes to another server.
+    kov::Str<15> PasswordFromCode;
 };
 
 extern ModuleVariables MOD;

@@ -28,7 +28,7 @@ module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormAInstan
     o.preview = MOD.Preview != 0;
     o.pdf = MOD.PDF == "Y";
     o.pdf_file = MOD.PDFFileName.clip();
-    o.mail_after_pdf = MOD.EMAILPDF == "Y";
+    o.mail_after_pdf = MOD.EMAILPDF == "Y" || !instance.pdf_done_note;
     o.can_write_pdf = true;
     return o;
 }
@@ -48,7 +48,7 @@ FormALaserReport::FormALaserReport(PrintVariables& MOD, const FormAInstance& ins
     : PurchaseOrderForm(RunOptions(MOD, instance), MOD,
                         AdjustedForm(instance.form ? *instance.form : PrintPOFormALaserReportDecl(),
                                      MOD.LINEUP, MOD.COLLEFT),
-                        instance.breaks),
+                        instance.breaks, instance.walk),
       mod_(MOD), instance_(instance) {}
 
 void FormALaserReport::set_up_report(kov::Report& report) {

@@ -20,6 +20,8 @@ struct FormAInstance {
     const kov::ReportDeclaration* form = nullptr; // nullptr: the entry module's form
     PageBreakRule breaks;
     int last_copy_label = 4; // labels 2 up to this one make the further copies
+    FormWalk walk = FormWalk::Company;
+    bool pdf_done_note = true; // false: the PDF is mailed by the caller, so no "PDF Done" note
 };
 
 // The logo's box: the natural size scaled to fit 1000 x 800 with its proportions, truncated.

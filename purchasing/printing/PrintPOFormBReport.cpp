@@ -21,7 +21,8 @@ module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormBInstan
 
 FormBReport::FormBReport(const PrintVariables& MOD, const FormBInstance& instance)
     : PurchaseOrderForm(RunOptions(MOD, instance), MOD,
-                        instance.form ? *instance.form : PrintPOFormBReportDecl(), instance.breaks) {}
+                        instance.form ? *instance.form : PrintPOFormBReportDecl(), instance.breaks,
+                        instance.walk) {}
 
 void PrintPOFormBReport(PrintVariables& MOD) {
     if (!PrintedOrderOnFile(MOD)) return;

@@ -12,6 +12,7 @@ struct FormBInstance {
     std::string procedure = "PrintPOFormBReport";
     const kov::ReportDeclaration* form = nullptr; // nullptr: the entry module's form
     PageBreakRule breaks;
+    FormWalk walk = FormWalk::Company;
 };
 
 class FormBReport : public PurchaseOrderForm {

@@ -1,6 +1,7 @@
 #include "purchasing/printing/PurchaseOrderForm.h"
 
 #include "platform/global/Files.h"
+#include "platform/global/ViewClass.h"
 #include "platform/runtime/Report.h"
 #include "resources/purchasing/FormParts.h"
 
@@ -33,11 +34,36 @@ void BindIfDeclared(kov::Report& report, const std::string& id, std::function<st
 }
 
 PurchaseOrderForm::PurchaseOrderForm(module::ReportRunOptions options, const PrintVariables& MOD,
-                                     kov::ReportDeclaration form, PageBreakRule breaks)
-    : ReportFrame(std::move(options)), run_(MOD), form_(std::move(form)), breaks_(breaks) {}
+                                     kov::ReportDeclaration form, PageBreakRule breaks, FormWalk walk)
+    : ReportFrame(std::move(options)), run_(MOD), form_(std::move(form)), breaks_(breaks), walk_(walk) {}
+
+PurchaseOrderForm::~PurchaseOrderForm() = default;
 
 FILEMANAGER& PurchaseOrderForm::process_file() {
-    return ACCESS.PO01POCompany;
+    return WalksLines() ? static_cast<FILEMANAGER&>(ACCESS.PO04PODetail) : ACCESS.PO01POCompany;
+}
+
+void PurchaseOrderForm::bind_fields() {
+    if (!WalksLines()) return;
+    // The PO the run started with, so the filter never follows a later change of the module's set.
+    filter_po_ = run_.POToPrint.view();
+    filter_location_ = run_.LOCATION.view();
+    BindName("MOD:POToPrint", kov::FieldRef(filter_po_));
+    BindName("MOD:Location", kov::FieldRef(filter_location_));
+}
+
+int PurchaseOrderForm::set_filter() {
+    if (!WalksLines()) return 0;
+    lines_ = std::make_unique<ViewClass>(ACCESS.PO04PODetail);
+    if (walk_ == FormWalk::LinesByNumber) lines_->SETORDER(PO04PODetailRecord::PKLOCPOLINE);
+    lines_->BIND("MOD:POToPrint", kov::FieldRef(filter_po_));
+    lines_->BIND("MOD:Location", kov::FieldRef(filter_location_));
+    return lines_->SETFILTER("(POD:PONumber = MOD:POToPrint) AND (POD:Location = MOD:Location)");
+}
+
+void PurchaseOrderForm::close_process() {
+    if (lines_) lines_->CLOSE();
+    lines_.reset();
 }
 
 void PurchaseOrderForm::open_files() {
@@ -57,15 +83,19 @@ void PurchaseOrderForm::close_files() {
 }
 
 int PurchaseOrderForm::open_process() {
+    if (WalksLines()) return lines_->OPEN();
     ACCESS.PO01POCompany.SET();
     return 0;
 }
 
 int PurchaseOrderForm::next_record() {
-    return ACCESS.PO01POCompany.TRYNEXT();
+    return WalksLines() ? lines_->NEXT() : ACCESS.PO01POCompany.TRYNEXT();
 }
 
 void PurchaseOrderForm::set_up_report(kov::Report& report) {
+    // Walking the lines, the company record is read here; a company file without a record
+    // prints the form without a company block (the cleared buffer).
+    if (WalksLines() && ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
     company_ = POCO;
     company_block_ = CompanyBlockOf();
     fob_caption_ = FobCaption();
@@ -133,8 +163,16 @@ void PurchaseOrderForm::BindFields(kov::Report& report) {
     bind("?LOC:POGRANDTOTAL", [this] { return grand_total_.to_string(); });
 }
 
+void PurchaseOrderForm::print_record(kov::Report& report) {
+    if (WalksLines() && header_found_) PrintOneLine(report);
+}
+
 void PurchaseOrderForm::print_end(kov::Report& report) {
-    if (header_found_) PrintPODetailLines(report);
+    if (!header_found_) return;
+    if (WalksLines())
+        PrintTotals(report);
+    else
+        PrintPODetailLines(report);
 }
 
 void PurchaseOrderForm::PrintPODetailLines(kov::Report& report) {
@@ -144,12 +182,20 @@ void PurchaseOrderForm::PrintPODetailLines(kov::Report& report) {
     ACCESS.PO04PODetail.SET(PO04PODetailRecord::PKLOCPOLINE, PO04PODetailRecord::PKLOCPOLINE);
     while (ACCESS.PO04PODetail.TRYNEXT() == 0) {
         if (POD.Location != POH.LOCATION || POD.PONumber != POH.PONUMBER) break;
-        description2_ = POD.DESCRIPTION_51_100().view();
-        description3_ = POD.DESCRIPTION_101_150().view();
-        if (breaks_.BreaksBefore(line_counter_, !description2_.blank() || !description3_.blank()))
-            NewPage(report);
-        PrintPODetailLine(report);
+        PrintOneLine(report);
     }
+    PrintTotals(report);
+}
+
+void PurchaseOrderForm::PrintOneLine(kov::Report& report) {
+    description2_ = POD.DESCRIPTION_51_100().view();
+    description3_ = POD.DESCRIPTION_101_150().view();
+    if (breaks_.BreaksBefore(line_counter_, !description2_.blank() || !description3_.blank()))
+        NewPage(report);
+    PrintPODetailLine(report);
+}
+
+void PurchaseOrderForm::PrintTotals(kov::Report& report) {
     if (subtotal_.is_zero()) return; // a PO whose lines sum to 0 has no totals block
     grand_total_ = subtotal_.num() + POH.FREIGHTAMT.num() + POH.SALESTAXAMOUNT.num();
     report.print(TotalsBand);

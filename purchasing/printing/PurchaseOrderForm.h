@@ -6,6 +6,10 @@
 //
 // Both forms name their bands and fields alike (resources/purchasing/FormParts.h), so one
 // routine fills and prints either.
+//
+// The inquiry's copies walk the PO's lines instead (LineWalk): the run reads the lines of the PO
+// through a filtered view, opens the report with the first line, prints each line as it is read
+// and the totals at the end; a PO without lines is an empty run, so nothing is printed.
 #pragma once
 
 #include "common/ReportFrame.h"
@@ -15,14 +19,25 @@
 #include "purchasing/printing/PrintVariables.h"
 #include "purchasing/printing/PrintedOrder.h"
 
+#include <memory>
 #include <string>
 
+class ViewClass;
+
 namespace printing {
+
+// What the run walks: the company file (the lines printed at its end), or the PO's own lines.
+enum class FormWalk {
+    Company,
+    LinesByNumber, // the lines in line-number order
+    LinesAsStored, // the lines in the order they were stored
+};
 
 class PurchaseOrderForm : public module::ReportFrame {
 public:
     PurchaseOrderForm(module::ReportRunOptions options, const PrintVariables& MOD,
-                      kov::ReportDeclaration form, PageBreakRule breaks);
+                      kov::ReportDeclaration form, PageBreakRule breaks, FormWalk walk = FormWalk::Company);
+    ~PurchaseOrderForm() override;
 
     int PageNumber() const { return page_number_; }
 
@@ -31,9 +46,13 @@ protected:
     FILEMANAGER& process_file() override;
     void open_files() override;
     void close_files() override;
+    void bind_fields() override;
+    int set_filter() override;
     int open_process() override;
     int next_record() override;
+    void close_process() override;
     void set_up_report(kov::Report& report) override;
+    void print_record(kov::Report& report) override;
     void print_end(kov::Report& report) override;
 
     const PrintVariables run_;      // the choices as the run started
@@ -43,10 +62,17 @@ private:
     void BindFields(kov::Report& report);
     void PrintPODetailLines(kov::Report& report);
     void PrintPODetailLine(kov::Report& report);
+    void PrintOneLine(kov::Report& report);
+    void PrintTotals(kov::Report& report);
+    bool WalksLines() const { return walk_ != FormWalk::Company; }
     void NewPage(kov::Report& report);
 
     kov::ReportDeclaration form_;
     PageBreakRule breaks_;
+    FormWalk walk_;
+    std::unique_ptr<ViewClass> lines_;
+    kov::Str<8> filter_po_;
+    kov::Str<4> filter_location_;
     bool header_found_ = false;
     CompanyBlock company_block_;
     VendorBlock vendor_block_;

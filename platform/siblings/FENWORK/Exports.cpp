@@ -1,3 +1,4 @@
+#include "platform/siblings/FENWORK/Procedures.h"
 #include "platform/siblings/SiblingFrame.h"
 
 #include <array>
@@ -6,6 +7,7 @@ namespace {
 const std::array entries{
     kov::exported("FENWORK:INIT", &kov::sibling::INIT),
     kov::exported("FENWORK:KILL", &kov::sibling::KILL),
+    kov::exported("BROWSESMTP01SETTINGS", &BROWSESMTP01SETTINGS),
 };
 const kov::ExportTable table{"FENWORK", entries};
 } // namespace

@@ -1,0 +1,408 @@
+#include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
+
+#include "common/LibraryGlobals.h"
+#include "common/ReportFileName.h"
+#include "common/ReportOutput.h"
+#include "common/WindowFrame.h"
+#include "platform/global/CALENDARCLASS.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "platform/siblings/Siblings.h"
+#include "purchasing/entry/UserActionLog.h"
+#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
+#include "purchasing/inquiry/EmailPdfsByVendor.h"
+#include "purchasing/inquiry/EmailPurOrderConfirmationsWindow.h"
+#include "purchasing/inquiry/InquiryPrintProcedures.h"
+#include "purchasing/inquiry/ModuleVariables.h"
+#include "purchasing/inquiry/RangeWalk.h"
+#include "purchasing/inquiry/SmtpPassword.h"
+#include "resources/purchasing/CriteriaForReprintOrEmailPORange.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace inquiry {
+
+namespace {
+
+constexpr const char* MissingData = "Missing Data";
+constexpr const char* WindowName = "CriteriaForReprintOrEmailPORange";
+
+// A typed code, its look-up button and the numbered look-up that offers the codes on file.
+enum class CodeKind { Vendor, PO, Smtp };
+struct CodeField {
+    const char* field;
+    const char* button;
+    int lookup;
+    CodeKind kind;
+};
+constexpr CodeField CodeFields[] = {
+    {"?MOD:VENDORFROM", "?LookupVendorFrom", 1, CodeKind::Vendor},
+    {"?MOD:VENDORTO", "?LookupVendorTo", 2, CodeKind::Vendor},
+    {"?MOD:POFROM", "?LookupPOFrom", 3, CodeKind::PO},
+    {"?MOD:POTO", "?LookupPOTo", 4, CodeKind::PO},
+    {"?GLO:SMTPCODE", "?LookupSmtp", 5, CodeKind::Smtp},
+};
+
+enum class Run { Print, Preview, Pdf };
+
+bool ActionIsEmail() {
+    std::string action = MOD.ACTIONTOTAKE.clip();
+    for (char& c : action)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return action == "EMAIL";
+}
+
+class RangeWindow : public module::WindowFrame {
+public:
+    explicit RangeWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+
+protected:
+    static module::WindowSetup Setup() {
+        module::WindowSetup s;
+        s.procedure = WindowName;
+        s.help_topic = "ReprintEmailPOs.htm";
+        s.close_button = "?Cancel";
+        s.first_field = "?MOD:ACTIONTOTAKE";
+        s.navigable_buttons = {"?LookupVendorFrom", "?LookupVendorTo", "?LookupPOFrom", "?LookupPOTo",
+                               "?CalendarFrom",     "?CalendarTo",     "?LookupSmtp",   "?Align"};
+        return s;
+    }
+
+    void set_up() override {
+        kov::Window& w = window();
+        w.bind("?MOD:ACTIONTOTAKE", kov::FieldRef(MOD.ACTIONTOTAKE));
+        w.bind("?MOD:VENDORFROM", kov::FieldRef(MOD.VENDORFROM));
+        w.bind("?MOD:VENDORTO", kov::FieldRef(MOD.VENDORTO));
+        w.bind("?MOD:POFROM", kov::FieldRef(MOD.POFROM));
+        w.bind("?MOD:POTO", kov::FieldRef(MOD.POTO));
+        w.bind("?MOD:PODATEFROM", kov::FieldRef(MOD.PODATEFROM));
+        w.bind("?MOD:PODATETO", kov::FieldRef(MOD.PODATETO));
+        w.bind("?MOD:BODY", kov::FieldRef(MOD.BODY));
+        w.bind("?GLO:USESMTP", kov::FieldRef(module::GLO.USESMTP));
+        w.bind("?GLO:SMTPCODE", kov::FieldRef(module::GLO.SMTPCODE));
+        w.bind("?GLO:USERPASSWORD", kov::FieldRef(module::GLO.USERPASSWORD));
+        w.bind("?MOD:POMSG", kov::FieldRef(MOD.POMSG));
+        auto cormast = [] { kov_exports_CORMAST()->call<void()>("BROWSEAP02VENDORFORINQUIRY"); };
+        auto inquiry = [] { BrowsePO03PurchaseOrdersForInquiry(); };
+        SETRUNTABLE({cormast, cormast, inquiry, inquiry,
+                     [] { kov_exports_FENWORK()->call<void()>("BROWSESMTP01SETTINGS"); }});
+    }
+
+    void open_files() override {
+        for (RELATIONMANAGER* f : {&RELATE.AP02VENDOR, &RELATE.KOVUSERS, &RELATE.KOVUSERACTIONS,
+                                   &RELATE.PO01POCompany, &RELATE.SMTPSETTINGS})
+            f->OPEN();
+        ACCESS.PO03POHEADER.USEFILE();
+        FILESOPENED = true;
+    }
+    void close_files() override {
+        for (RELATIONMANAGER* f : {&RELATE.AP02VENDOR, &RELATE.KOVUSERS, &RELATE.KOVUSERACTIONS,
+                                   &RELATE.PO01POCompany, &RELATE.SMTPSETTINGS})
+            f->CLOSE();
+        ACCESS.PO03POHEADER.CLOSE();
+    }
+
+    int before_open() override {
+        // The ranges and the text live while the window is open; each opening starts afresh.
+        MOD.VENDORFROM = "";
+        MOD.VENDORTO = "";
+        MOD.POFROM = "";
+        MOD.POTO = "";
+        MOD.PODATEFROM = 0;
+        MOD.PODATETO = 0;
+        MOD.BODY = "";
+        MOD.ACTIONTOTAKE = "REPRINT";
+        module::GLO.USESMTP = "N";
+        if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
+        company_ = POCO;
+        if (!company_.DefaultPOMessage.blank()) MOD.POMSG = company_.DefaultPOMessage.view();
+        return 0;
+    }
+
+    void after_open() override {
+        kov::Window& w = window();
+        // Form B has no PDF and no alignment; every other type prints form A.
+        const bool form_b = FormB();
+        w.hide(w.number("?PDF"), form_b);
+        w.hide(w.number("?Align"), form_b);
+        w.hide(w.number("?Preview"), false);
+        ShowAction();
+        w.display();
+    }
+
+public:
+    int TAKEEVENT() override {
+        // The SMTP code's settings record is looked at on every event of its field, first.
+        if (FIELD() != 0 && FIELD() == control("?GLO:SMTPCODE")) {
+            window().update(FIELD());
+            if (TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
+        }
+        return WindowFrame::TAKEEVENT();
+    }
+
+    int TAKEFIELDEVENT() override {
+        const int f = FIELD();
+        const int rc = WindowFrame::TAKEFIELDEVENT();
+        if (EVENT() == kov::event::Selected) {
+            // Entering an empty last value of a range fills it from the first.
+            if (f == control("?MOD:VENDORTO")) FillLast(MOD.VENDORFROM, MOD.VENDORTO, "?MOD:VENDORTO");
+            if (f == control("?MOD:POTO")) FillLast(MOD.POFROM, MOD.POTO, "?MOD:POTO");
+            if (f == control("?MOD:PODATETO") && MOD.PODATETO == 0 && MOD.PODATEFROM != 0) {
+                MOD.PODATETO = MOD.PODATEFROM;
+                window().display(control("?MOD:PODATETO"));
+            }
+        }
+        if (f == control("?MOD:ACTIONTOTAKE")) {
+            window().update(f);
+            ShowAction();
+        }
+        return rc;
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        for (const CodeField& c : CodeFields) {
+            if (f == control(c.field) && !AcceptCode(c)) return Level.Notify;
+            if (f == control(c.button)) {
+                UPDATE();
+                std::string chosen;
+                if (LookUp(c, CodeOf(c), chosen)) SetCode(c, chosen);
+                window().display();
+                window().select(control(c.field));
+                return Level.Benign;
+            }
+        }
+        if (f == control("?GLO:USERPASSWORD")) {
+            window().update(f);
+            TakeTypedPassword();
+        }
+        if (f == control("?CalendarFrom") || f == control("?CalendarTo")) {
+            UPDATE();
+            std::int32_t& date = f == control("?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO;
+            CALENDARCLASS calendar;
+            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
+            window().display();
+            return Level.Benign;
+        }
+        if (f == control("?Print")) return Press(Run::Print);
+        if (f == control("?Preview")) return Press(Run::Preview);
+        if (f == control("?PDF")) return Press(Run::Pdf);
+        if (f == control("?Align")) {
+            UPDATE();
+            // A caller without a PO: the adjustment window cannot print an invoice from here.
+            MOD.LOCATION = "";
+            MOD.POToPrint = "";
+            CriteriaForPOLaserAdjustmentsFromInq();
+            MOD.COLLEFT = 0;
+            MOD.LINEUP = 0;
+            SETRESPONSE(kov::RequestCompleted);
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+private:
+    int control(const char* id) const { return window().number(id); }
+    bool FormB() const { return company_.FormType == "B"; }
+
+    void ShowAction() {
+        kov::Window& w = window();
+        const bool email = ActionIsEmail();
+        w.disable(control("?Print"), email);
+        w.disable(control("?Preview"), email);
+        w.display();
+    }
+
+    template <std::size_t N>
+    void FillLast(const kov::Str<N>& first, kov::Str<N>& last, const char* last_control) {
+        if (last.blank() && !first.blank()) {
+            last = first.view();
+            window().display(control(last_control));
+        }
+    }
+    void FillEmptyLasts() {
+        if (MOD.VENDORTO.blank()) MOD.VENDORTO = MOD.VENDORFROM.view();
+        if (MOD.POTO.blank()) MOD.POTO = MOD.POFROM.view();
+        if (MOD.PODATETO == 0) MOD.PODATETO = MOD.PODATEFROM;
+        window().display();
+    }
+
+    // ---- Codes and their look-ups
+    static std::string CodeOf(const CodeField& c) {
+        const std::string id = c.field;
+        if (id == "?MOD:VENDORFROM") return MOD.VENDORFROM.clip();
+        if (id == "?MOD:VENDORTO") return MOD.VENDORTO.clip();
+        if (id == "?MOD:POFROM") return MOD.POFROM.clip();
+        if (id == "?MOD:POTO") return MOD.POTO.clip();
+        return module::GLO.SMTPCODE.clip();
+    }
+    void SetCode(const CodeField& c, const std::string& code) {
+        const std::string id = c.field;
+        if (id == "?MOD:VENDORFROM") MOD.VENDORFROM = code;
+        if (id == "?MOD:VENDORTO") MOD.VENDORTO = code;
+        if (id == "?MOD:POFROM") MOD.POFROM = code;
+        if (id == "?MOD:POTO") MOD.POTO = code;
+        if (id == "?GLO:SMTPCODE") {
+            module::GLO.SMTPCODE = code;
+            TakeSmtpCode();
+        }
+    }
+    static bool OnFile(CodeKind kind, const std::string& code) {
+        switch (kind) {
+        case CodeKind::Vendor:
+            APVEN.VendCode = code;
+            return ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) == 0;
+        case CodeKind::PO:
+            POH.PONUMBER = code;
+            return ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM) == 0;
+        case CodeKind::Smtp:
+            SMTP.Code = code;
+            return ACCESS.SMTPSETTINGS.TRYFETCH(SMTP.PKSMTPNAME) == 0;
+        }
+        return false;
+    }
+    // The look-up, starting from the field's value; true with the chosen code.
+    bool LookUp(const CodeField& c, const std::string& start, std::string& chosen) {
+        switch (c.kind) {
+        case CodeKind::Vendor:
+            APVEN.VendCode = start;
+            break;
+        case CodeKind::PO:
+            POH.PONUMBER = start;
+            break;
+        case CodeKind::Smtp:
+            SMTP.Code = start;
+            break;
+        }
+        if (RUN(c.lookup, kov::SelectRecord) != kov::RequestCompleted) return false;
+        chosen = c.kind == CodeKind::Vendor ? APVEN.VendCode.clip()
+                 : c.kind == CodeKind::PO   ? POH.PONUMBER.clip()
+                                            : SMTP.Code.clip();
+        return true;
+    }
+    // A typed code not on file runs the look-up; false when nothing was chosen (the focus stays).
+    bool AcceptCode(const CodeField& c) {
+        window().update(control(c.field));
+        const std::string code = CodeOf(c);
+        if (code.empty() || OnFile(c.kind, code)) return true;
+        std::string chosen;
+        if (!LookUp(c, code, chosen)) {
+            window().select(control(c.field));
+            return false;
+        }
+        SetCode(c, chosen);
+        window().display();
+        return true;
+    }
+
+    // ---- The runs
+    int Press(Run run) {
+        UPDATE();
+        if (Checks(run)) Start(run);
+        return Level.Benign;
+    }
+
+    bool Warn(const char* text, const char* caption, const char* focus) {
+        kov::MESSAGE(text, caption, kov::MessageIcon::Exclamation);
+        if (focus) window().select(control(focus));
+        return false;
+    }
+
+    bool Checks(Run run) {
+        FillEmptyLasts();
+        if (MOD.VENDORFROM.blank() && MOD.POFROM.blank() && MOD.PODATEFROM == 0)
+            return Warn("You must select Vendor, Date or PO Number range.", MissingData, nullptr);
+        if (run != Run::Pdf || !ActionIsEmail()) return true;
+        const bool smtp = module::GLO.USESMTP == "Y";
+        if (smtp && module::GLO.SMTPCODE.blank())
+            return Warn("Please Select Your SMTP Settings.", MissingData, "?GLO:SMTPCODE");
+        // The password goes only with the settings it was saved for.
+        if (smtp && TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
+        if (smtp && module::GLO.USERPASSWORD.empty())
+            return Warn("Your SMTP settings require a user password.", MissingData, "?GLO:USERPASSWORD");
+        MOD.EmailConfirmed = "N";
+        EmailPurOrderConfirmationsWindow();
+        if (MOD.EmailConfirmed != "Y") {
+            kov::MESSAGE("Emailing Canceled.", "Note", kov::MessageIcon::Exclamation);
+            return false;
+        }
+        return true;
+    }
+
+    void Start(Run run) {
+        MOD.Preview = run == Run::Preview ? 1 : 0;
+        MOD.PDF = run == Run::Pdf ? "Y" : "N";
+        if (run != Run::Preview) {
+            MOD.CopyLabel[0] = company_.CopyLabel1.view();
+            MOD.CopyLabel[1] = company_.CopyLabel2.view();
+            MOD.CopyLabel[2] = company_.CopyLabel3.view();
+            MOD.CopyLabel[3] = company_.CopyLabel4.view();
+        }
+        MOD.EMAILPDF = "N";
+        queue_.clear();
+        count_ = 0;
+        PORange range;
+        range.VENDORFROM = MOD.VENDORFROM.view();
+        range.VENDORTO = MOD.VENDORTO.view();
+        range.POFROM = MOD.POFROM.view();
+        range.POTO = MOD.POTO.view();
+        range.PODATEFROM = MOD.PODATEFROM;
+        range.PODATETO = MOD.PODATETO;
+        const bool email = run == Run::Pdf && ActionIsEmail();
+        // A routine that fails (no PDF name left today) ends the run: no message, no mail.
+        if (!WalkPORange(range, [&] { return PrintRangePO(email); })) {
+            queue_.clear();
+            return;
+        }
+        if (count_ == 0) {
+            kov::MESSAGE(run == Run::Print     ? "Nothing to Print"
+                         : run == Run::Preview ? "Nothing to Preview"
+                                               : "Nothing to PDF");
+            return;
+        }
+        if (!email || queue_.empty()) return;
+        purchasing::LogUserAction(
+            purchasing::EmailPoAction,
+            purchasing::EmailRangeDetails(range.VENDORFROM.view(), range.VENDORTO.view(), range.POFROM.view(),
+                                          range.POTO.view(), range.PODATEFROM, range.PODATETO));
+        EmailPdfsByVendor(queue_);
+    }
+
+    // One PO of the range (in POH): named, printed, and queued for mailing when its PDF was written.
+    bool PrintRangePO(bool email) {
+        ++count_;
+        MOD.LOCATION = POH.LOCATION.view();
+        MOD.POToPrint = POH.PONUMBER.view();
+        const kov::Str<9> vendor = POH.VENDCODE;
+        std::string pdf;
+        if (!FormB()) {
+            module::ReportFileName name(WindowName);
+            name.GetTodayDateParts();
+            if (name.MakePdfFileName(MOD.PDFFileName) != 0) return false;
+            pdf = MOD.PDFFileName.clip();
+            PrintPOFormALaserReportFromInquiry();
+        } else {
+            PrintPOFormBReportFromInquiry();
+        }
+        if (email && !pdf.empty() && module::ReportPdfWritten) queue_.push_back({vendor, pdf});
+        return true;
+    }
+
+    PO01POCompanyRecord company_{};
+    std::vector<QueuedPdf> queue_; // the PDFs this run wrote for mailing (the system's EmailQueue)
+    int count_ = 0;
+};
+
+} // namespace
+
+void CriteriaForReprintOrEmailPORange() {
+    kov::Window w(CriteriaForReprintOrEmailPORangeWindow());
+    RangeWindow window(w);
+    GLOBALRESPONSE = window.RUN();
+}
+
+} // namespace inquiry
