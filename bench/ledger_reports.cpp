@@ -12,9 +12,9 @@
 //    within 2x of its floor.
 // Memory: each run in a process of its own. What a report holds beyond its base at the large
 // size must lie within 8 MB of what it holds beyond it at the small size. The bases read with
-// the page cache the data library gives a connection, so SQLite's cache and sorter count on
-// both sides (and libharu's pages, which it keeps until the document is saved); the raw peaks
-// and their growth are printed too.
+// the page cache and file mapping the data library gives a connection, so SQLite's cache, its
+// sorter and the mapped database count on both sides (and libharu's pages, which it keeps until
+// the document is saved); the raw peaks and their growth are printed too.
 // Every report's CSV is read back: its debit and credit sums and its line count must equal the
 // floor's (and the ledger's), or the program fails.
 //
