@@ -12,9 +12,9 @@
 //    within 2x of its floor.
 // Memory: each run in a process of its own. What a report holds beyond its base at the large
 // size must lie within 8 MB of what it holds beyond it at the small size. The bases read with
-// the page cache the data library gives a connection, so SQLite's cache and sorter count on
-// both sides (and libharu's pages, which it keeps until the document is saved); the raw peaks
-// and their growth are printed too.
+// the page cache and file mapping the data library gives a connection, so SQLite's cache, its
+// sorter and the mapped database count on both sides (and libharu's pages, which it keeps until
+// the document is saved); the raw peaks and their growth are printed too.
 // Every report's CSV is read back: its debit and credit sums and its line count must equal the
 // floor's (and the ledger's), or the program fails.
 //
@@ -168,8 +168,10 @@ void le_number(sqlite3_context* ctx, int, sqlite3_value** argv) {
 sqlite3* open_ledger(const fs::path& data) {
     sqlite3* db = nullptr;
     check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
-    // The page cache the data library gives each connection, so a floor holds what it holds.
+    // The page cache and file mapping the data library gives each connection, so a floor holds
+    // what it holds (pages of a mapped database count in a process's resident memory).
     check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr), db);
     check(sqlite3_create_function(db, "le", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, le_number,
                                   nullptr, nullptr),
           db);
@@ -522,16 +524,18 @@ int main(int argc, char** argv) {
         worst_posted = std::max(worst_posted, hi.posted[o].ratio());
         worst_posted_growth = std::max(worst_posted_growth, beyond_growth(lo.posted[o], hi.posted[o]));
     }
-    std::printf("peak growth %zu vs %zu lines: general ledger CSV %+.1f MB, PDF %+.1f MB (bare libharu %+.1f MB)",
-                hi.lines, lo.lines, hi.gl_csv.report.peak_mb - lo.gl_csv.report.peak_mb,
-                hi.gl_pdf.report.peak_mb - lo.gl_pdf.report.peak_mb,
-                hi.gl_pdf.base.peak_mb - lo.gl_pdf.base.peak_mb);
+    std::printf(
+        "peak growth %zu vs %zu lines: general ledger CSV %+.1f MB, PDF %+.1f MB (bare libharu %+.1f MB)",
+        hi.lines, lo.lines, hi.gl_csv.report.peak_mb - lo.gl_csv.report.peak_mb,
+        hi.gl_pdf.report.peak_mb - lo.gl_pdf.report.peak_mb, hi.gl_pdf.base.peak_mb - lo.gl_pdf.base.peak_mb);
     for (std::size_t o = 0; o < PostedOrders.size(); ++o)
-        std::printf(", posted %zu %+.1f MB", o + 1, hi.posted[o].report.peak_mb - lo.posted[o].report.peak_mb);
+        std::printf(", posted %zu %+.1f MB", o + 1,
+                    hi.posted[o].report.peak_mb - lo.posted[o].report.peak_mb);
     std::printf("\n");
     target("posted detail/floor (worst order)", worst_posted, 2, "x");
     target("GL CSV memory beyond floor, growth", beyond_growth(lo.gl_csv, hi.gl_csv), MemoryGrowthMb, " MB");
-    target("GL PDF memory beyond libharu, growth", beyond_growth(lo.gl_pdf, hi.gl_pdf), MemoryGrowthMb, " MB");
+    target("GL PDF memory beyond libharu, growth", beyond_growth(lo.gl_pdf, hi.gl_pdf), MemoryGrowthMb,
+           " MB");
     target("posted detail memory beyond floor, growth (worst)", worst_posted_growth, MemoryGrowthMb, " MB");
     std::printf("%zu vs %zu lines: %ssums %s\n", hi.lines, lo.lines, verdict.c_str(),
                 sums_ok ? "equal" : "DIFFER");

@@ -224,15 +224,16 @@ private:
     }
 
     // The post month of the account's net-change record of sort month m (0 when it has none).
+    // A keyed read of that record: the first at or after (account, m) counts only when it is
+    // that one, and reading one record costs less than a walk's page (twelve an account).
     int NetChangeOf(int m, int& post_month) {
         ACCESS.GL13.CLEAR();
         BAL.AccountNumber = account_;
         BAL.SortMonth = m;
-        ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
-        const int e = ACCESS.GL13.TRYNEXT();
+        const int e = ACCESS.GL13.TRYFETCH(GL13Record::BYACCOUNTNUMBERSORTMONTH);
         post_month = 0;
         if (e == 0 && BAL.AccountNumber == account_ && BAL.SortMonth == m) post_month = BAL.PostMonth;
-        return e == kov::ErrRecordNotAvailable ? 0 : e;
+        return e == kov::ErrRecordNotFound ? 0 : e;
     }
 
     template <class Each>
@@ -254,9 +255,8 @@ private:
     bool HasLines() {
         ACCESS.GL01.CLEAR();
         DTL.AccountNumber = account_;
-        ACCESS.GL01.SET(GL01Record::BYACCOUNT, GL01Record::BYACCOUNT);
-        const int e = ACCESS.GL01.TRYNEXT();
-        if (e != kov::ErrRecordNotAvailable && Failed(e)) return false;
+        const int e = ACCESS.GL01.TRYFETCH(GL01Record::BYACCOUNT);
+        if (e != kov::ErrRecordNotFound && Failed(e)) return false;
         return e == 0 && DTL.AccountNumber == account_;
     }
 

@@ -31,6 +31,9 @@ void bind_cell(Statement& s, int i, const KeyCell& c) {
 struct ViewState {
     explicit ViewState(FILEMANAGER& p)
         : primary(p), decl(p.declaration()), table(file_table(p.declaration())), cursor(table) {}
+    ~ViewState() { close_stream(); }
+    ViewState(const ViewState&) = delete;
+    ViewState& operator=(const ViewState&) = delete;
 
     FILEMANAGER& primary;
     const FileDecl& decl;
@@ -57,16 +60,56 @@ struct ViewState {
     KeysetCursor cursor;
     std::size_t first_rows = FirstPage;
     bool unbound = false; // the last read could not bind the filter's variables
+    bool positioned = false;
+
+    // The order's columns and the condition's SQL, as the cursor has them.
+    std::vector<std::string> order_sql;
+    std::string where_sql;
+
+    // A walk from the start to the end of a file in quick-scan mode (a report) reads through one
+    // query, kept open between records; a browse pages. Pages of an order no index serves each
+    // sorted the whole file again: a report of a million lines in such an order took thousands
+    // of sorts.
+    Statement* stream = nullptr;
+    bool streamed = false; // the walk read through its query: the cursor goes on from its end
+    std::vector<unsigned char> last;
+    long long last_rid = 0;
+
+    void close_stream() {
+        if (stream && primary.connection()) stream->reset();
+        stream = nullptr;
+    }
 
     // The cursor's order, as SETORDER chose it.
+    // An ad-hoc order's leading parts that a key's leading columns hold as they are (the same
+    // fields, ascending, the key not blind to case) are read from the key's columns, so the
+    // database walks that key's index instead of sorting the whole file.
     void set_order() {
+        order_sql.clear();
         if (key >= 0) {
             cursor.order_by_key(key);
+            for (std::size_t i = 0; i < table.column_count(key); ++i)
+                order_sql.push_back(table.column(key, i));
             return;
         }
+        int led_by = -1;
+        std::size_t led_parts = 0;
+        for (std::size_t k = 0; k < decl.keys.size(); ++k) {
+            const KeyDecl& kd = decl.keys[k];
+            if (kd.nocase) continue;
+            std::size_t n = 0;
+            while (n < order.size() && n < kd.parts.size() && !order[n].descending &&
+                   !kd.parts[n].descending && upper(kd.parts[n].field) == upper(order[n].field->name))
+                ++n;
+            if (n > led_parts) led_by = static_cast<int>(k), led_parts = n;
+        }
         std::vector<OrderColumn> columns;
-        for (const OrderPart& p : order)
-            columns.push_back(KeysetCursor::field_column(*p.field, p.descending));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            OrderColumn c = KeysetCursor::field_column(*order[i].field, order[i].descending);
+            if (i < led_parts) c.sql = table.column(led_by, i);
+            order_sql.push_back(c.sql);
+            columns.push_back(std::move(c));
+        }
         cursor.order_by(std::move(columns));
     }
     const FieldDecl* field_named(std::string_view name) const {
@@ -76,6 +119,8 @@ struct ViewState {
         return decl.field(n);
     }
     void reset_walk() {
+        close_stream();
+        streamed = positioned = false;
         cursor.from_end();
         cursor.first_page(first_rows);
     }
@@ -138,23 +183,72 @@ struct ViewState {
             where = "p_" + decl.partial_indexes[static_cast<std::size_t>(partial)].name + " = 1";
         if (!compiled.sql.empty()) where += (where.empty() ? "" : " AND ") + compiled.sql;
         KeysetCursor::Binder binder;
-        if (!compiled.params.empty()) {
-            binder = [this](Statement& s, int i) {
-                try {
-                    for (const SqlParam& p : compiled.params)
-                        bind_cell(s, i++, param_value(p, all));
-                } catch (const std::exception&) {
-                    unbound = true; // a variable no longer bound: no driver failure behind it
-                    return -1;
-                }
-                return i;
-            };
-        }
+        if (!compiled.params.empty()) binder = [this](Statement& s, int i) { return bind_params(s, i); };
+        where_sql = where;
         cursor.where(std::move(where), std::move(binder));
+    }
+    int bind_params(Statement& s, int i) {
+        try {
+            for (const SqlParam& p : compiled.params)
+                bind_cell(s, i++, param_value(p, all));
+        } catch (const std::exception&) {
+            unbound = true; // a variable no longer bound: no driver failure behind it
+            return -1;
+        }
+        return i;
+    }
+    // Opens the query of the whole walk; 0 or the error code.
+    int open_stream() {
+        std::string sql = "SELECT rid, ver, rec FROM " + table.table();
+        if (!where_sql.empty()) sql += " WHERE " + where_sql;
+        sql += " ORDER BY ";
+        for (const std::string& c : order_sql)
+            sql += c + ", ";
+        sql += "rid";
+        unbound = false;
+        Statement* s = primary.connection()->prepare(sql);
+        if (bind_params(*s, 1) < 0) return ErrFileSystem;
+        stream = s;
+        return 0;
+    }
+    // The next record of the open query that passes; at its end the cursor takes over after the
+    // last record read.
+    int stream_next() {
+        for (;;) {
+            const Step st = stream->step();
+            if (st == Step::Failed) {
+                driver = primary.connection()->failure();
+                close_stream();
+                return driver.code;
+            }
+            if (st != Step::Row) {
+                close_stream();
+                streamed = true;
+                if (!last.empty()) cursor.after(last.data(), last_rid);
+                return ErrRecordNotAvailable;
+            }
+            last_rid = stream->column_int(0);
+            const unsigned char* b = stream->column_blob(2);
+            last.assign(b, b + stream->column_bytes(2));
+            if (last.size() < decl.record_size) last.resize(decl.record_size, 0);
+            primary.take_record(last_rid, stream->column_int(1), last.data(), last.size());
+            join();
+            if (passes_residual()) return 0;
+        }
     }
     int walk(bool fwd) {
         if (!open) return ErrFileNotOpen;
         if (int f = take_fault(decl.name, FaultOperation::Next)) return f;
+        if (stream) {
+            if (fwd) return stream_next();
+            close_stream(); // turning back: the cursor goes on from the last record read
+            streamed = true;
+            cursor.after(last.data(), last_rid);
+        } else if (fwd && !streamed && !positioned && !cursor.started() && primary.quick_scan()) {
+            last.clear();
+            if (int e = open_stream()) return e;
+            return stream_next();
+        }
         CursorRow r;
         for (;;) {
             unbound = false;
@@ -324,11 +418,13 @@ void ViewClass::SETPOSITION(std::size_t parts) {
 
 void ViewClass::position_at(const void* record, std::size_t parts) {
     state_->reset_walk();
+    state_->positioned = true;
     state_->cursor.at(record, parts);
 }
 
 void ViewClass::position_after(const void* record, long long rid) {
     state_->reset_walk();
+    state_->positioned = true;
     state_->cursor.after(record, rid);
 }
 

@@ -36,16 +36,20 @@ int stamp_page_of_pages(PageList& pages) {
             t->lay_out();
             changed = true;
         }
-        // The stamped page goes into a new file and the old one is removed. Writing over the old
-        // file instead made the file system put every page on disk at once (it does so for a
-        // file replaced by a rename), and removing the run's pages afterwards then cost
-        // milliseconds a page.
+        // The stamped page is appended to the run's spool, or goes into a new file and the old
+        // one is removed. Writing over the old file instead made the file system put every page
+        // on disk at once (it does so for a file replaced by a rename), and removing the run's
+        // pages afterwards then cost milliseconds a page.
         if (changed) {
-            std::string stamped_name = changed_name(name, "n");
-            page.save(stamped_name);
-            std::error_code ec;
-            std::filesystem::remove(name, ec);
-            name = std::move(stamped_name);
+            if (is_spool_entry(name)) {
+                name = page.append(page_entry_file(name));
+            } else {
+                std::string stamped_name = changed_name(name, "n");
+                page.save(stamped_name);
+                std::error_code ec;
+                std::filesystem::remove(name, ec);
+                name = std::move(stamped_name);
+            }
             ++stamped;
         }
     }
@@ -58,6 +62,10 @@ int replace_copy_label(PageList& pages, long page_position, std::string_view fir
     std::string& entry = pages[static_cast<std::size_t>(page_position - 1)];
     PageImage page = PageImage::load(entry);
     if (clip_trailing(first_label).empty() || page.replace_text(first_label, this_label) == 0) return 0;
+    if (is_spool_entry(entry)) {
+        entry = page.append(page_entry_file(entry));
+        return 1;
+    }
     std::string labelled = changed_name(entry, "c");
     page.save(labelled);
     entry = labelled;

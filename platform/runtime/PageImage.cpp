@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kov {
@@ -196,7 +198,44 @@ int PageImage::replace_text(std::string_view old_text, std::string_view new_text
     return count;
 }
 
-void PageImage::save(const std::filesystem::path& file) const {
+namespace {
+
+// A spool entry's place: "<file>#<offset>:<length>". False for any other entry.
+bool spool_place(std::string_view entry, std::string_view& file, std::size_t& offset, std::size_t& length) {
+    const std::size_t hash = entry.rfind('#');
+    if (hash == std::string_view::npos) return false;
+    const std::string_view place = entry.substr(hash + 1);
+    const std::size_t colon = place.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == place.size()) return false;
+    std::size_t values[2] = {0, 0};
+    const std::string_view parts[2] = {place.substr(0, colon), place.substr(colon + 1)};
+    for (int i = 0; i < 2; ++i)
+        for (char c : parts[i]) {
+            if (c < '0' || c > '9' || values[i] > (SIZE_MAX - 9) / 10) return false;
+            values[i] = values[i] * 10 + static_cast<std::size_t>(c - '0');
+        }
+    file = entry.substr(0, hash);
+    offset = values[0];
+    length = values[1];
+    return true;
+}
+
+} // namespace
+
+bool is_spool_entry(std::string_view entry) {
+    std::string_view file;
+    std::size_t offset = 0, length = 0;
+    return spool_place(entry, file, offset, length);
+}
+
+std::filesystem::path page_entry_file(std::string_view entry) {
+    std::string_view file;
+    std::size_t offset = 0, length = 0;
+    return spool_place(entry, file, offset, length) ? std::filesystem::path(file)
+                                                    : std::filesystem::path(entry);
+}
+
+std::string PageImage::serialised() const {
     Writer w;
     w.out.reserve(64 + items_.size() * 64);
     w.bytes(magic, sizeof magic);
@@ -205,6 +244,37 @@ void PageImage::save(const std::filesystem::path& file) const {
     w.i32(static_cast<std::int64_t>(items_.size()));
     for (const auto& item : items_)
         write_item(w, item);
+    return std::move(w.out);
+}
+
+std::string PageImage::append(std::FILE* out, const std::filesystem::path& spool) const {
+    // The spool is open for appending: the page lands at the file's end, wherever the stream stood.
+    const std::string bytes = serialised();
+    struct stat st {};
+    if (std::fflush(out) != 0 || ::fstat(::fileno(out), &st) != 0 ||
+        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
+        throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(errno));
+    const long long offset = st.st_size;
+    return spool.string() + "#" + std::to_string(offset) + ":" + std::to_string(bytes.size());
+}
+
+std::string PageImage::append(const std::filesystem::path& spool) const {
+    std::FILE* out = std::fopen(spool.c_str(), "ab");
+    if (!out)
+        throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(errno));
+    try {
+        std::string entry = append(out, spool);
+        std::fclose(out);
+        return entry;
+    } catch (...) {
+        std::fclose(out);
+        throw;
+    }
+}
+
+void PageImage::save(const std::filesystem::path& file) const {
+    Writer w;
+    w.out = serialised();
 
     std::filesystem::path temp = file;
     temp += ".part";
@@ -220,21 +290,43 @@ void PageImage::save(const std::filesystem::path& file) const {
     }
 }
 
-PageImage PageImage::load(const std::filesystem::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
-    // Read whole, in one piece when the file says how long it is.
+PageImage PageImage::load(const std::filesystem::path& entry) {
+    std::string_view spool;
+    std::size_t offset = 0, length = 0;
+    const bool spooled = spool_place(entry.native(), spool, offset, length);
+    const std::filesystem::path file = spooled ? std::filesystem::path(spool) : entry;
     std::string data;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) data.reserve(static_cast<std::size_t>(size));
-        std::rewind(f);
+    if (spooled) {
+        // One page of a spool: its bytes at its place, in one read.
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
+        data.resize(length);
+        std::size_t got = 0;
+        while (got < length) {
+            const ssize_t n = ::pread(fd, data.data() + got, length - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        if (got != length) throw std::runtime_error("page image " + entry.string() + " is cut short");
+    } else {
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f)
+            throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
+        // Read whole, in one piece when the file says how long it is.
+        if (std::fseek(f, 0, SEEK_END) == 0) {
+            const long size = std::ftell(f);
+            if (size > 0) data.reserve(static_cast<std::size_t>(size));
+            std::rewind(f);
+        }
+        char buffer[65536];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            data.append(buffer, n);
+        std::fclose(f);
     }
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        data.append(buffer, n);
-    std::fclose(f);
 
     Reader r(data, file);
     r.need(sizeof magic);

@@ -10,6 +10,7 @@
 #include "platform/runtime/FontMetrics.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@
 
 namespace kov {
 
-// The page list of a report run: page-image file names in page order.
+// The page list of a report run, in page order. An entry names a page-image file, or a page
+// inside a run's spool file: "<spool file>#<offset>:<length>" (page_entry_file() gives the file
+// an entry lives in).
 using PageList = std::vector<std::string>;
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
@@ -79,15 +82,27 @@ public:
     // Writes the page to a file atomically (a temporary file renamed over the name), so a reader
     // never sees half a page. Throws std::runtime_error naming the file when it cannot.
     void save(const std::filesystem::path& file) const;
-    // Reads a page written by save(); throws std::runtime_error naming the file when it is
-    // missing, not a page image or cut short.
-    static PageImage load(const std::filesystem::path& file);
+    // Appends the page to a spool file open for writing at its end, whose name is `spool`;
+    // answers the page's entry. Throws std::runtime_error naming the file when it cannot.
+    std::string append(std::FILE* out, const std::filesystem::path& spool) const;
+    // Appends the page to the spool file `spool` (opened and closed here).
+    std::string append(const std::filesystem::path& spool) const;
+    // Reads a page written by save() or append() (a file or a spool entry); throws
+    // std::runtime_error naming the file when it is missing, not a page image or cut short.
+    static PageImage load(const std::filesystem::path& entry);
 
 private:
+    std::string serialised() const;
+
     int width_;
     int height_;
     std::vector<PageItem> items_;
 };
+
+// The file a page-list entry lives in: the spool file of a spool entry, else the entry itself.
+std::filesystem::path page_entry_file(std::string_view entry);
+// Whether an entry names a page inside a spool file.
+bool is_spool_entry(std::string_view entry);
 
 // Trailing blanks of a blank-padded text cut off.
 std::string_view clip_trailing(std::string_view text);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -44,7 +46,10 @@ Report::Report(const ReportDeclaration& declaration, std::filesystem::path page_
     }
 }
 
-Report::~Report() = default;
+Report::~Report() {
+    // The pages stay: the page list outlives the run (free_page_list removes them).
+    if (spool_) std::fclose(spool_);
+}
 
 ReportBand& Report::band(std::string_view id) {
     auto it = band_index_.find(id);
@@ -139,11 +144,16 @@ void Report::end_page() {
     if (before_footer_) before_footer_(*this);
     if (const ReportBand* footer = first_of(BandKind::PageFooter); footer && !footer->hidden)
         draw_band(*footer, footer->x, footer->y);
-    char number[16];
-    std::snprintf(number, sizeof number, "%05d", page_number_);
-    std::filesystem::path file = folder_ / (file_stem_ + "-p" + number + ".kpi");
-    page_->save(file);
-    pages_.push_back(file.string());
+    if (!spool_) {
+        spool_path_ = folder_ / (file_stem_ + ".pages");
+        std::error_code ec;
+        std::filesystem::remove(spool_path_, ec);
+        spool_ = std::fopen(spool_path_.c_str(), "ab");
+        if (!spool_)
+            throw std::runtime_error("cannot write page image " + spool_path_.string() + ": " +
+                                     std::strerror(errno));
+    }
+    pages_.push_back(page_->append(spool_, spool_path_));
     page_.reset();
 }
 
@@ -172,7 +182,8 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
     case ControlKind::Text: {
         PageText t;
         t.font = c.font.value_or(decl_.font);
-        t.text = std::string(clip_trailing(text_of(c)));
+        t.text = text_of(c);
+        t.text.resize(clip_trailing(t.text).size());
         if (t.text.empty()) break; // a blank field draws nothing
         t.x = x, t.y = y;
         t.w = c.w > 0 ? c.w : FontMetrics::text_width(t.font, t.text);
@@ -212,7 +223,7 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
 void free_page_list(PageList& pages) {
     std::error_code ec;
     for (const std::string& name : pages)
-        std::filesystem::remove(name, ec);
+        std::filesystem::remove(page_entry_file(name), ec);
     pages.clear();
 }
 

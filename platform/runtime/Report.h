@@ -11,6 +11,7 @@
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/ReportDeclaration.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -52,8 +53,9 @@ public:
     void print(const ReportBand& band);
     // True when the band would go on the current page (always, before the first page).
     bool fits(std::string_view band_id) const;
-    // Ends the current page: footer drawn, page written, name added to the page list. The next
-    // print starts a new page. Does nothing when no page is open.
+    // Ends the current page: footer drawn, page appended to the run's spool file in the page
+    // folder, its entry added to the page list. The next print starts a new page. Does nothing
+    // when no page is open.
     void end_page();
 
     bool page_open() const { return page_ != nullptr; }
@@ -88,13 +90,18 @@ private:
     PageHook before_footer_;
 
     std::unique_ptr<PageImage> page_;
+    // The run's pages go into one spool file, appended page by page: a file per page cost a
+    // file creation and a removal per page, which dominated long reports.
+    std::filesystem::path spool_path_;
+    std::FILE* spool_ = nullptr;
     int page_number_ = 0;
     int cursor_ = 0;
     bool page_has_flow_ = false;
     PageList pages_;
 };
 
-// Deletes the page-image files of a list and empties it (files already gone are skipped).
+// Deletes the page-image and spool files of a list and empties it (files already gone are
+// skipped).
 void free_page_list(PageList& pages);
 
 } // namespace kov

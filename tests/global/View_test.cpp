@@ -6,6 +6,10 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 using namespace kov;
 
 namespace {
@@ -272,6 +276,7 @@ TEST_F(ViewTest, AQuickScanWalkReadsWhatThePagedWalkReads) {
         {"", "POH:Status = 'N' OR POH:Status = 'O'", false},
         {"POH:VENDCODE, POH:PONUMBER", "UPPER(POH:VENDCODE) = 'ACME'", false},
         {"POH:DATE, POH:PONUMBER", "POD:LINE = 1", true},
+        {"POH:LOCATION, -POH:DATE", "", false}, // led by a key's first column
     };
     auto walk = [&](const Case& c, bool quick, int turn_after) {
         ACCESS.PO03POHEADER.SEND(quick ? "QUICKSCAN=on" : "QUICKSCAN=off");
@@ -297,6 +302,25 @@ TEST_F(ViewTest, AQuickScanWalkReadsWhatThePagedWalkReads) {
             EXPECT_GT(paged.size(), 10u) << c.order << " " << c.filter;
             EXPECT_EQ(walk(c, true, turn_after), paged) << c.order << " " << c.filter << " " << turn_after;
         }
+
+    // An order led by a key's column walks that key's index: still the fields' order throughout.
+    ViewClass led(ACCESS.PO03POHEADER);
+    ASSERT_EQ(led.SETORDER("POH:LOCATION, -POH:DATE, POH:PONUMBER"), 0);
+    ASSERT_EQ(led.OPEN(), 0);
+    std::vector<std::tuple<std::string, int, std::string>> rows, sorted;
+    while (led.NEXT() == 0)
+        rows.emplace_back(POH.LOCATION.clip(), -static_cast<int>(POH.DATE), POH.PONUMBER.clip());
+    sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(rows.size(), 60u);
+    EXPECT_EQ(rows, sorted);
+    POH.LOCATION = "MAIN";
+    POH.DATE = 80010;
+    POH.PONUMBER = "";
+    led.SETPOSITION(2);
+    ASSERT_EQ(led.NEXT(), 0);
+    EXPECT_EQ(POH.LOCATION.clip(), "MAIN");
+    EXPECT_LE(static_cast<int>(POH.DATE), 80010);
 
     // A read that fails ends the walk with its code; the next starts again from the start.
     ACCESS.PO03POHEADER.SEND("QUICKSCAN=on");

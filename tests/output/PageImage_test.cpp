@@ -98,5 +98,40 @@ TEST(PageImage, RefusesDamagedFilesWithTheirName) {
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
 }
 
+// A run's pages share one spool file: each entry loads its own page; an entry whose place lies
+// past the file's end, or a file that is gone, is refused with the file's name; only entries of
+// the form "<file>#<offset>:<length>" count as spool entries.
+TEST(PageImage, SpoolEntriesLoadTheirOwnPage) {
+    test::TempFolder folder("pageimage");
+    const auto spool = folder / "run.pages";
+    std::vector<std::string> entries;
+    for (const char* t : {"first page", "second, longer page text", "third"}) {
+        PageImage page;
+        page.add(text_at(0, 1000, TextAlign::Left, t));
+        entries.push_back(page.append(spool));
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(is_spool_entry(entries[i])) << entries[i];
+        EXPECT_EQ(page_entry_file(entries[i]), spool);
+        const PageImage back = PageImage::load(entries[i]);
+        ASSERT_EQ(back.items().size(), 1u);
+        EXPECT_EQ(std::get<PageText>(back.items()[0]).text,
+                  (std::vector<std::string>{"first page", "second, longer page text", "third"})[i]);
+    }
+    for (const std::string& bad :
+         {spool.string() + "#0:999999", (folder / "gone.pages").string() + "#0:10"}) {
+        try {
+            PageImage::load(bad);
+            ADD_FAILURE() << bad << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(".pages"), std::string::npos) << e.what();
+        }
+    }
+    for (const char* plain : {"/tmp/a#b.kpi", "/tmp/p#12.kpi", "/tmp/p#:3", "/tmp/p.kpi"}) {
+        EXPECT_FALSE(is_spool_entry(plain)) << plain;
+        EXPECT_EQ(page_entry_file(plain), std::filesystem::path(plain));
+    }
+}
+
 } // namespace
 } // namespace kov

@@ -73,7 +73,8 @@ TEST_F(ReportRun, StreamsFinishedPagesToFiles) {
     EXPECT_TRUE(report.pages().empty()); // page 1 still open
     report.print("DETAIL");
     ASSERT_EQ(report.pages().size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(report.pages()[0]));
+    EXPECT_TRUE(std::filesystem::exists(page_entry_file(report.pages()[0])));
+    EXPECT_EQ(PageImage::load(report.pages()[0]).items().empty(), false);
     EXPECT_EQ(report.page_number(), 2);
     EXPECT_EQ(report.current_y(), 1200);
     report.end_page();
