@@ -24,6 +24,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr const char* PdfDone = "PDF File Created in DATA\\REPORTS\\PO Folder.";
+// The form-B window words its own note with a small "folder".
+constexpr const char* WindowPdfDone = "PDF File Created in DATA\\REPORTS\\PO folder.";
 
 class PrintWindows : public PrintTest {
 protected:
@@ -226,7 +228,7 @@ TEST_F(PrintWindows, FormBWindowPreviewsFormBAndWritesFormAPdfsWithOneNote) {
     kov::HeadlessDisplay screen;
     kov::ScopedDisplay use(screen);
     screen.on("CriteriaForPrintingPO").click("?PDF");
-    screen.expect_message(PdfDone).answer(1);
+    screen.expect_message(WindowPdfDone).answer(1);
     CriteriaForPrintingPO(MOD, entry);
     EXPECT_THAT(screen.failures(), IsEmpty());
     EXPECT_EQ(screen.messages().size(), 1u) << "one note for one PDF";
