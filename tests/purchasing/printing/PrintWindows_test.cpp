@@ -236,6 +236,19 @@ TEST_F(PrintWindows, FormBWindowPreviewsFormBAndWritesFormAPdfsWithOneNote) {
     EXPECT_THAT(pdf_text(NamedPdfs()[0]), HasSubstr("Deliver to the back door"));
     EXPECT_EQ(MOD.PrintPO, "Y");
     EXPECT_FALSE(MailHandedOver());
+
+    // A PO gone meanwhile writes nothing: no note, nothing counts as printed.
+    MOD.POToPrint = "00000999";
+    MOD.PrintPO = "N";
+    kov::HeadlessDisplay gone;
+    kov::ScopedDisplay use_gone(gone);
+    gone.on("CriteriaForPrintingPO").click("?PDF");
+    gone.expect_message("Purchase Order 00000999 of location MAIN is not on file, so it cannot be printed.")
+        .answer(1);
+    CriteriaForPrintingPO(MOD, entry);
+    EXPECT_THAT(gone.failures(), IsEmpty());
+    EXPECT_EQ(gone.messages().size(), 1u) << "no PDF Done note for a PDF not written";
+    EXPECT_EQ(MOD.PrintPO, "N");
 }
 
 TEST_F(PrintWindows, AdjustmentWindowReadsAndSavesTheSettingsFileAsUnsignedNumbers) {
