@@ -5,12 +5,23 @@
 #include "common/WindowFrame.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "resources/purchasing/CriteriaForPrintingPO.h"
+
+#include <string>
 
 namespace printing {
 
 namespace {
+
+// "PDF File Created in KOVT7DAT\REPORTS\PO folder.": the reports' note with a small "folder".
+std::string PdfDoneNote() {
+    std::string text = module::PdfDoneText();
+    const std::size_t at = text.rfind("Folder.");
+    if (at != std::string::npos) text[at] = 'f';
+    return text;
+}
 
 class CriteriaWindow : public module::WindowFrame {
 public:
@@ -31,8 +42,13 @@ public:
                 name.GetTodayDateParts();
                 if (name.MakePdfFileName(MOD.PDFFileName) != 0) return Level.Notify; // stays open
             }
+            // This window says where the PDF went, in its own words; the report keeps quiet.
+            const kov::Str<1> mail = MOD.EMAILPDF;
+            if (pdf) MOD.EMAILPDF = "Y";
             PrintByFormType(MOD, module_);
-            // The report itself said where the PDF went ("PDF Done").
+            MOD.EMAILPDF = mail;
+            if (pdf && module::ReportPdfWritten)
+                kov::MESSAGE(PdfDoneNote(), "PDF Done", kov::MessageIcon::Information);
             if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted &&
                 (!pdf || module::ReportPdfWritten))
                 MOD.PrintPO = "Y";

@@ -1,5 +1,6 @@
 #include "purchasing/printing/PrintModule.h"
 
+#include "common/ReportOutput.h"
 #include "platform/global/Files.h"
 
 namespace printing {
@@ -16,6 +17,9 @@ void TakeCopyLabels(PrintVariables& MOD) {
 }
 
 void PrintByFormType(PrintVariables& MOD, const PrintModule& m) {
+    // What the callers read afterwards tells of this run only, also when no report ran.
+    module::ReportPdfWritten = false;
+    module::ReportPrinted = false;
     if (UsesFormB()) {
         if (m.FormB) m.FormB(MOD);
     } else if (m.FormA) {

@@ -79,6 +79,24 @@ TEST_F(BrowseTest, EvenRowsAreBandedAndInsertShowsNewPurchaseOrderOnTheForm) {
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
+TEST_F(BrowseTest, ChangeShowsTheSelectedRowsStatusOnTheForm) {
+    // Each row picked, then Change: the form shows that row's legend, not the last row built.
+    std::vector<std::string> shown;
+    auto steps = screen.on("BrowsePO03PurchaseOrders");
+    steps.select_tab("?CurrentTab", 4);
+    for (int row : {1, 3, 2, 4})
+        steps.pick_row("?Browse:1", row).click("?Change");
+    steps.click("?Close");
+    for (int i = 0; i < 4; ++i)
+        screen.on("UpdatePO03PurOrders")
+            .inspect([&](Window& w) { shown.push_back(w.screen_text(w.number("?MOD:Status"))); })
+            .click("?Cancel");
+    BrowsePO03PurchaseOrders();
+    EXPECT_THAT(shown, ElementsAre("Open/PO has not been printed", "Partial Receipt/PO has not been printed",
+                                   "Open/PO has been printed", "Partial Receipt/PO has been printed"));
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(BrowseTest, VoidAsksThenLowersOnOrderAndTheOrderLeavesTheList) {
     std::vector<std::string> after;
     screen.on("BrowsePO03PurchaseOrders")

@@ -24,6 +24,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr const char* PdfDone = "PDF File Created in DATA\\REPORTS\\PO Folder.";
+// The form-B window words its own note with a small "folder".
+constexpr const char* WindowPdfDone = "PDF File Created in DATA\\REPORTS\\PO folder.";
 
 class PrintWindows : public PrintTest {
 protected:
@@ -226,7 +228,7 @@ TEST_F(PrintWindows, FormBWindowPreviewsFormBAndWritesFormAPdfsWithOneNote) {
     kov::HeadlessDisplay screen;
     kov::ScopedDisplay use(screen);
     screen.on("CriteriaForPrintingPO").click("?PDF");
-    screen.expect_message(PdfDone).answer(1);
+    screen.expect_message(WindowPdfDone).answer(1);
     CriteriaForPrintingPO(MOD, entry);
     EXPECT_THAT(screen.failures(), IsEmpty());
     EXPECT_EQ(screen.messages().size(), 1u) << "one note for one PDF";
@@ -234,6 +236,19 @@ TEST_F(PrintWindows, FormBWindowPreviewsFormBAndWritesFormAPdfsWithOneNote) {
     EXPECT_THAT(pdf_text(NamedPdfs()[0]), HasSubstr("Deliver to the back door"));
     EXPECT_EQ(MOD.PrintPO, "Y");
     EXPECT_FALSE(MailHandedOver());
+
+    // A PO gone meanwhile writes nothing: no note, nothing counts as printed.
+    MOD.POToPrint = "00000999";
+    MOD.PrintPO = "N";
+    kov::HeadlessDisplay gone;
+    kov::ScopedDisplay use_gone(gone);
+    gone.on("CriteriaForPrintingPO").click("?PDF");
+    gone.expect_message("Purchase Order 00000999 of location MAIN is not on file, so it cannot be printed.")
+        .answer(1);
+    CriteriaForPrintingPO(MOD, entry);
+    EXPECT_THAT(gone.failures(), IsEmpty());
+    EXPECT_EQ(gone.messages().size(), 1u) << "no PDF Done note for a PDF not written";
+    EXPECT_EQ(MOD.PrintPO, "N");
 }
 
 TEST_F(PrintWindows, AdjustmentWindowReadsAndSavesTheSettingsFileAsUnsignedNumbers) {
