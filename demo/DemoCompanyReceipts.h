@@ -9,7 +9,7 @@
 
 namespace kov::demo {
 
-inline constexpr const char* DemoSerialPONumber = "00002001";
+inline constexpr const char* DemoSerialPONumber = "00004001";
 inline constexpr const char* DemoSerialOnFile = "DR18-0001";
 inline constexpr const char* DemoFirstPurgePONumber = "00003001";
 inline constexpr const char* DemoLastPurgePONumber = "00003006";

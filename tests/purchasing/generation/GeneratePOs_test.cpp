@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <ostream>
 
 using namespace kov;
 using ::testing::ElementsAre;
@@ -34,6 +35,11 @@ struct GroupingCase {
     bool one_per_vendor;
     std::vector<std::string> expected;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const GroupingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GroupingTest : public GenerationTest, public ::testing::WithParamInterface<GroupingCase> {};
 
