@@ -166,16 +166,20 @@ TEST_F(ReceiptChecksTest, OnlyChangeAndViewOpenTheFormAndViewWritesNothing) {
     }
     EXPECT_FALSE(screen.window("UpdatePO03PurOrdersToClose")) << "neither opened the form";
 
-    bool buttons_off = false;
-    screen.on("UpdatePO03PurOrdersToClose")
-        .inspect([&](Window& w) {
-            EXPECT_EQ(w.caption(), "View Record");
-            buttons_off = !w.enabled(w.number("?FullClose")) && !w.enabled(w.number("?PartialClose"));
-        })
-        .click("?Cancel");
-    EXPECT_EQ(receive(ViewRecord), RequestCancelled);
-    EXPECT_TRUE(buttons_off);
-    EXPECT_TRUE(written_state() == before);
+    // Any other request only shows the PO, under the window's own caption.
+    for (auto [request, caption] :
+         {std::pair{ViewRecord, "View Record"}, {SelectRecord, "Post Purchase Order Receipts"}}) {
+        bool buttons_off = false;
+        screen.on("UpdatePO03PurOrdersToClose")
+            .inspect([&](Window& w) {
+                EXPECT_EQ(w.caption(), caption);
+                buttons_off = !w.enabled(w.number("?FullClose")) && !w.enabled(w.number("?PartialClose"));
+            })
+            .click("?Cancel");
+        EXPECT_EQ(receive(request), RequestCancelled);
+        EXPECT_TRUE(buttons_off) << request;
+        EXPECT_TRUE(written_state() == before) << request;
+    }
     EXPECT_TRUE(screen.failures().empty());
 }
 
