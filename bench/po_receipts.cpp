@@ -83,7 +83,7 @@ sqlite3* open_bare(const fs::path& file) {
     return db;
 }
 
-// ---- Part 1: the receipt browse
+// ---- 1. The receipt browse
 
 // One page down or up on the tab, best of the repeats.
 double browse_page(int tab) {
@@ -207,7 +207,7 @@ double bare_page(const fs::path& file) {
     return best;
 }
 
-// ---- Part 2: the purge
+// ---- 2. The purge
 
 // `orders` closed orders of MAIN with their lines, through the data library.
 void write_closed_orders(long orders) {
@@ -362,7 +362,7 @@ int main(int argc, char** argv) {
     const long orders = full ? 100000 : 5000;
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // nothing buffered is copied into a child
 
-    // Part 2 first, while the parent is small: each side written in one child, measured in another.
+    // The purge first, while the parent is small: each side written in one child, measured in another.
     const fs::path purges = folder / "purge";
     fs::remove_all(purges);
     kov::bench::in_child([&] {
@@ -378,7 +378,7 @@ int main(int argc, char** argv) {
     kov::bench::in_child([&] { bare_closed_orders(purges / "bare.db", orders); });
     const kov::bench::Figures bare = kov::bench::in_child([&] { bare_purge(purges / "bare.db", orders); });
 
-    // Part 1: the small file, then the large one, each in the data library and bare.
+    // The browse: the small file, then the large one, each in the data library and bare.
     const char* tabs[] = {"PO Number", "Vendor", "PO Date"};
     double small[3] = {}, large[3] = {}, bare_small = 0, bare_large = 0;
     double browse_peak = 0;

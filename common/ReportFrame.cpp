@@ -507,7 +507,7 @@ bool ReportFrame::WritePdf() {
     if (ec)
         return fail("The folder " + file.path.parent_path().string() + " cannot be created: " + ec.message());
     std::string error;
-    if (!kov::write_pdf(Pages(), file.path, &error)) return fail(error);
+    if (!kov::write_pdf(Pages(), file.path, &error, declaration_.name)) return fail(error);
     ReportPdfWritten = true;
     return true;
 }

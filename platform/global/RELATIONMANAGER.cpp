@@ -54,19 +54,29 @@ int RELATIONMANAGER::delete_tree(FILEMANAGER& parent) {
         std::vector<KeyCell> wanted = table.key_cells(key, child->buffer(), r.parent_fields.size());
         Key k{cd.name.c_str(), cd.keys[key].name.c_str()};
         int saved = child->SAVEFILE();
+        // The dependants are read first and deleted after: a delete makes the walk read again
+        // from the database, so deleting while walking would re-read the remaining ones after
+        // each deleted record.
+        const std::size_t size = cd.record_size;
+        std::vector<unsigned char> records;
+        std::vector<FILEMANAGER::WriteState> states;
         child->SET(k, k, r.parent_fields.size());
         int e;
         while ((e = child->TRYNEXT()) == 0) {
             if (table.key_cells(key, child->buffer(), r.parent_fields.size()) != wanted) break;
-            if (int d = delete_tree(*child)) {
-                child->RESTOREFILE(saved);
-                child->CLOSE();
-                return d;
-            }
+            const auto* bytes = static_cast<const unsigned char*>(child->buffer());
+            records.insert(records.end(), bytes, bytes + size);
+            states.push_back(child->write_state());
+        }
+        if (e == ErrRecordNotAvailable) e = 0;
+        for (std::size_t i = 0; e == 0 && i < states.size(); ++i) {
+            std::memcpy(child->buffer(), records.data() + i * size, size);
+            child->restore_write_state(states[i]);
+            e = delete_tree(*child);
         }
         child->RESTOREFILE(saved);
         child->CLOSE();
-        if (e != 0 && e != ErrRecordNotAvailable) return e;
+        if (e != 0) return e;
     }
     return parent.TRYDELETE();
 }

@@ -18,7 +18,8 @@ bool print_pages(PageList& pages, int copies, std::string_view title, std::strin
     return Printer::current().print(pages, error, title);
 }
 
-bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::string* error) {
+bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::string* error,
+               std::string_view title) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -35,6 +36,7 @@ bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::st
     WPDFCONTROL pdf;
     pdf.STARTENGINE();
     pdf.BEGINDOC(file.string(), 0);
+    if (!title.empty()) pdf.SETTITLE(title);
     for (const std::string& page : pages) {
         pdf.STARTPAGE(width, height, 0);
         pdf.DRAWMETAFILE(page, 0, 0, width, height);

@@ -28,7 +28,8 @@ bool print_pages(PageList& pages, int copies, std::string_view title, std::strin
 // Writes the pages into one PDF file through the PDF control: every PDF page of the first page's
 // size (1/1000 inch x 72 / 1000, truncated to whole points), page images in list order. False
 // with *error set when the list is empty, a page image cannot be read or the file cannot be
-// written; no file is left under the name then.
-bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::string* error = nullptr);
+// written; no file is left under the name then. A non-empty `title` becomes the document's title.
+bool write_pdf(const PageList& pages, const std::filesystem::path& file, std::string* error = nullptr,
+               std::string_view title = {});
 
 } // namespace kov

@@ -195,6 +195,11 @@ void PdfWriter::begin(const std::filesystem::path& file) {
     HPDF_SetInfoAttr(impl_->doc, HPDF_INFO_CREATOR, "kov suite");
 }
 
+void PdfWriter::set_title(std::string_view title) {
+    if (!impl_->doc) throw std::logic_error("PdfWriter::set_title before begin");
+    HPDF_SetInfoAttr(impl_->doc, HPDF_INFO_TITLE, std::string(title).c_str());
+}
+
 void PdfWriter::start_page(double width_pt, double height_pt) {
     if (!impl_->doc) throw std::logic_error("PdfWriter::start_page before begin");
     impl_->page = HPDF_AddPage(impl_->doc);

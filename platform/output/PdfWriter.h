@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kov {
 
@@ -22,6 +23,8 @@ public:
 
     // Starts a document that end() will write to `file`.
     void begin(const std::filesystem::path& file);
+    // The document's title (its Title entry), after begin().
+    void set_title(std::string_view title);
     // Page size in points (1/72 inch).
     void start_page(double width_pt, double height_pt);
     // Draws a page image into the rectangle (x, y from the page's top left, in points).

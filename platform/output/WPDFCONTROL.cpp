@@ -32,6 +32,12 @@ bool WPDFCONTROL::BEGINDOC(std::string_view file, long) {
     return true;
 }
 
+bool WPDFCONTROL::SETTITLE(std::string_view title) {
+    if (!in_document_) return failed("no PDF document begun");
+    writer_->set_title(title);
+    return true;
+}
+
 bool WPDFCONTROL::STARTPAGE(long width, long height, long) {
     if (!in_document_) return failed("STARTPAGE outside a document");
     if (width <= 0 || height <= 0) return failed("a PDF page needs a size");

@@ -21,6 +21,8 @@ public:
     void STARTENGINE();
     // `file`: a host path (the caller maps the system's Windows-style name first).
     bool BEGINDOC(std::string_view file, long flags = 0);
+    // The document's title, shown by PDF readers; after BEGINDOC.
+    bool SETTITLE(std::string_view title);
     bool STARTPAGE(long width, long height, long flags = 0);
     // Draws the page image file into the rectangle (points from the page's top left).
     bool DRAWMETAFILE(std::string_view page_image, long x, long y, long width, long height);

@@ -27,6 +27,9 @@ int ProcessPurgeRange(std::string_view location, std::string_view first, std::st
             ++count;
         } else if (RELATE.PO03POHEADER.DELETE() == 0) {
             ++count;
+            // On from the deleted header's key: the walk starts a small page there rather than
+            // reading a whole page again after each deleted order.
+            headers.SET(POH.PKLOCPONUM, POH.PKLOCPONUM);
         }
     }
     return count;

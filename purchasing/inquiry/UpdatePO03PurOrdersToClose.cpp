@@ -238,7 +238,8 @@ protected:
     }
 
     void after_open() override {
-        window().set_caption(Viewing ? "View Record" : "Post Purchase Order Receipts");
+        // Other requests than change and view are shown as a view, under the window's own caption.
+        if (REQUEST == kov::ViewRecord) window().set_caption("View Record");
         if (Viewing) {
             window().disable(window().number("?PartialClose"));
             window().disable(window().number("?FullClose"));

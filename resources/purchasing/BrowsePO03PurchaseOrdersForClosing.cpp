@@ -5,8 +5,9 @@
 namespace receipts {
 
 const kov::WindowDecl& BrowsePO03PurchaseOrdersForClosingWindow() {
-    static const kov::WindowDecl decl = HeaderBrowseLayout(
-        "Post Purchase Order Receipts", {{"?Post", "Po&st"}, {"?Close", "Cl&ose"}, {"?Help", "&Help"}});
+    static const kov::WindowDecl decl =
+        HeaderBrowseLayout("Post Purchase Order Receipts", "Number",
+                           {{"?Post", "Po&st"}, {"?Close", "Cl&ose"}, {"?Help", "&Help"}});
     return decl;
 }
 

@@ -15,6 +15,9 @@ struct HeaderBrowseButton {
     std::string text;
 };
 
-kov::WindowDecl HeaderBrowseLayout(std::string caption, const std::vector<HeaderBrowseButton>& buttons);
+// `number_title` heads the PO number column. The status column is wide enough for the longest
+// status text ("Partial Receipt/PO has not been printed").
+kov::WindowDecl HeaderBrowseLayout(std::string caption, const std::string& number_title,
+                                   const std::vector<HeaderBrowseButton>& buttons);
 
 } // namespace receipts

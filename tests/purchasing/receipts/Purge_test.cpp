@@ -193,6 +193,11 @@ TEST_F(PurgeTest, PreviewPrintsTheListAndCreatePdfOnExitWritesItUnderReportsPO) 
     EXPECT_EQ(pdfs[0].filename().string(), "PURORDPURGE260314001" + std::string("01") + ".PDF");
     EXPECT_EQ(test::pdf_page_count(pdfs[0]), 1);
     EXPECT_EQ(test::pdf_page_size(pdfs[0]), "612 x 792");
+    const std::string info = test::run_command("pdfinfo " + test::quoted(pdfs[0]));
+    const std::size_t title = info.find("Title:");
+    ASSERT_NE(title, std::string::npos) << info;
+    const std::size_t value = info.find_first_not_of(' ', title + 6);
+    EXPECT_EQ(info.substr(value, info.find('\n', title) - value), "Purchase Orders Purge");
 
     // The list as a reader sees it, against the reviewed text beside this test.
     const std::string actual = test::run_command("pdftotext -layout " + test::quoted(pdfs[0]) + " -");

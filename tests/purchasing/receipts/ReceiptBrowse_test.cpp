@@ -2,6 +2,8 @@
 // receipt form run from Post, and the lookup's answer when called to select.
 #include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
+#include "resources/purchasing/BrowsePO03ClosedPurchaseOrders.h"
+#include "resources/purchasing/BrowsePO03PurchaseOrdersForClosing.h"
 #include "tests/purchasing/receipts/ReceiptFixture.h"
 
 #include "platform/runtime/Window.h"
@@ -110,6 +112,36 @@ TEST_F(ReceiptBrowseTest, ClosedLookupCalledToSelectAnswersTheChosenHeader) {
     EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
     EXPECT_EQ(POH.PONUMBER.clip(), "00000106");
     EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST(HeaderBrowseColumns, EachBrowseHeadsItsColumnsAsItsUsersKnowThem) {
+    struct Case {
+        const WindowDecl& decl;
+        std::vector<std::string> headings;
+    };
+    const Case cases[] = {
+        {receipts::BrowsePO03PurchaseOrdersForClosingWindow(),
+         {"Location", "Number", "Vendor", "Addr", "Date", "Total Cost", "Status"}},
+        {receipts::BrowsePO03ClosedPurchaseOrdersWindow(),
+         {"Location", "PO Number", "Vendor", "Addr", "Date", "Total Cost", "Status"}},
+    };
+    for (const Case& c : cases) {
+        const ControlDecl* list = nullptr;
+        for (const ControlDecl& ctl : c.decl.controls)
+            if (ctl.id == "?Browse:1") list = &ctl;
+        ASSERT_NE(list, nullptr) << c.decl.caption;
+        std::vector<std::string> headings;
+        for (const ListColumn& col : list->format.columns)
+            headings.push_back(col.heading);
+        EXPECT_EQ(headings, c.headings) << c.decl.caption;
+        // The status texts run up to 39 characters; the column shows them whole and stays
+        // inside the list.
+        int total = 0;
+        for (const ListColumn& col : list->format.columns)
+            total += col.width;
+        EXPECT_GE(list->format.columns.back().width, 150) << c.decl.caption;
+        EXPECT_LE(total, list->at.width) << c.decl.caption;
+    }
 }
 
 } // namespace

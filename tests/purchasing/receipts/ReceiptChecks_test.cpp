@@ -119,6 +119,40 @@ TEST_F(ReceiptChecksTest, SerialsAreCheckedAgainAtSaveAndARefusalWritesNothing) 
     }
 }
 
+TEST_F(ReceiptChecksTest, TheSerialColumnRefusesAtOnceAndClearsTheSerial) {
+    add_header("O");
+    add_line(1, "WIDGET", "2", "0", "2.5");
+    add_line(2, "CAM", "2", "0", "100");
+    add_item("WIDGET", "0", "2", "0", "2.5", "2.5");
+    add_item("CAM", "0", "2", "0", "100", "100", "S");
+    add_serial("CAM", "SN-OLD");
+    const struct {
+        int row;
+        const char* quantity;
+        const char* serial;
+        const char* message;
+    } cases[] = {
+        {1, "1", "SN-1", "This is not a serialized item."},
+        {2, "2", "SN-1", "Quantity received must be 1 for serial item."},
+        {2, "1", "SN-OLD", "This serial number is already received."},
+    };
+    std::vector<std::string> serials_left;
+    HeadlessSteps steps = screen.on("UpdatePO03PurOrdersToClose");
+    for (const auto& c : cases) {
+        type_row(steps, c.row, c.quantity, nullptr, c.serial);
+        screen.expect_message(c.message).answer(1);
+        steps.inspect([&](Window& w) { serials_left.push_back(w.control(w.number("?EditSerial")).text); });
+        steps.press("?EditSerial", EscKey);
+    }
+    steps.click("?Cancel");
+    EXPECT_EQ(receive(), RequestCancelled);
+    for (const std::string& left : serials_left)
+        EXPECT_EQ(left, "") << "the refused serial is cleared";
+    for (const ShownMessage& m : screen.messages())
+        EXPECT_EQ(m.request.caption, "Invalid Data");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(ReceiptChecksTest, OnlyChangeAndViewOpenTheFormAndViewWritesNothing) {
     add_header("O");
     add_line(1, "WIDGET", "10", "0", "2.5");
@@ -132,16 +166,20 @@ TEST_F(ReceiptChecksTest, OnlyChangeAndViewOpenTheFormAndViewWritesNothing) {
     }
     EXPECT_FALSE(screen.window("UpdatePO03PurOrdersToClose")) << "neither opened the form";
 
-    bool buttons_off = false;
-    screen.on("UpdatePO03PurOrdersToClose")
-        .inspect([&](Window& w) {
-            EXPECT_EQ(w.caption(), "View Record");
-            buttons_off = !w.enabled(w.number("?FullClose")) && !w.enabled(w.number("?PartialClose"));
-        })
-        .click("?Cancel");
-    EXPECT_EQ(receive(ViewRecord), RequestCancelled);
-    EXPECT_TRUE(buttons_off);
-    EXPECT_TRUE(written_state() == before);
+    // Any other request only shows the PO, under the window's own caption.
+    for (auto [request, caption] :
+         {std::pair{ViewRecord, "View Record"}, {SelectRecord, "Post Purchase Order Receipts"}}) {
+        bool buttons_off = false;
+        screen.on("UpdatePO03PurOrdersToClose")
+            .inspect([&](Window& w) {
+                EXPECT_EQ(w.caption(), caption);
+                buttons_off = !w.enabled(w.number("?FullClose")) && !w.enabled(w.number("?PartialClose"));
+            })
+            .click("?Cancel");
+        EXPECT_EQ(receive(request), RequestCancelled);
+        EXPECT_TRUE(buttons_off) << request;
+        EXPECT_TRUE(written_state() == before) << request;
+    }
     EXPECT_TRUE(screen.failures().empty());
 }
 

@@ -356,6 +356,21 @@ TEST_F(ReceiptPostingTest, OnePostingTableOfCostingOnOrderAndClosing) {
              s.type("?POH:FREIGHTAMT", "9").click("?Cancel");
          },
          [] {}, RequestCancelled, true},
+        {"short by the stored four places though not by the two shown",
+         [] {
+             add_line(1, "WIDGET", "1.005", "0", "2");
+             add_item("WIDGET", "0", "1.005", "0", "2", "2");
+         },
+         [](HeadlessSteps& s, HeadlessDisplay& d) {
+             type_row(s, 1, "1");
+             s.click("?FullClose");
+             d.on("CriteriaForDoubleCheckAClose").click("?OK"); // asked: 0.005 is still open
+         },
+         [] {
+             EXPECT_EQ(item("WIDGET").QtyOnOrder.num(), Num(0)) << "the whole open 1.005 leaves on order";
+             EXPECT_EQ(item("WIDGET").QtyOnHand.num(), Num(1));
+             EXPECT_EQ(header().Status.clip(), "C");
+         }},
         {"a refused Full Close, then Partial Close",
          [] {
              add_line(1, "WIDGET", "10", "0", "2.5");
