@@ -9,12 +9,13 @@
 //    each the floor: the same query, the same lines written.
 // 3. Both reports once to PDF, beside bare libharu writing the same two lines per account.
 // Each side runs in a process of its own; inside it a first, short run (one account) takes the
-// start-up costs both sides do not share (fonts, the display strings), then the whole run is
-// timed fifteen times and the best time counts (the runs are short; one busy moment of a shared
-// machine would decide a single one). Targets: each report and export within 3x of its floor (the PDF runs
-// within 3x of bare libharu); a run's peak memory at the large size within 8 MB of its peak at the small size
-// (for the PDF runs, the peak beyond bare libharu's). Every CSV is read back: its column sums must equal the
-// floor's, or the program fails.
+// start-up costs both sides do not share (fonts, the display strings). The whole runs take a few
+// milliseconds each, so one timed sample repeats the run until at least MinSample seconds have
+// passed and counts their mean; of Samples such samples the best counts (one busy moment of a
+// shared machine would decide a single short run). Targets: each report and export within 3x of its floor
+// (the PDF runs within 3x of bare libharu); a run's peak memory at the large size within 8 MB of its peak at
+// the small size (for the PDF runs, the peak beyond bare libharu's). Every CSV is read back: its column sums
+// must equal the floor's, or the program fails.
 //
 //   bench_net_change              10,000 and 100,000 lines
 //   bench_net_change --full       100,000 and 1,000,000 lines
@@ -226,7 +227,27 @@ void walk_accounts(const fs::path& data, const std::function<void(const AccountM
 
 enum class Kind { NetChange, RunningBalance, FormatA, FormatB };
 
-constexpr int Repeats = 15; // each side's work is timed this many times in its process; the best counts
+constexpr int Samples = 3;         // timed samples of each side's work in its process; the best counts
+constexpr double MinSample = 0.15; // seconds: a sample repeats the run at least this long
+
+// The best of Samples samples of the time one call of `run` takes, each sample the mean of as
+// many calls as fill MinSample.
+template <class Run>
+double per_run(Run run) {
+    double best = 1e9;
+    for (int i = 0; i < Samples; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        int calls = 0;
+        double elapsed = 0;
+        do {
+            run();
+            ++calls;
+            elapsed = since(start);
+        } while (elapsed < MinSample);
+        best = std::min(best, elapsed / calls);
+    }
+    return best;
+}
 
 void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
     std::FILE* out = std::fopen(csv.c_str(), "wb");
@@ -265,12 +286,7 @@ void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
 }
 
 void floor_run(const fs::path& data, Kind kind, const fs::path& csv, const fs::path& result) {
-    double best = 1e9;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        floor_once(data, kind, csv);
-        best = std::min(best, since(start));
-    }
+    const double best = per_run([&] { floor_once(data, kind, csv); });
     const bool report = kind == Kind::NetChange || kind == Kind::RunningBalance;
     save(result, column_sums(csv, 2, report), best);
 }
@@ -323,13 +339,7 @@ void bare_pdf_once(const fs::path& data, const fs::path& pdf) {
 }
 
 void bare_pdf(const fs::path& data, const fs::path& pdf, const fs::path& result) {
-    double best = 1e9;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        bare_pdf_once(data, pdf);
-        best = std::min(best, since(start));
-    }
-    save(result, {}, best);
+    save(result, {}, per_run([&] { bare_pdf_once(data, pdf); }));
 }
 
 // ---- Our side
@@ -361,15 +371,12 @@ void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool p
         if (GLOBALRESPONSE != kov::RequestCompleted) std::_Exit(1);
     };
     run("1000-00", "1000-00"); // fonts, display strings, the database's first pages
-    double seconds = 1e9;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    const double seconds = per_run([&] {
         if (kind == Kind::FormatA || kind == Kind::FormatB)
             run("0", "9999999"); // the exports ask for a range: every account
         else
             run("", "");
-        seconds = std::min(seconds, since(start));
-    }
+    });
     const bool csv_report = kind == Kind::NetChange || kind == Kind::RunningBalance;
     if (pdf)
         save(scratch / "sums", {}, seconds);
