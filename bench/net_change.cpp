@@ -7,7 +7,8 @@
 //    columns (cumulated for the running balance) written as a CSV line.
 // 2. The period-ending export (format A, period 12) and the 18-period export (format B). Beside
 //    each the floor: the same query, the same lines written.
-// 3. Both reports once to PDF, beside bare libharu writing the same two lines per account.
+// 3. Both reports once to PDF, beside bare libharu writing the same two lines per account and
+//    saving its file as the reports do (flushed to the disk, renamed over the target).
 // Each side runs in a process of its own; inside it a first, short run (one account) takes the
 // start-up costs both sides do not share (fonts, the display strings). The whole runs take a few
 // milliseconds each, so one timed sample repeats the run until at least MinSample seconds have
@@ -29,8 +30,10 @@
 #include "platform/global/Globals.h"
 #include "platform/runtime/Picture.h"
 
+#include <fcntl.h>
 #include <hpdf.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -334,8 +337,17 @@ void bare_pdf_once(const fs::path& data, const fs::path& pdf) {
         y += 330;
     });
     if (page) HPDF_Page_EndText(page);
-    if (HPDF_SaveToFile(doc, pdf.c_str()) != HPDF_OK) std::_Exit(1);
+    // Saved as the reports save their PDF files: beside the target under another name, flushed to
+    // the disk, renamed over the target and the rename flushed.
+    const fs::path temporary = pdf.string() + ".tmp";
+    if (HPDF_SaveToFile(doc, temporary.c_str()) != HPDF_OK) std::_Exit(1);
     HPDF_Free(doc);
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0) std::_Exit(1);
+    if (::rename(temporary.c_str(), pdf.c_str()) != 0) std::_Exit(1);
+    const int dir = ::open(pdf.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) std::_Exit(1);
+    ::close(dir);
 }
 
 void bare_pdf(const fs::path& data, const fs::path& pdf, const fs::path& result) {
