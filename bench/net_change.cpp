@@ -9,11 +9,13 @@
 //    each the floor: the same query, the same lines written.
 // 3. Both reports once to PDF, beside bare libharu writing the same two lines per account and
 //    saving its file as the reports do (flushed to the disk, renamed over the target).
-// Each side runs in a process of its own; inside it a first, short run (one account) takes the
-// start-up costs both sides do not share (fonts, the display strings). The whole runs take a few
-// milliseconds each, so one timed sample repeats the run until at least MinSample seconds have
-// passed and counts their mean; of Samples such samples the best counts (one busy moment of a
-// shared machine would decide a single short run). Targets: each report and export within 3x of its floor
+// Each side runs once in a process of its own for its peak memory and its sums. The times come
+// from a third process that runs both: a first, short run of each (one account) takes the
+// start-up costs (fonts, the display strings, the database's first pages), then samples of the
+// report and of its base are taken in turn, so both meet the same load of a shared machine. A
+// whole run takes a few milliseconds, so one sample repeats it until MinSample seconds have passed
+// and counts the mean; the best sample of each side counts.
+// Targets: each report and export within 3x of its floor
 // (the PDF runs within 3x of bare libharu); a run's peak memory at the large size within 8 MB of its peak at
 // the small size (for the PDF runs, the peak beyond bare libharu's). Every CSV is read back: its column sums
 // must equal the floor's, or the program fails.
@@ -230,26 +232,22 @@ void walk_accounts(const fs::path& data, const std::function<void(const AccountM
 
 enum class Kind { NetChange, RunningBalance, FormatA, FormatB };
 
-constexpr int Samples = 3;         // timed samples of each side's work in its process; the best counts
-constexpr double MinSample = 0.15; // seconds: a sample repeats the run at least this long
+constexpr int Samples = 6;         // timed samples of each side in a timing process; the best counts
+constexpr double MinSample = 0.05; // seconds: a sample repeats the run at least this long
+constexpr int Rounds = 2;          // processes of each kind per figure
 
-// The best of Samples samples of the time one call of `run` takes, each sample the mean of as
-// many calls as fill MinSample.
+// The time one call of `run` takes: the mean of as many calls as fill MinSample.
 template <class Run>
-double per_run(Run run) {
-    double best = 1e9;
-    for (int i = 0; i < Samples; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        int calls = 0;
-        double elapsed = 0;
-        do {
-            run();
-            ++calls;
-            elapsed = since(start);
-        } while (elapsed < MinSample);
-        best = std::min(best, elapsed / calls);
-    }
-    return best;
+double sample(Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    int calls = 0;
+    double elapsed = 0;
+    do {
+        run();
+        ++calls;
+        elapsed = since(start);
+    } while (elapsed < MinSample);
+    return elapsed / calls;
 }
 
 void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
@@ -289,9 +287,9 @@ void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
 }
 
 void floor_run(const fs::path& data, Kind kind, const fs::path& csv, const fs::path& result) {
-    const double best = per_run([&] { floor_once(data, kind, csv); });
+    floor_once(data, kind, csv);
     const bool report = kind == Kind::NetChange || kind == Kind::RunningBalance;
-    save(result, column_sums(csv, 2, report), best);
+    save(result, column_sums(csv, 2, report), 0);
 }
 
 void haru_error(HPDF_STATUS error, HPDF_STATUS detail, void*) {
@@ -351,12 +349,17 @@ void bare_pdf_once(const fs::path& data, const fs::path& pdf) {
 }
 
 void bare_pdf(const fs::path& data, const fs::path& pdf, const fs::path& result) {
-    save(result, {}, per_run([&] { bare_pdf_once(data, pdf); }));
+    bare_pdf_once(data, pdf);
+    save(result, {}, 0);
 }
 
 // ---- Our side
 
-void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool pdf) {
+// One whole run for its memory and its sums; or, with `base`, the timing: samples of the report
+// and of its base taken in turn in this one process, so both meet the same load of a shared
+// machine; the best sample of each is saved ("times": the report's, then the base's).
+void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool pdf,
+                const std::function<void()>& base = {}) {
     kov::bench::use_ledger_data(data, scratch);
     kov::HeadlessDisplay screen;
     kov::ScopedDisplay use(screen);
@@ -383,18 +386,28 @@ void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool p
         if (GLOBALRESPONSE != kov::RequestCompleted) std::_Exit(1);
     };
     run("1000-00", "1000-00"); // fonts, display strings, the database's first pages
-    const double seconds = per_run([&] {
+    const auto whole = [&] {
         if (kind == Kind::FormatA || kind == Kind::FormatB)
             run("0", "9999999"); // the exports ask for a range: every account
         else
             run("", "");
-    });
+    };
+    if (base) {
+        base(); // its first pages and fonts
+        double report_best = 1e9, base_best = 1e9;
+        for (int i = 0; i < Samples; ++i) {
+            report_best = std::min(report_best, sample(whole));
+            base_best = std::min(base_best, sample(base));
+        }
+        save(scratch / "times", {static_cast<long long>(base_best * 1e9)}, report_best);
+        return;
+    }
+    whole();
     const bool csv_report = kind == Kind::NetChange || kind == Kind::RunningBalance;
     if (pdf)
-        save(scratch / "sums", {}, seconds);
+        save(scratch / "sums", {}, 0);
     else
-        save(scratch / "sums", column_sums(scratch / (csv_report ? "NC.CSV" : "SS.CSV"), 2, csv_report),
-             seconds);
+        save(scratch / "sums", column_sums(scratch / (csv_report ? "NC.CSV" : "SS.CSV"), 2, csv_report), 0);
 }
 
 struct Pair {
@@ -405,22 +418,30 @@ struct Pair {
 
 // Both sides keep freed memory in the heap rather than handing it back at every free
 // (kov::bench::keep_free_heap): each pays the same for the allocator.
-template <class Report, class Base>
-Pair measure(const fs::path& scratch, Report report, Base base) {
+// Each round: the base and the report each once in a process of its own (peak memory, sums),
+// then one process timing both in turn (report_run with its base).
+template <class Report, class Base, class Timing>
+Pair measure(const fs::path& scratch, Report report, Base base, Timing timing) {
     Pair p;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
         fs::remove_all(scratch);
         fs::create_directories(scratch);
         const Figures b = in_child([&] {
             kov::bench::keep_free_heap();
             base();
         });
-        const auto [base_seconds, base_sums] = load(scratch / "base-sums");
+        const Sums base_sums = load(scratch / "base-sums").second;
         const Figures r = in_child([&] {
             kov::bench::keep_free_heap();
             report();
         });
-        const auto [report_seconds, report_sums] = load(scratch / "sums");
+        const Sums report_sums = load(scratch / "sums").second;
+        in_child([&] {
+            kov::bench::keep_free_heap();
+            timing();
+        });
+        const auto [report_seconds, base_time] = load(scratch / "times");
+        const double base_seconds = base_time.empty() ? 1e9 : static_cast<double>(base_time[0]) / 1e9;
         p.base = {std::min(p.base.seconds, base_seconds), std::max(round ? p.base.peak_mb : 0.0, b.peak_mb)};
         p.report = {std::min(p.report.seconds, report_seconds),
                     std::max(round ? p.report.peak_mb : 0.0, r.peak_mb)};
@@ -450,7 +471,11 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         f.runs[i] = measure(
             scratch, [&] { report_run(data, scratch, kinds[i], false); },
-            [&] { floor_run(data, kinds[i], scratch / "floor.csv", scratch / "base-sums"); });
+            [&] { floor_run(data, kinds[i], scratch / "floor.csv", scratch / "base-sums"); },
+            [&] {
+                report_run(data, scratch, kinds[i], false,
+                           [&] { floor_once(data, kinds[i], scratch / "floor.csv"); });
+            });
         if (f.runs[i].report_sums != f.runs[i].base_sums || f.runs[i].base_sums.size() < 2) {
             std::printf("SUMS DIFFER (%s, %zu lines)\n", Names[i], lines);
             sums_ok = false;
@@ -459,7 +484,10 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
     for (std::size_t i = 0; i < 2; ++i)
         f.runs[4 + i] = measure(
             scratch, [&] { report_run(data, scratch, kinds[i], true); },
-            [&] { bare_pdf(data, scratch / "bare.pdf", scratch / "base-sums"); });
+            [&] { bare_pdf(data, scratch / "bare.pdf", scratch / "base-sums"); },
+            [&] {
+                report_run(data, scratch, kinds[i], true, [&] { bare_pdf_once(data, scratch / "bare.pdf"); });
+            });
     fs::remove_all(scratch);
     return f;
 }
