@@ -7,14 +7,18 @@
 //    columns (cumulated for the running balance) written as a CSV line.
 // 2. The period-ending export (format A, period 12) and the 18-period export (format B). Beside
 //    each the floor: the same query, the same lines written.
-// 3. Both reports once to PDF, beside bare libharu writing the same two lines per account.
-// Each side runs in a process of its own; inside it a first, short run (one account) takes the
-// start-up costs both sides do not share (fonts, the display strings), then the whole run is
-// timed fifteen times and the best time counts (the runs are short; one busy moment of a shared
-// machine would decide a single one). Targets: each report and export within 3x of its floor (the PDF runs
-// within 3x of bare libharu); a run's peak memory at the large size within 8 MB of its peak at the small size
-// (for the PDF runs, the peak beyond bare libharu's). Every CSV is read back: its column sums must equal the
-// floor's, or the program fails.
+// 3. Both reports once to PDF, beside bare libharu writing the same two lines per account and
+//    saving its file as the reports do (flushed to the disk, renamed over the target).
+// Each side runs once in a process of its own for its peak memory and its sums. The times come
+// from a third process that runs both: a first, short run of each (one account) takes the
+// start-up costs (fonts, the display strings, the database's first pages), then samples of the
+// report and of its base are taken in turn, so both meet the same load of a shared machine. A
+// whole run takes a few milliseconds, so one sample repeats it until MinSample seconds have passed
+// and counts the mean; the best sample of each side counts.
+// Targets: each report and export within 3x of its floor
+// (the PDF runs within 3x of bare libharu); a run's peak memory at the large size within 8 MB of its peak at
+// the small size (for the PDF runs, the peak beyond bare libharu's). Every CSV is read back: its column sums
+// must equal the floor's, or the program fails.
 //
 //   bench_net_change              10,000 and 100,000 lines
 //   bench_net_change --full       100,000 and 1,000,000 lines
@@ -28,8 +32,10 @@
 #include "platform/global/Globals.h"
 #include "platform/runtime/Picture.h"
 
+#include <fcntl.h>
 #include <hpdf.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -226,7 +232,23 @@ void walk_accounts(const fs::path& data, const std::function<void(const AccountM
 
 enum class Kind { NetChange, RunningBalance, FormatA, FormatB };
 
-constexpr int Repeats = 15; // each side's work is timed this many times in its process; the best counts
+constexpr int Samples = 6;         // timed samples of each side in a timing process; the best counts
+constexpr double MinSample = 0.05; // seconds: a sample repeats the run at least this long
+constexpr int Rounds = 2;          // processes of each kind per figure
+
+// The time one call of `run` takes: the mean of as many calls as fill MinSample.
+template <class Run>
+double sample(Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    int calls = 0;
+    double elapsed = 0;
+    do {
+        run();
+        ++calls;
+        elapsed = since(start);
+    } while (elapsed < MinSample);
+    return elapsed / calls;
+}
 
 void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
     std::FILE* out = std::fopen(csv.c_str(), "wb");
@@ -265,14 +287,9 @@ void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
 }
 
 void floor_run(const fs::path& data, Kind kind, const fs::path& csv, const fs::path& result) {
-    double best = 1e9;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        floor_once(data, kind, csv);
-        best = std::min(best, since(start));
-    }
+    floor_once(data, kind, csv);
     const bool report = kind == Kind::NetChange || kind == Kind::RunningBalance;
-    save(result, column_sums(csv, 2, report), best);
+    save(result, column_sums(csv, 2, report), 0);
 }
 
 void haru_error(HPDF_STATUS error, HPDF_STATUS detail, void*) {
@@ -318,23 +335,31 @@ void bare_pdf_once(const fs::path& data, const fs::path& pdf) {
         y += 330;
     });
     if (page) HPDF_Page_EndText(page);
-    if (HPDF_SaveToFile(doc, pdf.c_str()) != HPDF_OK) std::_Exit(1);
+    // Saved as the reports save their PDF files: beside the target under another name, flushed to
+    // the disk, renamed over the target and the rename flushed.
+    const fs::path temporary = pdf.string() + ".tmp";
+    if (HPDF_SaveToFile(doc, temporary.c_str()) != HPDF_OK) std::_Exit(1);
     HPDF_Free(doc);
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0) std::_Exit(1);
+    if (::rename(temporary.c_str(), pdf.c_str()) != 0) std::_Exit(1);
+    const int dir = ::open(pdf.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) std::_Exit(1);
+    ::close(dir);
 }
 
 void bare_pdf(const fs::path& data, const fs::path& pdf, const fs::path& result) {
-    double best = 1e9;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        bare_pdf_once(data, pdf);
-        best = std::min(best, since(start));
-    }
-    save(result, {}, best);
+    bare_pdf_once(data, pdf);
+    save(result, {}, 0);
 }
 
 // ---- Our side
 
-void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool pdf) {
+// One whole run for its memory and its sums; or, with `base`, the timing: samples of the report
+// and of its base taken in turn in this one process, so both meet the same load of a shared
+// machine; the best sample of each is saved ("times": the report's, then the base's).
+void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool pdf,
+                const std::function<void()>& base = {}) {
     kov::bench::use_ledger_data(data, scratch);
     kov::HeadlessDisplay screen;
     kov::ScopedDisplay use(screen);
@@ -361,21 +386,28 @@ void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool p
         if (GLOBALRESPONSE != kov::RequestCompleted) std::_Exit(1);
     };
     run("1000-00", "1000-00"); // fonts, display strings, the database's first pages
-    double seconds = 1e9;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto whole = [&] {
         if (kind == Kind::FormatA || kind == Kind::FormatB)
             run("0", "9999999"); // the exports ask for a range: every account
         else
             run("", "");
-        seconds = std::min(seconds, since(start));
+    };
+    if (base) {
+        base(); // its first pages and fonts
+        double report_best = 1e9, base_best = 1e9;
+        for (int i = 0; i < Samples; ++i) {
+            report_best = std::min(report_best, sample(whole));
+            base_best = std::min(base_best, sample(base));
+        }
+        save(scratch / "times", {static_cast<long long>(base_best * 1e9)}, report_best);
+        return;
     }
+    whole();
     const bool csv_report = kind == Kind::NetChange || kind == Kind::RunningBalance;
     if (pdf)
-        save(scratch / "sums", {}, seconds);
+        save(scratch / "sums", {}, 0);
     else
-        save(scratch / "sums", column_sums(scratch / (csv_report ? "NC.CSV" : "SS.CSV"), 2, csv_report),
-             seconds);
+        save(scratch / "sums", column_sums(scratch / (csv_report ? "NC.CSV" : "SS.CSV"), 2, csv_report), 0);
 }
 
 struct Pair {
@@ -386,22 +418,30 @@ struct Pair {
 
 // Both sides keep freed memory in the heap rather than handing it back at every free
 // (kov::bench::keep_free_heap): each pays the same for the allocator.
-template <class Report, class Base>
-Pair measure(const fs::path& scratch, Report report, Base base) {
+// Each round: the base and the report each once in a process of its own (peak memory, sums),
+// then one process timing both in turn (report_run with its base).
+template <class Report, class Base, class Timing>
+Pair measure(const fs::path& scratch, Report report, Base base, Timing timing) {
     Pair p;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
         fs::remove_all(scratch);
         fs::create_directories(scratch);
         const Figures b = in_child([&] {
             kov::bench::keep_free_heap();
             base();
         });
-        const auto [base_seconds, base_sums] = load(scratch / "base-sums");
+        const Sums base_sums = load(scratch / "base-sums").second;
         const Figures r = in_child([&] {
             kov::bench::keep_free_heap();
             report();
         });
-        const auto [report_seconds, report_sums] = load(scratch / "sums");
+        const Sums report_sums = load(scratch / "sums").second;
+        in_child([&] {
+            kov::bench::keep_free_heap();
+            timing();
+        });
+        const auto [report_seconds, base_time] = load(scratch / "times");
+        const double base_seconds = base_time.empty() ? 1e9 : static_cast<double>(base_time[0]) / 1e9;
         p.base = {std::min(p.base.seconds, base_seconds), std::max(round ? p.base.peak_mb : 0.0, b.peak_mb)};
         p.report = {std::min(p.report.seconds, report_seconds),
                     std::max(round ? p.report.peak_mb : 0.0, r.peak_mb)};
@@ -431,7 +471,11 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         f.runs[i] = measure(
             scratch, [&] { report_run(data, scratch, kinds[i], false); },
-            [&] { floor_run(data, kinds[i], scratch / "floor.csv", scratch / "base-sums"); });
+            [&] { floor_run(data, kinds[i], scratch / "floor.csv", scratch / "base-sums"); },
+            [&] {
+                report_run(data, scratch, kinds[i], false,
+                           [&] { floor_once(data, kinds[i], scratch / "floor.csv"); });
+            });
         if (f.runs[i].report_sums != f.runs[i].base_sums || f.runs[i].base_sums.size() < 2) {
             std::printf("SUMS DIFFER (%s, %zu lines)\n", Names[i], lines);
             sums_ok = false;
@@ -440,7 +484,10 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
     for (std::size_t i = 0; i < 2; ++i)
         f.runs[4 + i] = measure(
             scratch, [&] { report_run(data, scratch, kinds[i], true); },
-            [&] { bare_pdf(data, scratch / "bare.pdf", scratch / "base-sums"); });
+            [&] { bare_pdf(data, scratch / "bare.pdf", scratch / "base-sums"); },
+            [&] {
+                report_run(data, scratch, kinds[i], true, [&] { bare_pdf_once(data, scratch / "bare.pdf"); });
+            });
     fs::remove_all(scratch);
     return f;
 }

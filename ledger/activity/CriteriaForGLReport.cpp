@@ -48,6 +48,9 @@ protected:
         s.help_topic = "General_Ledger_Report.htm";
         s.close_button = "?Cancel";
         s.first_field = "?LOC:GLRPTPM1";
+        // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
+        // buttons stay in the order.
+        s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?CalFrom", "?CalTo", "?FolderButton"};
         s.menu_level = true;
         return s;
     }

@@ -36,9 +36,20 @@ struct ExportTable {
     std::string_view library;
     std::span<const ExportEntry> entries;
 
+    // Export names are matched without regard to case: the libraries' export lists name their
+    // procedures in capitals (CRITERIAFORNETCHGREPORT) as well as in their own spelling.
     const ExportEntry* find(std::string_view name) const noexcept {
+        const auto same = [](std::string_view a, std::string_view b) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
+                const char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 32) : b[i];
+                if (x != y) return false;
+            }
+            return true;
+        };
         for (const auto& e : entries)
-            if (e.name == name) return &e;
+            if (same(e.name, name)) return &e;
         return nullptr;
     }
     bool has(std::string_view name) const noexcept { return find(name) != nullptr; }

@@ -31,7 +31,7 @@ const kov::WindowDecl& CriteriaForMonthlyTrialBalanceWindow() {
             .add(button("?LookupAcct2", {270, 56, 14, 10}, "...").with_tip("Ending Account Number"))
             .add(prompt("?MaskPrompt", {10, 70, 60, 10}, "Account Mask:"))
             .add(entry("?LOC:TRIALMASK", {74, 70, 70, 10}, "@s15"));
-        activity::AddCsvBlock(w, "LOC:CSVFILE", "LOC:CSVFOLDER", "LOC:FILEFORCSV", 10, 88);
+        activity::AddCsvBlock(w, "LOC:CSVFILE", "LOC:CSVFOLDER", "LOC:FILEFORCSV", 10, 88, true);
         for (kov::ControlDecl& c : w.controls) {
             if (c.id == "?LOC:CSVFOLDER") c.tip = "Folder for this CSV file.  Up to 80 characters.";
             if (c.id == "?LOC:FILEFORCSV") c.tip = "File name for this CSV file. Up to 20 characters.";

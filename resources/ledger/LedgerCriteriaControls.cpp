@@ -18,12 +18,16 @@ void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y
 }
 
 void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::string& folder,
-                 const std::string& file, int x, int y) {
+                 const std::string& file, int x, int y, bool tips) {
     w.add(check("?" + check_id, {x, y, 80, 10}, " Create CSV File:").values("1", "0"))
-        .add(entry("?" + folder, {x + 84, y, 150, 10}, "@s80").disable())
+        .add(entry("?" + folder, {x + 84, y, 150, 10}, "@s80")
+                 .with_tip(tips ? "Folder for this CSV file.  Up to 80 characters." : "")
+                 .disable())
         .add(button("?FolderButton", {x + 238, y, 14, 10}, "...").disable())
         .add(prompt("?FolderExample", {x + 84, y + 11, 150, 8}, "(E.G. C:\\DOCS\\KOVCSV)"))
-        .add(entry("?" + file, {x + 84, y + 22, 90, 10}, "@s20").disable())
+        .add(entry("?" + file, {x + 84, y + 22, 90, 10}, "@s20")
+                 .with_tip(tips ? "File name for this CSV file. Up to 20 characters." : "")
+                 .disable())
         .add(prompt("?FileExample", {x + 84, y + 33, 150, 8}, "(E.G. FILENAME.CSV)"));
 }
 

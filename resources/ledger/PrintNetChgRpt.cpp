@@ -102,7 +102,7 @@ kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
         ReportControl::Text("?LOC:TITLE2B", l.title2_x, l.title2b_y).at_size(2115, 0),
         ReportControl::Line("", 0, l.rule_y, 7730, 0),
         ReportControl::Box("", 0, l.box_y, 7730, 344).fill(0xD3D3D3).pen(0),
-        ReportControl::Text("", 42, l.heading1_y, "Account #").with_font(heading),
+        ReportControl::Text("", 42, l.heading1_y, "Account #  & ").with_font(heading),
         ReportControl::Text("", 31, l.heading2_y, "Account Description").with_font(heading),
     };
     kov::ReportBand detail;

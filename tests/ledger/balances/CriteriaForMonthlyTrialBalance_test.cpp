@@ -6,6 +6,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
+#include "resources/ledger/CriteriaForMonthlyTrialBalance.h"
 #include "tests/ledger/activity/LedgerFixture.h"
 #include "tests/support/KitTestSupport.h"
 
@@ -127,6 +128,14 @@ TEST_F(MTBCriteriaTest, OpensOnTodayFillsTheLastAccountAndRunsToTheCsvFile) {
     EXPECT_FALSE(mailed());
     kov::IniFile saved(ini());
     EXPECT_EQ(saved.read("MTBRPT", "EXCL", "?"), "N");
+    for (const auto& c : balances::CriteriaForMonthlyTrialBalanceWindow().controls) {
+        if (c.id == "?LOC:CSVFOLDER") {
+            EXPECT_EQ(c.tip, "Folder for this CSV file.  Up to 80 characters.");
+        }
+        if (c.id == "?LOC:FILEFORCSV") {
+            EXPECT_EQ(c.tip, "File name for this CSV file. Up to 20 characters.");
+        }
+    }
 }
 
 TEST_F(MTBCriteriaTest, EmailSwitchDisablesPrintAndOnlyAWrittenPdfIsMailed) {

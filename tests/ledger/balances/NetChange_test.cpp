@@ -190,7 +190,7 @@ TEST_F(NetChangeTest, EveryKindWithColumnsTotalsAndCount) {
         for (const char* title : {"Current Net Change Report", "Budget Net Change Report",
                                   "Current Running Balance Report", "Memo Running Balance Report"})
             EXPECT_EQ(contains(text, title), c.title && std::string(c.title) == title) << c.run.kind << title;
-        EXPECT_TRUE(contains(text, "Account # July August September October November December\n"
+        EXPECT_TRUE(contains(text, "Account # & July August September October November December\n"
                                    "Account Description January February March April May June"))
             << text;
     }

@@ -23,6 +23,10 @@ TEST(VornexCommon, ExportsTheSharedServicesUnderItsOwnNamesOnly) {
         {"VORNEX:INITHNDINI", true},
         {"ZT::CALENDARVORNEX", true},
         {"JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACEVORNEX", true},
+        {"CRITERIAFORNETCHGREPORT", true}, // the capitals the export lists use
+        {"PRINTRUNNINGBALANCERPT", true},
+        {"PRINTMONTHLYTRIALBALANCE", true},
+        {"CriteriaForMonthlyTrialBalance", true},
         {"TAMBRILL:INIT", false},     // TAMBRILL's frame
         {"ZT::CALENDARBRESK", false}, // TAMBRILL's name of the same calendar
         {"JUMPSTARTMAPISENDPROCEDUREWITHONEATTACHMENTEMAILPOS", false}, // TAMBRILL's mail
