@@ -1,6 +1,7 @@
 // Each family of controls drawn by the Qt display (offscreen), with a key press and an edit
 // made on the widgets and seen by the model on the procedure's thread.
 #include "platform/display/qt/QtDisplay.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
@@ -94,6 +95,43 @@ TEST_F(QtControls, EntriesTakeTypingAndLeaveOnTab) {
     EXPECT_TRUE(logged("NewSelection ?Copies")) << run_->log.text();
     EXPECT_TRUE(
         pump_until([&] { return static_cast<QLineEdit*>(widget("?Copies"))->text().trimmed() == "2"; }));
+}
+
+// An entry the focus moves to holds its text selected, so what is typed replaces it: a quantity
+// shown as "0.00" and typed over as 5 is 5, whether Tab or the procedure moved the focus there.
+TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
+    WindowDecl d =
+        form({entry("?Item", {40, 4, 60, 12}, "@s10"), entry("?Quantity", {40, 20, 60, 12}, "@n-10.2"),
+              entry("?Cost", {40, 36, 60, 12}, "@n-10.2"),
+              button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
+    QWidget* window = open(
+        d,
+        [](Window& w) {
+            static thread_local Str<10> item;
+            static thread_local Decimal<10, 2> quantity, cost;
+            quantity = Num(0);
+            cost = *Num::parse("1.50");
+            w.bind("?Item", FieldRef(item));
+            w.bind("?Quantity", FieldRef(quantity));
+            w.bind("?Cost", FieldRef(cost));
+        },
+        [](Window& w, test::EventLog&) {
+            // Accepting the quantity sends the focus back to the item, as a handler's select does.
+            if (w.event() == event::Accepted && w.field() == w.number("?Quantity"))
+                w.select(w.number("?Item"));
+        });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Item"));
+    test::type(widget("?Item"), "bolt");
+    test::press(widget("?Item"), Qt::Key_Tab);
+    ASSERT_TRUE(focused("?Quantity"));
+    test::type(widget("?Quantity"), "5");
+    test::press(widget("?Quantity"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Quantity=5")) << run_->log.text();
+    ASSERT_TRUE(focused("?Item"));
+    test::type(widget("?Item"), "nut");
+    test::press(widget("?Item"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Item=nut")) << run_->log.text();
 }
 
 TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {

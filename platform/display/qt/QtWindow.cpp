@@ -172,7 +172,10 @@ void QtWindow::apply(const WindowSnapshot& s) {
 void QtWindow::follow_focus() {
     QtControl* c = control(shown_.focus);
     QWidget* w = c ? c->focus_widget() : nullptr;
-    if (w && frame_->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+    // The model moved the focus as Tab (or the procedure's select) does: an entry reached so has
+    // its whole text selected, and what is typed next replaces it ("0.00" then "5" is 5, not
+    // 0.005). A click places the caret itself: Qt has moved the focus there already.
+    if (w && frame_->focusWidget() != w) w->setFocus(Qt::TabFocusReason);
 }
 
 QtControl* QtWindow::control(int number) const {
