@@ -283,7 +283,9 @@ void bare_pdf(const fs::path& data, const fs::path& pdf) {
     check(sqlite3_prepare_v2(db, (std::string("SELECT d.rec FROM GL01 d ") + GeneralLedgerOrder).c_str(), -1,
                              &s, nullptr),
           db);
+    kov::bench::keep_free_heap();
     HPDF_Doc doc = HPDF_New(haru_error, nullptr);
+    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
     HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
     HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
     HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");

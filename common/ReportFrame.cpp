@@ -95,6 +95,7 @@ void ReportFrame::StartRun() {
     SetUpPreviewerTexts();
     // 2. Printer, PDF, icon; then the report's own start-up.
     ReportPdfWritten = false;
+    ReportPrinted = false;
     kov::Printer::current().set_copies(1);
     pdf_wanted_ = options_.pdf;
     PreviewerIcon = "pdfprvw.ico";
@@ -475,6 +476,7 @@ void ReportFrame::PrintWithCopies(int copies) {
         PrintFailed(error);
         return;
     }
+    ReportPrinted = true;
     print_extra_copies();
 }
 

@@ -8,6 +8,7 @@ namespace module {
 
 std::int16_t PreviewPdfRequested = 0;
 bool ReportPdfWritten = false;
+bool ReportPrinted = false;
 kov::Str<35> PreviewerIcon;
 
 std::string PdfDoneText() {

@@ -5,6 +5,9 @@
 //   ReportPdfWritten     true once the last report run wrote its PDF file with at least one page;
 //                        cleared when a run starts. Whatever mails or queues a report's PDF tests
 //                        it first, so a PDF that was never written is never sent.
+//   ReportPrinted        true once the last report run's pages went to the printer without an
+//                        error; cleared when a run starts. A batch that marks what it printed
+//                        tests it, so an order whose print job failed is never marked printed.
 //   PreviewerIcon        the icon the previewer shows ("pdfprvw.ico" once a report ran).
 //
 // And what differs between the two libraries' reports: how the progress bar measures the process
@@ -21,6 +24,7 @@ namespace module {
 
 extern std::int16_t PreviewPdfRequested;
 extern bool ReportPdfWritten;
+extern bool ReportPrinted;
 extern kov::Str<35> PreviewerIcon;
 
 enum class ProgressMeasure { Bytes, Records };

@@ -3,6 +3,7 @@
 #include "demo/DemoCompanyEntry.h"
 #include "demo/DemoCompanyFolders.h"
 #include "demo/DemoCompanyLedger.h"
+#include "demo/DemoCompanyNetChange.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
 #include "demo/DemoCompanyRequisitions.h"
@@ -69,6 +70,7 @@ void build_into(const fs::path& building) {
     write_demo_requisitions(now);
     write_demo_entry_extras();
     write_demo_ledger(year_of(now));
+    write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
     GLO.CURRENTCODE = DemoFormBCompanyCode;
     write_demo_purchasing_setup(demo_order_count(), DemoFormBCompany);

@@ -93,7 +93,7 @@ private:
         UPDATE();
         const std::string chosen = Select.ASK(true);
         if (chosen.empty()) return;
-        if (chosen.size() > kov::Str<50>::size()) {
+        if (kov::clip(chosen).size() > kov::Str<50>::size()) {
             kov::MESSAGE("The file name is longer than 50 characters.", "Invalid Entry",
                          kov::MessageIcon::Information);
             return;

@@ -53,6 +53,10 @@ const FileDecl& PO03POHEADER() {
             {"OPENBYPONUM", "AKPONUM", "Status", {"N", "O"}},
             {"OPENBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "O"}},
             {"OPENBYDATE", "AKDATELOCPONO", "Status", {"N", "O"}},
+            // The receipt browse: every order not closed or void, in its own three orders.
+            {"RCPTBYPONUM", "AKPONUM", "Status", {"C", "V"}, true},
+            {"RCPTBYVENDOR", "AKVENDLOCPONUM", "Status", {"C", "V"}, true},
+            {"RCPTBYDATE", "AKDATELOCPONUM", "Status", {"C", "V"}, true},
         };
         return d;
     }();

@@ -1,6 +1,7 @@
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 
 #include "common/ReportFileName.h"
+#include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
 #include "platform/global/CALENDARCLASS.h"
 #include "platform/global/Files.h"
@@ -280,7 +281,8 @@ private:
     // Prints the purchase order just written (in POH). Every purchase order of a run that names
     // PDF files gets a file of its own: the first the name chosen in the message window, each
     // later one the next free name. When the day's names run out the order is marked unprinted
-    // and the run stops, leaving the requisitions not yet taken on file.
+    // (as when its PDF could not be written or its print job failed) and the run stops, leaving the
+    // requisitions not yet taken on file.
     bool print_order(bool& first) {
         const kov::Str<4> location = POH.LOCATION;
         const kov::Str<8> number = POH.PONUMBER;
@@ -296,6 +298,14 @@ private:
         MOD.POToPrint = number;
         MOD.LOCATION = location;
         printing::PrintByFormType(MOD, EntryPrinting());
+        // A PDF the report could not write, or a print job that failed, leaves the order
+        // unprinted and stops the run (the report told the person why).
+        const bool printed =
+            MOD.Preview != 0 || (MOD.PDF == "Y" ? module::ReportPdfWritten : module::ReportPrinted);
+        if (!printed) {
+            mark_unprinted(location, number);
+            return false;
+        }
         return true;
     }
     static void mark_unprinted(const kov::Str<4>& location, const kov::Str<8>& number) {

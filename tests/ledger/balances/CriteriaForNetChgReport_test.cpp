@@ -192,3 +192,25 @@ TEST_F(NetChangeCriteriaTest, PreviewPdfThenPrintEachWithItsFlagsAndTheSettingsS
     EXPECT_EQ(kov::IniFile(report_ini()).read("NCRPT", "EXCL", "?"), "Y");
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
+
+TEST_F(NetChangeCriteriaTest, FolderButtonTakesAFolderOnlyWhole) {
+    const std::string long_folder = "C:\\" + std::string(78, 'F'); // 81 characters
+    for (const Instance& in : Instances) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        std::string after_long, after_short;
+        screen.choose_folder(long_folder).choose_folder("C:\\REPORTS");
+        screen.expect_message("The folder name is longer than 80 characters.").answer(1);
+        screen.on(in.window)
+            .click("?LOC:CSVFILE")
+            .click("?FolderButton")
+            .inspect([&](kov::Window& w) { after_long = kov::clip(w.control("?LOC:CSVFOLDER").text); })
+            .click("?FolderButton")
+            .inspect([&](kov::Window& w) { after_short = kov::clip(w.control("?LOC:CSVFOLDER").text); })
+            .click("?Cancel");
+        in.procedure();
+        EXPECT_EQ(after_long, "K:\\") << in.window;
+        EXPECT_EQ(after_short, "C:\\REPORTS") << in.window;
+        EXPECT_TRUE(screen.failures().empty()) << in.window << ::testing::PrintToString(screen.failures());
+    }
+}

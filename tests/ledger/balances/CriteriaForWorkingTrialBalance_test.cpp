@@ -141,3 +141,17 @@ TEST_F(WTBCriteriaTest, OpensOnTodayLooksUpAccountsAndRunsToItsPdf) {
     EXPECT_EQ(kov::IniFile(ini()).read("WTBRPT", "EXCL", "?"), "Y");
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
+
+TEST_F(WTBCriteriaTest, AllNamesOfTheDayTakenRunsNothing) {
+    for (int n = 1; n <= 999; ++n) {
+        char name[40];
+        std::snprintf(name, sizeof name, "WRKTRIALBAL261214%03d01.PDF", n);
+        kov::test::write_file(data_.path() / "REPORTS" / "GL" / name, "x");
+    }
+    screen_.on("CriteriaForWorkingTrialBalance").click("?PDF").click("?Cancel");
+    screen_.expect_message("You Have 999 reports with this name. Erase/Move some and try again.").answer(1);
+    CriteriaForWorkingTrialBalance();
+    EXPECT_EQ(screen_.messages().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(ini())) << "nothing ran, nothing is saved";
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}

@@ -1,6 +1,7 @@
 // Printing the purchase orders a generation run writes: each on the company's form (form B only
 // for type "B"), each PDF in a file of its own, nothing printed by Generate Only, and a run that
-// runs out of PDF names keeping the order unprinted and the rest of the requisitions on file.
+// runs out of PDF names, or cannot write a PDF, keeping that order unprinted and the rest of the
+// requisitions on file.
 #include "platform/output/Printer.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PageImage.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <variant>
 
 using namespace kov;
@@ -31,13 +33,32 @@ class GeneratedPrintingTest : public GenerationTest {
 protected:
     GeneratedPrintingTest() {
         Printer::current().set_pdf_file(printed());
-        // Three vendors, three purchase orders: 00000999 ACME, 00001000 BOLTCO, 00001001 GHOST.
+        add_requisitions();
+    }
+    ~GeneratedPrintingTest() override { Printer::current().set_pdf_file({}); }
+
+    // Three vendors, three purchase orders: 00000999 ACME, 00001000 BOLTCO, 00001001 GHOST.
+    static void add_requisitions() {
         add_req("MAIN", "ACME", day(10), "BOLT", "2", "1.05");
         add_req("MAIN", "ACME", day(11), "NUT", "3", "0.19");
         add_req("MAIN", "BOLTCO", day(10), "BOLT", "4", "0.90");
         add_req("MAIN", "GHOST", day(12), "WASHER", "5", "0.04");
     }
-    ~GeneratedPrintingTest() override { Printer::current().set_pdf_file({}); }
+    // Back to the start: no order, the counter at 00000999, the three vendors' requisitions.
+    void start_again() {
+        for (FILEMANAGER* f : {&ACCESS.PO03POHEADER, &ACCESS.PO04PODetail, &ACCESS.PO05REQUISITIONS}) {
+            f->SET();
+            while (f->TRYNEXT() == 0)
+                f->DELETE();
+        }
+        ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
+        POCO.NextPONumber = "00000999";
+        ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+        add_requisitions();
+        for (const auto& p : pdfs())
+            std::filesystem::remove(p);
+        std::filesystem::remove(printed());
+    }
 
     std::filesystem::path printed() const { return printed_.path() / "printed.pdf"; }
     std::filesystem::path report_folder() const { return data_.path() / "REPORTS" / "PO"; }
@@ -121,9 +142,6 @@ TEST_F(GeneratedPrintingTest, EachOrderPrintsOnTheCompanysFormAndEachPdfHasItsOw
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         set_form(c.form_type);
-        for (const auto& p : pdfs())
-            std::filesystem::remove(p);
-        std::filesystem::remove(printed());
         PreviewLog previews;
         previews.create_pdf = c.create_pdf;
         run(c.button, c.pdf_files ? 3 : 0);
@@ -158,21 +176,7 @@ TEST_F(GeneratedPrintingTest, EachOrderPrintsOnTheCompanysFormAndEachPdfHasItsOw
             EXPECT_THAT(text, HasSubstr(Orders[2]));
             EXPECT_THAT(text, HasSubstr(FormBText));
         }
-        // The next case starts from the same requisitions and counter.
-        for (const char* po : Orders) {
-            ASSERT_TRUE(read_po("MAIN", po));
-            ACCESS.PO03POHEADER.DELETE();
-        }
-        ACCESS.PO04PODetail.SET();
-        while (ACCESS.PO04PODetail.TRYNEXT() == 0)
-            ACCESS.PO04PODetail.DELETE();
-        ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
-        POCO.NextPONumber = Orders[0];
-        ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
-        add_req("MAIN", "ACME", day(10), "BOLT", "2", "1.05");
-        add_req("MAIN", "ACME", day(11), "NUT", "3", "0.19");
-        add_req("MAIN", "BOLTCO", day(10), "BOLT", "4", "0.90");
-        add_req("MAIN", "GHOST", day(12), "WASHER", "5", "0.04");
+        start_again();
     }
 }
 
@@ -194,6 +198,39 @@ TEST_F(GeneratedPrintingTest, WhenTheDaysPdfNamesRunOutTheOrderStaysUnprintedAnd
     EXPECT_THAT(kov::test::pdf_text(files[998]), HasSubstr(Orders[1]));
     EXPECT_EQ(requisitions(), 1) << "ZED's requisition waits for the next run";
     EXPECT_EQ(next_number(), "00001002");
+}
+
+// The first order's PDF cannot be written (its lines cannot be read), or its print job cannot
+// be started: it is put back to unprinted and the run stops, the other vendors' requisitions
+// wait on file and no reserved PDF name is left behind.
+TEST_F(GeneratedPrintingTest, AnOrderThatDidNotPrintStaysUnprintedAndTheRunStops) {
+    const std::filesystem::path no_printer = printed_.path() / "missing" / "printed.pdf";
+    const struct {
+        const char* name;
+        const char* form_type;
+        const char* button;
+        std::function<void()> fail;
+        std::string message;
+    } cases[] = {
+        {"PDF not written", "A", "?PDF", [] { inject_fault("PO04PODetail", FaultOperation::Next, 90); },
+         "The PDF file K:\\REPORTS\\PO\\GENPURCHORD26121400101.PDF could not be written.||The report has no "
+         "pages."},
+        {"print job failed", "B", "?Print", [&] { Printer::current().set_pdf_file(no_printer); },
+         "The report could not be printed.||the printer " + no_printer.string() + " cannot start the job"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_form(c.form_type);
+        c.fail();
+        run(c.button, 0, c.message.c_str());
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        EXPECT_THAT(statuses(), ElementsAre("00000999:N"));
+        EXPECT_EQ(requisitions(), 2) << "BOLTCO's and GHOST's wait for the next run";
+        EXPECT_TRUE(pdfs().empty());
+        clear_faults();
+        Printer::current().set_pdf_file(printed());
+        start_again();
+    }
 }
 
 } // namespace
