@@ -32,9 +32,10 @@ public:
                 if (name.MakePdfFileName(MOD.PDFFileName) != 0) return Level.Notify; // stays open
             }
             PrintByFormType(MOD, module_);
-            // The report itself said where the PDF went ("PDF Done").
+            // Printed once the PDF was written ("PDF Done" said where) or the pages reached the
+            // printer: a failed print job leaves the order unprinted.
             if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted &&
-                (!pdf || module::ReportPdfWritten))
+                (pdf ? module::ReportPdfWritten : module::ReportPrinted))
                 MOD.PrintPO = "Y";
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Align")) {
