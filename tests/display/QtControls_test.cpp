@@ -98,7 +98,8 @@ TEST_F(QtControls, EntriesTakeTypingAndLeaveOnTab) {
 }
 
 // An entry the focus moves to holds its text selected, so what is typed replaces it: a quantity
-// shown as "0.00" and typed over as 5 is 5, whether Tab or the procedure moved the focus there.
+// shown as "0.00" and typed over as 5 is 5, whether the window's opening, Tab or the procedure
+// moved the focus there.
 TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
     WindowDecl d =
         form({entry("?Item", {40, 4, 60, 12}, "@s10"), entry("?Quantity", {40, 20, 60, 12}, "@n-10.2"),
@@ -109,6 +110,7 @@ TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
         [](Window& w) {
             static thread_local Str<10> item;
             static thread_local Decimal<10, 2> quantity, cost;
+            item = "OLD";
             quantity = Num(0);
             cost = *Num::parse("1.50");
             w.bind("?Item", FieldRef(item));
@@ -124,6 +126,7 @@ TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
     ASSERT_TRUE(focused("?Item"));
     test::type(widget("?Item"), "bolt");
     test::press(widget("?Item"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Item=bolt")) << run_->log.text();
     ASSERT_TRUE(focused("?Quantity"));
     test::type(widget("?Quantity"), "5");
     test::press(widget("?Quantity"), Qt::Key_Tab);
