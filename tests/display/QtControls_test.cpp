@@ -137,6 +137,28 @@ TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
     EXPECT_TRUE(logged("Accepted ?Item=nut")) << run_->log.text();
 }
 
+// An entry takes no more characters than its picture shows, as the system's entries do: a post
+// month typed as 1000 into "@n2" is 10, where the whole text would be refused and the focus held.
+TEST_F(QtControls, AnEntryTakesNoMoreCharactersThanItsPictureShows) {
+    WindowDecl d = form({entry("?Month", {40, 4, 30, 12}, "@n2"), entry("?Name", {40, 20, 60, 12}, "@s4"),
+                         button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local int month = 12;
+        static thread_local Str<10> name;
+        w.bind("?Month", FieldRef(month));
+        w.bind("?Name", FieldRef(name));
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Month"));
+    test::type(widget("?Month"), "1000");
+    test::press(widget("?Month"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Month=10")) << run_->log.text();
+    ASSERT_TRUE(focused("?Name"));
+    test::type(widget("?Name"), "abcdef");
+    test::press(widget("?Name"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Name=abcd")) << run_->log.text();
+}
+
 TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {
     WindowDecl d =
         form({check("?Paid", {4, 4, 80, 12}, "&Paid").values("Y", "N"),
