@@ -1,14 +1,19 @@
 // The purchase-order header file the data and browse benchmarks read: `count` headers over two
-// locations, 95 % of them closed or void, written 50,000 to a transaction. A file that already
-// holds `count` records is kept, so repeated runs skip the generation.
+// locations, 95 % of them closed or void and the rest open (N, O) or partly received (P, Q),
+// written 50,000 to a transaction. A file that already holds `count` records is kept, so
+// repeated runs skip the generation.
 #pragma once
 
 #include "platform/global/Files.h"
+#include "platform/global/Globals.h"
 #include "platform/global/TRANSACTIONMANAGER.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -25,8 +30,6 @@ inline void generate_po_headers(long count) {
     std::printf("  generating %ld records...\n", count);
     std::fflush(stdout);
     std::mt19937 rng(42);
-    const char* closed[] = {"C", "V"};
-    const char* open[] = {"N", "O"};
     long done = 0;
     while (done < count) {
         STRAN::TRANSACTIONMANAGER t;
@@ -38,12 +41,35 @@ inline void generate_po_headers(long count) {
             POH.PONUMBER = po_number(done + 1);
             POH.VENDCODE = "V" + std::to_string(rng() % 500);
             POH.DATE = static_cast<std::int32_t>(80000 + rng() % 3000);
-            POH.Status = rng() % 100 < 95 ? closed[rng() % 2] : open[rng() % 2];
+            const unsigned s = rng() % 1000;
+            POH.Status = s < 475 ? "C" : s < 950 ? "V" : s < 965 ? "N" : s < 980 ? "O" : s < 990 ? "P" : "Q";
             POH.TOTALCOST = kov::Num(static_cast<long>(rng() % 100000));
             if (ACCESS.PO03POHEADER.TRYINSERT() != 0) std::exit(1);
         }
         if (t.COMMIT() != 0) std::exit(1);
     }
+}
+
+// Makes the company of a file of `count` headers in `folder` current (each size a company of its
+// own) and opens its header file, generating the records when the file does not hold them yet.
+inline void open_po_company(const std::filesystem::path& folder, long count) {
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream ini(folder / "suite.ini");
+        ini << "[Drives]\nK=" << std::filesystem::absolute(folder).string() << "\n";
+    }
+    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
+    kov::reload_suite_settings();
+    GLO.DATADRV = "K:\\";
+    int digits = 0;
+    for (long n = count; n >= 10; n /= 10)
+        ++digits;
+    GLO.CURRENTCODE = "PO" + std::to_string(digits); // PO4: 10,000 headers; PO6: 1,000,000
+    if (int e = RELATE.PO03POHEADER.OPEN()) {
+        std::printf("cannot open the file: %d %s\n", e, ACCESS.PO03POHEADER.ERROR().c_str());
+        std::exit(1);
+    }
+    generate_po_headers(count);
 }
 
 } // namespace kov::bench

@@ -1,33 +1,37 @@
-// The purchase-order browse over files of 10,000 and 1,000,000 headers, 95 % of them closed or
-// void: opening the browse on the open orders and paging through them must cost the same on
-// both files (within 2x), since every page is a keyset seek and nothing counts the file.
+// The purchase-order browses over files of 10,000 and (by default) 100,000 headers, or 1,000,000
+// with --full, 95 % of them closed or void: every order a browse of the suite offers, under every
+// status filter its windows set (the open orders' one served by a partial index, the others
+// filtered in SQL), must open, page, scroll a row, locate and jump to the end on the large file
+// within 1.5x of the small one, since every read is a keyset seek and nothing counts the file.
 //
-// Prints, per file size and per order (open orders by PO number, served by a partial index, and
-// "all open" orders, status not C and not V, filtered in SQL): the time to open the browse, the
-// mean time of a page down or up over 20 pages each way, of a one-row scroll, of a locate and of a jump to
-// the end; then the ratio of the large file's figures to the small one's.
+// Per order and filter: the time to open the browse, the mean time of a page down or up, of a
+// one-row scroll, of a locate on a random value of the order's first component and of a jump to
+// either end. Each size is measured in a process of its own, the sizes alternating over three
+// rounds (the median counts), so neither pays for the other's warm-up; within a process a first
+// pass over each case warms it and the best of three further passes counts. The last line gives,
+// per operation, the worst ratio of the large file to the small one against the target.
 //
-// Usage: bench_browse_paging [folder]   (default ./bench-browse-paging; files are kept and reused)
+// Usage: bench_browse_paging [--full] [--rounds N] [folder]   (default ./bench-browse-paging; the
+// files are kept and reused)
+#include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
 #include "platform/global/BROWSECLASS.h"
 #include "platform/global/Files.h"
-#include "platform/global/Globals.h"
 #include "platform/global/INCREMENTALLOCATORCLASS.h"
+#include "platform/global/STEPLONGCLASS.h"
 #include "platform/global/STEPSTRINGCLASS.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
-#include "platform/runtime/Settings.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -36,11 +40,37 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-using kov::bench::po_number;
-
-void generate(long count) {
-    kov::bench::generate_po_headers(count);
-}
+// The orders the header browses offer, and the status filters their windows set (entry, inquiry
+// under each "PO's To Display:" choice, receiving, closing and the closed-order look-up).
+struct Order {
+    const char* name;
+    kov::Key key;
+    enum { Number, Vendor, Date, Location } locate;
+};
+const Order orders[] = {
+    {"PO number", POH.AKPONUM, Order::Number},
+    {"vendor", POH.AKVENDORLOCPONO, Order::Vendor},
+    {"date, newest first", POH.AKDATELOCPONO, Order::Date},
+    {"location", POH.PKLOCPONUM, Order::Location},
+};
+struct Filter {
+    const char* name;
+    const char* expression;
+};
+const Filter filters[] = {
+    {"all", ""},
+    {"open (entry)", "(POH:Status = 'N' OR POH:Status = 'O' )"},
+    {"open (inquiry)", "(POH:Status = 'O') OR (POH:Status = 'N')"},
+    {"not closed or void", "(POH:Status <> 'C' AND POH:Status <> 'V')"},
+    {"partly received", "(POH:Status = 'P') OR (POH:Status = 'Q')"},
+    {"not yet printed", "(POH:Status = 'N') OR (POH:Status = 'Q')"},
+    {"closed", "(POH:Status = 'C')"},
+    {"void", "(POH:Status = 'V')"},
+    {"closed or void", "(POH:Status = 'V' OR POH:Status = 'C')"},
+};
+constexpr std::size_t Orders = std::size(orders), Filters = std::size(filters);
+enum Operation { Open, Page, OneRow, Locate, End, Operations };
+const char* operation_names[] = {"open", "page", "one row", "locate", "end"};
 
 kov::WindowDecl browse_window() {
     kov::ListFormat f;
@@ -57,11 +87,7 @@ kov::WindowDecl browse_window() {
     return d;
 }
 
-struct Figures {
-    double open = 0, page = 0, one = 0, locate = 0, end = 0;
-};
-
-// The browse as the entry window sets it up: banded rows, a status text per row.
+// The browse as the windows set it up: banded rows, a status text per row.
 class Browse : public BROWSECLASS {
 public:
     kov::Str<40> status;
@@ -75,114 +101,152 @@ public:
     }
 };
 
-Figures measure(long count, const char* filter) {
-    Figures f;
-    // 20 pages of 20 rows stay inside the small file's ~500 open orders, so both files page for
-    // real instead of the small one stopping at its end.
-    constexpr int Pages = 20, Repeats = 20;
-    for (int rep = 0; rep < Repeats; ++rep) {
-        kov::Window w(browse_window());
-        Browse b;
-        STEPSTRINGCLASS step;
-        INCREMENTALLOCATORCLASS locator;
-        step.Init(ScrollSort::AllowNumeric, ScrollBy::Runtime);
-        b.INIT(w, w.number("?Browse:1"), ACCESS.PO03POHEADER);
-        b.ITEMS = 20;
-        b.ADDFIELD(POH.LOCATION);
-        b.ADDFIELD(POH.PONUMBER);
-        b.ADDFIELD(POH.VENDCODE);
-        b.ADDFIELD(POH.DATE);
-        b.ADDFIELD(b.status);
-        b.ADDFIELD(POH.Status);
-        b.ADDSORTORDER(&step, POH.AKPONUM);
-        b.ADDLOCATOR(&locator, 0, kov::FieldRef(POH.PONUMBER));
-        b.SETFILTER(filter);
-
-        auto start = Clock::now();
-        b.SETSORT(1, true);
-        f.open += ms(Clock::now() - start) / Repeats;
-
-        start = Clock::now();
-        for (int i = 0; i < Pages; ++i)
-            b.ScrollPage(kov::FillForward);
-        for (int i = 0; i < Pages; ++i)
-            b.ScrollPage(kov::FillBackward);
-        f.page += ms(Clock::now() - start) / (2 * Pages) / Repeats;
-
-        start = Clock::now();
-        for (int i = 0; i < Pages; ++i)
-            b.ScrollOne(kov::FillForward);
-        for (int i = 0; i < Pages; ++i)
-            b.ScrollOne(kov::FillBackward);
-        f.one += ms(Clock::now() - start) / (2 * Pages) / Repeats;
-
-        std::mt19937 rng(static_cast<unsigned>(rep));
-        start = Clock::now();
-        for (int i = 0; i < 50; ++i) {
-            POH.PONUMBER = po_number(static_cast<long>(rng() % static_cast<unsigned>(count)));
-            b.TAKELOCATE();
-        }
-        f.locate += ms(Clock::now() - start) / 50 / Repeats;
-
-        start = Clock::now();
-        b.ScrollEnd(kov::FillForward);
-        b.ScrollEnd(kov::FillBackward);
-        f.end += ms(Clock::now() - start) / 2 / Repeats;
-        if (b.RECORDS() != 20) {
-            std::printf("the browse shows %d rows, not 20\n", b.RECORDS());
-            std::exit(1);
-        }
-        b.KILL();
+// One pass over one order and filter: the mean time of each operation.
+std::vector<double> pass(long count, const Order& order, const Filter& filter, unsigned seed) {
+    constexpr int Pages = 8, Rows = 10, Locates = 20;
+    std::vector<double> f(Operations);
+    kov::Window w(browse_window());
+    Browse b;
+    std::unique_ptr<STEPCLASS> step;
+    if (order.locate == Order::Date) {
+        auto s = std::make_unique<STEPLONGCLASS>();
+        s->Init(ScrollSort::Descending);
+        step = std::move(s);
+    } else {
+        auto s = std::make_unique<STEPSTRINGCLASS>();
+        s->Init(ScrollSort::AllowAlpha | ScrollSort::AllowNumeric, ScrollBy::Runtime);
+        step = std::move(s);
     }
+    INCREMENTALLOCATORCLASS locator;
+    b.INIT(w, w.number("?Browse:1"), ACCESS.PO03POHEADER);
+    b.ITEMS = 20;
+    b.ADDFIELD(POH.LOCATION);
+    b.ADDFIELD(POH.PONUMBER);
+    b.ADDFIELD(POH.VENDCODE);
+    b.ADDFIELD(POH.DATE);
+    b.ADDFIELD(b.status);
+    b.ADDFIELD(POH.Status);
+    b.ADDSORTORDER(step.get(), order.key);
+    kov::FieldRef free = order.locate == Order::Vendor     ? kov::FieldRef(POH.VENDCODE)
+                         : order.locate == Order::Date     ? kov::FieldRef(POH.DATE)
+                         : order.locate == Order::Location ? kov::FieldRef(POH.LOCATION)
+                                                           : kov::FieldRef(POH.PONUMBER);
+    b.ADDLOCATOR(&locator, 0, free);
+    b.SETFILTER(filter.expression);
+
+    auto start = Clock::now();
+    b.SETSORT(1, true);
+    f[Open] = ms(Clock::now() - start);
+
+    start = Clock::now();
+    for (int i = 0; i < Pages; ++i)
+        b.ScrollPage(kov::FillForward);
+    for (int i = 0; i < Pages; ++i)
+        b.ScrollPage(kov::FillBackward);
+    f[Page] = ms(Clock::now() - start) / (2 * Pages);
+
+    start = Clock::now();
+    for (int i = 0; i < Rows; ++i)
+        b.ScrollOne(kov::FillForward);
+    for (int i = 0; i < Rows; ++i)
+        b.ScrollOne(kov::FillBackward);
+    f[OneRow] = ms(Clock::now() - start) / (2 * Rows);
+
+    std::mt19937 rng(seed);
+    start = Clock::now();
+    for (int i = 0; i < Locates; ++i) {
+        const unsigned r = rng();
+        switch (order.locate) {
+        case Order::Number:
+            POH.PONUMBER = kov::bench::po_number(static_cast<long>(r % static_cast<unsigned>(count)));
+            break;
+        case Order::Vendor:
+            POH.VENDCODE = "V" + std::to_string(r % 500);
+            break;
+        case Order::Date:
+            POH.DATE = static_cast<std::int32_t>(80000 + r % 3000);
+            break;
+        case Order::Location:
+            POH.LOCATION = r % 2 ? "EAST" : "MAIN";
+            break;
+        }
+        b.TAKELOCATE();
+    }
+    f[Locate] = ms(Clock::now() - start) / Locates;
+
+    start = Clock::now();
+    b.ScrollEnd(kov::FillForward);
+    b.ScrollEnd(kov::FillBackward);
+    f[End] = ms(Clock::now() - start) / 2;
+    if (b.RECORDS() != 20) {
+        std::printf("%s, %s: the browse shows %d rows, not 20\n", order.name, filter.name, b.RECORDS());
+        std::exit(1);
+    }
+    b.KILL();
     return f;
 }
 
-void open_company(const fs::path& folder, long count) {
-    fs::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << fs::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
-    GLO.CURRENTCODE = count < 100000 ? "SMAL" : "LARG";
-    if (int e = RELATE.PO03POHEADER.OPEN()) {
-        std::printf("cannot open the file: %d %s\n", e, ACCESS.PO03POHEADER.ERROR().c_str());
-        std::exit(1);
-    }
-    generate(count);
+// Every order under every filter: a first pass to warm each case, then the best of three.
+std::vector<double> measure(const std::string& folder, long count) {
+    kov::bench::open_po_company(folder, count);
+    std::vector<double> f;
+    for (const Order& o : orders)
+        for (const Filter& filter : filters) {
+            pass(count, o, filter, 1);
+            std::vector<double> best(Operations, 1e300);
+            for (unsigned rep = 0; rep < 3; ++rep) {
+                std::vector<double> p = pass(count, o, filter, rep + 2);
+                for (int i = 0; i < Operations; ++i)
+                    best[static_cast<std::size_t>(i)] =
+                        std::min(best[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i)]);
+            }
+            f.insert(f.end(), best.begin(), best.end());
+        }
+    RELATE.PO03POHEADER.CLOSE();
+    kov::release_thread_connections();
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    fs::path folder = argc > 1 ? argv[1] : "bench-browse-paging";
-    const char* filters[] = {"(POH:Status = 'N' OR POH:Status = 'O' )",
-                             "(POH:Status <> 'C' AND POH:Status <> 'V')"};
-    const char* names[] = {"open (partial index)", "all open (SQL filter)"};
-    Figures small[2], large[2];
-    for (long count : {10000L, 1000000L}) {
-        open_company(folder, count);
-        std::printf("%ld records\n", count);
-        for (int i = 0; i < 2; ++i) {
-            Figures f = measure(count, filters[i]);
-            (count < 100000 ? small : large)[i] = f;
-            std::printf(
-                "  %-22s open %.3f ms, page down %.3f ms, one row %.3f ms, locate %.3f ms, end %.3f ms\n",
-                names[i], f.open, f.page, f.one, f.locate, f.end);
+    const kov::bench::Sizes sizes = kov::bench::parse_sizes(argc, argv, "bench-browse-paging");
+    for (long count : {sizes.small, sizes.large})
+        kov::bench::in_child([&] {
+            kov::bench::open_po_company(sizes.folder, count);
+            RELATE.PO03POHEADER.CLOSE();
+            kov::release_thread_connections();
+        });
+    auto figures = kov::bench::alternating({sizes.small, sizes.large}, sizes.rounds,
+                                           [&](long count) { return measure(sizes.folder, count); });
+    const std::vector<double>& small = figures[0];
+    const std::vector<double>& large = figures[1];
+    std::printf("ms per operation at %ld records | at %ld records | ratio (median of %d runs each)\n",
+                sizes.small, sizes.large, sizes.rounds);
+    std::printf("%-20s %-20s", "order", "filter");
+    for (const char* n : operation_names)
+        std::printf(" %24s", n);
+    std::printf("\n");
+    std::vector<double> worst(Operations, 0);
+    std::vector<std::string> worst_case(Operations);
+    for (std::size_t o = 0; o < Orders; ++o)
+        for (std::size_t fi = 0; fi < Filters; ++fi) {
+            std::printf("%-20s %-20s", orders[o].name, filters[fi].name);
+            for (std::size_t op = 0; op < Operations; ++op) {
+                const std::size_t at = (o * Filters + fi) * Operations + op;
+                const double ratio = large[at] / small[at];
+                std::printf(" %7.3f | %7.3f | %4.2fx", small[at], large[at], ratio);
+                if (ratio > worst[op]) {
+                    worst[op] = ratio;
+                    worst_case[op] = std::string(orders[o].name) + ", " + filters[fi].name;
+                }
+            }
+            std::printf("\n");
         }
-        RELATE.PO03POHEADER.CLOSE();
-    }
-    bool ok = true;
-    std::printf("ratio 1,000,000 / 10,000 records\n");
-    for (int i = 0; i < 2; ++i) {
-        Figures r{large[i].open / small[i].open, large[i].page / small[i].page, large[i].one / small[i].one,
-                  large[i].locate / small[i].locate, large[i].end / small[i].end};
-        std::printf("  %-22s open %.2fx, page down %.2fx, one row %.2fx, locate %.2fx, end %.2fx\n", names[i],
-                    r.open, r.page, r.one, r.locate, r.end);
-        if (i == 0) ok = r.open <= 2 && r.page <= 2 && r.one <= 2;
-    }
-    std::printf("open orders open and page within 2x: %s\n", ok ? "yes" : "NO");
-    return ok ? 0 : 1;
+    std::vector<kov::bench::Target> targets;
+    for (std::size_t op = 0; op < Operations; ++op)
+        targets.push_back({std::string(operation_names[op]) + " " + std::to_string(sizes.large) + "/" +
+                               std::to_string(sizes.small) + " worst (" + worst_case[op] + ")",
+                           worst[op], 1.5});
+    return kov::bench::report_targets(targets);
 }

@@ -1,32 +1,35 @@
-// Paging and streaming over purchase-order header files of 10,000 and 1,000,000 records, 95 %
-// of them closed or void, as the browse and the reports read them.
+// Paging and streaming over purchase-order header files of 10,000 and (by default) 100,000
+// records, or 1,000,000 with --full, 95 % of them closed or void, as views and reports read them.
 //
-// Prints, per file size: the time to read one 30-row page of open orders at random positions
-// (median and 95th percentile), the time of a streamed scan of the whole file through the file
-// manager against a bare SQLite scan of the same table in the same order, and the resident
-// memory before and after the scan.
+// Per file size: the time to read one 30-row page of open orders at random positions (median,
+// the first read of each position and the same positions again), and the time of a streamed
+// scan of the whole file by a key through the file manager against bare SQLite stepping one
+// query over the same table in the same order and copying each record out, as the file manager
+// does; and the resident memory before and after the scans.
 //
-// Usage: bench_data_paging [folder]   (default ./bench-data-paging; the files are kept and
-// reused by later runs)
+// Each size is measured in a process of its own, the sizes alternating over three rounds (the
+// median counts), so neither pays for the other's warm-up. Target: the streamed scan within 1.5x
+// of bare SQLite at both sizes. The page's ratio between the sizes is shown for reference.
+//
+// Usage: bench_data_paging [--full] [--rounds N] [folder]   (default ./bench-data-paging; the files
+// are kept and reused by later runs)
+#include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
 #include "platform/global/Database.h"
 #include "platform/global/Files.h"
-#include "platform/global/Globals.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/global/ViewClass.h"
-#include "platform/runtime/Settings.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -43,31 +46,15 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-using kov::bench::po_number;
+enum Figure { PageCold, PageWarm, Ours, Bare, Records, RssBefore, RssAfter, FigureCount };
 
-void generate(long count) {
-    kov::bench::generate_po_headers(count);
-}
-
-void run(const fs::path& folder, long count) {
-    fs::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << fs::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
-    GLO.CURRENTCODE = count < 100000 ? "SMAL" : "LARG"; // four characters name the company
-    if (int e = RELATE.PO03POHEADER.OPEN()) {
-        std::printf("cannot open the file: %d %s\n", e, ACCESS.PO03POHEADER.ERROR().c_str());
-        std::exit(1);
-    }
-    generate(count);
-    std::printf("%ld records (%lld bytes)\n", count, ACCESS.PO03POHEADER.BYTES());
+std::vector<double> measure(const std::string& folder, long count) {
+    using kov::bench::po_number;
+    kov::bench::open_po_company(folder, count);
+    std::vector<double> f(FigureCount);
 
     // One page of open orders at a random PO number, in PO number order, as the browse reads
-    // it: 300 positions read once from a cold cache, then the same positions again.
+    // it: 300 positions read once, then the same positions again.
     std::vector<double> cold, warm;
     ViewClass view(ACCESS.PO03POHEADER);
     view.SETORDER(POH.AKPONUM);
@@ -89,20 +76,22 @@ void run(const fs::path& folder, long count) {
     view.CLOSE();
     for (auto* v : {&cold, &warm})
         std::sort(v->begin(), v->end());
-    std::printf("  30-row page of open orders: median %.3f ms (p95 %.3f) first read, %.3f ms (p95 %.3f) "
-                "cached\n",
-                cold[150], cold[285], warm[150], warm[285]);
+    f[PageCold] = cold[cold.size() / 2];
+    f[PageWarm] = warm[warm.size() / 2];
 
-    // Streamed scan by a key, through the file manager, against the bare query over the same
-    // table in the same order. Each runs twice and the second run counts, so neither pays
-    // for bringing the file into the page cache.
+    // The streamed scan by a key, and bare SQLite doing the same work on the same connection:
+    // one query over the whole order, each record copied into a record buffer.
     kov::Connection* c = ACCESS.PO03POHEADER.connection();
+    std::vector<unsigned char> record(ACCESS.PO03POHEADER.declaration().record_size);
     auto bare_scan = [&] {
         auto start = Clock::now();
         long n = 0;
         kov::Statement* s = c->prepare("SELECT rid, ver, rec FROM \"PO03POHEADER\" ORDER BY k1_0, rid");
-        while (s->step() == kov::Step::Row)
-            if (s->column_bytes(2) > 0) ++n;
+        while (s->step() == kov::Step::Row) {
+            long long rid = s->column_int(0), version = s->column_int(1);
+            std::memcpy(record.data(), s->column_blob(2), std::min(record.size(), s->column_bytes(2)));
+            n += rid > 0 && version > 0 ? 1 : 0;
+        }
         s->reset();
         return std::make_pair(n, ms(Clock::now() - start));
     };
@@ -114,25 +103,58 @@ void run(const fs::path& folder, long count) {
             ++n;
         return std::make_pair(n, ms(Clock::now() - start));
     };
-    long before = rss_kb();
+    f[RssBefore] = static_cast<double>(rss_kb());
+    // Both once to warm up, then alternating three times each; the best of each counts.
     bare_scan();
-    auto [bare, raw] = bare_scan();
     our_scan();
-    auto [n, ours] = our_scan();
-    long after = rss_kb();
-    std::printf("  streamed scan: %ld records in %.1f ms (file manager), %ld in %.1f ms (bare SQLite): "
-                "%.2fx\n",
-                n, ours, bare, raw, ours / raw);
-    std::printf("  resident memory: %ld kB before the scans, %ld kB after\n", before, after);
+    f[Ours] = f[Bare] = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        auto [bare, raw] = bare_scan();
+        auto [n, ours] = our_scan();
+        if (n != bare || n != count) {
+            std::printf("the scans read %ld and %ld records of %ld\n", n, bare, count);
+            std::exit(1);
+        }
+        f[Bare] = std::min(f[Bare], raw);
+        f[Ours] = std::min(f[Ours], ours);
+    }
+    f[Records] = static_cast<double>(count);
+    f[RssAfter] = static_cast<double>(rss_kb());
     RELATE.PO03POHEADER.CLOSE();
     kov::release_thread_connections();
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path("bench-data-paging");
-    run(folder, 10000);
-    run(folder, 1000000);
-    std::printf("peak resident memory: %ld kB\n", rss_kb("VmHWM:"));
+    const kov::bench::Sizes sizes = kov::bench::parse_sizes(argc, argv, "bench-data-paging");
+    // The files are generated first, each in a process of its own, so no measured run pays for it.
+    for (long count : {sizes.small, sizes.large})
+        kov::bench::in_child([&] {
+            kov::bench::open_po_company(sizes.folder, count);
+            RELATE.PO03POHEADER.CLOSE();
+            kov::release_thread_connections();
+        });
+    auto figures = kov::bench::alternating({sizes.small, sizes.large}, sizes.rounds,
+                                           [&](long count) { return measure(sizes.folder, count); });
+    std::vector<kov::bench::Target> targets;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::vector<double>& f = figures[s];
+        std::printf("%.0f records (median of %d runs, each in a process of its own)\n", f[Records],
+                    sizes.rounds);
+        std::printf("  30-row page of open orders: median %.3f ms first read, %.3f ms read again\n",
+                    f[PageCold], f[PageWarm]);
+        std::printf("  streamed scan: %.1f ms (file manager), %.1f ms (bare SQLite): %.2fx\n", f[Ours],
+                    f[Bare], f[Ours] / f[Bare]);
+        std::printf("  resident memory: %.0f kB before the scans, %.0f kB after\n", f[RssBefore],
+                    f[RssAfter]);
+        targets.push_back(
+            {"scan/bare at " + std::to_string(static_cast<long>(f[Records])), f[Ours] / f[Bare], 1.5});
+    }
+    std::printf(
+        "page of open orders, %ld / %ld records: %.2fx first read, %.2fx read again (for reference)\n",
+        sizes.large, sizes.small, figures[1][PageCold] / figures[0][PageCold],
+        figures[1][PageWarm] / figures[0][PageWarm]);
+    return kov::bench::report_targets(targets);
 }

@@ -10,8 +10,11 @@
 //    post month, description), pages to the headless previewer closed at once; beside each the
 //    floor read in the same order (the account's name joined) written as CSV lines. Target:
 //    within 2x of its floor.
-// Memory: each run in a process of its own; a report's peak at the large size must lie within
-// 8 MB of its peak at the small size (for the PDF: its peak beyond bare libharu's at that size).
+// Memory: each run in a process of its own. What a report holds beyond its base at the large
+// size must lie within 8 MB of what it holds beyond it at the small size. The bases read with
+// the page cache the data library gives a connection, so SQLite's cache and sorter count on
+// both sides (and libharu's pages, which it keeps until the document is saved); the raw peaks
+// and their growth are printed too.
 // Every report's CSV is read back: its debit and credit sums and its line count must equal the
 // floor's (and the ledger's), or the program fails.
 //
@@ -21,6 +24,7 @@
 //   bench_ledger_reports              10,000 and 100,000 lines
 //   bench_ledger_reports --full       100,000 and 1,000,000 lines
 //   bench_ledger_reports SMALL LARGE  any two sizes
+//   KOV_BENCH_ONLY=posted-2 bench_ledger_reports ...   one report at the larger size, unmeasured
 #include "bench/BenchSupport.h"
 #include "bench/LedgerBenchData.h"
 #include "common/LibraryGlobals.h"
@@ -164,6 +168,8 @@ void le_number(sqlite3_context* ctx, int, sqlite3_value** argv) {
 sqlite3* open_ledger(const fs::path& data) {
     sqlite3* db = nullptr;
     check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    // The page cache the data library gives each connection, so a floor holds what it holds.
+    check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
     check(sqlite3_create_function(db, "le", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, le_number,
                                   nullptr, nullptr),
           db);
@@ -430,6 +436,18 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
     const kov::bench::LedgerFacts facts = kov::bench::ledger_facts(data);
     const fs::path scratch = work / ("run-" + std::to_string(lines));
 
+    // KOV_BENCH_ONLY=gl-csv, gl-pdf or posted-1 ... posted-4: that report alone at this size, in
+    // this process, unmeasured (for a profiler).
+    if (const char* only = std::getenv("KOV_BENCH_ONLY")) {
+        fs::create_directories(scratch);
+        const std::string o = only;
+        if (o == "gl-csv" || o == "gl-pdf") general_ledger(data, scratch, o == "gl-pdf");
+        if (o.starts_with("posted-"))
+            posted_detail(data, scratch, PostedOrders.at(std::stoul(o.substr(7)) - 1).first);
+        fs::remove_all(work);
+        std::exit(0);
+    }
+
     f.gl_csv = measure(
         scratch, [&] { general_ledger(data, scratch, false); },
         [&] { floor_read(data, GeneralLedgerOrder, false, scratch / "floor.csv", scratch / "base-sums"); });
@@ -465,6 +483,7 @@ int main(int argc, char** argv) {
         large = std::strtoul(argv[2], nullptr, 10);
     }
     const fs::path work = fs::current_path() / ("ledger-reports-" + std::to_string(getpid()));
+    if (std::getenv("KOV_BENCH_ONLY")) run_size(large, work);
     std::array<SizeFigures, 2> sizes{run_size(small, work), run_size(large, work)};
     fs::remove_all(work);
 
@@ -492,20 +511,28 @@ int main(int argc, char** argv) {
     };
     target("GL CSV/floor", hi.gl_csv.ratio(), 2, "x");
     target("GL PDF/libharu", hi.gl_pdf.ratio(), 3, "x");
+    // Memory: what a report holds beyond its base (the floor or bare libharu, which hold SQLite's
+    // page cache and sorter, and libharu's pages), at the large size against the small one.
+    auto beyond_growth = [&](const Pair& small_pair, const Pair& large_pair) {
+        return (large_pair.report.peak_mb - large_pair.base.peak_mb) -
+               (small_pair.report.peak_mb - small_pair.base.peak_mb);
+    };
     double worst_posted = 0, worst_posted_growth = -1e9;
     for (std::size_t o = 0; o < PostedOrders.size(); ++o) {
         worst_posted = std::max(worst_posted, hi.posted[o].ratio());
-        worst_posted_growth =
-            std::max(worst_posted_growth, hi.posted[o].report.peak_mb - lo.posted[o].report.peak_mb);
+        worst_posted_growth = std::max(worst_posted_growth, beyond_growth(lo.posted[o], hi.posted[o]));
     }
+    std::printf("peak growth %zu vs %zu lines: general ledger CSV %+.1f MB, PDF %+.1f MB (bare libharu %+.1f MB)",
+                hi.lines, lo.lines, hi.gl_csv.report.peak_mb - lo.gl_csv.report.peak_mb,
+                hi.gl_pdf.report.peak_mb - lo.gl_pdf.report.peak_mb,
+                hi.gl_pdf.base.peak_mb - lo.gl_pdf.base.peak_mb);
+    for (std::size_t o = 0; o < PostedOrders.size(); ++o)
+        std::printf(", posted %zu %+.1f MB", o + 1, hi.posted[o].report.peak_mb - lo.posted[o].report.peak_mb);
+    std::printf("\n");
     target("posted detail/floor (worst order)", worst_posted, 2, "x");
-    target("GL CSV memory growth", hi.gl_csv.report.peak_mb - lo.gl_csv.report.peak_mb, MemoryGrowthMb,
-           " MB");
-    target("GL PDF memory beyond libharu, growth",
-           (hi.gl_pdf.report.peak_mb - hi.gl_pdf.base.peak_mb) -
-               (lo.gl_pdf.report.peak_mb - lo.gl_pdf.base.peak_mb),
-           MemoryGrowthMb, " MB");
-    target("posted detail memory growth (worst)", worst_posted_growth, MemoryGrowthMb, " MB");
+    target("GL CSV memory beyond floor, growth", beyond_growth(lo.gl_csv, hi.gl_csv), MemoryGrowthMb, " MB");
+    target("GL PDF memory beyond libharu, growth", beyond_growth(lo.gl_pdf, hi.gl_pdf), MemoryGrowthMb, " MB");
+    target("posted detail memory beyond floor, growth (worst)", worst_posted_growth, MemoryGrowthMb, " MB");
     std::printf("%zu vs %zu lines: %ssums %s\n", hi.lines, lo.lines, verdict.c_str(),
                 sums_ok ? "equal" : "DIFFER");
     return ok ? 0 : 1;

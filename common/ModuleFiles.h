@@ -2,7 +2,7 @@
 // order it binds them.
 #pragma once
 
-#include "platform/global/FileLists.h"
+#include "platform/global/DataFileList.h"
 
 namespace module {
 

@@ -2,14 +2,15 @@
 
 #include "demo/DemoCompanyEntry.h"
 #include "demo/DemoCompanyFolders.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "demo/DemoCompanyLedger.h"
 #include "demo/DemoCompanyNetChange.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
+#include "demo/DemoCompanyReceipts.h"
 #include "demo/DemoCompanyRequisitions.h"
 #include "demo/DemoCompanyScope.h"
 #include "platform/global/Globals.h"
-#include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/Date.h"
 
 #include <algorithm>
@@ -27,9 +28,10 @@ constexpr const char* DataFolderName = "KOVT7DAT";
 constexpr const char* BuildingName = ".building";
 // What DIR may hold before the demo is built: what `suite --demo` makes first, and what an
 // interrupted build leaves. The INI files are moved in before the data folder.
-constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript};
-constexpr const char* Allowed[] = {"suite.ini",   ".suite.ini.new", "help",   "tmp",         BuildingName,
-                                   "DATADRV.INI", "CSVGL.INI",      "outbox", DemoMailScript};
+constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript, DemoSendmailScript};
+constexpr const char* Allowed[] = {"suite.ini",    ".suite.ini.new",  "help",      "tmp",
+                                   BuildingName,   "DATADRV.INI",     "CSVGL.INI", "outbox",
+                                   DemoMailScript, DemoSendmailScript};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -60,15 +62,18 @@ void move_into_place(const fs::path& from, const fs::path& to) {
         throw std::runtime_error("cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
 }
 
-void build_into(const fs::path& building) {
+void build_into(const fs::path& building, LogoWriter write_logo) {
     DemoCompanyScope scope(building);
     write_demo_folders(building);
-    write_demo_logo(building / DataFolderName / "LOGO.PNG");
+    write_logo(building / DataFolderName / "LOGO.PNG");
     const DayNumber now = today();
     write_demo_purchasing_setup(demo_order_count());
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
     write_demo_entry_extras();
+    write_demo_inquiry_orders(now);
+    write_demo_sendmail_script(building);
+    write_demo_receipts(now);
     write_demo_ledger(year_of(now));
     write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
@@ -84,7 +89,7 @@ std::string demo_company_settings_text() {
     return std::string("[Company]\nDataFolder=") + DemoDataFolder + "\nCode=" + DemoCompanyCode + "\n";
 }
 
-bool build_demo_company(const fs::path& given) {
+bool build_demo_company(const fs::path& given, LogoWriter write_logo) {
     if (given.empty()) throw std::runtime_error("the demo company needs a folder");
     std::error_code ec;
     const fs::path dir = fs::absolute(given, ec);
@@ -100,7 +105,7 @@ bool build_demo_company(const fs::path& given) {
     if (ec)
         throw std::runtime_error("cannot make the demo folder " + building.string() + ": " + ec.message());
     try {
-        build_into(building);
+        build_into(building, write_logo);
         for (const char* name : InPlaceBeforeData)
             move_into_place(building / name, dir / name);
         // The data folder last: once it is there, the company is whole.

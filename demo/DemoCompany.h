@@ -32,13 +32,17 @@ inline constexpr const char* DemoMailScript = "outbox-mail";
 // The [Company] section of the demo's suite.ini: the data folder and company the suite opens on.
 std::string demo_company_settings_text();
 
-// Builds the demo company in DIR. DIR may be missing, empty or hold only what `suite --demo`
-// puts there (suite.ini, help/, tmp/, an earlier build); any other content is refused with
+// Draws the demo's logo into the PNG file it is given, throwing std::runtime_error when it cannot.
+// The host hands in its own drawing: the demo builds records and files, it draws nothing.
+using LogoWriter = void (*)(const std::filesystem::path& file);
+
+// Builds the demo company in DIR, its logo drawn by `write_logo`. DIR may be missing, empty or hold only what
+// `suite --demo` puts there (suite.ini, help/, tmp/, an earlier build); any other content is refused with
 // std::runtime_error and left untouched. Everything is built under DIR/.building and moved into
 // place at the end, the data folder last, so a failed or interrupted build leaves no data folder
 // (a later call starts over). Answers true when it built the company, false when DIR already
 // held one. Runs on the calling thread before any procedure does: it borrows the process's
 // settings and the data library's globals while it builds and puts them back.
-bool build_demo_company(const std::filesystem::path& dir);
+bool build_demo_company(const std::filesystem::path& dir, LogoWriter write_logo);
 
 } // namespace kov::demo

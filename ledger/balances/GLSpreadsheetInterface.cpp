@@ -36,6 +36,8 @@ protected:
         s.close_button = "?Cancel";
         s.sheet = "?Sheet";
         s.menu_level = true;
+        // OK, Cancel and Help keep their keys; the look-up and file buttons stay in the order.
+        s.navigable_buttons = {"?LookupFrom", "?LookupTo", "?FileButton"};
         return s;
     }
 

@@ -68,18 +68,62 @@ LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind) {
     return r;
 }
 
+int MonthAmountsWalk::Read() {
+    const int e = ACCESS.GL13.TRYNEXT();
+    have_ = e == 0;
+    if (have_) held_ = {BAL.AccountNumber, BAL.PostMonth, KindAmount(kind_, BAL)};
+    return e == kov::ErrRecordNotAvailable ? 0 : e;
+}
+
+int MonthAmountsWalk::Position(std::string_view account, int post_month) {
+    ACCESS.GL13.CLEAR();
+    BAL.AccountNumber = account;
+    BAL.PostMonth = post_month;
+    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERPOSTMONTH, GL13Record::BYACCOUNTNUMBERPOSTMONTH);
+    return Read();
+}
+
+LoadedMonths MonthAmountsWalk::Load(std::string_view account) {
+    LoadedMonths r;
+    std::array<bool, 12> seen{};
+    int e = started_ ? 0 : Position(account, 0);
+    started_ = true;
+    while (e == 0 && have_ && held_.account < account)
+        e = Read();
+    while (e == 0 && have_ && held_.account == account) {
+        if (held_.post_month >= 1 && held_.post_month <= 12) {
+            r.amounts[held_.post_month - 1] = held_.amount;
+            seen[held_.post_month - 1] = true;
+        }
+        e = Read();
+    }
+    if (e != 0) {
+        r.error = e;
+        return r;
+    }
+    bool complete = true;
+    for (bool s : seen)
+        complete = complete && s;
+    if (complete) return r;
+    // Months missing here: the keyed read decides, and the walk goes on after the account.
+    r = LoadMonthAmounts(account, kind_);
+    if (r.error) return r;
+    if (int after = Position(account, 0xFFFF)) r.error = after;
+    return r;
+}
+
 int ColumnMonth(int fiscal_year_end, int column) {
     if (fiscal_year_end < 1 || fiscal_year_end > 12) return 0;
     return (fiscal_year_end + column - 1) % 12 + 1;
 }
 
 MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
-                                bool cumulative) {
+                                bool cumulative, bool titles) {
     MonthColumns c;
     if (fiscal_year_end < 1 || fiscal_year_end > 12) return c;
     for (int k = 1; k <= 12; ++k) {
         const int m = ColumnMonth(fiscal_year_end, k);
-        c.titles[k - 1] = activity::PostMonthTitle(m);
+        if (titles) c.titles[k - 1] = activity::PostMonthTitle(m);
         c.amounts[k - 1] = amounts[m - 1];
         c.totals[k - 1] = totals[m - 1];
         if (cumulative && k > 1) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ledger/activity/LedgerValues.h"
+#include "platform/runtime/Str.h"
 
 #include <array>
 #include <string>
@@ -41,14 +42,38 @@ struct LoadedMonths {
 // still load.
 LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind);
 
+// The same, for accounts asked in account order (a report's walk of the chart): one walk of
+// GL13 in account and post-month order serves them all instead of a positioning per account.
+// An account whose twelve months the walk does not find in its place is read by
+// LoadMonthAmounts, so the answer is always that of the keyed read.
+class MonthAmountsWalk {
+public:
+    explicit MonthAmountsWalk(BalanceKind kind) : kind_(kind) {}
+    LoadedMonths Load(std::string_view account);
+
+private:
+    int Position(std::string_view account, int post_month); // SET there, then Read()
+    int Read();                                             // the next record into held_
+
+    BalanceKind kind_;
+    bool started_ = false;
+    bool have_ = false; // held_ holds the next record not yet taken
+    struct Held {
+        kov::Str<15> account;
+        int post_month = 0;
+        kov::Num amount;
+    } held_;
+};
+
 struct MonthColumns {
     std::array<std::string, 12> titles; // blank when F is outside 1 to 12
     std::array<Money, 12> amounts{};
     std::array<Money, 12> totals{};
 };
 // RotateMonthColumns. When F is outside 1 to 12 nothing is set: blank titles, zero columns.
+// The titles only when `titles` (they are the same for every account).
 MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
-                                bool cumulative);
+                                bool cumulative, bool titles = true);
 // The post month column k (1 to 12) shows; 0 when F is outside 1 to 12.
 int ColumnMonth(int fiscal_year_end, int column);
 

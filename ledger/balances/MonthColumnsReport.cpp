@@ -27,8 +27,10 @@ namespace {
 using activity::CsvEscapeQuotes;
 using activity::CsvTrimmed;
 
-const std::array<std::string, 12> ColumnNames{"ONE",   "TWO",   "THREE", "FOUR", "FIVE",   "SIX",
-                                              "SEVEN", "EIGHT", "NINE",  "TEN",  "ELEVEN", "TWELVE"};
+// The controls of the twelve columns, named once.
+const std::array<std::string, 12> ColumnIds{"?LOC:ONE",  "?LOC:TWO", "?LOC:THREE",  "?LOC:FOUR",
+                                            "?LOC:FIVE", "?LOC:SIX", "?LOC:SEVEN",  "?LOC:EIGHT",
+                                            "?LOC:NINE", "?LOC:TEN", "?LOC:ELEVEN", "?LOC:TWELVE"};
 
 std::string cut(std::string s, std::size_t n) {
     if (s.size() > n) s.resize(n);
@@ -43,8 +45,8 @@ class MonthColumnsReport : public activity::AccountReport {
 public:
     MonthColumnsReport(const MonthColumnsInstance& instance, module::ReportRunOptions options,
                        MonthColumnsRequest request)
-        : activity::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)) {
-        kind_ = KindOf(request_.kind);
+        : activity::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)),
+          kind_(KindOf(request_.kind)), months_(kind_) {
         first_ = request_.first_account;
         last_ = request_.last_account;
         mask_ = request_.mask;
@@ -78,7 +80,7 @@ protected:
         const int e = view_->NEXT();
         if (e != 0) return e;
         const std::string account = COA.AccountNumber.clip();
-        loaded_ = LoadMonthAmounts(account, kind_);
+        loaded_ = months_.Load(account);
         if (loaded_.error) {
             gl13_error_ = module::LastFileError(ACCESS.GL13);
             if (gl13_error_.code != loaded_.error)
@@ -130,11 +132,11 @@ protected:
         for (std::size_t m = 0; m < 12; ++m)
             totals_[m] += loaded_.amounts[m].num();
         const MonthColumns c =
-            RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative);
+            RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative, false);
         r.set_text("?COA:AccountNumber", COA.AccountNumber.clip());
         r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
         for (std::size_t k = 0; k < 12; ++k)
-            r.set_text("?LOC:" + ColumnNames[k], c.amounts[k].num().to_string(2));
+            r.set_text(ColumnIds[k], c.amounts[k].num().to_string(2));
         r.print("DETAIL");
         ++printed_;
         if (printed_ == 1) {
@@ -165,7 +167,8 @@ protected:
 private:
     const MonthColumnsInstance& instance_;
     MonthColumnsRequest request_;
-    BalanceKind kind_ = BalanceKind::None;
+    BalanceKind kind_;
+    MonthAmountsWalk months_; // after kind_
     kov::Str<15> first_, last_, mask_;
     int fiscal_year_end_ = 0;
     std::unique_ptr<ViewClass> view_;

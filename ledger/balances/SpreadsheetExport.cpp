@@ -7,6 +7,7 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -110,15 +111,21 @@ ExportEnd PeriodEndingExport(const SpreadsheetRequest& r) {
         const std::string account = COA.AccountNumber.clip();
         Money balance = KindBeginningBalance(r.kind, COA);
         bool reached = false;
+        int last_sort = 12; // the fiscal months the balance covers (all twelve without the chosen one)
+        std::array<bool, 13> seen{};
         const int e = ReadSortMonths(account, [&] {
             balance += KindAmount(r.kind, BAL);
+            if (BAL.SortMonth >= 1 && BAL.SortMonth <= 12) seen[BAL.SortMonth] = true;
             reached = BAL.PostMonth == r.end_month;
+            if (reached) last_sort = std::min<int>(BAL.SortMonth, 12);
             return !reached;
         });
         if (e) return e;
-        // Without the chosen month's record every record was added: a missing calendar month
-        // is said once for the account.
-        if (!reached && r.end_month >= 1 && r.end_month <= 12) activity::ShowNetChangeMissing(account);
+        // A month of 1-12 the balance should hold but has no record is said once for the account.
+        bool missing = false;
+        for (int k = 1; k <= last_sort; ++k)
+            missing = missing || !seen[k];
+        if (missing) activity::ShowNetChangeMissing(account);
         ACCESS.GLCSV.CLEAR();
         CSV.AccountNumber = COA.AccountNumber;
         CSV.Description = COA.GLDESCRIPTION;

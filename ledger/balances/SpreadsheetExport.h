@@ -1,7 +1,8 @@
 // The two spreadsheet exports of a range of accounts, into the flat files GLCSV and GLCSV2:
 //   format A (PeriodEndingExport): account, description, the kind's beginning balance plus its
 //     net changes in fiscal order up to and with the chosen post month (all of them when the
-//     account has no record for that month);
+//     account has no record for that month); a calendar month missing among those is said once
+//     per account ("Net Change record missing for:") and counts 0;
 //   format B (PeriodsExport): account, description cut to 20, the kind's beginning balance and
 //     the net change of each of the 18 fiscal periods (sort months 1-18), 0 where none.
 //

@@ -1,7 +1,6 @@
 #include "platform/global/BROWSECLASS.h"
 
 #include "platform/global/ERRORCLASS.h"
-#include "platform/global/FileTable.h"
 #include "platform/global/Globals.h"
 #include "platform/global/ViewClass.h"
 #include "platform/global/WINDOWMANAGER.h"
@@ -180,31 +179,22 @@ std::vector<BROWSEROW> BROWSECLASS::read(const Pending& p) {
     int error = 0;
     std::unique_ptr<ViewClass> v = open_view(error);
     if (error) return out;
-    const kov::FileTable& table = kov::file_table(primary_->declaration());
-    const int key = order()->key_index;
     bool forward =
         p.from == Pending::From::Start || p.from == Pending::From::After || p.from == Pending::From::Position;
-    std::vector<kov::KeyCell> start;
-    if (p.from != Pending::From::Start && p.from != Pending::From::End) {
-        std::memcpy(primary_->buffer(), p.record.data(), std::min(p.record.size(), buffer_bytes().size()));
-        v->SETPOSITION(p.from == Pending::From::Position ? p.parts : 0);
-        if (p.from != Pending::From::Position) start = table.key_cells(key, p.record.data());
-    }
-    // Reading after (before) a row starts at its key value; rows of the same key value come in
-    // row-id order, so those up to (from) the row itself are passed over.
-    bool skipping = !start.empty();
+    // Reading after (before) a row goes on from its key value and row id: the rows up to it never
+    // come back from the database, whether it is still there or not.
+    if (p.from == Pending::From::Position)
+        v->position_at(p.record.data(), p.parts);
+    else if (p.from == Pending::From::After || p.from == Pending::From::Before)
+        v->position_after(p.record.data(), p.rid);
+    v->first_page(static_cast<std::size_t>(p.count));
+    out.reserve(static_cast<std::size_t>(p.count));
     while (static_cast<int>(out.size()) < p.count) {
         int rc = forward ? v->NEXT() : v->PREVIOUS();
         if (rc != 0) {
             if (rc != kov::ErrRecordNotAvailable && primary_->errors())
                 primary_->errors()->THROWFILE(rc, primary_->name());
             break;
-        }
-        if (skipping) {
-            long long rid = primary_->current_row();
-            if (table.key_cells(key, primary_->buffer()) == start && (forward ? rid <= p.rid : rid >= p.rid))
-                continue;
-            skipping = false;
         }
         out.push_back(build_row());
     }

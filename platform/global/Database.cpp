@@ -31,9 +31,10 @@ int error_code_for_sqlite(int extended) {
         return ErrAccessDenied;
     case SQLITE_NOMEM:
         return ErrInsufficientMemory;
-    case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return ErrInvalidDataFile;
+    // A damaged page is a failure of the driver itself (90): its own words and code say what
+    // it met, and the messages show them.
     default:
         return ErrFileSystem;
     }
@@ -197,14 +198,18 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     sqlite3_create_function(db_, "kov_upper", 1, flags, nullptr, kov_upper, nullptr, nullptr);
     sqlite3_create_function(db_, "kov_invert", 1, flags, nullptr, kov_invert, nullptr, nullptr);
     // WAL lets a report stream while another station writes; NORMAL sync is durable across a
-    // process crash (the WAL is on disk), which is what a killed station needs.
+    // process crash (the WAL is on disk), which is what a killed station needs. Reads go through
+    // a memory map of the file: a page of a large file read at random costs a memory access
+    // instead of a system call and a copy, so a browse seeks as fast in a million records as in
+    // ten thousand.
     // Switching a new database to WAL needs it to itself for a moment, and SQLite answers "database
     // is locked" at once there instead of calling the busy handler: stations opening a new company
     // together retry within the same timeout as any other lock.
     const auto deadline = std::chrono::steady_clock::now() + BusyTimeout;
     auto pause = std::chrono::milliseconds(1);
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-16384"}) {
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF",
+          "PRAGMA cache_size=-16384", "PRAGMA mmap_size=1073741824"}) {
         DatabaseError e;
         while ((e = run(pragma)).code == ErrFileLocked && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(pause);

@@ -17,8 +17,7 @@ using namespace kov;
 
 namespace {
 
-constexpr std::size_t FirstPage = 16; // a browse needs a screenful; a report soon asks for more
-constexpr std::size_t LargestPage = 512;
+constexpr std::size_t FirstPage = 16; // a form needs a record or two; a report soon asks for more
 
 void bind_cells(Statement& s, int first, const std::vector<KeyCell>& cells) {
     int i = first;
@@ -33,7 +32,7 @@ void bind_cells(Statement& s, int first, const std::vector<KeyCell>& cells) {
 } // namespace
 
 FILEMANAGER::FILEMANAGER(const FileDecl& decl, void* buffer)
-    : decl_(decl), table_(file_table(decl)), buffer_(buffer) {}
+    : decl_(decl), table_(file_table(decl)), buffer_(buffer), walk_{false, KeysetCursor(table_)} {}
 
 FILEMANAGER::~FILEMANAGER() = default;
 
@@ -155,9 +154,11 @@ int FILEMANAGER::CLOSE() {
         // releases it after its COMMIT or ROLLBACK, never before.
         bool in_transaction = connection_ && connection_->in_transaction();
         if (lock_ && !in_transaction) lock_->release();
-        cursor_ = Cursor{};
+        walk_.active = false;
+        walk_.cursor.from_end();
         saved_.clear();
         current_rid_ = 0;
+        quick_scan_ = false;
         connection_.reset();
     }
     return succeed();
@@ -211,9 +212,7 @@ int FILEMANAGER::FETCH(const Key& key) {
 
 int FILEMANAGER::fetch_first() {
     if (!connection_) return ErrFileNotOpen;
-    Statement* s = connection_->prepare(table_.page_sql(-1, true, PageBound::None, 0, -1));
-    s->bind(1, 1);
-    return read_one(*s);
+    return read_one(*connection_->prepare(table_.first_sql()));
 }
 
 int FILEMANAGER::TRYFETCHFIRST() {
@@ -235,87 +234,35 @@ void FILEMANAGER::take_record(long long rid, long long version, const void* byte
 
 // ---- walks ----
 
+void FILEMANAGER::set_walk(int key) {
+    walk_.active = key >= -1;
+    walk_.cursor.order_by_key(key < 0 ? -1 : key);
+    walk_.cursor.first_page(FirstPage);
+}
+
 void FILEMANAGER::SET() {
-    cursor_ = Cursor{};
-    cursor_.active = true;
-    cursor_.key = -1;
+    set_walk(-1);
 }
 
 void FILEMANAGER::SET(const Key& key) {
-    cursor_ = Cursor{};
-    cursor_.active = true;
-    cursor_.key = key_of(key);
-    if (cursor_.key < 0) cursor_.active = false;
+    const int k = key_of(key);
+    set_walk(k < 0 ? -2 : k);
 }
 
 void FILEMANAGER::SET(const Key& key, const Key&, std::size_t parts) {
     SET(key);
-    if (!cursor_.active) return;
-    cursor_.from_buffer = true;
-    cursor_.parts = parts;
-    const auto* b = static_cast<const unsigned char*>(buffer_);
-    cursor_.start.assign(b, b + decl_.record_size);
-}
-
-int FILEMANAGER::load_page(bool forward) {
-    Cursor& c = cursor_;
-    PageBound bound = PageBound::None;
-    std::vector<KeyCell> cells;
-    if (c.started) {
-        bound = PageBound::After;
-        if (c.key >= 0) cells = table_.key_cells(c.key, c.last.data());
-    } else if (c.from_buffer) {
-        bound = PageBound::AtOrAfter;
-        cells = table_.key_cells(c.key, c.start.data(), c.parts);
-    }
-    Statement* s = connection_->prepare(table_.page_sql(c.key, forward, bound, c.parts, -1));
-    bind_cells(*s, 1, cells);
-    int next = 1 + static_cast<int>(cells.size());
-    if (bound == PageBound::After) s->bind(next++, c.last_rid);
-    s->bind(next, static_cast<long long>(c.page_size));
-    c.page.clear();
-    c.page_pos = 0;
-    Step st;
-    while ((st = s->step()) == Step::Row) {
-        Row r;
-        r.rid = s->column_int(0);
-        r.version = s->column_int(1);
-        const unsigned char* p = s->column_blob(2);
-        r.bytes.assign(p, p + s->column_bytes(2));
-        c.page.push_back(std::move(r));
-    }
-    s->reset();
-    if (st == Step::Failed) return driver_failure();
-    c.exhausted = c.page.size() < c.page_size;
-    c.page_size = std::min(c.page_size * 2, LargestPage);
-    return 0;
+    if (walk_.active) walk_.cursor.at(buffer_, parts);
 }
 
 int FILEMANAGER::walk(bool forward) {
     if (int f = take_fault(decl_.name, FaultOperation::Next)) return f;
     if (is_flat()) return ErrRecordNotAvailable; // written, never read back
     if (!connection_) return ErrFileNotOpen;
-    Cursor& c = cursor_;
-    if (!c.active) return ErrRecordNotAvailable;
-    if (c.forward != forward) {
-        drop_pages();
-        c.forward = forward;
-        c.page_size = FirstPage;
-    }
-    if (c.page_pos >= c.page.size()) {
-        if (c.exhausted) return ErrRecordNotAvailable;
-        if (int e = load_page(forward)) return e;
-        if (c.page.empty()) return ErrRecordNotAvailable;
-    }
-    Row& r = c.page[c.page_pos++];
-    take_record(r.rid, r.version, r.bytes.data(), r.bytes.size());
-    c.last = std::move(r.bytes);
-    if (c.last.size() < decl_.record_size) {
-        const auto* b = static_cast<const unsigned char*>(buffer_);
-        c.last.assign(b, b + decl_.record_size);
-    }
-    c.last_rid = r.rid;
-    c.started = true;
+    if (!walk_.active) return ErrRecordNotAvailable;
+    CursorRow r;
+    if (int e = walk_.cursor.next(*connection_, forward, r))
+        return e == ErrRecordNotAvailable ? e : driver_failure();
+    take_record(r.rid, r.version, r.bytes, r.size);
     return 0;
 }
 
@@ -430,27 +377,25 @@ long long FILEMANAGER::BYTES() {
 }
 
 int FILEMANAGER::SAVEFILE() {
-    Saved s;
-    s.cursor = cursor_;
     const auto* b = static_cast<const unsigned char*>(buffer_);
-    s.buffer.assign(b, b + decl_.record_size);
-    s.rid = current_rid_;
-    s.version = current_version_;
-    saved_.push_back(std::move(s));
+    saved_.push_back({walk_, {b, b + decl_.record_size}, current_rid_, current_version_});
     return static_cast<int>(saved_.size());
 }
 
 void FILEMANAGER::RESTOREFILE(int id) {
     if (id < 1 || id > static_cast<int>(saved_.size())) return;
     Saved& s = saved_[static_cast<std::size_t>(id - 1)];
-    cursor_ = std::move(s.cursor);
+    walk_ = std::move(s.walk);
     std::memcpy(buffer_, s.buffer.data(), decl_.record_size);
     current_rid_ = s.rid;
     current_version_ = s.version;
-    saved_.resize(static_cast<std::size_t>(id - 1));
+    saved_.erase(saved_.begin() + (id - 1), saved_.end());
 }
 
-std::string FILEMANAGER::SEND(std::string_view) {
+std::string FILEMANAGER::SEND(std::string_view command) {
+    const std::string c = kov::upper(kov::clip(command));
+    if (c == "QUICKSCAN=ON") quick_scan_ = true;
+    if (c == "QUICKSCAN=OFF") quick_scan_ = false;
     return {};
 }
 

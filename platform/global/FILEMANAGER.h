@@ -17,6 +17,7 @@
 #pragma once
 
 #include "platform/global/FileDeclaration.h"
+#include "platform/global/KeysetCursor.h"
 
 #include <cstdint>
 #include <memory>
@@ -91,8 +92,11 @@ public:
     int SAVEFILE();
     void RESTOREFILE(int id);
 
-    // Driver commands ("QUICKSCAN=on"): accepted, nothing to do on this driver.
+    // Driver commands: "QUICKSCAN=on" says the file is about to be read from end to end (a
+    // report), "QUICKSCAN=off" that this is over; a view walking the file forward from its start
+    // meanwhile reads it in one query instead of page by page. Others are accepted and ignored.
     std::string SEND(std::string_view command);
+    bool quick_scan() const { return quick_scan_; }
 
     // Cross-process lock of the whole file; 0, or 32 when another holder kept it `seconds`.
     int LOCK(int seconds = 0);
@@ -135,34 +139,19 @@ public:
     }
 
 private:
-    struct Row {
-        long long rid = 0;
-        long long version = 0;
-        std::vector<unsigned char> bytes;
-    };
-    struct Cursor {
+    // The walk SET started; NEXT and PREVIOUS read on through its cursor.
+    struct Walk {
         bool active = false;
-        int key = -1;         // -1: row order
-        bool started = false; // a record was read since SET
-        std::size_t parts = 0;
-        std::vector<unsigned char> start; // buffer at SET(key, key)
-        bool from_buffer = false;
-        std::vector<unsigned char> last; // last record read by the walk
-        long long last_rid = 0;
-        bool forward = true;
-        std::vector<Row> page;
-        std::size_t page_pos = 0;
-        std::size_t page_size = 16;
-        bool exhausted = false;
+        kov::KeysetCursor cursor;
     };
     struct Saved {
-        Cursor cursor;
+        Walk walk;
         std::vector<unsigned char> buffer;
         long long rid = 0, version = 0;
     };
 
     int walk(bool forward);
-    int load_page(bool forward);
+    void set_walk(int key);
     int fetch(const kov::Key& key);
     int fetch_first();
     int read_one(kov::Statement& statement);
@@ -174,17 +163,14 @@ private:
     int answer_write(int code, bool report);
     int succeed();
     int key_of(const kov::Key& key) const;
-    void drop_pages() {
-        cursor_.page.clear();
-        cursor_.page_pos = 0;
-        cursor_.exhausted = false;
-    }
+    void drop_pages() { walk_.cursor.drop_page(); }
 
     const kov::FileDecl& decl_;
     const kov::FileTable& table_;
     void* buffer_;
     ERRORCLASS* errors_ = nullptr;
     int opens_ = 0;
+    bool quick_scan_ = false;
     std::shared_ptr<kov::Connection> connection_;
     std::unique_ptr<kov::FileLock> lock_;
     std::unique_ptr<kov::FlatFile> flat_;
@@ -192,7 +178,7 @@ private:
     int flat_path(std::string& host_path);
     long long current_rid_ = 0;
     long long current_version_ = 0;
-    Cursor cursor_;
+    Walk walk_;
     std::vector<Saved> saved_;
     int error_ = 0;
     std::string error_text_;

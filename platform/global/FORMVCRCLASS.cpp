@@ -1,11 +1,11 @@
 #include "platform/global/FORMVCRCLASS.h"
 
-#include "platform/global/FileTable.h"
 #include "platform/global/ViewClass.h"
 #include "platform/global/WINDOWMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"
 
+#include <algorithm>
 #include <cstring>
 
 void FORMVCRCLASS::INIT(FILEMANAGER& primary, WINDOWMANAGER* manager) {
@@ -28,7 +28,6 @@ int FORMVCRCLASS::read(bool forward, bool from_end, int count) {
     if (!primary_ || current_ < 1 || current_ > static_cast<int>(orders_.size())) return kov::ErrFileSystem;
     const kov::Key key = orders_[static_cast<std::size_t>(current_ - 1)];
     const kov::FileDecl& d = primary_->declaration();
-    const int k = d.key_index(key.name);
     const auto* b = static_cast<const unsigned char*>(primary_->buffer());
     const std::vector<unsigned char> shown(b, b + d.record_size);
     const long long shown_rid = primary_->current_row();
@@ -40,24 +39,19 @@ int FORMVCRCLASS::read(bool forward, bool from_end, int count) {
     if (!filter_.empty())
         if (int e = v.SETFILTER(filter_)) return e;
     if (int e = v.OPEN()) return e;
-    if (!from_end) v.SETPOSITION(0);
-    const kov::FileTable& table = kov::file_table(d);
-    const auto start = table.key_cells(k, shown.data());
-    bool skipping = !from_end, moved = false;
+    // On from the shown record's place in the order: records of its key value up to (from) it
+    // were passed already, and never come back.
+    if (!from_end) v.position_after(shown.data(), shown_rid);
+    v.first_page(static_cast<std::size_t>(std::max(count, 1)));
+    bool moved = false;
     long long rid = 0;
     std::vector<unsigned char> last;
     int rc = 0;
     while (count > 0) {
         rc = forward ? v.NEXT() : v.PREVIOUS();
         if (rc) break;
-        long long r = primary_->current_row();
-        // Records of the shown one's key value up to (from) it were passed already.
-        if (skipping && table.key_cells(k, primary_->buffer()) == start &&
-            (forward ? r <= shown_rid : r >= shown_rid))
-            continue;
-        skipping = false;
         moved = true;
-        rid = r;
+        rid = primary_->current_row();
         last.assign(b, b + d.record_size);
         --count;
     }

@@ -38,18 +38,24 @@ long long le(const unsigned char* p, std::size_t n) {
 
 } // namespace
 
-KeyCell FileTable::field_cell(const FieldDecl& f, const void* record, bool nocase, bool descending) {
+void FileTable::field_cell(const FieldDecl& f, const void* record, bool nocase, bool descending,
+                           KeyCell& cell) {
     const auto* p = static_cast<const unsigned char*>(record) + f.offset;
-    KeyCell cell;
+    cell.number = 0;
+    cell.text = f.kind == FieldKind::Text;
+    if (cell.text) {
+        // Filled in place: a cell kept between pages reuses its bytes.
+        cell.bytes.assign(reinterpret_cast<const char*>(p), f.size);
+        for (char& ch : cell.bytes) {
+            if (nocase) ch = upper_char(ch);
+            if (descending) ch = static_cast<char>(~static_cast<unsigned char>(ch));
+        }
+        return;
+    }
+    cell.bytes.clear();
     switch (f.kind) {
     case FieldKind::Text:
-        cell.text = true;
-        cell.bytes.assign(reinterpret_cast<const char*>(p), f.size);
-        if (nocase) cell.bytes = upper(cell.bytes);
-        if (descending)
-            for (char& ch : cell.bytes)
-                ch = static_cast<char>(~static_cast<unsigned char>(ch));
-        return cell;
+        break;
     case FieldKind::Packed:
         cell.number = packed_units(p, f.size);
         break;
@@ -67,6 +73,11 @@ KeyCell FileTable::field_cell(const FieldDecl& f, const void* record, bool nocas
         break;
     }
     if (descending) cell.number = -cell.number;
+}
+
+KeyCell FileTable::field_cell(const FieldDecl& f, const void* record, bool nocase, bool descending) {
+    KeyCell cell;
+    field_cell(f, record, nocase, descending, cell);
     return cell;
 }
 
@@ -98,6 +109,7 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
         fetch_sql_.push_back("SELECT rid, ver, rec FROM " + table_ + " WHERE " + where +
                              " ORDER BY rid LIMIT 1");
     }
+    first_sql_ = "SELECT rid, ver, rec FROM " + table_ + " ORDER BY rid LIMIT 1";
 }
 
 std::string FileTable::column(int key, std::size_t part) const {
@@ -144,39 +156,6 @@ int FileTable::bind_record(Statement& s, int first, const void* record) const {
             s.bind_null(i++);
     }
     return i;
-}
-
-std::string FileTable::page_sql(int key, bool forward, PageBound bound, std::size_t parts,
-                                int partial) const {
-    std::string cols;
-    std::size_t n = key >= 0 ? column_count(key) : 0;
-    for (std::size_t i = 0; i < n; ++i)
-        cols += column(key, i) + ", ";
-    std::string sql = "SELECT rid, ver, rec FROM " + table_;
-    std::string where;
-    if (partial >= 0) where = "p_" + decl_.partial_indexes.at(partial).name + " = 1";
-    auto add = [&](const std::string& term) { where += (where.empty() ? "" : " AND ") + term; };
-    if (bound == PageBound::After) {
-        std::string marks;
-        for (std::size_t i = 0; i <= n; ++i)
-            marks += i ? ", ?" : "?";
-        add("(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + ")");
-    } else if (bound == PageBound::AtOrAfter && key >= 0) {
-        std::size_t m = parts == 0 || parts > n ? n : parts;
-        std::string c, marks;
-        for (std::size_t i = 0; i < m; ++i) {
-            c += (i ? ", " : "") + column(key, i);
-            marks += i ? ", ?" : "?";
-        }
-        add("(" + c + ") " + (forward ? ">=" : "<=") + " (" + marks + ")");
-    }
-    if (!where.empty()) sql += " WHERE " + where;
-    std::string dir = forward ? "" : " DESC";
-    sql += " ORDER BY ";
-    for (std::size_t i = 0; i < n; ++i)
-        sql += column(key, i) + dir + ", ";
-    sql += "rid" + dir + " LIMIT ?";
-    return sql;
 }
 
 int FileTable::partial_for(int key, std::string_view field, const std::vector<std::string>& values,

@@ -6,7 +6,7 @@
 // their bytes (upper-cased for a case-blind key), numbers as scaled integers, and a descending
 // component inverted (texts byte-complemented, numbers negated). Every key index is therefore
 // ascending, and one row-value comparison "(k1, k2, rid) > (?, ?, ?)" pages through any key,
-// however its components are ordered.
+// however its components are ordered (KeysetCursor).
 #pragma once
 
 #include "platform/global/FileDeclaration.h"
@@ -28,13 +28,6 @@ struct KeyCell {
     friend bool operator==(const KeyCell&, const KeyCell&) = default;
 };
 
-// Where a page of a walk starts.
-enum class PageBound {
-    None,      // at the start of the order
-    AtOrAfter, // at the first record whose leading components are at or after the values
-    After,     // after the record with these values and row id
-};
-
 class FileTable {
 public:
     explicit FileTable(const FileDecl& decl);
@@ -53,18 +46,18 @@ public:
     // A record's value of one field, for an SQL parameter: numbers scaled, texts as bytes.
     static KeyCell field_cell(const FieldDecl& f, const void* record, bool nocase = false,
                               bool descending = false);
+    static void field_cell(const FieldDecl& f, const void* record, bool nocase, bool descending,
+                           KeyCell& cell);
 
     // Statements (SQL texts; the same text gets the same prepared statement).
     const std::string& insert_sql() const { return insert_sql_; } // ver, rec, key columns...
     const std::string& update_sql() const { return update_sql_; } // rec, key columns..., rid, ver
     const std::string& delete_sql() const { return delete_sql_; } // rid, ver
     const std::string& fetch_sql(int key) const { return fetch_sql_.at(key); } // key columns
+    const std::string& first_sql() const { return first_sql_; } // the first record in row order
     // Binds the record's bytes and key columns from parameter `first`; answers the next index.
     int bind_record(Statement& s, int first, const void* record) const;
 
-    // A page of a walk: SELECT rid, ver, rec ... LIMIT ?; key -1 walks in row order.
-    // Parameters: the bound's key values (and rid for After), then the limit.
-    std::string page_sql(int key, bool forward, PageBound bound, std::size_t parts, int partial) const;
     // The partial index serving key `key` for a set of values of one field, or -1.
     int partial_for(int key, std::string_view field, const std::vector<std::string>& values,
                     bool excluding = false) const;
@@ -81,7 +74,7 @@ private:
     const FileDecl& decl_;
     std::string table_;
     std::vector<const FieldDecl*> key_fields_; // per key column, in column order
-    std::string insert_sql_, update_sql_, delete_sql_;
+    std::string insert_sql_, update_sql_, delete_sql_, first_sql_;
     std::vector<std::string> fetch_sql_;
 };
 

@@ -25,10 +25,11 @@ Manager* find_member(Set& set, std::string_view name,
 
 } // namespace
 
-#define KOV_ACCESS_INIT(NAME, BUFFER) NAME(kov::files::NAME(), buffer_of(BUFFER, #NAME)),
-#define KOV_RELATE_INIT(NAME, BUFFER) NAME(ACCESS.NAME),
-#define KOV_ACCESS_ENTRY(NAME, BUFFER) {#NAME, &ACCESSSET::NAME},
-#define KOV_RELATE_ENTRY(NAME, BUFFER) {#NAME, &RELATESET::NAME},
+#define KOV_ACCESS_INIT(NAME, LAYOUT, LIBRARY)                                                               \
+    NAME(kov::files::NAME(), buffer_of(KOV_FILE_BUFFER(LAYOUT), #NAME)),
+#define KOV_RELATE_INIT(NAME, LAYOUT, LIBRARY) NAME(ACCESS.NAME),
+#define KOV_ACCESS_ENTRY(NAME, LAYOUT, LIBRARY) {#NAME, &ACCESSSET::NAME},
+#define KOV_RELATE_ENTRY(NAME, LAYOUT, LIBRARY) {#NAME, &RELATESET::NAME},
 
 ACCESSSET::ACCESSSET() : KOV_DATA_FILES(KOV_ACCESS_INIT) end_of_list_(0) {}
 

@@ -9,15 +9,14 @@
 
 #include "platform/global/DataFileList.h"
 #include "platform/global/FILEMANAGER.h"
-#include "platform/global/FileLists.h"
 #include "platform/global/RELATIONMANAGER.h"
 #include "platform/global/ThreadConnections.h"
 #include "platform/global/files/Records.h"
 
 #include <string_view>
 
-#define KOV_ACCESS_MEMBER(NAME, BUFFER) FILEMANAGER NAME;
-#define KOV_RELATE_MEMBER(NAME, BUFFER) RELATIONMANAGER NAME;
+#define KOV_ACCESS_MEMBER(NAME, LAYOUT, LIBRARY) FILEMANAGER NAME;
+#define KOV_RELATE_MEMBER(NAME, LAYOUT, LIBRARY) RELATIONMANAGER NAME;
 
 struct ACCESSSET {
     ACCESSSET();

@@ -4,24 +4,20 @@
 #include "platform/global/FaultInjection.h"
 #include "platform/global/FileTable.h"
 #include "platform/global/FilterSql.h"
+#include "platform/global/KeysetCursor.h"
 #include "platform/runtime/ErrorCodes.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace kov;
 
 namespace {
 constexpr std::size_t FirstPage = 32;
-constexpr std::size_t LargestPage = 512;
 
 struct OrderPart {
     const FieldDecl* field;
     bool descending;
-};
-
-struct Row {
-    long long rid = 0, version = 0;
-    std::vector<unsigned char> bytes;
 };
 
 void bind_cell(Statement& s, int i, const KeyCell& c) {
@@ -34,7 +30,7 @@ void bind_cell(Statement& s, int i, const KeyCell& c) {
 
 struct ViewState {
     explicit ViewState(FILEMANAGER& p)
-        : primary(p), decl(p.declaration()), table(file_table(p.declaration())) {}
+        : primary(p), decl(p.declaration()), table(file_table(p.declaration())), cursor(table) {}
 
     FILEMANAGER& primary;
     const FileDecl& decl;
@@ -58,31 +54,20 @@ struct ViewState {
     int partial = -1;
 
     // walk
-    bool started = false;
-    bool forward = true;
-    std::vector<unsigned char> last;
-    long long last_rid = 0;
-    bool positioned = false;
-    std::size_t position_parts = 0;
-    std::vector<unsigned char> position;
-    std::vector<Row> page;
-    std::size_t pos = 0;
-    bool exhausted = false;
-    std::size_t page_size = FirstPage;
+    KeysetCursor cursor;
+    std::size_t first_rows = FirstPage;
+    bool unbound = false; // the last read could not bind the filter's variables
 
-    std::size_t order_size() const { return key >= 0 ? table.column_count(key) : order.size(); }
-    std::string order_sql(std::size_t i) const {
-        if (key >= 0) return table.column(key, i);
-        std::string f = field_sql(*order[i].field);
-        return order[i].descending ? "kov_invert(" + f + ")" : f;
-    }
-    std::vector<KeyCell> order_cells(const void* record, std::size_t parts) const {
-        if (key >= 0) return table.key_cells(key, record, parts);
-        std::vector<KeyCell> cells;
-        std::size_t n = parts == 0 || parts > order.size() ? order.size() : parts;
-        for (std::size_t i = 0; i < n; ++i)
-            cells.push_back(FileTable::field_cell(*order[i].field, record, false, order[i].descending));
-        return cells;
+    // The cursor's order, as SETORDER chose it.
+    void set_order() {
+        if (key >= 0) {
+            cursor.order_by_key(key);
+            return;
+        }
+        std::vector<OrderColumn> columns;
+        for (const OrderPart& p : order)
+            columns.push_back(KeysetCursor::field_column(*p.field, p.descending));
+        cursor.order_by(std::move(columns));
     }
     const FieldDecl* field_named(std::string_view name) const {
         std::string n = upper(name);
@@ -91,11 +76,8 @@ struct ViewState {
         return decl.field(n);
     }
     void reset_walk() {
-        started = false;
-        page.clear();
-        pos = 0;
-        exhausted = false;
-        page_size = FirstPage;
+        cursor.from_end();
+        cursor.first_page(first_rows);
     }
     void rebind() {
         all = user;
@@ -148,94 +130,39 @@ struct ViewState {
         }
         return true;
     }
-    int load_page() {
-        Connection* c = primary.connection();
+    // The condition every page's query carries: the partial index's flag and the filter's SQL,
+    // its parameters read from the bound variables at each page.
+    void set_condition() {
         std::string where;
-        auto add = [&](const std::string& t) { where += (where.empty() ? "" : " AND ") + t; };
-        if (partial >= 0) add("p_" + decl.partial_indexes[static_cast<std::size_t>(partial)].name + " = 1");
-        if (!compiled.sql.empty()) add(compiled.sql);
-        std::size_t n = order_size();
-        std::vector<KeyCell> cells;
-        bool after = started;
-        if (started) {
-            cells = order_cells(last.data(), 0);
-            std::string cols, marks;
-            for (std::size_t i = 0; i < n; ++i) {
-                cols += order_sql(i) + ", ";
-                marks += "?, ";
-            }
-            add("(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + "?)");
-        } else if (positioned && n > 0) {
-            cells = order_cells(position.data(), position_parts);
-            std::string cols, marks;
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                cols += (i ? ", " : "") + order_sql(i);
-                marks += i ? ", ?" : "?";
-            }
-            add("(" + cols + ") " + (forward ? ">=" : "<=") + " (" + marks + ")");
+        if (partial >= 0)
+            where = "p_" + decl.partial_indexes[static_cast<std::size_t>(partial)].name + " = 1";
+        if (!compiled.sql.empty()) where += (where.empty() ? "" : " AND ") + compiled.sql;
+        KeysetCursor::Binder binder;
+        if (!compiled.params.empty()) {
+            binder = [this](Statement& s, int i) {
+                try {
+                    for (const SqlParam& p : compiled.params)
+                        bind_cell(s, i++, param_value(p, all));
+                } catch (const std::exception&) {
+                    unbound = true; // a variable no longer bound: no driver failure behind it
+                    return -1;
+                }
+                return i;
+            };
         }
-        std::string dir = forward ? "" : " DESC";
-        std::string sql = "SELECT rid, ver, rec FROM " + table.table();
-        if (!where.empty()) sql += " WHERE " + where;
-        sql += " ORDER BY ";
-        for (std::size_t i = 0; i < n; ++i)
-            sql += order_sql(i) + dir + ", ";
-        sql += "rid" + dir + " LIMIT ?";
-
-        Statement* s = c->prepare(sql);
-        int i = 1;
-        try {
-            for (const SqlParam& p : compiled.params)
-                bind_cell(*s, i++, param_value(p, all));
-        } catch (const std::exception&) {
-            return ErrFileSystem;
-        }
-        for (const KeyCell& cell : cells)
-            bind_cell(*s, i++, cell);
-        if (after) s->bind(i++, last_rid);
-        s->bind(i, static_cast<long long>(page_size));
-        page.clear();
-        pos = 0;
-        Step st;
-        while ((st = s->step()) == Step::Row) {
-            Row r;
-            r.rid = s->column_int(0);
-            r.version = s->column_int(1);
-            const unsigned char* b = s->column_blob(2);
-            r.bytes.assign(b, b + s->column_bytes(2));
-            if (r.bytes.size() < decl.record_size) r.bytes.resize(decl.record_size, 0);
-            page.push_back(std::move(r));
-        }
-        s->reset();
-        if (st == Step::Failed) {
-            driver = c->failure();
-            return driver.code;
-        }
-        exhausted = page.size() < page_size;
-        page_size = std::min(page_size * 2, LargestPage);
-        return 0;
+        cursor.where(std::move(where), std::move(binder));
     }
     int walk(bool fwd) {
         if (!open) return ErrFileNotOpen;
         if (int f = take_fault(decl.name, FaultOperation::Next)) return f;
-        if (fwd != forward) {
-            forward = fwd;
-            page.clear();
-            pos = 0;
-            exhausted = false;
-            page_size = FirstPage;
-        }
+        CursorRow r;
         for (;;) {
-            if (pos >= page.size()) {
-                if (exhausted) return ErrRecordNotAvailable;
-                if (int e = load_page()) return e;
-                if (page.empty()) return ErrRecordNotAvailable;
+            unbound = false;
+            if (int e = cursor.next(*primary.connection(), fwd, r)) {
+                if (e != ErrRecordNotAvailable && !unbound) driver = primary.connection()->failure();
+                return e;
             }
-            Row& r = page[pos++];
-            last = r.bytes;
-            last_rid = r.rid;
-            started = true;
-            primary.take_record(r.rid, r.version, r.bytes.data(), r.bytes.size());
+            primary.take_record(r.rid, r.version, r.bytes, r.size);
             join();
             if (passes_residual()) return 0;
         }
@@ -248,6 +175,7 @@ ViewClass::~ViewClass() = default;
 void ViewClass::SETORDER(const Key& key) {
     state_->key = state_->decl.key_index(key.name);
     state_->order.clear();
+    state_->set_order();
     state_->reset_walk();
 }
 
@@ -270,6 +198,7 @@ int ViewClass::SETORDER(std::string_view fields) {
     }
     state_->key = -1;
     state_->order = std::move(parts);
+    state_->set_order();
     state_->reset_walk();
     return 0;
 }
@@ -377,6 +306,7 @@ int ViewClass::open() {
             s.compiled.residual.push_back(*all);
         }
     }
+    s.set_condition();
     s.open = true;
     s.reset_walk();
     return 0;
@@ -389,12 +319,22 @@ int ViewClass::CLOSE() {
 }
 
 void ViewClass::SETPOSITION(std::size_t parts) {
-    ViewState& s = *state_;
-    s.reset_walk();
-    s.positioned = true;
-    s.position_parts = parts;
-    const auto* b = static_cast<const unsigned char*>(s.primary.buffer());
-    s.position.assign(b, b + s.decl.record_size);
+    position_at(state_->primary.buffer(), parts);
+}
+
+void ViewClass::position_at(const void* record, std::size_t parts) {
+    state_->reset_walk();
+    state_->cursor.at(record, parts);
+}
+
+void ViewClass::position_after(const void* record, long long rid) {
+    state_->reset_walk();
+    state_->cursor.after(record, rid);
+}
+
+void ViewClass::first_page(std::size_t rows) {
+    state_->first_rows = std::max<std::size_t>(rows, 1);
+    state_->cursor.first_page(state_->first_rows);
 }
 
 // An error of the walk is also the primary file's last error, in the driver's words when it

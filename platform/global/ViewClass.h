@@ -11,8 +11,8 @@
 //
 // Ranges and the parts of the filter that SQL can take run inside the database query, with
 // parameters; the rest is evaluated per record on the buffers. Records are read a page at a
-// time from the key position of the last one, so a browse page costs the same anywhere in a
-// file of any size, and a report streams.
+// time from the key position of the last one (KeysetCursor), so a browse page costs the same
+// anywhere in a file of any size, and a report streams.
 #pragma once
 
 #include "platform/global/FILEMANAGER.h"
@@ -53,6 +53,13 @@ public:
     // Positions the walk at the primary buffer's values of the order's first `parts` parts
     // (all when 0); without it a walk starts at the beginning (NEXT) or the end (PREVIOUS).
     void SETPOSITION(std::size_t parts = 0);
+    // The same at a record's values held elsewhere (the buffer is left alone).
+    void position_at(const void* record, std::size_t parts = 0);
+    // Continues after (reading back: before) a record's place in the order, its row id last: the
+    // walk goes on from a row shown elsewhere, even when that row was deleted since.
+    void position_after(const void* record, long long rid);
+    // The rows the first page read after a positioning holds (as many as the caller shows).
+    void first_page(std::size_t rows);
     int NEXT();
     int PREVIOUS();
 

@@ -1,13 +1,15 @@
 #include "platform/host/DemoCompany.h"
 
 #include "demo/DemoCompany.h"
+#include "platform/host/DemoCompanyLogo.h"
+#include "platform/runtime/FileReplacement.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "platform/runtime/Settings.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,12 +32,12 @@ std::string demo_settings_text(const fs::path& dir) {
            "Temp=tmp\n"
            "[Mail]\n"
            "; Messages go to the demo's outbox/ folder; Compose=xdg-email hands them to the desktop's\n"
-           "; mail client instead.\n"
+           "; mail client instead, and Sendmail=/usr/sbin/sendmail sends what the range run mails.\n"
            "Compose=" +
            (dir / demo::DemoMailScript).string() +
            "\n"
-           "Sendmail=/usr/sbin/sendmail\n" +
-           demo::demo_company_settings_text();
+           "Sendmail=" +
+           (dir / demo::DemoSendmailScript).string() + "\n" + demo::demo_company_settings_text();
 }
 
 namespace {
@@ -84,20 +86,16 @@ fs::path prepare_demo_company(const fs::path& given) {
             throw std::runtime_error("cannot write in the folder " + shown + ": " + std::strerror(errno) +
                                      ": give a folder you may write in");
         // The company first: a build that fails leaves the folder as empty as it found it.
-        demo::build_demo_company(dir);
+        demo::build_demo_company(dir, write_demo_logo);
         fs::create_directories(dir / "help", ec);
         if (!ec) fs::create_directories(dir / "tmp", ec);
         if (ec) throw std::runtime_error("cannot make the demo folders in " + shown + ": " + ec.message());
-        // Written under a temporary name and renamed: a half-written settings file never exists.
-        fs::path temporary = dir / ".suite.ini.new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << demo_settings_text(dir);
-            out.close();
-            if (!out) throw std::runtime_error("cannot write the settings file in " + shown);
+        // Written whole or not at all, through an exclusive temporary file beside it.
+        try {
+            replace_file(settings, demo_settings_text(dir));
+        } catch (const FileReplacementError& e) {
+            throw std::runtime_error("cannot write the settings file in " + shown + ": " + e.what());
         }
-        fs::rename(temporary, settings, ec);
-        if (ec) throw std::runtime_error("cannot write the settings file in " + shown + ": " + ec.message());
     }
     ::setenv("KOV_SUITE_SETTINGS", settings.c_str(), 1);
     reload_suite_settings();

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace kov::demo {
+namespace kov::host {
 
 namespace {
 
@@ -91,4 +91,4 @@ void write_demo_logo(const std::filesystem::path& file) {
         throw std::runtime_error("cannot write the demo company's logo " + file.string());
 }
 
-} // namespace kov::demo
+} // namespace kov::host

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-namespace kov::demo {
+namespace kov::host {
 
 // Draws the logo into `file` (PNG). Needs no application object and no fonts: the letters are
 // strokes, so the picture is the same on every host. Throws std::runtime_error when the file
 // cannot be written.
 void write_demo_logo(const std::filesystem::path& file);
 
-} // namespace kov::demo
+} // namespace kov::host

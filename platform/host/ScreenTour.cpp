@@ -8,9 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -161,6 +163,7 @@ struct Tour {
             if (!seen_valid) {
                 seen.start();
                 seen_valid = true;
+                type_keys(w);
             }
             if (seen.elapsed() < SettleMs) return;
             if (!w.picture.empty()) picture(widget->window(), w.picture);
@@ -209,6 +212,36 @@ struct Tour {
         }
     }
 
+    // Types the stop's keys into their controls, as a person would.
+    void type_keys(const TourWindow& w) {
+        for (const auto& [control, text] : w.keys) {
+            QWidget* target = press_target(w.window, control);
+            if (!target) {
+                std::fprintf(stderr, "screens: %s has no control %s\n", w.window.c_str(), control.c_str());
+                ++failures;
+                continue;
+            }
+            target->setFocus(Qt::OtherFocusReason);
+            auto send = [target](int key, const QString& text) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                QApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                QApplication::sendEvent(target, &release);
+            };
+            if (text == "{Down}") {
+                // A drop list takes its next entry as a pick from its list would.
+                if (auto* box = qobject_cast<QComboBox*>(target))
+                    emit box->activated(box->currentIndex() + 1);
+                else
+                    send(Qt::Key_Down, QString());
+                continue;
+            }
+            for (const QChar c : QString::fromStdString(text))
+                send(c.unicode(), QString(c));
+            send(Qt::Key_Tab, QString());
+        }
+    }
+
     // The procedures' windows as their close boxes would, and the platform's own (the previewer).
     void close_all() {
         display.close_all();
@@ -244,6 +277,17 @@ std::vector<TourStop> screen_tour() {
           {"CriteriaForPrintingGeneratedPOs", "generated-po-message", ""}}},
         {"TAMBRILL", "ViewtheItemQueue", {{"ViewtheItemQueue", "view-the-item-queue", ""}}},
         {"VORNEX", "CriteriaForGLReport", {{"CriteriaForGLReport", "general-ledger-criteria", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrdersForInquiry",
+         {{"BrowsePO03PurchaseOrdersForInquiry", "po-inquiry-browse", "?View"},
+          {"UpdatePO03PurOrdersForInquiry", "po-inquiry-form", "?DetailInfo"},
+          {"UpdatePO04DetailFormInquiry", "po-inquiry-line-form", ""}}},
+        {"TAMBRILL",
+         "CriteriaForReprintOrEmailPORange",
+         // One control at a time: each waits for the window to take the one before.
+         {{"CriteriaForReprintOrEmailPORange", "", "", {{"?MOD:VENDORFROM", "ACME"}}},
+          {"CriteriaForReprintOrEmailPORange", "po-range-window", "?PDF", {{"?MOD:ACTIONTOTAKE", "{Down}"}}},
+          {"EmailPurOrderConfirmationsWindow", "po-range-confirmation", ""}}},
         {"VORNEX",
          "CriteriaForPostedJEDetail",
          {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},
@@ -266,6 +310,15 @@ std::vector<TourStop> screen_tour() {
          "CriteriaForRunningBalanceRpt",
          {{"CriteriaForRunningBalanceRpt", "running-balance-criteria", ""}}},
         {"VORNEX", "GLSpreadsheetInterface", {{"GLSpreadsheetInterface", "spreadsheet-interface", ""}}},
+        {"TAMBRILL",
+         "BrowsePO03PurchaseOrdersForClosing",
+         {{"BrowsePO03PurchaseOrdersForClosing", "receipt-browse", "?Post"},
+          {"UpdatePO03PurOrdersToClose", "receipt-form", "?FullClose"},
+          {"CriteriaForDoubleCheckAClose", "receipt-double-check", ""}}},
+        {"TAMBRILL",
+         "PurgePurchaseOrders",
+         {{"PurgePurchaseOrders", "purge-window", "?LookupPO1"},
+          {"BrowsePO03ClosedPurchaseOrders", "closed-po-lookup", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kov {
@@ -25,6 +26,9 @@ struct TourWindow {
     std::string window;  // the procedure (or caption) the window is opened under; "A|B": either
     std::string picture; // file name without ".png"; "" takes none
     std::string press;   // a control to click after the picture ("?Change"); "" none
+    // Typed before the picture, control by control, as keys: a text, or "{Down}" for the down
+    // arrow (the next entry of a drop list).
+    std::vector<std::pair<std::string, std::string>> keys = {};
 };
 
 struct TourStop {

@@ -16,6 +16,10 @@ std::string_view error_text(int code) {
         return "Access Denied";
     case ErrInsufficientMemory:
         return "Insufficient Memory";
+    case ErrDeleteIllegal:
+        return "Delete Not Allowed";
+    case ErrInsertIllegal:
+        return "Insert Not Allowed";
     case ErrEntryNotFound:
         return "Entry Not Found";
     case ErrFileLocked:

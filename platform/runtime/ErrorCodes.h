@@ -13,6 +13,8 @@ enum ErrorCode : int {
     ErrTooManyOpenFiles = 4,
     ErrAccessDenied = 5,
     ErrInsufficientMemory = 8,
+    ErrDeleteIllegal = 14, // the framework refuses a delete request (a view-only form)
+    ErrInsertIllegal = 25, // the framework refuses an insert request
     ErrEntryNotFound = 30,
     ErrFileLocked = 32,
     ErrRecordNotAvailable = 33,

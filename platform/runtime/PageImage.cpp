@@ -53,13 +53,12 @@ public:
         pos_ += 4;
         return static_cast<std::int32_t>(u);
     }
-    std::string str() {
+    void str(std::string& out) {
         std::int32_t n = i32();
         if (n < 0) fail("holds a bad text length");
         need(static_cast<std::size_t>(n));
-        std::string s = data_.substr(pos_, static_cast<std::size_t>(n));
+        out.assign(data_, pos_, static_cast<std::size_t>(n));
         pos_ += static_cast<std::size_t>(n);
-        return s;
     }
     [[noreturn]] void fail(const std::string& what) const {
         throw std::runtime_error("page image " + file_.string() + " " + what);
@@ -104,13 +103,15 @@ void write_item(Writer& w, const PageItem& item) {
     }
 }
 
-PageItem read_item(Reader& r) {
+// Reads the next item into the end of `items`, built in place: a long report loads every page
+// once more for its output, so no item is copied or moved on the way.
+void read_item(Reader& r, std::vector<PageItem>& items) {
     switch (r.u8()) {
     case KText: {
-        PageText t;
+        PageText& t = std::get<PageText>(items.emplace_back(std::in_place_type<PageText>));
         for (int* v : {&t.x, &t.y, &t.w, &t.h, &t.text_x, &t.baseline})
             *v = r.i32();
-        t.font.family = r.str();
+        r.str(t.font.family);
         t.font.points = r.i32();
         t.font.style = static_cast<unsigned>(r.i32());
         t.colour = static_cast<std::uint32_t>(r.i32());
@@ -119,31 +120,31 @@ PageItem read_item(Reader& r) {
         if (align > 2 || tag > 1) r.fail("holds a bad text attribute");
         t.align = static_cast<TextAlign>(align);
         t.tag = static_cast<TextTag>(tag);
-        t.text = r.str();
-        return t;
+        r.str(t.text);
+        return;
     }
     case KLine: {
-        PageLine l;
+        PageLine& l = std::get<PageLine>(items.emplace_back(std::in_place_type<PageLine>));
         for (int* v : {&l.x1, &l.y1, &l.x2, &l.y2, &l.width})
             *v = r.i32();
         l.colour = static_cast<std::uint32_t>(r.i32());
-        return l;
+        return;
     }
     case KBox: {
-        PageBox b;
+        PageBox& b = std::get<PageBox>(items.emplace_back(std::in_place_type<PageBox>));
         for (int* v : {&b.x, &b.y, &b.w, &b.h, &b.pen_width})
             *v = r.i32();
         b.pen_colour = static_cast<std::uint32_t>(r.i32());
         b.filled = r.u8() != 0;
         b.fill_colour = static_cast<std::uint32_t>(r.i32());
-        return b;
+        return;
     }
     case KPicture: {
-        PagePicture p;
+        PagePicture& p = std::get<PagePicture>(items.emplace_back(std::in_place_type<PagePicture>));
         for (int* v : {&p.x, &p.y, &p.w, &p.h})
             *v = r.i32();
-        p.path = r.str();
-        return p;
+        r.str(p.path);
+        return;
     }
     default:
         r.fail("holds an unknown item");
@@ -222,7 +223,13 @@ void PageImage::save(const std::filesystem::path& file) const {
 PageImage PageImage::load(const std::filesystem::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) throw std::runtime_error("cannot read page image " + file.string() + ": " + std::strerror(errno));
+    // Read whole, in one piece when the file says how long it is.
     std::string data;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0) data.reserve(static_cast<std::size_t>(size));
+        std::rewind(f);
+    }
     char buffer[65536];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
@@ -241,7 +248,7 @@ PageImage PageImage::load(const std::filesystem::path& file) {
     PageImage page(width, height);
     page.items_.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 1 << 16)));
     for (std::int32_t i = 0; i < count; ++i)
-        page.items_.push_back(read_item(r));
+        read_item(r, page.items_);
     return page;
 }
 

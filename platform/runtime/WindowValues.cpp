@@ -198,10 +198,12 @@ WindowSnapshot Window::snapshot() const {
     w.timer = timer_;
     w.focus = focus_;
     w.controls.reserve(slots_.size());
-    for (const Slot& s : slots_) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& s = slots_[i];
         ControlSnapshot c;
         c.state = s.state;
-        c.visible = visible(s.state.number);
+        // A toolbar control only mirrors its twin: our windows draw no toolbar, so never it.
+        c.visible = visible(s.state.number) && !decl_.controls[i].in_toolbar;
         c.enabled = enabled(s.state.number);
         if (s.state.type == ControlType::List) {
             int n = row_count(s.state.number);

@@ -108,6 +108,14 @@ protected:
     }
 
     int before_open() override {
+        // The ranges and the text live while the window is open; each opening starts afresh.
+        MOD.VENDORFROM = "";
+        MOD.VENDORTO = "";
+        MOD.POFROM = "";
+        MOD.POTO = "";
+        MOD.PODATEFROM = 0;
+        MOD.PODATETO = 0;
+        MOD.BODY = "";
         MOD.ACTIONTOTAKE = "REPRINT";
         module::GLO.USESMTP = "N";
         if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
@@ -128,10 +136,17 @@ protected:
     }
 
 public:
+    int TAKEEVENT() override {
+        // The SMTP code's settings record is looked at on every event of its field, first.
+        if (FIELD() != 0 && FIELD() == control("?GLO:SMTPCODE")) {
+            window().update(FIELD());
+            if (TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
+        }
+        return WindowFrame::TAKEEVENT();
+    }
+
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        // The SMTP code's settings record is looked at on every event of its field, first.
-        if (f == control("?GLO:SMTPCODE") && TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
         const int rc = WindowFrame::TAKEFIELDEVENT();
         if (EVENT() == kov::event::Selected) {
             // Entering an empty last value of a range fills it from the first.

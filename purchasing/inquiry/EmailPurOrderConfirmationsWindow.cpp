@@ -3,10 +3,12 @@
 #include "common/LibraryGlobals.h"
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
-#include "platform/runtime/Picture.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "resources/purchasing/EmailPurOrderConfirmationsWindow.h"
+
+#include <cstdio>
 
 namespace inquiry {
 
@@ -14,8 +16,12 @@ namespace {
 
 constexpr const char* None = "None.";
 
+// mm/dd/yy
 std::string ShortDate(std::int32_t day) {
-    return kov::format(kov::Value(day), "@d1");
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", kov::month_of(day), kov::day_of(day),
+                  kov::year_of(day) % 100);
+    return text;
 }
 
 struct ConfirmationValues {

@@ -76,7 +76,8 @@ public:
         // A request to add or delete a purchase order is refused here: the inquiry writes nothing.
         const std::int32_t asked = asked_ ? asked_ : REQUEST;
         if (asked == kov::InsertRecord || asked == kov::DeleteRecord) {
-            if (ERRORS) ERRORS->THROW(asked == kov::InsertRecord ? 25 : 14);
+            if (ERRORS)
+                ERRORS->THROW(asked == kov::InsertRecord ? kov::ErrInsertIllegal : kov::ErrDeleteIllegal);
             SETRESPONSE(kov::RequestCancelled);
             return;
         }

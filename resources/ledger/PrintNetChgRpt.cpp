@@ -60,6 +60,9 @@ constexpr MonthColumnsLayout RunningBalanceLayout{"Running Balance Report",
 const std::array<const char*, 12> ColumnNames{"ONE",   "TWO",   "THREE", "FOUR", "FIVE",   "SIX",
                                               "SEVEN", "EIGHT", "NINE",  "TEN",  "ELEVEN", "TWELVE"};
 
+// An amount column's width; its title ends where its amounts end.
+constexpr int AmountWidth = 900;
+
 ReportControl Right(std::string id, int x, int y, int w, std::string picture) {
     return ReportControl::Text(std::move(id), x, y)
         .at_size(w, 0)
@@ -125,9 +128,10 @@ kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
     for (int k = 0; k < 12; ++k) {
         const int col = k % 6, row = k / 6;
         const std::string n = std::to_string(k + 1);
-        header.controls.push_back(
-            Right("?LOC:" + n + "TITLE", l.title_x[col], row ? l.heading2_y : l.heading1_y, 640, "@s9")
-                .with_font(heading));
+        header.controls.push_back(Right("?LOC:" + n + "TITLE", l.title_x[col],
+                                        row ? l.heading2_y : l.heading1_y,
+                                        l.amount_x[col] + AmountWidth - l.title_x[col], "@s9")
+                                      .with_font(heading));
         detail.controls.push_back(
             Right(std::string("?LOC:") + ColumnNames[k], l.amount_x[col], row ? 156 : 10, 900, "@n-15.2"));
         totals.controls.push_back(

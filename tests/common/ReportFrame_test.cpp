@@ -2,12 +2,16 @@
 // cancel with and without partial preview, nothing to print, read and view errors, copies and
 // page-of-pages.
 #include "common/ReportOutput.h"
+#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
+#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"
 #include "tests/common/ReportTestReport.h"
+#include "tests/support/DamagedDatabase.h"
 
 #include <gmock/gmock.h>
 
@@ -250,16 +254,19 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
 }
 
 TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
+    // The walk meets a page a failing disk left damaged after the first records: the warning
+    // carries the driver's own words and code, and the run ends as cancelled.
     add_lines(100);
-    const std::string warning = "Error: (File System Error (90)) attempting to access a record from the "
-                                "PO04PODetail file.  Returning to previous window.";
+    ACCESS.PO04PODetail.CLOSE();
+    kov::release_thread_connections();
+    kov::test::damage_database_page(kov::company_database().database, "PO04PODetail",
+                                    kov::test::DamagedPage::LastLeaf);
+    const std::string warning = "Error: (database disk image is malformed (11)) attempting to access a "
+                                "record from the PO04PODetail file.  Returning to previous window.";
     for (bool preview : {false, true}) {
         SCOPED_TRACE(preview ? "preview" : "print");
         kov::HeadlessDisplay screen;
         kov::ScopedDisplay use(screen);
-        screen.on("TestLineReport").idle(1).inspect([](kov::Window&) {
-            kov::inject_fault("PO04PODetail", kov::FaultOperation::Next, kov::ErrFileSystem);
-        });
         screen.expect_message(warning).answer("&OK");
         if (preview) {
             screen.expect_message(Partial).answer("&Yes");
@@ -272,6 +279,7 @@ TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
 
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
+        EXPECT_GT(report.records_printed, 0);
         EXPECT_LT(report.records_printed, 100);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));

@@ -8,6 +8,7 @@
 #include "platform/global/files/PO03POHEADER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
+#include "tests/support/DamagedDatabase.h"
 
 #include <atomic>
 #include <filesystem>
@@ -60,25 +61,6 @@ protected:
         long long n = s->step() == Step::Row ? s->column_int(0) : -1;
         s->reset();
         return n;
-    }
-    // Overwrites the database page holding the root of `object` (a table or an index).
-    void damage_page_of(const std::string& object) {
-        long long page = 0, size = 0;
-        {
-            Connection c(database());
-            Statement* s = c.prepare("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
-                                     "sqlite_master WHERE name = ?");
-            s->bind_text(1, object);
-            ASSERT_EQ(s->step(), Step::Row);
-            page = s->column_int(0);
-            size = s->column_int(1);
-            s->reset();
-        }
-        std::fstream f(database(), std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp((page - 1) * size);
-        std::string garbage(static_cast<std::size_t>(size), '\x5A');
-        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-        ASSERT_TRUE(f.good());
     }
 };
 
@@ -201,7 +183,7 @@ TEST_F(DataFolderSetup, ADamagedDatabaseAnswersInTheDriversOwnWords) {
         SCOPED_TRACE(c.damaged);
         GLO.CURRENTCODE = std::string("D") + std::to_string(&c - cases);
         write_two_orders();
-        damage_page_of(c.damaged);
+        test::damage_database_page(database(), c.damaged, test::DamagedPage::Root);
         FILEMANAGER m(files::PO03POHEADER(), &POH);
         m.SETERRORS(&errors);
         int e = m.OPEN();
@@ -210,7 +192,7 @@ TEST_F(DataFolderSetup, ADamagedDatabaseAnswersInTheDriversOwnWords) {
             m.SET(POH.AKPONUM);
             e = m.NEXT();
         }
-        EXPECT_NE(e, 0);
+        EXPECT_EQ(e, ErrFileSystem);
         EXPECT_EQ(m.ERROR(), "database disk image is malformed");
         EXPECT_EQ(m.DRIVERCODE() & 0xFF, 11); // SQLITE_CORRUPT
         EXPECT_EQ(errors.status().error_code(), e);

@@ -230,4 +230,56 @@ TEST_F(ViewTest, OpenFailsForAnInjectedFaultABadFilterOrAnUnboundName) {
     EXPECT_EQ(n, 60);
 }
 
+// A file in quick-scan mode (a report reading it from end to end) is walked through one query
+// held open: the same records in the same order as the paged walk, also when the walk turns back
+// and after a failed read.
+TEST_F(ViewTest, AQuickScanWalkReadsWhatThePagedWalkReads) {
+    struct Case {
+        const char* order; // "" for the key AKPONUM
+        const char* filter;
+        bool join;
+    } cases[] = {
+        {"-POH:DATE, -POH:PONUMBER", "", false},
+        {"", "POH:Status = 'N' OR POH:Status = 'O'", false},
+        {"POH:VENDCODE, POH:PONUMBER", "UPPER(POH:VENDCODE) = 'ACME'", false},
+        {"POH:DATE, POH:PONUMBER", "POD:LINE = 1", true},
+    };
+    auto walk = [&](const Case& c, bool quick, int turn_after) {
+        ACCESS.PO03POHEADER.SEND(quick ? "QUICKSCAN=on" : "QUICKSCAN=off");
+        ViewClass v(ACCESS.PO03POHEADER);
+        if (*c.order)
+            EXPECT_EQ(v.SETORDER(c.order), 0);
+        else
+            v.SETORDER(POH.AKPONUM);
+        if (c.join) v.JOIN(ACCESS.PO04PODetail, POD.PKLOCPOLINE, {"POH:LOCATION", "POH:PONUMBER"});
+        EXPECT_EQ(v.SETFILTER(c.filter), 0);
+        EXPECT_EQ(v.OPEN(), 0);
+        std::string seen;
+        for (int i = 0; i < turn_after && v.NEXT() == 0; ++i)
+            seen += POH.PONUMBER.clip().substr(6) + " ";
+        seen += "| " + read_all(v, turn_after == 1000) + "| " + read_all(v);
+        v.CLOSE();
+        ACCESS.PO03POHEADER.SEND("QUICKSCAN=off");
+        return seen;
+    };
+    for (const Case& c : cases)
+        for (int turn_after : {1000, 5}) {
+            const std::string paged = walk(c, false, turn_after);
+            EXPECT_GT(paged.size(), 10u) << c.order << " " << c.filter;
+            EXPECT_EQ(walk(c, true, turn_after), paged) << c.order << " " << c.filter << " " << turn_after;
+        }
+
+    // A read that fails ends the walk with its code; the next starts again from the start.
+    ACCESS.PO03POHEADER.SEND("QUICKSCAN=on");
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.OPEN(), 0);
+    ASSERT_EQ(v.NEXT(), 0);
+    inject_fault("PO03POHEADER", FaultOperation::Next, ErrFileSystem);
+    EXPECT_EQ(v.NEXT(), ErrFileSystem);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v).size(), 60u * 3);
+    ACCESS.PO03POHEADER.SEND("QUICKSCAN=off");
+}
+
 } // namespace

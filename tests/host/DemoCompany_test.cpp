@@ -2,10 +2,13 @@
 // the data library, so what the windows and reports will find is checked record by record;
 // then the folder rules (refusal, rebuild, nothing half-built after a failure).
 #include "demo/DemoCompany.h"
+#include "demo/DemoCompanyInquiry.h"
+#include "demo/DemoCompanyReceipts.h"
 #include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/host/DemoCompany.h"
+#include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/Settings.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
@@ -29,7 +32,7 @@ class DemoCompanyBuilt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root_ = std::make_unique<test::TempFolder>("demo");
-        ASSERT_TRUE(demo::build_demo_company(*root_ / "company"));
+        ASSERT_TRUE(demo::build_demo_company(*root_ / "company", host::write_demo_logo));
     }
     static void TearDownTestSuite() { root_.reset(); }
 
@@ -56,14 +59,22 @@ struct Opened {
 
 TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
     const std::pair<FILEMANAGER*, long long> expected[] = {
-        {&ACCESS.PO01POCompany, 1},     {&ACCESS.IN01COMPANY, 1},
-        {&ACCESS.IN03LOCATION, 3},      {&ACCESS.STATES, 10},
-        {&ACCESS.AP11TERMSCODE, 4},     {&ACCESS.AP02VENDOR, 6},
-        {&ACCESS.AP02VENDORADDRESS, 2}, {&ACCESS.IN02INVITEM, 62},
-        {&ACCESS.PO02POITEM, 121},      {&ACCESS.PO03POHEADER, 8},
-        {&ACCESS.SMTPSETTINGS, 1},      {&ACCESS.GL04, 1},
-        {&ACCESS.PO05REQUISITIONS, 12}, {&ACCESS.IN05CLASS, 6},
-        {&ACCESS.KOVUSERS, 1},          {&ACCESS.GL02, 36},
+        {&ACCESS.PO01POCompany, 1},
+        {&ACCESS.IN01COMPANY, 1},
+        {&ACCESS.IN03LOCATION, 3},
+        {&ACCESS.STATES, 10},
+        {&ACCESS.AP11TERMSCODE, 4},
+        {&ACCESS.AP02VENDOR, 7}, // with the range run's vendor without an address
+        {&ACCESS.AP02VENDORADDRESS, 2},
+        {&ACCESS.IN02INVITEM, 62},
+        {&ACCESS.PO02POITEM, 128},
+        {&ACCESS.PO03POHEADER, 8 + 12 + 7}, // the range run's 12, the receipt run's 7
+        {&ACCESS.SMTPSETTINGS, 1},
+        {&ACCESS.GL04, 1},
+        {&ACCESS.PO05REQUISITIONS, 12},
+        {&ACCESS.IN05CLASS, 6},
+        {&ACCESS.KOVUSERS, 1},
+        {&ACCESS.GL02, 36},
         {&ACCESS.GL13, 36 * 18},
     };
     for (auto [file, count] : expected) {
@@ -107,7 +118,10 @@ TEST_F(DemoCompanyBuilt, OrdersAreConsistentWithTheirLinesVendorsAndItems) {
         statuses.insert(status);
         APVEN.VendCode = header.VENDCODE;
         EXPECT_EQ(ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE), 0) << po;
-        EXPECT_NE(APVEN.EmailAddress.clip(), "") << po;
+        // Every vendor has an address but the one the range run is to find without.
+        if (header.VENDCODE.clip() != kov::demo::DemoQuietVendor) {
+            EXPECT_NE(APVEN.EmailAddress.clip(), "") << po;
+        }
 
         int count = 0;
         Num total = 0;
@@ -160,6 +174,31 @@ TEST_F(DemoCompanyBuilt, OrdersAreConsistentWithTheirLinesVendorsAndItems) {
 }
 
 // Each requisition is for an item its vendor supplies at that location, at the vendor's cost.
+// Receiving a serialised item, the purge's run of closed and void orders, the audit accounts.
+TEST_F(DemoCompanyBuilt, ReceiptsAndThePurgeHaveWhatToShow) {
+    Opened headers(ACCESS.PO03POHEADER), serials(ACCESS.IN04SERIAL), company(ACCESS.IN01COMPANY);
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = demo::DemoSerialPONumber;
+    ASSERT_EQ(ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM), 0);
+    EXPECT_EQ(POH.Status.clip(), "O");
+    INSER.Location = "MAIN";
+    INSER.ItemNumber = "DRILL-18V";
+    INSER.SerialNo = demo::DemoSerialOnFile;
+    EXPECT_EQ(ACCESS.IN04SERIAL.TRYFETCH(INSER.AKLOCITEMSERIAL), 0);
+
+    std::string statuses;
+    POH.PONUMBER = demo::DemoFirstPurgePONumber;
+    ACCESS.PO03POHEADER.SET(POH.PKLOCPONUM, POH.PKLOCPONUM);
+    while (ACCESS.PO03POHEADER.TRYNEXT() == 0 && POH.LOCATION == "MAIN" &&
+           !(POH.PONUMBER > kov::Str<8>(demo::DemoLastPurgePONumber)))
+        statuses += POH.Status.clip();
+    EXPECT_EQ(statuses, "CVCOVC");
+
+    ASSERT_EQ(ACCESS.IN01COMPANY.TRYFETCHFIRST(), 0);
+    EXPECT_NE(INCO.GLAccount1.clip(), "");
+    EXPECT_NE(INCO.GLAccount2.clip(), "");
+}
+
 TEST_F(DemoCompanyBuilt, RequisitionsNameItemsTheirVendorsSupply) {
     Opened requisitions(ACCESS.PO05REQUISITIONS), poitems(ACCESS.PO02POITEM);
     int count = 0;
@@ -231,7 +270,7 @@ TEST_F(DemoCompanyBuilt, IniFilesAndFoldersAreWhereTheLibrariesLook) {
 
     // A second build finds the company and leaves it alone.
     const auto stamp = fs::last_write_time(dir() / "KOVT7DAT" / "LOGO.PNG");
-    EXPECT_FALSE(demo::build_demo_company(dir()));
+    EXPECT_FALSE(demo::build_demo_company(dir(), host::write_demo_logo));
     EXPECT_EQ(fs::last_write_time(dir() / "KOVT7DAT" / "LOGO.PNG"), stamp);
 
     auto parsed = parse_suite_settings(demo::demo_company_settings_text(), dir() / "suite.ini");
@@ -242,13 +281,13 @@ TEST_F(DemoCompanyBuilt, IniFilesAndFoldersAreWhereTheLibrariesLook) {
 TEST(DemoCompany, RefusesAFolderHoldingSomeoneElsesFiles) {
     test::TempFolder root("demo");
     test::write_file(root / "notes.txt", "mine");
-    EXPECT_THROW(demo::build_demo_company(root.path()), std::runtime_error);
+    EXPECT_THROW(demo::build_demo_company(root.path(), host::write_demo_logo), std::runtime_error);
     EXPECT_EQ(test::read_file(root / "notes.txt"), "mine");
     EXPECT_FALSE(fs::exists(root / "KOVT7DAT"));
     EXPECT_FALSE(fs::exists(root / ".building"));
 
     test::write_file(root / "plain-file", "x");
-    EXPECT_THROW(demo::build_demo_company(root / "plain-file"), std::runtime_error);
+    EXPECT_THROW(demo::build_demo_company(root / "plain-file", host::write_demo_logo), std::runtime_error);
 }
 
 // A write that fails part-way leaves no data folder and no building folder, puts the settings
@@ -261,7 +300,7 @@ TEST(DemoCompany, AFailedBuildLeavesNothingAndTheNextOneSucceeds) {
     GLO.CURRENTCODE = "77";
 
     inject_fault("GL01", FaultOperation::Insert, 90);
-    EXPECT_THROW(demo::build_demo_company(root.path()), std::runtime_error);
+    EXPECT_THROW(demo::build_demo_company(root.path(), host::write_demo_logo), std::runtime_error);
     clear_faults();
     EXPECT_FALSE(fs::exists(root / "KOVT7DAT"));
     EXPECT_FALSE(fs::exists(root / ".building"));
@@ -269,7 +308,7 @@ TEST(DemoCompany, AFailedBuildLeavesNothingAndTheNextOneSucceeds) {
     EXPECT_EQ(GLO.DATADRV.clip(), "C:\\ELSE\\");
     EXPECT_EQ(GLO.CURRENTCODE.clip(), "77");
 
-    EXPECT_TRUE(demo::build_demo_company(root.path()));
+    EXPECT_TRUE(demo::build_demo_company(root.path(), host::write_demo_logo));
     EXPECT_TRUE(fs::exists(root / "KOVT7DAT" / "KOVDATA-01.sqlite"));
     EXPECT_EQ(test::read_file(root / "suite.ini"), "[Drives]\nK=.\n");
     ::unsetenv("KOV_SUITE_SETTINGS");

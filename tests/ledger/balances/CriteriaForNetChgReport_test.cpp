@@ -214,3 +214,22 @@ TEST_F(NetChangeCriteriaTest, FolderButtonTakesAFolderOnlyWhole) {
         EXPECT_TRUE(screen.failures().empty()) << in.window << ::testing::PrintToString(screen.failures());
     }
 }
+
+TEST_F(NetChangeCriteriaTest, EnterMovesThroughTheLookUpButtonsButNotTheRunButtons) {
+    for (const Instance& in : Instances) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        std::string after_entry;
+        screen.on(in.window)
+            .focus(in.acct1)
+            .press(kov::EnterKey)
+            .inspect([&](kov::Window& w) { after_entry = focus_of(w); })
+            .focus("?Preview")
+            .press(kov::EnterKey) // a run button takes Enter itself: the preview runs
+            .click("?Cancel");
+        screen.expect_message("Nothing to Preview.").answer(1);
+        in.procedure();
+        EXPECT_EQ(after_entry, "?LookupAcct1") << in.window;
+        EXPECT_TRUE(screen.failures().empty()) << in.window << ::testing::PrintToString(screen.failures());
+    }
+}

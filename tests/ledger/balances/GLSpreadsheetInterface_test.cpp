@@ -92,12 +92,12 @@ TEST_F(SpreadsheetTest, BothFormatsReadBack) {
          {"2000", "3000"},
          "\"1000\",\"Cash\",\"1060.00\"\r\n\"2000\",\"Deposits \"\"held\"\" for customers\",\"-1286.00\"\r\n"
          "\"3000\",\"Odd\",\"99.00\"\r\n"},
-        // No record for month 13: every record is added, nothing said.
+        // No record for month 13: every record is added; 2000 and 3000 miss months of 1-12.
         {"A, period 13",
          true,
          BalanceKind::Current,
          13,
-         {},
+         {"2000", "3000"},
          "\"1000\",\"Cash\",\"1780.00\"\r\n\"2000\",\"Deposits \"\"held\"\" for customers\",\"-1286.00\"\r\n"
          "\"3000\",\"Odd\",\"99.00\"\r\n"},
         {"A, budget from 0",
@@ -281,4 +281,31 @@ TEST_F(SpreadsheetTest, ChosenFileIsTakenOnlyWhole) {
     ASSERT_EQ(screen_.messages().size(), 1u);
     EXPECT_EQ(screen_.messages()[0].request.caption, "Invalid Entry");
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(SpreadsheetTest, FormatASaysAMonthMissingBeforeTheChosenOne) {
+    // 4000 has April to July but no May: its June balance lacks a month; its April one does not.
+    account("4000", "Gap", "0");
+    for (int pm : {4, 6, 7})
+        record("4000", pm, activity::FiscalPosition(pm, 3), "1.00");
+    struct Case {
+        int period;
+        bool said;
+        const char* line;
+    } cases[] = {{4, false, "\"4000\",\"Gap\",\"1.00\"\r\n"}, {6, true, "\"4000\",\"Gap\",\"2.00\"\r\n"}};
+    for (const Case& c : cases) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        if (c.said)
+            screen.expect_message("Net Change record missing for: 4000|| Run Net Change Verification.")
+                .answer(1);
+        balances::SpreadsheetRequest r;
+        r.first = r.last = "4000";
+        r.end_month = c.period;
+        r.file = "C:\\SS.CSV";
+        EXPECT_EQ(balances::PeriodEndingExport(r), balances::ExportEnd::Done);
+        EXPECT_EQ(read_file(out()), c.line) << c.period;
+        EXPECT_EQ(screen.messages().size(), c.said ? 1u : 0u) << c.period;
+        EXPECT_TRUE(screen.failures().empty()) << c.period << ::testing::PrintToString(screen.failures());
+    }
 }

@@ -98,6 +98,8 @@ TEST_F(MonthlyTotalsTest, PostMonthWindowRefusesShowsTotalsAndComesBack) {
         .type("?LOC:POSTMONTH", "19")
         .focus("?OK")
         .inspect([&](kov::Window& w) { focus = w.control(w.focus()).id; })
+        // OK checks again: still refused, no totals.
+        .click("?OK")
         .type("?LOC:POSTMONTH", "13")
         .click("?OK")
         .inspect([](kov::Window& w) { EXPECT_EQ(w.control(w.focus()).id, "?OK"); })
@@ -106,7 +108,9 @@ TEST_F(MonthlyTotalsTest, PostMonthWindowRefusesShowsTotalsAndComesBack) {
         .inspect([&](kov::Window& w) { caption = w.caption(); })
         .click("?Cancel");
     screen_.expect_message("Post Month 19 is Not Valid.").answer(1);
+    screen_.expect_message("Post Month 19 is Not Valid.").answer(1);
     CriteriaForDisplayMonthlyTrialBalance();
+    EXPECT_EQ(screen_.messages().size(), 2u);
     EXPECT_EQ(focus, "?LOC:POSTMONTH");
     EXPECT_EQ(caption, "Monthly Trial Balance Totals for 13th Month");
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());

@@ -363,6 +363,9 @@ TEST_F(NetChangeTest, PagesMatchTheirGoldenText) {
         const std::filesystem::path kept =
             std::filesystem::path(KOV_BINARY_DIR) / (std::string(golden) + ".actual");
         kov::test::write_file(kept, actual);
+        std::error_code ec; // the PDF itself is kept beside its text for review
+        std::filesystem::copy_file(pdf_path(), kept.string() + ".pdf",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
         ASSERT_TRUE(std::filesystem::exists(folder / golden))
             << "missing " << golden << "; this run's text: " << kept;
         EXPECT_EQ(actual, read_file(folder / golden)) << "this run's text: " << kept;

@@ -1,0 +1,138 @@
+// The read-only inquiry form: the caption and vendor block of each PO it steps to (alternate
+// address, vendor or address not on file), its lines and subtotal, the line form's lead time from
+// the PO vendor's own PO item, and insert and delete requests refused.
+#include "platform/global/ErrorReports.h"
+#include "purchasing/inquiry/InquiryStatusFilter.h"
+#include "purchasing/inquiry/ModuleVariables.h"
+#include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
+#include "tests/purchasing/inquiry/InquiryFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace kov;
+
+namespace inquiry::test {
+namespace {
+
+class InquiryFormTest : public InquiryTest {
+protected:
+    static void add(const char* po, const char* vendor, const char* address, std::vector<std::string> lines) {
+        add_po("MAIN", po, "O", std::move(lines), vendor);
+        ASSERT_TRUE(read_po("MAIN", po));
+        POH.ADDRESSCODE = address;
+        ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    }
+    // A control's text as shown, without the blanks a right-aligned picture puts before it.
+    static std::string text(Window& w, const char* id) {
+        std::string t(kov::clip(w.snapshot().find(id)->state.text));
+        return t.erase(0,
+                       t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+    }
+    // Opens the form on `po` as the browse's PO-number tab with "All PO's" does.
+    static void open_on(const char* po) {
+        ASSERT_TRUE(read_po("MAIN", po));
+        MOD.InquiryTab = 1;
+        MOD.DISPLAYSTATUS = std::string(DisplayStatusChoices[0]);
+        GLOBALREQUEST = ChangeRecord;
+        UpdatePO03PurOrdersForInquiry();
+    }
+};
+
+TEST_F(InquiryFormTest, EachPoShownHasItsCaptionVendorBlockLinesAndSubtotal) {
+    add("00000201", "ACME", "", {"BOLT:5:0", "NUT:2:0"});
+    add("00000202", "ACME", "002", {"BOLT:1:0"});
+    add("00000203", "BOLTCO", "", {});
+    add("00000204", "GHOST", "", {"NUT:3:0"});
+    add("00000205", "ACME", "999", {"NUT:4:0"});
+    struct Shown {
+        std::string caption, name, line1, line2, line3, subtotal;
+        std::size_t rows;
+    };
+    const std::vector<Shown> expected{
+        {"Inquiry for PO: 00000201 Vendor: ACME", "Acme Industrial", "Acme Industrial Building",
+         "100 Main St", "Tucson, AZ 85701", "7.00", 2},
+        {"Inquiry for PO: 00000202 Vendor: ACME", "Acme Industrial", "Acme West Branch", "77 Canyon Way",
+         "Phoenix, AZ 85001", "1.00", 1},
+        {"Inquiry for PO: 00000203 Vendor: BOLTCO", "Bolt Company", "Bolt Company Building", "100 Main St",
+         "Tucson, AZ 85701", "0.00", 0},
+        // A vendor not on file: every vendor field blank, never the previous PO's.
+        {"Inquiry for PO: 00000204 Vendor: GHOST", "", "", "", "", "3.00", 1},
+        // An alternate address not on file: the vendor's name, the address lines blank.
+        {"Inquiry for PO: 00000205 Vendor: ACME", "Acme Industrial", "", "", "", "4.00", 1},
+    };
+    std::vector<Shown> shown;
+    auto form = screen.on("UpdatePO03PurOrdersForInquiry");
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        form.inspect([&](Window& w) {
+                shown.push_back({w.caption(), text(w, "?APVEN:VENDNAME"), text(w, "?LOC:VendorAddr1"),
+                                 text(w, "?LOC:VendorAddr2"), text(w, "?LOC:VendorAddr3"),
+                                 text(w, "?LOC:TotalExtCost"), w.snapshot().find("?List")->rows.size()});
+            })
+            .press(F7Key);
+    form.click("?OK");
+    open_on("00000201");
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].caption);
+        EXPECT_EQ(shown[i].caption, expected[i].caption);
+        EXPECT_EQ(shown[i].name, expected[i].name);
+        EXPECT_EQ(shown[i].line1, expected[i].line1);
+        EXPECT_EQ(shown[i].line2, expected[i].line2);
+        EXPECT_EQ(shown[i].line3, expected[i].line3);
+        EXPECT_EQ(shown[i].subtotal, expected[i].subtotal);
+        EXPECT_EQ(shown[i].rows, expected[i].rows);
+    }
+    EXPECT_EQ(MOD.LastViewedPO.clip(), "00000205") << "the browse stands on the last PO shown";
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(InquiryFormTest, LineFormShowsTheLeadTimeOfThePoVendorsOwnPoItem) {
+    // BOLT at MAIN has PO items of BOLTCO (lead 2) and ACME (lead 7); WASHER has none.
+    add("00000211", "ACME", "", {"BOLT:1:0", "WASHER:1:0"});
+    add("00000212", "BOLTCO", "", {"BOLT:1:0"});
+    std::vector<std::string> lead;
+    std::string serial = "?";
+    for (const char* po : {"00000211", "00000212"}) {
+        screen.on("UpdatePO03PurOrdersForInquiry").pick_row("?List", 1).click("?DetailInfo").click("?OK");
+        screen.on("UpdatePO04DetailFormInquiry")
+            .inspect([&](Window& w) {
+                lead.push_back(text(w, "?POIT:LEADTIME"));
+                serial = text(w, "?POD:SERIALNO");
+            })
+            .click("?OK");
+        open_on(po);
+    }
+    screen.on("UpdatePO03PurOrdersForInquiry").pick_row("?List", 2).click("?DetailInfo").click("?OK");
+    screen.on("UpdatePO04DetailFormInquiry")
+        .inspect([&](Window& w) { lead.push_back(text(w, "?POIT:LEADTIME")); })
+        .click("?OK");
+    open_on("00000211");
+    EXPECT_THAT(lead, ::testing::ElementsAre("7", "2", "0"));
+    EXPECT_EQ(serial, "");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(InquiryFormTest, InsertAndDeleteRequestsAreRefusedWithErrors25And14) {
+    add("00000221", "ACME", "", {"BOLT:1:0"});
+    const std::vector<std::tuple<std::int32_t, int, std::string>> cases{
+        {InsertRecord, 25, "Insert Not Allowed"},
+        {DeleteRecord, 14, "Delete Not Allowed"},
+    };
+    for (const auto& [request, code, words] : cases) {
+        SCOPED_TRACE(words);
+        clear_recorded_error_reports();
+        ASSERT_TRUE(read_po("MAIN", "00000221"));
+        GLOBALREQUEST = request;
+        UpdatePO03PurOrdersForInquiry();
+        EXPECT_EQ(GLOBALRESPONSE, RequestCancelled);
+        const auto reports = recorded_error_reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].code, code);
+        EXPECT_EQ(reports[0].text, words);
+    }
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(detail_lines(), 1);
+}
+
+} // namespace
+} // namespace inquiry::test

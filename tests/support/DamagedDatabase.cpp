@@ -1,0 +1,34 @@
+#include "tests/support/DamagedDatabase.h"
+
+#include "platform/global/Database.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace kov::test {
+
+void damage_database_page(const std::filesystem::path& database, const std::string& object,
+                          DamagedPage which) {
+    long long page = 0, size = 0;
+    {
+        Connection c(database);
+        Statement* s = c.prepare(which == DamagedPage::Root
+                                     ? "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                                       "sqlite_master WHERE name = ?"
+                                     : "SELECT max(pageno), (SELECT page_size FROM pragma_page_size) FROM "
+                                       "dbstat WHERE name = ? AND pagetype = 'leaf'");
+        s->bind_text(1, object);
+        if (s->step() != Step::Row) throw std::runtime_error("no pages of " + object);
+        page = s->column_int(0);
+        size = s->column_int(1);
+        s->reset();
+    }
+    if (page <= 0) throw std::runtime_error("no pages of " + object);
+    std::fstream f(database, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((page - 1) * size);
+    std::string garbage(static_cast<std::size_t>(size), '\x5A');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    if (!f.good()) throw std::runtime_error("cannot damage " + database.string());
+}
+
+} // namespace kov::test
