@@ -141,12 +141,15 @@ TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
 // month typed as 1000 into "@n2" is 10, where the whole text would be refused and the focus held.
 TEST_F(QtControls, AnEntryTakesNoMoreCharactersThanItsPictureShows) {
     WindowDecl d = form({entry("?Month", {40, 4, 30, 12}, "@n2"), entry("?Name", {40, 20, 60, 12}, "@s4"),
+                         entry("?Due", {40, 36, 60, 12}, "@d1"),
                          button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
     QWidget* window = open(d, [](Window& w) {
         static thread_local int month = 12;
         static thread_local Str<10> name;
+        static thread_local std::int32_t due = 0;
         w.bind("?Month", FieldRef(month));
         w.bind("?Name", FieldRef(name));
+        w.bind("?Due", FieldRef(due));
     });
     ASSERT_TRUE(window);
     ASSERT_TRUE(focused("?Month"));
@@ -157,6 +160,10 @@ TEST_F(QtControls, AnEntryTakesNoMoreCharactersThanItsPictureShows) {
     test::type(widget("?Name"), "abcdef");
     test::press(widget("?Name"), Qt::Key_Tab);
     EXPECT_TRUE(logged("Accepted ?Name=abcd")) << run_->log.text();
+    // A date shows two digits of the year but takes four: 12/17/2026 is not cut to 12/17/20.
+    ASSERT_TRUE(focused("?Due"));
+    test::type(widget("?Due"), "12/17/2026");
+    EXPECT_TRUE(pump_until([&] { return static_cast<QLineEdit*>(widget("?Due"))->text() == "12/17/2026"; }));
 }
 
 TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {

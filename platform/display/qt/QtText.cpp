@@ -73,6 +73,8 @@ int typed_limit(std::string_view picture, int shown) {
     if (picture.empty()) return none;
     try {
         const Picture& p = Picture::of(picture);
+        // Dates and times take more than they show ("12/17/2026" in a "d1" field).
+        if (p.kind != Picture::Kind::String && p.kind != Picture::Kind::Number) return none;
         if (p.width == 0 || p.width >= static_cast<std::size_t>(none)) return none;
         return std::max(static_cast<int>(p.width), shown);
     } catch (const PictureError&) {
