@@ -49,8 +49,10 @@ public:
             MOD.EMAILPDF = mail;
             if (pdf && module::ReportPdfWritten)
                 kov::MESSAGE(PdfDoneNote(), "PDF Done", kov::MessageIcon::Information);
+            // Printed once the PDF was written ("PDF Done" said where) or the pages reached the
+            // printer: a failed print job leaves the order unprinted.
             if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted &&
-                (!pdf || module::ReportPdfWritten))
+                (pdf ? module::ReportPdfWritten : module::ReportPrinted))
                 MOD.PrintPO = "Y";
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Align")) {

@@ -59,7 +59,8 @@ public:
             MOD.PDF = "N";
             TakeCopyLabels(MOD);
             PrintByFormType(MOD, module_);
-            if (GLOBALRESPONSE == kov::RequestCompleted) MOD.PrintPO = "Y";
+            // Printed only once the pages reached the printer: a failed job leaves it unprinted.
+            if (GLOBALRESPONSE == kov::RequestCompleted && module::ReportPrinted) MOD.PrintPO = "Y";
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?PDF")) {
             UPDATE();

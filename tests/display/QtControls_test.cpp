@@ -1,6 +1,7 @@
 // Each family of controls drawn by the Qt display (offscreen), with a key press and an edit
 // made on the widgets and seen by the model on the procedure's thread.
 #include "platform/display/qt/QtDisplay.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
@@ -94,6 +95,75 @@ TEST_F(QtControls, EntriesTakeTypingAndLeaveOnTab) {
     EXPECT_TRUE(logged("NewSelection ?Copies")) << run_->log.text();
     EXPECT_TRUE(
         pump_until([&] { return static_cast<QLineEdit*>(widget("?Copies"))->text().trimmed() == "2"; }));
+}
+
+// An entry the focus moves to holds its text selected, so what is typed replaces it: a quantity
+// shown as "0.00" and typed over as 5 is 5, whether the window's opening, Tab or the procedure
+// moved the focus there.
+TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
+    WindowDecl d =
+        form({entry("?Item", {40, 4, 60, 12}, "@s10"), entry("?Quantity", {40, 20, 60, 12}, "@n-10.2"),
+              entry("?Cost", {40, 36, 60, 12}, "@n-10.2"),
+              button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
+    QWidget* window = open(
+        d,
+        [](Window& w) {
+            static thread_local Str<10> item;
+            static thread_local Decimal<10, 2> quantity, cost;
+            item = "OLD";
+            quantity = Num(0);
+            cost = *Num::parse("1.50");
+            w.bind("?Item", FieldRef(item));
+            w.bind("?Quantity", FieldRef(quantity));
+            w.bind("?Cost", FieldRef(cost));
+        },
+        [](Window& w, test::EventLog&) {
+            // Accepting the quantity sends the focus back to the item, as a handler's select does.
+            if (w.event() == event::Accepted && w.field() == w.number("?Quantity"))
+                w.select(w.number("?Item"));
+        });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Item"));
+    test::type(widget("?Item"), "bolt");
+    test::press(widget("?Item"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Item=bolt")) << run_->log.text();
+    ASSERT_TRUE(focused("?Quantity"));
+    test::type(widget("?Quantity"), "5");
+    test::press(widget("?Quantity"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Quantity=5")) << run_->log.text();
+    ASSERT_TRUE(focused("?Item"));
+    test::type(widget("?Item"), "nut");
+    test::press(widget("?Item"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Item=nut")) << run_->log.text();
+}
+
+// An entry takes no more characters than its picture shows, as the system's entries do: a post
+// month typed as 1000 into "@n2" is 10, where the whole text would be refused and the focus held.
+TEST_F(QtControls, AnEntryTakesNoMoreCharactersThanItsPictureShows) {
+    WindowDecl d = form({entry("?Month", {40, 4, 30, 12}, "@n2"), entry("?Name", {40, 20, 60, 12}, "@s4"),
+                         entry("?Due", {40, 36, 60, 12}, "@d1"),
+                         button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local int month = 12;
+        static thread_local Str<10> name;
+        static thread_local std::int32_t due = 0;
+        w.bind("?Month", FieldRef(month));
+        w.bind("?Name", FieldRef(name));
+        w.bind("?Due", FieldRef(due));
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Month"));
+    test::type(widget("?Month"), "1000");
+    test::press(widget("?Month"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Month=10")) << run_->log.text();
+    ASSERT_TRUE(focused("?Name"));
+    test::type(widget("?Name"), "abcdef");
+    test::press(widget("?Name"), Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Name=abcd")) << run_->log.text();
+    // A date shows two digits of the year but takes four: 12/17/2026 is not cut to 12/17/20.
+    ASSERT_TRUE(focused("?Due"));
+    test::type(widget("?Due"), "12/17/2026");
+    EXPECT_TRUE(pump_until([&] { return static_cast<QLineEdit*>(widget("?Due"))->text() == "12/17/2026"; }));
 }
 
 TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {

@@ -5,14 +5,9 @@
 // entry and per exported procedure that opens a window; a test checks that no such procedure is
 // left out of the table.
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Globals.h"
-#include "platform/host/DemoCompany.h"
 #include "platform/host/MenuTable.h"
-#include "platform/host/ModuleHost.h"
-#include "platform/host/SuiteServices.h"
-#include "platform/runtime/Settings.h"
 #include "platform/runtime/Threads.h"
-#include "tests/support/TestSupport.h"
+#include "tests/host/DemoSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -214,43 +209,13 @@ using CalendarFunction = std::int32_t(std::optional<std::int32_t>);
 // The demo company and both libraries, once for all rows, as `suite --demo` prepares them.
 class SuiteSmoke : public ::testing::TestWithParam<SmokeCase> {
 protected:
-    static void SetUpTestSuite() {
-        if (const char* old = std::getenv("KOV_SUITE_SETTINGS")) previous_settings_ = old;
-        root_ = std::make_unique<test::TempFolder>("smoke");
-        host::prepare_demo_company(*root_ / "demo");
-        const auto settings = suite_settings();
-        GLO.DATADRV = settings->company_data_folder;
-        GLO.CURRENTCODE = settings->company_code;
-        services_ = std::make_unique<host::SuiteServices>();
-        modules_ = std::make_unique<host::ModuleHost>(test::binary_folder());
-        ProcedureLock::Hold hold;
-        modules_->init_all(services_->errors(), services_->ini());
-    }
-    static void TearDownTestSuite() {
-        {
-            ProcedureLock::Hold hold;
-            modules_->kill_all();
-        }
-        modules_.reset();
-        services_.reset();
-        root_.reset();
-        if (previous_settings_)
-            ::setenv("KOV_SUITE_SETTINGS", previous_settings_->c_str(), 1);
-        else
-            ::unsetenv("KOV_SUITE_SETTINGS");
-        reload_suite_settings();
-    }
-
-    static const SharedLibrary& library(std::string_view name) {
-        for (const SharedLibrary& l : modules_->modules())
-            if (l.name() == name) return l;
-        throw std::runtime_error("no library " + std::string(name));
-    }
+    static void SetUpTestSuite() { suite_ = std::make_unique<test::DemoSuite>(); }
+    static void TearDownTestSuite() { suite_.reset(); }
 
     // Starts the procedure as the host does and waits for it to end; a procedure that does not
     // end in a minute is a hang, and the run stops there naming it.
     static void run(const SmokeCase& c) {
-        const ExportTable& table = library(c.library).exports();
+        const ExportTable& table = suite_->exports(c.library);
         std::function<void()> body;
         if (std::string_view(c.procedure).starts_with("ZT::CALENDAR")) {
             auto* calendar = table.function<CalendarFunction>(c.procedure);
@@ -274,15 +239,9 @@ protected:
         wait_for_started_threads();
     }
 
-    static std::unique_ptr<test::TempFolder> root_;
-    static std::unique_ptr<host::SuiteServices> services_;
-    static std::unique_ptr<host::ModuleHost> modules_;
-    static std::optional<std::string> previous_settings_;
+    static std::unique_ptr<test::DemoSuite> suite_;
 };
-std::unique_ptr<test::TempFolder> SuiteSmoke::root_;
-std::unique_ptr<host::SuiteServices> SuiteSmoke::services_;
-std::unique_ptr<host::ModuleHost> SuiteSmoke::modules_;
-std::optional<std::string> SuiteSmoke::previous_settings_;
+std::unique_ptr<test::DemoSuite> SuiteSmoke::suite_;
 
 TEST_P(SuiteSmoke, OpensItsWindowsAndClosesWithoutStrayMessages) {
     const SmokeCase& c = GetParam();
@@ -334,7 +293,7 @@ TEST_F(SuiteSmoke, EveryMenuEntryAndWindowProcedureHasARow) {
         rows.insert(std::string(c.library) + "|" + c.procedure);
     for (const host::MenuEntry& e : host::suite_menu_table())
         EXPECT_TRUE(rows.count(std::string(e.library) + "|" + std::string(e.procedure))) << e.procedure;
-    for (const SharedLibrary& l : modules_->modules())
+    for (const SharedLibrary& l : suite_->modules())
         for (const ExportEntry& e : l.exports().entries) {
             const std::string name(e.name);
             if (*e.type != typeid(void()) || name.ends_with(":KILL") ||

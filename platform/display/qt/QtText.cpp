@@ -1,8 +1,11 @@
 #include "platform/display/qt/QtText.h"
 
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Win1252.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace kov {
 
@@ -62,6 +65,21 @@ bool numeric_picture(std::string_view picture) {
     if (!picture.empty() && picture.front() == '@') picture.remove_prefix(1);
     return !picture.empty() && (picture.front() == 'n' || picture.front() == 'N' || picture.front() == 'e' ||
                                 picture.front() == 'E');
+}
+
+int typed_limit(std::string_view picture, int shown) {
+    constexpr int none = 32767; // QLineEdit's own default
+    if (!picture.empty() && picture.front() == '@') picture.remove_prefix(1);
+    if (picture.empty()) return none;
+    try {
+        const Picture& p = Picture::of(picture);
+        // Dates and times take more than they show ("12/17/2026" in a "d1" field).
+        if (p.kind != Picture::Kind::String && p.kind != Picture::Kind::Number) return none;
+        if (p.width == 0 || p.width >= static_cast<std::size_t>(none)) return none;
+        return std::max(static_cast<int>(p.width), shown);
+    } catch (const PictureError&) {
+        return none;
+    }
 }
 
 } // namespace kov

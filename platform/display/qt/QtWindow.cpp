@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -172,7 +174,21 @@ void QtWindow::apply(const WindowSnapshot& s) {
 void QtWindow::follow_focus() {
     QtControl* c = control(shown_.focus);
     QWidget* w = c ? c->focus_widget() : nullptr;
-    if (w && frame_->focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+    if (!w) return;
+    // The model moved the focus as Tab, the window's opening or the procedure's select does: an
+    // entry reached so has its whole text selected, and what is typed next replaces it ("0.00"
+    // then "5" is 5, not 0.005). A click places the caret itself: Qt has moved the focus there
+    // already. The window's first focus is selected even where Qt gave the widget its focus
+    // when the window was shown; and the selection is made here, not left to the focus reason,
+    // as a window not yet active gets no focus-in event until it is.
+    const bool first = !focus_followed_;
+    focus_followed_ = true;
+    if (frame_->focusWidget() == w && !first) return;
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+    else if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
+        box->lineEdit()->selectAll();
 }
 
 QtControl* QtWindow::control(int number) const {

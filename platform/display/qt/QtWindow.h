@@ -81,6 +81,7 @@ private:
     DluScale scale_;
     WindowSnapshot shown_;
     bool built_ = false;
+    bool focus_followed_ = false; // the model's focus has reached a control since the window opened
     bool applying_ = false;
     bool replaying_ = false;
     std::vector<std::unique_ptr<QtControl>> controls_;

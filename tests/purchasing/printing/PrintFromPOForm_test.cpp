@@ -1,7 +1,8 @@
 // Print on the purchase-order form, end to end: the PO is saved and marked printed, the form-A
 // print window writes the PDF and hands it to the mail client for the vendor; a cancelled print
-// window puts the status back.
+// window, or a print job that fails, puts the status back.
 #include "common/ReportOutput.h"
+#include "platform/output/Printer.h"
 #include "platform/runtime/Exports.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
@@ -97,6 +98,46 @@ TEST_F(PrintFromPOForm, CancelledPrintWindowPutsTheStatusBack) {
     EXPECT_EQ(POH.Status.clip(), "N");
     EXPECT_TRUE(Pdfs().empty());
     EXPECT_FALSE(std::filesystem::exists(bin_ / "xdg-email.args"));
+}
+
+// Print on either form's window marks the order printed only once the job reached the printer.
+TEST_F(PrintFromPOForm, APrintJobThatFailsLeavesThePoUnprinted) {
+    kov::test::TempFolder printer("printer");
+    const std::filesystem::path works = printer / "printed.pdf", fails = printer / "missing" / "printed.pdf";
+    const struct {
+        const char* form_type;
+        const char* window;
+        std::filesystem::path printer;
+        const char* status;
+    } cases[] = {
+        {"A", "CriteriaForPrintingPOEmail", works, "O"},
+        {"A", "CriteriaForPrintingPOEmail", fails, "N"},
+        {"B", "CriteriaForPrintingPO", works, "O"},
+        {"B", "CriteriaForPrintingPO", fails, "N"},
+    };
+    int n = 303;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form_type) + " " + c.printer.string());
+        ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
+        POCO.FormType = c.form_type;
+        ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+        const std::string po = "00000" + std::to_string(n++);
+        add_po("MAIN", po.c_str(), "N", {"BOLT:5:0"});
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        kov::Printer::current().set_pdf_file(c.printer);
+        screen.on("UpdatePO03PurOrders").click("?Print");
+        screen.on(c.window).click("?Print");
+        if (c.printer == fails)
+            screen.expect_message("The report could not be printed.||the printer " + fails.string() +
+                                  " cannot start the job");
+        run_form(kov::ChangeRecord);
+        kov::Printer::current().set_pdf_file({});
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        EXPECT_EQ(POH.Status.clip(), c.status);
+        EXPECT_EQ(std::filesystem::exists(works), c.printer == works);
+        std::filesystem::remove(works);
+    }
 }
 
 } // namespace
