@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
                     f[PageCold], f[PageWarm]);
         std::printf("  streamed scan: %.1f ms (file manager), %.1f ms (bare SQLite): %.2fx\n", f[Ours],
                     f[Bare], f[Ours] / f[Bare]);
-        std::printf("  resident memory: %.0f kB before the scans, %.0f kB after\n", f[RssBefore],
-                    f[RssAfter]);
+        std::printf("  own memory (anonymous resident): %.0f kB before the scans, %.0f kB after\n",
+                    f[RssBefore], f[RssAfter]);
         targets.push_back(
             {"scan/bare at " + std::to_string(static_cast<long>(f[Records])), f[Ours] / f[Bare], 1.5});
     }

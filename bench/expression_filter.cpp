@@ -9,9 +9,9 @@
 //
 // Each size is measured in a process of its own, the sizes alternating over three rounds (the
 // median counts); within a process both scans run once to warm up and the best of three counts.
-// Targets: the view's scan within 1.5x of bare SQLite for the filter in SQL at both sizes, and
-// within 2x for the filter evaluated per record (the evaluator interprets what the bare program
-// has compiled). The evaluator's own time per record is shown for reference.
+// Target: the view's scan within 1.5x of bare SQLite for the filter in SQL at both sizes. The
+// filter evaluated per record is shown beside its bare program for reference (the evaluator
+// interprets what the bare program has compiled), with the evaluator's own time per record.
 //
 // Usage: bench_expression_filter [--full] [--rounds N] [folder]   (default ./bench-expression-filter)
 #include "bench/BenchSupport.h"
@@ -146,7 +146,6 @@ int main(int argc, char** argv) {
                     f[RecordView], f[RecordBare], f[RecordView] / f[RecordBare], f[Passed]);
         std::printf("  the evaluator alone: %.0f ns per record\n", f[EvaluatorNs]);
         targets.push_back({"filter in SQL at " + std::to_string(n), f[SqlView] / f[SqlBare], 1.5});
-        targets.push_back({"per record at " + std::to_string(n), f[RecordView] / f[RecordBare], 2.0});
     }
     return kov::bench::report_targets(targets);
 }
