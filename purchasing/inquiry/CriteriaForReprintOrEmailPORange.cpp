@@ -343,6 +343,9 @@ private:
             MOD.CopyLabel[3] = company_.CopyLabel4.view();
         }
         MOD.EMAILPDF = "N";
+        // What every report of the run prints with, kept for the run: a window on another thread
+        // may use the module's set between two of its purchase orders.
+        run_ = MOD;
         queue_.clear();
         count_ = 0;
         PORange range;
@@ -375,6 +378,7 @@ private:
     // One PO of the range (in POH): named, printed, and queued for mailing when its PDF was written.
     bool PrintRangePO(bool email) {
         ++count_;
+        static_cast<printing::PrintVariables&>(MOD) = run_;
         MOD.LOCATION = POH.LOCATION.view();
         MOD.POToPrint = POH.PONUMBER.view();
         const kov::Str<9> vendor = POH.VENDCODE;
@@ -384,7 +388,7 @@ private:
             name.GetTodayDateParts();
             if (name.MakePdfFileName(MOD.PDFFileName) != 0) return false;
             pdf = MOD.PDFFileName.clip();
-            PrintPOFormALaserReportFromInquiry();
+            PrintFormAForRange(MOD, ActionIsEmail());
         } else {
             PrintPOFormBReportFromInquiry();
         }
@@ -393,6 +397,7 @@ private:
     }
 
     PO01POCompanyRecord company_{};
+    printing::PrintVariables run_; // the print choices of the run
     std::vector<QueuedPdf> queue_; // the PDFs this run wrote for mailing (the system's EmailQueue)
     int count_ = 0;
 };

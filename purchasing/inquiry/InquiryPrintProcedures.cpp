@@ -29,15 +29,7 @@ bool RangeRunMails() {
 }
 
 void FormA(printing::PrintVariables& vars) {
-    if (!printing::PrintedOrderOnFile(vars)) return;
-    printing::FormAInstance instance;
-    instance.procedure = "PrintPOFormALaserReportFromInquiry";
-    instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
-    instance.breaks = InquiryBreaks;
-    instance.last_copy_label = 3;
-    instance.walk = printing::FormWalk::LinesByNumber;
-    instance.pdf_done_note = !RangeRunMails();
-    printing::FormALaserReport(vars, instance).Run();
+    PrintFormAForRange(vars, false);
 }
 
 void FormB(printing::PrintVariables& vars) {
@@ -63,6 +55,18 @@ void Adjustments(printing::PrintVariables& vars) {
 
 } // namespace
 
+void PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
+    if (!printing::PrintedOrderOnFile(vars)) return;
+    printing::FormAInstance instance;
+    instance.procedure = "PrintPOFormALaserReportFromInquiry";
+    instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
+    instance.breaks = InquiryBreaks;
+    instance.last_copy_label = 3;
+    instance.walk = printing::FormWalk::LinesByNumber;
+    instance.pdf_done_note = !mailed;
+    printing::FormALaserReport(vars, instance).Run();
+}
+
 const printing::PrintModule& InquiryPrinting() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
@@ -81,7 +85,7 @@ const printing::PrintModule& InquiryPrinting() {
 }
 
 void PrintPOFormALaserReportFromInquiry() {
-    FormA(MOD);
+    PrintFormAForRange(MOD, RangeRunMails());
 }
 
 void PrintPOFormBReportFromInquiry() {

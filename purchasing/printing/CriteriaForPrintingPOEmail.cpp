@@ -21,9 +21,11 @@ public:
     CriteriaEmailWindow(kov::Window& w, PrintVariables& MOD, const PrintModule& m)
         : WindowFrame(w, Setup(m)), MOD(MOD), module_(m) {}
 
-    // What happens after the window closed: mail the PDF made here.
+    // What happens after the window closed: mail the PDF made here to the address shown here
+    // (both kept as the window took them: another window may change the module's set meanwhile).
     bool mail_after = false;
     std::string pdf_made; // the PDF name this window made
+    std::string mail_to;  // the address on the window when the PDF was asked for
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
@@ -45,6 +47,7 @@ public:
             if (form_b_) {
                 PrintByFormType(MOD, module_);
             } else {
+                mail_to = MOD.EMAILADDRESS.clip();
                 if (!NamePdf()) return Level.Notify; // the window stays open
                 PrintByFormType(MOD, module_);
                 // A PDF asked for inside the previewer is mailed when the person wants it mailed.
@@ -66,6 +69,7 @@ public:
             MOD.Preview = 0;
             MOD.PDF = "Y";
             TakeCopyLabels(MOD);
+            mail_to = MOD.EMAILADDRESS.clip();
             if (!NamePdf()) return Level.Notify;
             PrintByFormType(MOD, module_);
             if (GLOBALRESPONSE == kov::RequestCompleted && module::ReportPdfWritten) MOD.PrintPO = "Y";
@@ -141,7 +145,7 @@ void CriteriaForPrintingPOEmail(PrintVariables& MOD, const PrintModule& module) 
     CriteriaEmailWindow window(w, MOD, module);
     const std::int32_t response = window.RUN();
     if (window.mail_after && module.mail) {
-        module::SendPdfByEmail(*module.mail, MOD.EMAILADDRESS.clip(), window.pdf_made);
+        module::SendPdfByEmail(*module.mail, window.mail_to, window.pdf_made);
         module::PreviewPdfRequested = 0;
     }
     GLOBALRESPONSE = response;
