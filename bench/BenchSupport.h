@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,10 +32,19 @@ Figures in_child(Fn fn) {
     wait4(child, &status, 0, &usage);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "a benchmark run failed\n");
+        if (WIFSIGNALED(status))
+            std::fprintf(stderr, "a benchmark run failed: signal %d\n", WTERMSIG(status));
+        else
+            std::fprintf(stderr, "a benchmark run failed: exit code %d\n", WEXITSTATUS(status));
         std::exit(1);
     }
     return {seconds, usage.ru_maxrss / 1024.0};
+}
+
+// The bare libharu programs keep freed memory in the heap as the PDF writer does (libharu sets up
+// and frees a deflate state per page), so each side pays the same for the allocator.
+inline void keep_free_heap() {
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 } // namespace kov::bench

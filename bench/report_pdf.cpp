@@ -119,7 +119,9 @@ void error_handler(HPDF_STATUS error, HPDF_STATUS detail, void*) {
 
 // The same page, written by hand with libharu: no engine, no page images.
 void run_bare(long records, const std::filesystem::path& pdf) {
+    kov::bench::keep_free_heap();
     HPDF_Doc doc = HPDF_New(error_handler, nullptr);
+    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
     HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
     HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
     HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");

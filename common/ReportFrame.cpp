@@ -51,6 +51,10 @@ FileAccessError ReportFrame::process_error(int code) {
     return e;
 }
 
+std::string ReportFrame::read_error_file() {
+    return process_file().name();
+}
+
 void ReportFrame::BindProcessFields() {
     FILEMANAGER& file = process_file();
     const kov::FileDecl& decl = file.declaration();
@@ -91,6 +95,7 @@ void ReportFrame::StartRun() {
     SetUpPreviewerTexts();
     // 2. Printer, PDF, icon; then the report's own start-up.
     ReportPdfWritten = false;
+    ReportPrinted = false;
     kov::Printer::current().set_copies(1);
     pdf_wanted_ = options_.pdf;
     PreviewerIcon = "pdfprvw.ico";
@@ -266,7 +271,7 @@ int ReportFrame::ReadNextReportRecord() {
         return 0;
     }
     if (e != kov::ErrRecordNotAvailable) {
-        ShowAccessWarningForFile(RecordRetrievalWarning, process_file().name(), process_error(e));
+        ShowAccessWarningForFile(RecordRetrievalWarning, read_error_file(), process_error(e));
         // The records after the one that failed were never read: whatever the run made so far is
         // incomplete and must not go out as if it were the report.
         read_error_ = true;
@@ -471,6 +476,7 @@ void ReportFrame::PrintWithCopies(int copies) {
         PrintFailed(error);
         return;
     }
+    ReportPrinted = true;
     print_extra_copies();
 }
 

@@ -124,6 +124,9 @@ protected:
     // The error a failed walk step left (default: the process file's last error, with the
     // driver's own text and code).
     virtual FileAccessError process_error(int code);
+    // The file warning 35 names when a read fails (default: the process file). A report that
+    // reads other files beside its walk names the one that failed.
+    virtual std::string read_error_file();
     // Whether the record just read belongs in the report.
     virtual bool accept_record() { return true; }
     // OpenReport's part of the report's own: titles, header texts, copies.

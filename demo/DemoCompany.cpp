@@ -4,6 +4,7 @@
 #include "demo/DemoCompanyFolders.h"
 #include "demo/DemoCompanyInquiry.h"
 #include "demo/DemoCompanyLedger.h"
+#include "demo/DemoCompanyNetChange.h"
 #include "demo/DemoCompanyOrders.h"
 #include "demo/DemoCompanyPurchasing.h"
 #include "demo/DemoCompanyRequisitions.h"
@@ -73,6 +74,7 @@ void build_into(const fs::path& building) {
     write_demo_inquiry_orders(now);
     write_demo_sendmail_script(building);
     write_demo_ledger(year_of(now));
+    write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
     GLO.CURRENTCODE = DemoFormBCompanyCode;
     write_demo_purchasing_setup(demo_order_count(), DemoFormBCompany);

@@ -16,10 +16,14 @@ struct RequisitionPlan {
     long long quantity;
 };
 
-// At MAIN three for one vendor, two of them due the same day (so one purchase order per vendor
-// and one per vendor and due date differ), and one for another vendor; one more at EAST.
+// At MAIN five vendors, each with requisitions due on one or more days: ACME three, two of them
+// due the same day (so one purchase order per vendor and one per vendor and due date differ);
+// BOLTCO and CASCADE three each over two and three days; DELTA and EVERGRN one each. Their
+// items fall in every class but SH, so a class range leaves some out. One more at EAST.
 constexpr RequisitionPlan Plans[] = {
-    {0, 0, 0, 7, 40}, {0, 6, 0, 7, 12}, {0, 12, 0, 14, 6}, {0, 9, 0, 10, 3}, {1, 15, 1, 21, 24},
+    {0, 0, 0, 7, 40},   {0, 6, 0, 7, 12},  {0, 12, 0, 14, 6}, {0, 9, 0, 10, 3},
+    {1, 15, 1, 21, 24}, {0, 1, 0, 7, 30},  {0, 7, 0, 7, 4},   {0, 13, 0, 10, 2},
+    {0, 8, 0, 14, 2},   {0, 2, 0, 21, 10}, {0, 17, 1, 28, 3}, {0, 16, 0, 10, 6},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/ModuleFrame.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/PostedJEDetail.h"
+#include "ledger/balances/NetChange.h"
 #include "ledger/balances/TrialBalances.h"
 
 #include <array>
@@ -23,6 +24,15 @@ const std::array entries{
     kov::exported("PrintPostedJEDetailRpt", &PrintPostedJEDetailRpt),
     kov::exported("CriteriaForMonthlyTrialBalance", &CriteriaForMonthlyTrialBalance),
     kov::exported("PrintMonthlyTrialBalance", &PrintMonthlyTrialBalance),
+    kov::exported("CriteriaForWorkingTrialBalance", &CriteriaForWorkingTrialBalance),
+    kov::exported("PrintWorkingTrialBalance", &PrintWorkingTrialBalance),
+    kov::exported("CriteriaForDisplayMonthlyTrialBalance", &CriteriaForDisplayMonthlyTrialBalance),
+    kov::exported("DisplayMonthlyTrialBalance", &DisplayMonthlyTrialBalance),
+    kov::exported("PrintNetChgRpt", &PrintNetChgRpt),
+    kov::exported("CriteriaForNetChgReport", &CriteriaForNetChgReport),
+    kov::exported("PrintRunningBalanceRpt", &PrintRunningBalanceRpt),
+    kov::exported("CriteriaForRunningBalanceRpt", &CriteriaForRunningBalanceRpt),
+    kov::exported("GLSpreadsheetInterface", &GLSpreadsheetInterface),
     // Test-only: the module-wide references as they stand.
     kov::exported("ModuleServices", &module::ModuleServices),
 };

@@ -9,6 +9,7 @@
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
+#include "purchasing/entry/generation/ViewtheItemQueue.h"
 #include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
@@ -43,6 +44,7 @@ const std::array entries{
     kov::exported("VOIDTHEPO03PURCHASEORDER", &entry::VOIDTHEPO03PURCHASEORDER),
     kov::exported("CriteriaForGeneratingPOFromReq", &entry::CriteriaForGeneratingPOFromReq),
     kov::exported("CriteriaForPrintingGeneratedPOs", &entry::CriteriaForPrintingGeneratedPOs),
+    kov::exported("ViewtheItemQueue", &entry::ViewtheItemQueue),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     kov::exported("BrowsePO03PurchaseOrdersForInquiry", &inquiry::BrowsePO03PurchaseOrdersForInquiry),
     kov::exported("UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry),

@@ -8,9 +8,9 @@
 #include "resources/ledger/PrintMonthlyTrialBalance.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportFrame.h"
-#include "ledger/activity/AccountReport.h"
 #include "ledger/activity/CsvOutput.h"
 #include "ledger/activity/StartOfMonthBalance.h"
+#include "ledger/balances/TrialBalanceReport.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/Files.h"
@@ -39,33 +39,13 @@ struct MonthlyOptions {
     std::string csv_path;
 };
 
-class MonthlyTrialBalanceReport : public activity::AccountReport {
+class MonthlyTrialBalanceReport : public TrialBalanceReport {
 public:
     MonthlyTrialBalanceReport(module::ReportRunOptions options, MonthlyOptions o)
-        : activity::AccountReport(std::move(options)), o_(std::move(o)) {}
+        : TrialBalanceReport(std::move(options), o.accounts), o_(std::move(o)) {}
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintMonthlyTrialBalanceReport(); }
-
-    int open_process() override {
-        ACCESS.GL02.CLEAR();
-        if (o_.accounts.has_range()) COA.AccountNumber = o_.accounts.first;
-        ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER, GL02Record::BYACCOUNTNUMBER);
-        return 0;
-    }
-    int next_record() override {
-        if (pending_error_) return pending_error_;
-        const int e = ACCESS.GL02.TRYNEXT();
-        // Past the range's last account the walk is done.
-        if (e == 0 && o_.accounts.has_range() && COA.AccountNumber > o_.accounts.last)
-            return kov::ErrRecordNotAvailable;
-        return e;
-    }
-    module::FileAccessError process_error(int code) override {
-        if (pending_error_) return module::FileAccessError{code, {}, 0};
-        return ReportFrame::process_error(code);
-    }
-    bool accept_record() override { return SelectsAccount(o_.accounts, COA.AccountNumber); }
 
     void set_up_report(kov::Report& r) override {
         const TrialTitles t =
@@ -83,7 +63,7 @@ protected:
     }
 
     void print_record(kov::Report& r) override {
-        if (pending_error_) return;
+        if (ReadFailed()) return;
         const kov::Str<15> account = COA.AccountNumber;
         const kov::Str<30> name = COA.GLDESCRIPTION;
         // The start balance counts every journal; only the month's lines follow the selection.
@@ -112,7 +92,7 @@ protected:
     }
 
     void print_end(kov::Report& r) override {
-        if (pending_error_) return;
+        if (ReadFailed()) return;
         r.set_text("?LOC:BEGGRANDTOTAL", beg_total_.num().to_string(2));
         r.set_text("?LOC:DBGRANDTOTAL", db_total_.num().to_string(2));
         r.set_text("?LOC:CRGRANDTOTAL", cr_total_.num().to_string(2));
@@ -121,18 +101,11 @@ protected:
     }
 
     void finish(bool completed) override {
-        csv_.Write(completed && !pending_error_, o_.create_csv, o_.csv_path);
+        csv_.Write(completed && !ReadFailed(), o_.create_csv, o_.csv_path);
     }
 
 private:
-    bool Failed(int e) {
-        if (e == 0) return false;
-        if (!pending_error_) pending_error_ = e;
-        return true;
-    }
-
     MonthlyOptions o_;
-    int pending_error_ = 0;
     Money beg_total_, db_total_, cr_total_, end_total_;
     activity::CsvOutput csv_;
 };

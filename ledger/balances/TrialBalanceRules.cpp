@@ -61,6 +61,43 @@ MonthActivity SumMonthLines(std::string_view account, int post_month,
     return m;
 }
 
+MonthActivity SumSelectedJournals(std::string_view account, int post_month, int sort_month,
+                                  bool post_month_found, const activity::JournalSelection& journals) {
+    MonthActivity sum;
+    std::array<bool, activity::LastPostMonth + 1> take{};
+    if (!post_month_found) {
+        for (int pm = 1; pm <= post_month && pm <= activity::LastPostMonth; ++pm)
+            take[pm] = true;
+    } else {
+        ACCESS.GL13.CLEAR();
+        BAL.AccountNumber = account;
+        BAL.SortMonth = 1;
+        ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
+        for (;;) {
+            const int e = ACCESS.GL13.TRYNEXT();
+            if (e == kov::ErrRecordNotAvailable) break;
+            if (e != 0) {
+                sum.error = e;
+                return sum;
+            }
+            if (BAL.AccountNumber != account || BAL.SortMonth > sort_month) break;
+            const int pm = BAL.PostMonth;
+            if (pm >= 1 && pm <= activity::LastPostMonth) take[pm] = true;
+        }
+    }
+    for (int pm = 1; pm <= activity::LastPostMonth; ++pm) {
+        if (!take[pm]) continue;
+        const MonthActivity m = SumMonthLines(account, pm, journals);
+        if (m.error) {
+            sum.error = m.error;
+            return sum;
+        }
+        sum.debits += m.debits.num();
+        sum.credits += m.credits.num();
+    }
+    return sum;
+}
+
 bool WorthALine(std::string_view exclude_zero, const Money& start, const Money& debits,
                 const Money& credits) {
     const std::string_view flag = kov::clip(exclude_zero);

@@ -31,6 +31,13 @@ struct MonthActivity {
 // when the journal selection takes its source (no flag: every source), once.
 MonthActivity SumMonthLines(std::string_view account, int post_month,
                             const activity::JournalSelection& journals);
+// The working trial balance with journals selected: the account's counted lines of every post
+// month whose sort month is 1 to S (the account's GL13 records say which post months those are;
+// S is the sort month of the post month, as the start balance found it), each post month once.
+// Without a record of the post month itself (`post_month_found` false), post months 1 to P by
+// number.
+MonthActivity SumSelectedJournals(std::string_view account, int post_month, int sort_month,
+                                  bool post_month_found, const activity::JournalSelection& journals);
 void AddToDebitsOrCredits(const kov::Num& amount, Money& debits, Money& credits);
 
 // "Y": only accounts with a start balance or activity; "N": every account; anything else: none.

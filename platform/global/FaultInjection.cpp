@@ -13,6 +13,14 @@ namespace {
 std::mutex fault_mutex;
 std::map<std::pair<std::string, FaultOperation>, int> faults;
 std::atomic<bool> any_fault{false}; // keeps the hot paths free of the mutex
+FaultProbe probe;
+std::atomic<bool> any_probe{false};
+} // namespace
+
+void set_fault_probe(FaultProbe p) {
+    std::lock_guard lock(fault_mutex);
+    any_probe = static_cast<bool>(p);
+    probe = std::move(p);
 } // namespace
 
 void inject_fault(std::string_view file, FaultOperation operation, int code) {
@@ -28,6 +36,14 @@ void clear_faults() {
 }
 
 int take_fault(std::string_view file, FaultOperation operation) {
+    if (any_probe) {
+        FaultProbe p;
+        {
+            std::lock_guard lock(fault_mutex);
+            p = probe;
+        }
+        if (p) p(file, operation); // outside the lock: it may wait
+    }
     if (!any_fault) return 0;
     std::lock_guard lock(fault_mutex);
     auto it = faults.find({upper(file), operation});

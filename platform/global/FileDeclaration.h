@@ -48,12 +48,14 @@ struct KeyDecl {
 
 // A browse order whose filter is a constant set of values of one field ("open purchase orders")
 // gets an index of its own holding only the records in that set, so a page of them costs the
-// same on a file of ten thousand records as on one of ten million.
+// same on a file of ten thousand records as on one of ten million. An excluding index serves
+// the opposite filter ("field <> 'a' AND field <> 'b'"): it holds the records in no value of it.
 struct PartialIndexDecl {
     std::string name;                // e.g. "OPEN"
     std::string key;                 // the key whose order it serves
     std::string field;               // the field tested
     std::vector<std::string> values; // the record is in the index when the field equals one
+    bool excluding = false;          // ... or, when set, when it equals none
 };
 
 enum class FileDriver { Sql, Flat };

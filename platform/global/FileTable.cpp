@@ -121,9 +121,10 @@ bool FileTable::in_partial(const PartialIndexDecl& p, const void* record) const 
     if (!f) return false;
     KeyCell cell = field_cell(*f, record);
     for (const std::string& v : p.values) {
-        if (cell.text ? compare_text(cell.bytes, v) == 0 : std::to_string(cell.number) == v) return true;
+        if (cell.text ? compare_text(cell.bytes, v) == 0 : std::to_string(cell.number) == v)
+            return !p.excluding;
     }
-    return false;
+    return p.excluding;
 }
 
 int FileTable::bind_record(Statement& s, int first, const void* record) const {
@@ -178,11 +179,13 @@ std::string FileTable::page_sql(int key, bool forward, PageBound bound, std::siz
     return sql;
 }
 
-int FileTable::partial_for(int key, std::string_view field, const std::vector<std::string>& values) const {
+int FileTable::partial_for(int key, std::string_view field, const std::vector<std::string>& values,
+                           bool excluding) const {
     if (key < 0) return -1;
     for (std::size_t i = 0; i < decl_.partial_indexes.size(); ++i) {
         const PartialIndexDecl& p = decl_.partial_indexes[i];
-        if (decl_.key_index(p.key) != key || upper(p.field) != upper(field)) continue;
+        if (decl_.key_index(p.key) != key || upper(p.field) != upper(field) || p.excluding != excluding)
+            continue;
         if (p.values.size() != values.size()) continue;
         bool same = true;
         for (const std::string& v : p.values) {
@@ -207,7 +210,7 @@ std::string FileTable::signature() const {
         }
     }
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
-        s += ";p " + p.name + "=" + p.key + "/" + p.field;
+        s += ";p " + p.name + "=" + p.key + "/" + p.field + (p.excluding ? "!" : "");
         for (const std::string& v : p.values)
             s += "," + v;
     }

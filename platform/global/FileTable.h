@@ -66,7 +66,8 @@ public:
     // Parameters: the bound's key values (and rid for After), then the limit.
     std::string page_sql(int key, bool forward, PageBound bound, std::size_t parts, int partial) const;
     // The partial index serving key `key` for a set of values of one field, or -1.
-    int partial_for(int key, std::string_view field, const std::vector<std::string>& values) const;
+    int partial_for(int key, std::string_view field, const std::vector<std::string>& values,
+                    bool excluding = false) const;
 
     std::size_t column_count(int key) const { return decl_.keys.at(key).parts.size(); }
     std::string column(int key, std::size_t part) const;

@@ -174,11 +174,16 @@ void split_and(const Expr& e, std::vector<const Expr*>& parts) {
     }
 }
 
-// "F = 'a' OR F = 'b' OR ..." (either side order) on one name: the name and the values.
-bool equality_set(const Expr& e, std::string& name, std::vector<std::string>& values) {
-    if (e.kind == Expr::Kind::Binary && e.binary == BinaryOp::Or)
-        return equality_set(e.left(), name, values) && equality_set(e.right(), name, values);
-    if (e.kind != Expr::Kind::Binary || e.binary != BinaryOp::Equal) return false;
+// "F = 'a' OR F = 'b' OR ..." (either side order) on one name: the name and the values. With
+// `excluding`, "F <> 'a' AND F <> 'b' AND ...".
+bool equality_set(const Expr& e, std::string& name, std::vector<std::string>& values,
+                  bool excluding = false) {
+    const BinaryOp join = excluding ? BinaryOp::And : BinaryOp::Or;
+    if (e.kind == Expr::Kind::Binary && e.binary == join)
+        return equality_set(e.left(), name, values, excluding) &&
+               equality_set(e.right(), name, values, excluding);
+    if (e.kind != Expr::Kind::Binary || e.binary != (excluding ? BinaryOp::NotEqual : BinaryOp::Equal))
+        return false;
     const Expr* n = &e.left();
     const Expr* v = &e.right();
     if (n->kind != Expr::Kind::Name) std::swap(n, v);
@@ -218,12 +223,19 @@ CompiledFilter compile_filter(const Expr& filter, const FileDecl& file, const Bi
     CompiledFilter out;
     std::string name;
     std::vector<std::string> values;
-    if (equality_set(filter, name, values)) {
+    bool excluding = false;
+    if (!equality_set(filter, name, values)) {
+        name.clear();
+        values.clear();
+        excluding = equality_set(filter, name, values, true);
+    }
+    if (!values.empty()) {
         std::string prefix = upper(file.prefix) + ":";
         if (name.compare(0, prefix.size(), prefix) == 0 &&
             file.field(std::string_view(name).substr(prefix.size()))) {
             out.equality_field = file.field(std::string_view(name).substr(prefix.size()))->name;
             out.equality_values = values;
+            out.equality_excluding = excluding;
         }
     }
     std::vector<const Expr*> parts;

@@ -33,8 +33,10 @@ struct CompiledFilter {
     std::vector<Expr> residual;   // parts left for per-record evaluation (all must pass)
     // When the whole filter is "field = 'a' OR field = 'b' ..." on one field of the file: the
     // field and the values, so a partial index declared for that set can serve it.
+    // Also "field <> 'a' AND field <> 'b' ...", then with equality_excluding set.
     std::string equality_field;
     std::vector<std::string> equality_values;
+    bool equality_excluding = false;
 };
 
 // Compiles `filter` for `file`, whose fields are named with its prefix (POH:STATUS); names

@@ -370,7 +370,8 @@ int ViewClass::open() {
             if (s.filter) {
                 CompiledFilter f = compile_filter(*s.filter, s.decl, s.user);
                 if (!f.equality_field.empty())
-                    s.partial = s.table.partial_for(s.key, f.equality_field, f.equality_values);
+                    s.partial =
+                        s.table.partial_for(s.key, f.equality_field, f.equality_values, f.equality_excluding);
             }
         } else {
             s.compiled.residual.push_back(*all);

@@ -12,7 +12,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -123,7 +125,9 @@ struct Tour {
                 main.start(e);
                 return true;
             }
-        return false;
+        // A procedure no menu offers (the on-order queue viewer) starts the same way.
+        main.start(MenuEntry{s.library, s.procedure, "", ""});
+        return true;
     }
 
     void step() {
@@ -171,7 +175,15 @@ struct Tour {
                     close_all();
                     return;
                 }
-                button->click();
+                if (qobject_cast<QPushButton*>(button)) {
+                    button->click();
+                } else {
+                    // A radio or check answers a press of the mouse, as for a person.
+                    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+                    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(button, &press);
+                }
             }
             if (++window < s.windows.size()) {
                 clock.start();
@@ -258,6 +270,12 @@ std::vector<TourStop> screen_tour() {
           {"UpdatePO03PurOrders", "", "?Print"},
           {"CriteriaForPrintingPOEmail|CriteriaForPrintingPO", "purchase-order-print-criteria", "?Preview"},
           {"PRINTPREVIEW", "purchase-order-preview", ""}}},
+        {"TAMBRILL",
+         "CriteriaForGeneratingPOFromReq",
+         {{"CriteriaForGeneratingPOFromReq", "", "?POTypeVendor"},
+          {"CriteriaForGeneratingPOFromReq", "generate-pos-from-requisitions", "?GenerateAndPrint"},
+          {"CriteriaForPrintingGeneratedPOs", "generated-po-message", ""}}},
+        {"TAMBRILL", "ViewtheItemQueue", {{"ViewtheItemQueue", "view-the-item-queue", ""}}},
         {"VORNEX", "CriteriaForGLReport", {{"CriteriaForGLReport", "general-ledger-criteria", ""}}},
         {"TAMBRILL",
          "BrowsePO03PurchaseOrdersForInquiry",
@@ -274,6 +292,24 @@ std::vector<TourStop> screen_tour() {
          "CriteriaForPostedJEDetail",
          {{"CriteriaForPostedJEDetail", "posted-je-detail-criteria", "?Preview"},
           {"PRINTPREVIEW", "previewer", ""}}},
+        {"VORNEX",
+         "CriteriaForDisplayMonthlyTrialBalance",
+         {{"CriteriaForDisplayMonthlyTrialBalance", "monthly-totals-post-month", "?OK"},
+          {"DisplayMonthlyTrialBalance", "monthly-totals", ""}}},
+        {"VORNEX",
+         "CriteriaForMonthlyTrialBalance",
+         {{"CriteriaForMonthlyTrialBalance", "monthly-trial-balance-criteria", ""}}},
+        {"VORNEX",
+         "CriteriaForWorkingTrialBalance",
+         {{"CriteriaForWorkingTrialBalance", "working-trial-balance-criteria", ""}}},
+        {"VORNEX",
+         "CriteriaForNetChgReport",
+         {{"CriteriaForNetChgReport", "net-change-criteria", "?Preview"},
+          {"PRINTPREVIEW", "net-change-preview", ""}}},
+        {"VORNEX",
+         "CriteriaForRunningBalanceRpt",
+         {{"CriteriaForRunningBalanceRpt", "running-balance-criteria", ""}}},
+        {"VORNEX", "GLSpreadsheetInterface", {{"GLSpreadsheetInterface", "spreadsheet-interface", ""}}},
     };
     // Every other procedure of the menus: its first window.
     for (const MenuEntry& e : suite_menu_table()) {

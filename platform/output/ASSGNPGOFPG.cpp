@@ -7,13 +7,13 @@ namespace kov {
 
 namespace {
 
-// A labelled page beside its original: "<stem>-c<n>.kpi", the first number not yet taken.
-std::string labelled_name(const std::string& original) {
+// A changed page beside its original: "<stem>-<mark><n>.kpi", the first number not yet taken.
+std::string changed_name(const std::string& original, const char* mark) {
     std::filesystem::path path(original);
     std::filesystem::path stem = path.parent_path() / path.stem();
     for (int n = 1;; ++n) {
         std::filesystem::path candidate = stem;
-        candidate += "-c" + std::to_string(n) + ".kpi";
+        candidate += "-" + std::string(mark) + std::to_string(n) + ".kpi";
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec)) return candidate.string();
     }
@@ -24,7 +24,7 @@ std::string labelled_name(const std::string& original) {
 int stamp_page_of_pages(PageList& pages) {
     const std::string count = std::to_string(pages.size());
     int stamped = 0;
-    for (const std::string& name : pages) {
+    for (std::string& name : pages) {
         PageImage page = PageImage::load(name);
         bool changed = false;
         for (PageItem& item : page.items()) {
@@ -36,8 +36,16 @@ int stamp_page_of_pages(PageList& pages) {
             t->lay_out();
             changed = true;
         }
+        // The stamped page goes into a new file and the old one is removed. Writing over the old
+        // file instead made the file system put every page on disk at once (it does so for a
+        // file replaced by a rename), and removing the run's pages afterwards then cost
+        // milliseconds a page.
         if (changed) {
-            page.save(name);
+            std::string stamped_name = changed_name(name, "n");
+            page.save(stamped_name);
+            std::error_code ec;
+            std::filesystem::remove(name, ec);
+            name = std::move(stamped_name);
             ++stamped;
         }
     }
@@ -50,7 +58,7 @@ int replace_copy_label(PageList& pages, long page_position, std::string_view fir
     std::string& entry = pages[static_cast<std::size_t>(page_position - 1)];
     PageImage page = PageImage::load(entry);
     if (clip_trailing(first_label).empty() || page.replace_text(first_label, this_label) == 0) return 0;
-    std::string labelled = labelled_name(entry);
+    std::string labelled = changed_name(entry, "c");
     page.save(labelled);
     entry = labelled;
     return 1;

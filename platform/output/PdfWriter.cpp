@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -52,6 +54,23 @@ std::string save_replacing(HPDF_Doc doc, const std::filesystem::path& file) {
     } catch (const FileReplacementError& e) {
         return e.what();
     }
+}
+
+// Pages per node of the document's page tree. libharu hangs every page under one node by
+// default, and a node takes at most 32,767 kids: page 32,768 could not be added (and the
+// writer crashed on the page it did not get). Two tiers of nodes take 32,767 x 1,024 pages.
+constexpr HPDF_UINT PagesPerNode = 1024;
+
+// libharu compresses each page's content stream with a deflate state of its own (some 270 KB,
+// set up and freed per page). With the allocator's default, freeing it at the top of the heap
+// gave the memory back to the system and the next page took it again: two system calls and a
+// quarter megabyte of fresh pages per page. The heap keeps up to this much free memory instead;
+// end() hands what is left over back once the document is written.
+constexpr int KeptFreeHeap = 64 * 1024 * 1024;
+
+void keep_free_heap() {
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, KeptFreeHeap); });
 }
 
 } // namespace
@@ -170,6 +189,8 @@ void PdfWriter::begin(const std::filesystem::path& file) {
     impl_->file = file;
     impl_->doc = HPDF_New(on_hpdf_error, &impl_->error);
     if (!impl_->doc) throw std::runtime_error("the PDF library could not start");
+    keep_free_heap();
+    HPDF_SetPagesConfiguration(impl_->doc, PagesPerNode);
     HPDF_SetCompressionMode(impl_->doc, HPDF_COMP_ALL);
     HPDF_SetInfoAttr(impl_->doc, HPDF_INFO_CREATOR, "kov suite");
 }
@@ -177,6 +198,10 @@ void PdfWriter::begin(const std::filesystem::path& file) {
 void PdfWriter::start_page(double width_pt, double height_pt) {
     if (!impl_->doc) throw std::logic_error("PdfWriter::start_page before begin");
     impl_->page = HPDF_AddPage(impl_->doc);
+    if (!impl_->page) {
+        impl_->fail("the PDF library could not add page " + std::to_string(impl_->pages + 1));
+        throw std::runtime_error(impl_->error);
+    }
     HPDF_Page_SetWidth(impl_->page, static_cast<HPDF_REAL>(width_pt));
     HPDF_Page_SetHeight(impl_->page, static_cast<HPDF_REAL>(height_pt));
     impl_->page_height_pt = height_pt;
@@ -289,6 +314,7 @@ bool PdfWriter::end() {
     impl_->fonts.clear();
     impl_->last_font = nullptr;
     impl_->images.clear();
+    malloc_trim(0);
     return ok;
 }
 

@@ -35,7 +35,11 @@ bool WPDFCONTROL::BEGINDOC(std::string_view file, long) {
 bool WPDFCONTROL::STARTPAGE(long width, long height, long) {
     if (!in_document_) return failed("STARTPAGE outside a document");
     if (width <= 0 || height <= 0) return failed("a PDF page needs a size");
-    writer_->start_page(static_cast<double>(width), static_cast<double>(height));
+    try {
+        writer_->start_page(static_cast<double>(width), static_cast<double>(height));
+    } catch (const std::exception& e) {
+        return failed(e.what());
+    }
     in_page_ = true;
     return true;
 }

@@ -378,7 +378,15 @@ private:
     // One PO of the range (in POH): named, printed, and queued for mailing when its PDF was written.
     bool PrintRangePO(bool email) {
         ++count_;
-        static_cast<printing::PrintVariables&>(MOD) = run_;
+        // The run's own print choices; what other windows keep in the set (the printed flag, the
+        // address) stays theirs.
+        MOD.Preview = run_.Preview;
+        MOD.PDF = run_.PDF;
+        MOD.CopyLabel = run_.CopyLabel;
+        MOD.POMSG = run_.POMSG;
+        MOD.EMAILPDF = run_.EMAILPDF;
+        MOD.COLLEFT = run_.COLLEFT;
+        MOD.LINEUP = run_.LINEUP;
         MOD.LOCATION = POH.LOCATION.view();
         MOD.POToPrint = POH.PONUMBER.view();
         const kov::Str<9> vendor = POH.VENDCODE;

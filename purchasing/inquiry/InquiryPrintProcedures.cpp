@@ -33,13 +33,16 @@ void FormA(printing::PrintVariables& vars) {
 }
 
 void FormB(printing::PrintVariables& vars) {
-    if (!printing::PrintedOrderOnFile(vars)) return;
+    // The choices as the run starts: a window on another thread may change the module's set
+    // while this run waits.
+    const printing::PrintVariables run = vars;
+    if (!printing::PrintedOrderOnFile(run)) return;
     printing::FormBInstance instance;
     instance.procedure = "PrintPOFormBReportFromInquiry";
     instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
     instance.breaks = InquiryBreaks;
     instance.walk = printing::FormWalk::LinesAsStored;
-    printing::FormBReport(vars, instance).Run();
+    printing::FormBReport(run, instance).Run();
 }
 
 void MaskA(printing::PrintVariables& vars) {
@@ -56,7 +59,8 @@ void Adjustments(printing::PrintVariables& vars) {
 } // namespace
 
 void PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
-    if (!printing::PrintedOrderOnFile(vars)) return;
+    printing::PrintVariables run = vars; // as FormB
+    if (!printing::PrintedOrderOnFile(run)) return;
     printing::FormAInstance instance;
     instance.procedure = "PrintPOFormALaserReportFromInquiry";
     instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
@@ -64,7 +68,8 @@ void PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
     instance.last_copy_label = 3;
     instance.walk = printing::FormWalk::LinesByNumber;
     instance.pdf_done_note = !mailed;
-    printing::FormALaserReport(vars, instance).Run();
+    printing::FormALaserReport(run, instance).Run();
+    vars.LogoPath = run.LogoPath;
 }
 
 const printing::PrintModule& InquiryPrinting() {

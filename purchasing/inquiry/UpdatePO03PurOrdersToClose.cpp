@@ -18,6 +18,7 @@
 #include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/ReceiptPosting.h"
 #include "purchasing/inquiry/ReceiptVariables.h"
+#include "resources/purchasing/UpdatePO03PurOrders.h"
 #include "resources/purchasing/UpdatePO03PurOrdersToClose.h"
 
 #include <algorithm>
@@ -364,7 +365,12 @@ private:
             Settings.PostMonth = POH.POSTMONTH.value();
             Settings.Closing = POH.Status == "C";
             Lines.Failure = {};
-            if ((rc = Lines.SAVE()) && Lines.Failure.code) Failure = Lines.Failure;
+            kov::Window saving(entry::UpdatePO03PurOrders_saving_window());
+            saving.open("SavingWindow");
+            saving.display();
+            rc = Lines.SAVE();
+            saving.close();
+            if (rc && Lines.Failure.code) Failure = Lines.Failure;
         }
         if (rc == 0 && !LogText.empty()) {
             rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, LogText,

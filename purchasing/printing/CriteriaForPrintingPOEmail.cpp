@@ -26,6 +26,10 @@ public:
     bool mail_after = false;
     std::string pdf_made; // the PDF name this window made
     std::string mail_to;  // the address on the window when the PDF was asked for
+    // The PO the window was opened for: the module's set may name another by the time a button
+    // is pressed, when a window on another thread printed meanwhile.
+    kov::Str<4> location;
+    kov::Str<8> po;
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
@@ -41,6 +45,7 @@ public:
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Preview")) {
             UPDATE();
+            TakeOwnPO();
             MOD.Preview = 1;
             MOD.PDF = "N";
             TakeCopyLabels(MOD); // as Print and PDF do, so printing from the previewer is labelled
@@ -48,16 +53,17 @@ public:
                 PrintByFormType(MOD, module_);
             } else {
                 mail_to = MOD.EMAILADDRESS.clip();
+                const bool mail = MOD.EMAILPDF == "Y";
                 if (!NamePdf()) return Level.Notify; // the window stays open
                 PrintByFormType(MOD, module_);
                 // A PDF asked for inside the previewer is mailed when the person wants it mailed.
-                mail_after =
-                    module::PreviewPdfRequested == 1 && MOD.EMAILPDF == "Y" && module::ReportPdfWritten;
+                mail_after = module::PreviewPdfRequested == 1 && mail && module::ReportPdfWritten;
                 if (module::PreviewPdfRequested == 1 && !mail_after) module::PreviewPdfRequested = 0;
             }
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Print")) {
             UPDATE();
+            TakeOwnPO();
             MOD.Preview = 0;
             MOD.PDF = "N";
             TakeCopyLabels(MOD);
@@ -66,14 +72,16 @@ public:
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?PDF")) {
             UPDATE();
+            TakeOwnPO();
             MOD.Preview = 0;
             MOD.PDF = "Y";
             TakeCopyLabels(MOD);
             mail_to = MOD.EMAILADDRESS.clip();
+            const bool mail = MOD.EMAILPDF == "Y";
             if (!NamePdf()) return Level.Notify;
             PrintByFormType(MOD, module_);
             if (GLOBALRESPONSE == kov::RequestCompleted && module::ReportPdfWritten) MOD.PrintPO = "Y";
-            mail_after = MOD.EMAILPDF == "Y" && module::ReportPdfWritten;
+            mail_after = mail && module::ReportPdfWritten;
             SETRESPONSE(kov::RequestCompleted);
         }
         return WindowFrame::TAKEACCEPTED();
@@ -84,6 +92,8 @@ protected:
     void close_files() override { ACCESS.PO01POCompany.CLOSE(); }
 
     void after_open() override {
+        location = MOD.LOCATION;
+        po = MOD.POToPrint;
         ReadCompany();
         form_b_ = UsesFormB();
         kov::Window& w = window();
@@ -101,6 +111,11 @@ protected:
     }
 
 private:
+    void TakeOwnPO() {
+        MOD.LOCATION = location;
+        MOD.POToPrint = po;
+    }
+
     static module::WindowSetup Setup(const PrintModule& m) {
         module::WindowSetup s;
         s.procedure = m.email_window;

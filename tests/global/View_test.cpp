@@ -123,6 +123,47 @@ TEST_F(ViewTest, TheOpenOrdersFilterUsesItsPartialIndexAndFollowsBoundVariables)
     EXPECT_EQ(read_all(w), "05 11 17 ");
 }
 
+TEST_F(ViewTest, TheNotClosedOrVoidFilterUsesItsExcludingIndexOnEachReceiptOrder) {
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "10000061"; // a status outside every set still passes "not C and not V"
+    ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    const struct {
+        const Key* key;
+        const char* index;
+    } orders[] = {{&POH.AKPONUM, "p_RCPTBYPONUM = 1"},
+                  {&POH.AKVENDLOCPONUM, "p_RCPTBYVENDOR = 1"},
+                  {&POH.AKDATELOCPONUM, "p_RCPTBYDATE = 1"}};
+    for (const auto& o : orders) {
+        std::string results[2];
+        for (int per_record = 0; per_record < 2; ++per_record) {
+            ViewClass v(ACCESS.PO03POHEADER);
+            v.SETORDER(*o.key);
+            v.SETSQLFILTERS(per_record == 0);
+            ASSERT_EQ(v.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')"), 0);
+            ASSERT_EQ(v.OPEN(), 0);
+            if (per_record == 0) {
+                EXPECT_NE(v.sql_where().find(o.index), std::string::npos) << v.sql_where();
+            }
+            results[per_record] = read_all(v);
+        }
+        EXPECT_EQ(results[0], results[1]) << o.index;
+        EXPECT_NE(results[0].find("61 "), std::string::npos) << o.index;
+        EXPECT_EQ(results[0].find("04 "), std::string::npos) << o.index;
+    }
+    // A header that closes leaves the index; one that is reopened comes back.
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "10000061";
+    ASSERT_EQ(ACCESS.PO03POHEADER.FETCH(POH.PKLOCPONUM), 0);
+    POH.Status = "C";
+    ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')"), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_EQ(read_all(v).find("61 "), std::string::npos);
+}
+
 TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
     ViewClass v(ACCESS.PO03POHEADER);
     v.SETORDER(POH.PKLOCPONUM);

@@ -69,11 +69,11 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
         {&ACCESS.PO03POHEADER, 8 + 12}, // and its 12 range orders
         {&ACCESS.SMTPSETTINGS, 1},
         {&ACCESS.GL04, 1},
-        {&ACCESS.PO05REQUISITIONS, 5},
+        {&ACCESS.PO05REQUISITIONS, 12},
         {&ACCESS.IN05CLASS, 6},
         {&ACCESS.KOVUSERS, 1},
-        {&ACCESS.GL02, 35},
-        {&ACCESS.GL13, 35 * 18},
+        {&ACCESS.GL02, 36},
+        {&ACCESS.GL13, 36 * 18},
     };
     for (auto [file, count] : expected) {
         Opened open(*file);
@@ -190,7 +190,7 @@ TEST_F(DemoCompanyBuilt, RequisitionsNameItemsTheirVendorsSupply) {
         EXPECT_TRUE(found) << PORQ.Location.clip() << " " << PORQ.ItemNumber.clip();
         EXPECT_GT(PORQ.Quantity.num(), Num(0));
     }
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(count, 12);
 }
 
 // The ledger balances, and each net-change record is the sum of its account's lines that month.

@@ -120,6 +120,22 @@ TEST_F(PdfOutput, EveryPageTakesTheFirstPagesSize) {
     EXPECT_NE(info.find("Page    3 size:  612 x 792"), std::string::npos) << info;
 }
 
+// A long report (a year's general ledger runs to tens of thousands of pages) goes past what one
+// node of the PDF's page tree holds (32,767 pages): every page is written.
+TEST_F(PdfOutput, MorePagesThanOnePageTreeNodeHolds) {
+    PageImage page(8500, 11000);
+    PageText text;
+    text.w = 1000, text.h = 200, text.baseline = 150;
+    text.text = "Page text";
+    page.add(text);
+    page.save(folder / "one.kpi");
+    PageList pages(32800, (folder / "one.kpi").string());
+    const auto pdf = folder / "long.pdf";
+    std::string error;
+    ASSERT_TRUE(write_pdf(pages, pdf, &error)) << error;
+    EXPECT_EQ(test::pdf_page_count(pdf), 32800);
+}
+
 TEST_F(PdfOutput, ControlSequenceWritesTheFileAndFailuresLeaveNoTornFile) {
     PageList pages = three_pages();
     auto pdf = folder / "control.pdf";

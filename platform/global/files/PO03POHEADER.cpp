@@ -65,6 +65,10 @@ const FileDecl& PO03POHEADER() {
             {"UNPRINTEDBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "Q"}},
             {"UNPRINTEDBYDATE", "AKDATELOCPONO", "Status", {"N", "Q"}},
             {"UNPRINTEDBYLOCATION", "PKLOCPONUM", "Status", {"N", "Q"}},
+            // The receipt browse: every order not closed or void, in its own three orders.
+            {"RCPTBYPONUM", "AKPONUM", "Status", {"C", "V"}, true},
+            {"RCPTBYVENDOR", "AKVENDLOCPONUM", "Status", {"C", "V"}, true},
+            {"RCPTBYDATE", "AKDATELOCPONUM", "Status", {"C", "V"}, true},
         };
         return d;
     }();

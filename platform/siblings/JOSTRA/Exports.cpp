@@ -1,3 +1,4 @@
+#include "platform/siblings/JOSTRA/Procedures.h"
 #include "platform/siblings/SiblingFrame.h"
 
 #include <array>
@@ -6,6 +7,7 @@ namespace {
 const std::array entries{
     kov::exported("JOSTRA:INIT", &kov::sibling::INIT),
     kov::exported("JOSTRA:KILL", &kov::sibling::KILL),
+    kov::exported("PRINTBEGINNINGBALANCEYEARENDCLOSEREPORT", &PRINTBEGINNINGBALANCEYEARENDCLOSEREPORT),
 };
 const kov::ExportTable table{"JOSTRA", entries};
 } // namespace

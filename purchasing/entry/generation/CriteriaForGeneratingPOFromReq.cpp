@@ -1,6 +1,7 @@
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 
 #include "common/ReportFileName.h"
+#include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
 #include "platform/global/CALENDARCLASS.h"
 #include "platform/global/Files.h"
@@ -267,18 +268,25 @@ private:
                 progress.set_progress(bar, tick);
             });
         progress.close();
+        // The name the message window reserved stays free when no purchase order took it.
+        if (print && first && names_pdf()) module::ReleasePdfReservation(MOD.PDFFileName.view());
         MOD.PrintPO = "N";
         if (!result.message.empty())
             kov::MESSAGE(result.message, "Generate PO's From Requisitions", kov::MessageIcon::Exclamation);
     }
 
-    // Prints the purchase order just written (in POH). Every purchase order of a PDF run gets a
-    // file of its own: the first the name chosen in the message window, each later one the next
-    // free name. When the day's names run out the order is marked unprinted and the run stops.
+    // Form A written to PDF, or previewed (its previewer may write the PDF), names a file.
+    static bool names_pdf() { return !printing::UsesFormB() && (MOD.PDF == "Y" || MOD.Preview == 1); }
+
+    // Prints the purchase order just written (in POH). Every purchase order of a run that names
+    // PDF files gets a file of its own: the first the name chosen in the message window, each
+    // later one the next free name. When the day's names run out the order is marked unprinted
+    // (as when its PDF could not be written or its print job failed) and the run stops, leaving the
+    // requisitions not yet taken on file.
     bool print_order(bool& first) {
         const kov::Str<4> location = POH.LOCATION;
         const kov::Str<8> number = POH.PONUMBER;
-        if (MOD.PDF == "Y" && !first) {
+        if (names_pdf() && !first) {
             module::ReportFileName name("CriteriaForPrintingGeneratedPOs");
             name.GetTodayDateParts();
             if (name.MakePdfFileName(MOD.PDFFileName) != 0) {
@@ -290,6 +298,14 @@ private:
         MOD.POToPrint = number;
         MOD.LOCATION = location;
         printing::PrintByFormType(MOD, EntryPrinting());
+        // A PDF the report could not write, or a print job that failed, leaves the order
+        // unprinted and stops the run (the report told the person why).
+        const bool printed =
+            MOD.Preview != 0 || (MOD.PDF == "Y" ? module::ReportPdfWritten : module::ReportPrinted);
+        if (!printed) {
+            mark_unprinted(location, number);
+            return false;
+        }
         return true;
     }
     static void mark_unprinted(const kov::Str<4>& location, const kov::Str<8>& number) {

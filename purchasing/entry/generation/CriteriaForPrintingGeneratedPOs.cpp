@@ -30,6 +30,8 @@ public:
                 PrintPOFormBMASKReport();
                 return Level.Benign; // the window stays open
             }
+            // Form A's previewer may write the first purchase order's PDF: it gets its own name.
+            if (!name_pdf()) return Level.Notify;
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Print") || is("?PDF")) {
             UPDATE();
@@ -37,12 +39,7 @@ public:
             MOD.Preview = 0;
             MOD.PDF = pdf ? "Y" : "N";
             printing::TakeCopyLabels(MOD);
-            if (pdf) {
-                module::ReportFileName name(Procedure);
-                name.GetTodayDateParts();
-                // No free name today: the person was told why, and the window stays open.
-                if (name.MakePdfFileName(MOD.PDFFileName) != 0) return Level.Notify;
-            }
+            if (pdf && !name_pdf()) return Level.Notify;
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Align")) {
             // No purchase order is written yet: nothing to print a test invoice from.
@@ -72,6 +69,14 @@ protected:
     }
 
 private:
+    // The first free PDF name of the day; false, after the person was told why (no free name),
+    // when there is none: the window then stays open.
+    static bool name_pdf() {
+        module::ReportFileName name(Procedure);
+        name.GetTodayDateParts();
+        return name.MakePdfFileName(MOD.PDFFileName) == 0;
+    }
+
     static module::WindowSetup Setup() {
         module::WindowSetup s;
         s.procedure = Procedure;

@@ -157,3 +157,49 @@ TEST_F(MTBCriteriaTest, EmailSwitchDisablesPrintAndOnlyAWrittenPdfIsMailed) {
             << expected << ::testing::PrintToString(args);
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
+
+TEST_F(MTBCriteriaTest, PreviewMailsOnlyWhatCreatePdfOnExitWroteAndTheSettingsAreKept) {
+    account("1000", "Cash", "100.00");
+    kov::test::write_file(ini(), "[MTBRPT]\nEMAIL=accountant@kov.example\nEXCL=N\n");
+    screen_.on("CriteriaForMonthlyTrialBalance")
+        .click("?GLO:EMAILPDF")
+        .click("?LOC:CSVFILE")
+        .type("?LOC:CSVFOLDER", "C:")
+        .type("?LOC:FILEFORCSV", "TB.CSV")
+        .type("?LOC:EXCLUDEZERO", "Y")
+        .click("?Preview")
+        .inspect([&](kov::Window&) { EXPECT_FALSE(mailed()) << "a preview without a PDF mails nothing"; })
+        .click("?Preview")
+        .click("?Cancel");
+    screen_.on("PRINTPREVIEW").click("?Exit");
+    screen_.on("PRINTPREVIEW").click("?CreatePdf").click("?Exit");
+    CriteriaForMonthlyTrialBalance();
+    ASSERT_TRUE(mailed());
+    const std::vector<std::string> args = kov::test::split_nul(read_file(bin_.path() / "xdg-email.args"));
+    const std::string pdf = (data_.path() / "REPORTS" / "GL" / "MONTRIALBAL26031400101.PDF").string();
+    EXPECT_NE(std::find(args.begin(), args.end(), pdf), args.end()) << ::testing::PrintToString(args);
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    kov::IniFile saved(ini());
+    EXPECT_EQ(saved.read("MTBRPT", "EXCL", "?"), "Y");
+    EXPECT_EQ(saved.read("MTBRPT", "EMAIL", "?"), "accountant@kov.example");
+    kov::IniFile csv(ini_.path() / "CSVGL.INI");
+    EXPECT_EQ(csv.read("GLCSV", "MTHTRIALFOLDER01", "?"), "C:");
+    EXPECT_EQ(csv.read("GLCSV", "MTHTRIALFILE01", "?"), "TB.CSV");
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(MTBCriteriaTest, AFolderLongerThanItsFieldIsRefusedWhole) {
+    const std::string long_folder = "C:\\" + std::string(90, 'F');
+    std::string shown;
+    screen_.on("CriteriaForMonthlyTrialBalance")
+        .click("?LOC:CSVFILE")
+        .type("?LOC:CSVFOLDER", "C:\\KOVCSV")
+        .click("?FolderButton")
+        .inspect([&](kov::Window& w) { shown = std::string(kov::clip(w.control("?LOC:CSVFOLDER").text)); })
+        .click("?Cancel");
+    screen_.choose_folder(long_folder);
+    screen_.expect_message("The folder name is longer than 80 characters.").answer(1);
+    CriteriaForMonthlyTrialBalance();
+    EXPECT_EQ(shown, "C:\\KOVCSV");
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}

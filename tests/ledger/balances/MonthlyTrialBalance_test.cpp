@@ -5,10 +5,8 @@
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/FaultInjection.h"
 #include "platform/runtime/Date.h"
-#include "tests/ledger/activity/LedgerFixture.h"
-#include "tests/support/PdfTestSupport.h"
+#include "tests/ledger/balances/TrialLedger.h"
 
-#include <map>
 #include <sstream>
 
 namespace {
@@ -23,50 +21,8 @@ struct MTB {
 const std::string Header = "\"Account #\",\"Account Description\",\"Beginning Balance\",\"Current Debits\","
                            "\"Current Credits\",\"Ending Balance\"\r\n";
 
-class MonthlyTrialBalanceTest : public activity::test::LedgerTest {
+class MonthlyTrialBalanceTest : public balances::test::TrialLedgerTest {
 protected:
-    MonthlyTrialBalanceTest() {
-        company(6);
-        account("1000", "Cash", "1000.00");
-        account("2000", "Payables", "-300.00");
-        account("2500", "Deposits", "75.00"); // no net-change record at all
-        account("3000", "Equity", "-775.00");
-        account("4000", "Sales", "0");
-        account("4500", "Clearing", "0");
-        account("5000", "Rent", "0");
-        account("6000", "Idle", "0");
-        line("1000", 7, 3, "200.00", "JE");
-        line("4000", 7, 3, "-200.00", "JE");
-        line("1000", 8, 5, "-100.00", "CD");
-        line("5000", 8, 5, "100.00", "CD");
-        line("1000", 8, 6, "40.00", "J1");
-        line("4000", 8, 6, "-40.00", "J1");
-        line("5000", 8, 7, "25.00", "X9");
-        line("1000", 8, 7, "-25.00", "X9");
-        line("1000", 8, 8, "5.00", "J0");
-        line("5000", 8, 8, "-5.00", "J0");
-        line("4500", 8, 9, "60.00", "JE");
-        line("4500", 8, 9, "-60.00", "JE");
-        line("5000", 8, 10, "0.00", "JE");
-        line("1000", 13, 30, "50.00", "J2");
-        line("4000", 13, 30, "-50.00", "J2");
-        const std::map<std::string, std::map<int, const char*>> changes{
-            {"1000", {{7, "200.00"}, {8, "-80.00"}, {13, "50.00"}}},
-            {"4000", {{7, "-200.00"}, {8, "-40.00"}, {13, "-50.00"}}},
-            {"5000", {{8, "120.00"}}}};
-        for (const char* a : {"1000", "2000", "3000", "4000", "4500", "5000", "6000"})
-            for (int pm = 1; pm <= 13; ++pm) {
-                const char* amount = "0";
-                if (auto acct = changes.find(a); acct != changes.end())
-                    if (auto m = acct->second.find(pm); m != acct->second.end()) amount = m->second;
-                net_change(a, pm, amount);
-            }
-        std::filesystem::create_directories(data_.path() / "REPORTS" / "GL");
-        kov::set_fixed_now(kov::date_of(12, 14, 2026), kov::time_of(10, 30));
-        ::module::GLO.EMAILPDF = "N";
-    }
-    ~MonthlyTrialBalanceTest() override { kov::clear_fixed_now(); }
-
     // Runs to the PDF and the CSV file; the CSV text (empty when none was written).
     std::string run(const MTB& m) {
         std::filesystem::remove(pdf_path());
@@ -82,18 +38,7 @@ protected:
     bool pdf_written() const {
         return std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0;
     }
-    std::string pdf() const {
-        std::istringstream in(kov::test::pdf_text(pdf_path()));
-        std::string out;
-        for (std::string l; std::getline(in, l);) {
-            std::istringstream words(l);
-            std::string s;
-            for (std::string w; words >> w;)
-                s += (s.empty() ? "" : " ") + w;
-            if (!s.empty()) out += s + "\n";
-        }
-        return out;
-    }
+    std::string pdf() const { return pdf_words(pdf_path()); }
     // The CSV rows of these accounts, in order, as "account:begin|debits|credits|ending".
     static std::string rows(const std::string& csv) {
         std::istringstream in(csv);
@@ -138,6 +83,11 @@ TEST_F(MonthlyTrialBalanceTest, WorkedMonthWithStartBalancesActivityAndGrandTota
     for (const char* expected : {"Harbor Supply Co.", "Trial Balance", "August 2025",
                                  "1000 Cash 1,200.00 45.00 125.00 1,120.00", "0.00 230.00 230.00 0.00"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(MonthlyTrialBalanceTest, PageAsPrinted) {
+    run(MTB{});
+    ExpectGolden(pdf_path(), "MonthlyTrialBalance.golden.txt");
 }
 
 TEST_F(MonthlyTrialBalanceTest, StartBalanceAtTheFirstFiscalMonthAndMonth13) {

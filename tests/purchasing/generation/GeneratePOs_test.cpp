@@ -192,5 +192,31 @@ TEST_F(GenerationTest, AFailedWriteStopsTheRunAndLeavesItsRequisitionsOnFile) {
     }
 }
 
+// Another station orders a requisition this run has read into its group: the group is read
+// again and what the other station took is not ordered a second time.
+TEST_F(GenerationTest, ARequisitionAnotherStationTookMeanwhileIsOrderedOnlyThere) {
+    add_req("MAIN", "ACME", day(10), "BOLT", "1", "1");
+    add_req("MAIN", "ACME", day(11), "NUT", "2", "1");
+    add_req("MAIN", "BOLTCO", day(10), "BOLT", "3", "1");
+    int reads = 0;
+    const auto r = GeneratePOsFromRequisitions(at_main(true), {}, [&] {
+        if (++reads != 2) return; // ACME's first requisition is in this run's group
+        EXPECT_EQ(kov::test::as_other_station([] {
+                      GenerationCriteria acme = at_main(true);
+                      acme.vendor_from = acme.vendor_to = "ACME";
+                      const auto other = GeneratePOsFromRequisitions(acme);
+                      release_thread_connections();
+                      return other.error == 0 && other.orders.size() == 1 ? 0 : 1;
+                  }),
+                  0);
+    });
+    EXPECT_EQ(r.error, 0) << r.message;
+    EXPECT_THAT(r.orders, ElementsAre("00001000"));
+    EXPECT_THAT(orders(), ElementsAre("00000999 ACME BOLT:1 NUT:2", "00001000 BOLTCO BOLT:3"));
+    EXPECT_EQ(requisitions(), 0);
+    EXPECT_EQ(on_order("MAIN", "BOLT"), "9.00"); // 5 + 1 + 3
+    EXPECT_EQ(next_number(), "00001001");
+}
+
 } // namespace
 } // namespace entry::test

@@ -1,6 +1,9 @@
 // The generation window: its checks, Cancel in the message window ending the run before anything
-// is written or logged, and Generate Only writing the orders and the log record.
+// is written or logged, Generate Only writing the orders and the log record, Align; and the
+// viewer of the open forms' on-order changes.
+#include "purchasing/entry/OnOrder.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
+#include "purchasing/entry/generation/ViewtheItemQueue.h"
 #include "tests/purchasing/generation/GenerationFixture.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +51,60 @@ TEST_F(GenerationWindowTest, ChecksThenCancelledMessageWritesNothingThenGenerate
     ASSERT_EQ(ACCESS.KOVUSERACTIONS.TRYNEXT(), 0);
     EXPECT_EQ(KACTS.Details.clip(), "LOCATION MAIN ONE/VENDOR");
     EXPECT_EQ(KACTS.UserID.clip(), "BUYER");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(GenerationWindowTest, AlignRunsTheAdjustmentsAndKeepsTheMessageWindowOpen) {
+    add_req("MAIN", "ACME", day(10), "BOLT", "2", "1");
+    MOD.COLLEFT = 7;
+    MOD.LINEUP = -3;
+    bool adjustments_shown = false, open_after = false;
+    screen.on("CriteriaForGeneratingPOFromReq")
+        .click("?POTypeVendor")
+        .click("?GenerateAndPrint")
+        .click("?Cancel");
+    screen.on("CriteriaForPrintingGeneratedPOs")
+        .click("?Align")
+        .inspect([&](Window& w) {
+            open_after = w.is_open();
+            EXPECT_EQ(MOD.COLLEFT, 0);
+            EXPECT_EQ(MOD.LINEUP, 0);
+        })
+        .click("?Cancel");
+    screen.on("CriteriaForPOLaserAdjustments")
+        .inspect([&](Window&) { adjustments_shown = true; })
+        .click("?Cancel");
+    CriteriaForGeneratingPOFromReq();
+    EXPECT_TRUE(adjustments_shown);
+    EXPECT_TRUE(open_after);
+    EXPECT_EQ(headers(), 0) << "Cancel after Align still writes nothing";
+    EXPECT_EQ(requisitions(), 1);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(GenerationWindowTest, ItemQueueViewerListsTheOpenFormsChangesAndChangesNothing) {
+    OnOrderQueue first, second;
+    first.add("MAIN", "NUT", num("2.5"));
+    first.add("MAIN", "BOLT", num("-1"));
+    second.add("EAST", "BOLT", num("4"));
+    for (const char* button : {"?OK", "?Cancel"}) {
+        std::vector<std::string> rows;
+        screen.on("ViewtheItemQueue")
+            .inspect([&](Window& w) {
+                const int list = w.number("?List");
+                for (int r = 1; r <= w.row_count(list); ++r)
+                    rows.push_back(w.list_field(list, r, 1).text() + " " + w.list_field(list, r, 2).text() +
+                                   " " + w.list_field(list, r, 3).number().to_string(2));
+            })
+            .click(button);
+        ViewtheItemQueue();
+        EXPECT_EQ(GLOBALRESPONSE, std::string(button) == "?OK" ? RequestCompleted : RequestCancelled);
+        EXPECT_THAT(rows,
+                    ::testing::UnorderedElementsAre("MAIN BOLT -1.00", "MAIN NUT 2.50", "EAST BOLT 4.00"));
+    }
+    EXPECT_EQ(first.entries().size(), 2u);
+    EXPECT_EQ(second.entries().size(), 1u);
+    EXPECT_EQ(on_order("MAIN", "NUT"), "0.00");
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 

@@ -6,12 +6,16 @@
 #include "tests/purchasing/receipts/ReceiptFixture.h"
 
 #include "platform/runtime/Window.h"
+#include "tests/support/PdfTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
 using namespace kov;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -97,6 +101,22 @@ TEST_F(PurgeTest, AFailedDeleteLeavesThatOrderWholeUncountedAndTheWalkGoesOn) {
     EXPECT_EQ(errors.status().error_code(), ErrFileSystem) << "reported by the data library";
 }
 
+TEST_F(PurgeTest, AFaultAfterTheFirstLineWentStillLeavesThatOrderWhole) {
+    // The second line delete of the first order fails: its first line is already gone then.
+    int deletes = 0;
+    set_fault_probe([&](std::string_view file, FaultOperation operation) {
+        if (file == "PO04PODetail" && operation == FaultOperation::Delete && ++deletes == 2)
+            inject_fault("PO04PODetail", FaultOperation::Delete, ErrFileSystem);
+    });
+    const int purged = purge::ProcessPurgeRange("01", "00000100", "00000104", purge::PurgeMode::Delete);
+    set_fault_probe({});
+    EXPECT_EQ(purged, 2);
+    EXPECT_THAT(headers_left(), ElementsAre("01/00000100", "01/00000101", "01/00000103", "01/00000105",
+                                            "01/00000200", "02/00000100"));
+    EXPECT_EQ(lines_of("00000100"), 2) << "both lines back";
+    EXPECT_EQ(lines_of("00000102"), 0);
+}
+
 TEST_F(PurgeTest, PurgeAsksDeletesCountsAndLogsAndLeavesOnOrderAlone) {
     add_item("BOLT", "0", "7", "0", "1", "1");
     screen.on("PurgePurchaseOrders")
@@ -152,6 +172,37 @@ TEST_F(PurgeTest, ChecksAndNothingToPurgeMessages) {
     EXPECT_TRUE(actions().empty());
     EXPECT_EQ(headers_left().size(), 8u);
     EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(PurgeTest, PreviewPrintsTheListAndCreatePdfOnExitWritesItUnderReportsPO) {
+    screen.on("PurgePurchaseOrders")
+        .type("?LOC:PURGEPO1", "00000100")
+        .type("?LOC:PURGEPO2", "00000200")
+        .click("?Preview")
+        .click("?Cancel");
+    screen.on("PRINTPREVIEW").click("?CreatePdf").click("?Exit");
+    screen.expect_message("PDF File Created in REPORTS\\PO Folder.").answer(1);
+    purge::PurgePurchaseOrders();
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    EXPECT_EQ(headers_left().size(), 8u) << "Preview deletes nothing";
+
+    std::vector<fs::path> pdfs;
+    for (const auto& e : fs::recursive_directory_iterator(data_.path()))
+        if (e.path().filename().string().rfind("PURORDPURGE", 0) == 0) pdfs.push_back(e.path());
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(pdfs[0].filename().string(), "PURORDPURGE260314001" + std::string("01") + ".PDF");
+    EXPECT_EQ(test::pdf_page_count(pdfs[0]), 1);
+    EXPECT_EQ(test::pdf_page_size(pdfs[0]), "612 x 792");
+
+    // The list as a reader sees it, against the reviewed text beside this test.
+    const std::string actual = test::run_command("pdftotext -layout " + test::quoted(pdfs[0]) + " -");
+    const fs::path kept = fs::path(KOV_BINARY_DIR) / "receipts-review" / "PurgeList.actual";
+    fs::create_directories(kept.parent_path());
+    test::write_file(kept, actual);
+    const fs::path golden = fs::path(KOV_SOURCE_DIR) / "tests/purchasing/receipts/PurgeList.golden.txt";
+    ASSERT_TRUE(fs::exists(golden)) << "no reviewed text; this run's is " << kept;
+    EXPECT_EQ(actual, test::read_file(golden))
+        << test::run_command("diff -u " + test::quoted(golden) + " " + test::quoted(kept));
 }
 
 } // namespace

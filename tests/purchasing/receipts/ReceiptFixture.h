@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kov::test {
@@ -202,6 +203,29 @@ protected:
     static std::vector<IN04SERIALRecord> serials() { return all_records(ACCESS.IN04SERIAL, INSER); }
     static std::vector<IN06DAILYAUDITRecord> audits() { return all_records(ACCESS.IN06DAILYAUDIT, INDA); }
     static std::vector<KOVUSERACTIONSRecord> actions() { return all_records(ACCESS.KOVUSERACTIONS, KACTS); }
+
+    // The files a receipt writes.
+    static std::vector<FILEMANAGER*> written_files() {
+        return {&ACCESS.PO03POHEADER, &ACCESS.PO04PODetail, &ACCESS.IN02INVITEM,    &ACCESS.IN09TRANSHISTORY,
+                &ACCESS.IN04SERIAL,   &ACCESS.PO02POITEM,   &ACCESS.IN06DAILYAUDIT, &ACCESS.KOVUSERACTIONS};
+    }
+    // Every record of those files, byte for byte, read on a thread of its own: a form that is
+    // running keeps its record buffers.
+    static std::string written_state() {
+        std::string out;
+        std::thread([&] {
+            for (FILEMANAGER* f : written_files()) {
+                f->OPEN();
+                f->SET();
+                while (f->TRYNEXT() == 0)
+                    out.append(static_cast<const char*>(f->buffer()), f->declaration().record_size);
+                out += "|";
+                f->CLOSE();
+            }
+            release_thread_connections();
+        }).join();
+        return out;
+    }
 
     // Runs the form as the receipt browse does: the header read, the change request.
     std::int32_t receive(std::int32_t request = ChangeRecord, const char* po = Po) {

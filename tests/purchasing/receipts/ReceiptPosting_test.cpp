@@ -2,6 +2,9 @@
 // PO items, action log, history, serials and daily audit, as one table of cases.
 #include "tests/purchasing/receipts/ReceiptFixture.h"
 
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Window.h"
+
 #include <functional>
 
 using namespace kov;
@@ -29,6 +32,19 @@ protected:
         r.Status = "R";
         return r;
     }
+    static IN04SERIALRecord expected_serial(const char* item, const char* serial, const char* cost) {
+        IN04SERIALRecord r;
+        kov::files::IN04SERIAL().clear(&r);
+        r.Location = Loc;
+        r.ItemNumber = item;
+        r.SerialNo = serial;
+        r.Description = std::string("Description of ") + item;
+        r.Status = "O";
+        r.unnamed_259[0] = 0x12; // the item's two bytes before its quantity on hand
+        r.unnamed_259[1] = 0x34;
+        r.Cost = test::num(cost);
+        return r;
+    }
     static IN06DAILYAUDITRecord expected_audit(const char* item, const char* quantity, const char* cost,
                                                const char* account1, const char* account2, DayNumber date) {
         IN06DAILYAUDITRecord r;
@@ -53,6 +69,8 @@ struct PostingCase {
     std::function<void()> arrange;
     std::function<void(HeadlessSteps&, HeadlessDisplay&)> act;
     std::function<void()> check;
+    std::int32_t response = RequestCompleted;
+    bool writes_nothing = false; // every written file as it was before the form opened
 };
 
 TEST_F(ReceiptPostingTest, OnePostingTableOfCostingOnOrderAndClosing) {
@@ -254,6 +272,113 @@ TEST_F(ReceiptPostingTest, OnePostingTableOfCostingOnOrderAndClosing) {
              EXPECT_EQ(item("WIDGET").LastCost.num(), Num(3));
              EXPECT_EQ(header().TOTALCOST.num(), Num(37));
          }},
+        {"serialised line ordered 3, first unit: the line's serial is cleared",
+         [] {
+             add_line(1, "CAM", "3", "0", "100");
+             add_item("CAM", "0", "3", "0", "100", "100", "S");
+         },
+         [](HeadlessSteps& s, HeadlessDisplay&) {
+             type_row(s, 1, "1", nullptr, "SN-1");
+             s.click("?PartialClose");
+         },
+         [] {
+             auto sn = serials();
+             ASSERT_EQ(sn.size(), 1u);
+             EXPECT_TRUE(test::same_bytes(sn[0], T::expected_serial("CAM", "SN-1", "100")));
+             EXPECT_EQ(line(1).SERIALNO.clip(), "");
+             EXPECT_EQ(line(1).QTYRECEIVED.num(), Num(1));
+             EXPECT_EQ(item("CAM").QtyOnOrder.num(), Num(2));
+             EXPECT_EQ(header().Status.clip(), "P");
+         }},
+        {"serialised line ordered 3, last unit: the line keeps its serial",
+         [] {
+             add_line(1, "CAM", "3", "2", "100");
+             add_item("CAM", "2", "1", "200", "100", "100", "S");
+             add_serial("CAM", "SN-1");
+             add_serial("CAM", "SN-2");
+         },
+         [](HeadlessSteps& s, HeadlessDisplay&) {
+             type_row(s, 1, "1", nullptr, "SN-3");
+             s.click("?FullClose");
+         },
+         [] {
+             auto sn = serials();
+             ASSERT_EQ(sn.size(), 3u);
+             EXPECT_TRUE(test::same_bytes(sn[2], T::expected_serial("CAM", "SN-3", "100")));
+             EXPECT_EQ(line(1).SERIALNO.clip(), "SN-3");
+             EXPECT_EQ(line(1).EXTCOST.num(), Num(300));
+             EXPECT_EQ(item("CAM").QtyOnHand.num(), Num(3));
+         }},
+        {"audit accounts: the location's, else the company's; a blank item account",
+         [] {
+             set_location_accounts("LOC-INV", "");
+             add_line(1, "WIDGET", "2", "0", "2.5");
+             add_item("WIDGET", "0", "2", "0", "2.5", "3");
+             item("WIDGET");
+             INI.GLAccount = "";
+             ACCESS.IN02INVITEM.UPDATE();
+         },
+         [](HeadlessSteps& s, HeadlessDisplay&) {
+             type_row(s, 1, "2");
+             s.click("?FullClose");
+         },
+         [] {
+             auto a = audits();
+             ASSERT_EQ(a.size(), 1u);
+             EXPECT_TRUE(
+                 test::same_bytes(a[0], T::expected_audit("WIDGET", "2", "2.5", "CO-AP", "LOC-INV", Today)));
+         }},
+        {"a later posting: a line with nothing received now keeps its date",
+         [] {
+             add_line(1, "WIDGET", "10", "4", "2.5", "", date_of(3, 2, 2026));
+             add_line(2, "BOLT", "5", "0", "1");
+             add_item("WIDGET", "4", "6", "10", "2.5", "3");
+             add_item("BOLT", "0", "5", "0", "1", "1");
+         },
+         [](HeadlessSteps& s, HeadlessDisplay&) {
+             type_row(s, 2, "5");
+             s.click("?PartialClose");
+         },
+         [] {
+             EXPECT_EQ(line(1).DATERECEIVED.value(), date_of(3, 2, 2026));
+             EXPECT_EQ(line(1).QTYRECEIVED.num(), Num(4));
+             EXPECT_EQ(item("WIDGET").QtyOnOrder.num(), Num(6)) << "a partial leaves its open quantity";
+             EXPECT_EQ(line(2).DATERECEIVED.value(), Today);
+             EXPECT_EQ(histories().size(), 1u);
+         }},
+        {"Cancel after edits writes nothing",
+         [] {
+             add_line(1, "WIDGET", "10", "0", "2.5");
+             add_item("WIDGET", "5", "10", "12.50", "2.5", "3");
+         },
+         [](HeadlessSteps& s, HeadlessDisplay&) {
+             type_row(s, 1, "10", "3");
+             s.type("?POH:FREIGHTAMT", "9").click("?Cancel");
+         },
+         [] {}, RequestCancelled, true},
+        {"a refused Full Close, then Partial Close",
+         [] {
+             add_line(1, "WIDGET", "10", "0", "2.5");
+             add_line(2, "BOLT", "4", "0", "1");
+             add_item("WIDGET", "5", "10", "12.50", "2.5", "3");
+             add_item("BOLT", "0", "4", "0", "1", "1");
+         },
+         [](HeadlessSteps& s, HeadlessDisplay& d) {
+             type_row(s, 1, "10");
+             d.on("CriteriaForDoubleCheckAClose").click("?OK"); // BOLT is short: "Close PO"
+             s.inspect([](Window&) { inject_fault("IN06DAILYAUDIT", FaultOperation::Insert, ErrFileSystem); })
+                 .click("?FullClose")
+                 .click("?PartialClose");
+         },
+         [] {
+             EXPECT_EQ(header().Status.clip(), "P") << "the refused close put the status back";
+             EXPECT_EQ(item("WIDGET").QtyOnHand.num(), Num(15)) << "posted once";
+             EXPECT_EQ(item("BOLT").QtyOnOrder.num(), Num(4)) << "a partial leaves the untouched line";
+             EXPECT_EQ(line(1).EXTCOST.num(), Num(25)) << "ordered x cost";
+             EXPECT_EQ(histories().size(), 1u);
+             EXPECT_EQ(audits().size(), 1u);
+             EXPECT_TRUE(actions().empty()) << "the refused FULL CLOSE record went with its save";
+         }},
     };
     for (const PostingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,9 +393,13 @@ TEST_F(ReceiptPostingTest, OnePostingTableOfCostingOnOrderAndClosing) {
         set_location_accounts("", "");
         add_header("O");
         c.arrange();
+        const std::string before = written_state();
         HeadlessSteps steps = screen.on("UpdatePO03PurOrdersToClose");
         c.act(steps, screen);
-        EXPECT_EQ(receive(), RequestCompleted);
+        EXPECT_EQ(receive(), c.response);
+        if (c.writes_nothing) {
+            EXPECT_TRUE(written_state() == before);
+        }
         c.check();
         for (const std::string& f : screen.failures())
             ADD_FAILURE() << f;

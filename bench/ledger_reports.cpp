@@ -1,0 +1,512 @@
+// The ledger reports over a whole generated ledger (bench/LedgerBenchData.h), at two sizes.
+//
+// 1. The general ledger report over post months 1-12 with month subtotals:
+//    - to CSV, its pages going to the headless previewer, which is closed at once; beside it the
+//      floor: a bare SQLite read of the same lines in the report's order (account, post month,
+//      date), each written as a CSV line. Target: within 2x of the floor.
+//    - to PDF; beside it bare libharu writing the same lines, read the same way (one text per
+//      field, the amounts right-aligned, a page header). Target: within 3x of bare libharu.
+// 2. The posted journal-entry detail report to CSV in each of its four orders (account, batch,
+//    post month, description), pages to the headless previewer closed at once; beside each the
+//    floor read in the same order (the account's name joined) written as CSV lines. Target:
+//    within 2x of its floor.
+// Memory: each run in a process of its own; a report's peak at the large size must lie within
+// 8 MB of its peak at the small size (for the PDF: its peak beyond bare libharu's at that size).
+// Every report's CSV is read back: its debit and credit sums and its line count must equal the
+// floor's (and the ledger's), or the program fails.
+//
+// The last line gives each figure against its target; the program exits with 1 when one is
+// missed.
+//
+//   bench_ledger_reports              10,000 and 100,000 lines
+//   bench_ledger_reports --full       100,000 and 1,000,000 lines
+//   bench_ledger_reports SMALL LARGE  any two sizes
+#include "bench/BenchSupport.h"
+#include "bench/LedgerBenchData.h"
+#include "common/LibraryGlobals.h"
+#include "common/ReportOutput.h"
+#include "ledger/activity/GeneralLedger.h"
+#include "ledger/activity/ModuleVariables.h"
+#include "ledger/activity/PostedJEDetail.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Date.h"
+
+#include <hpdf.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using kov::bench::Figures;
+using kov::bench::in_child;
+
+namespace {
+
+constexpr double MemoryGrowthMb = 8.0;
+
+// ---- What a run's CSV or a floor adds up to.
+
+struct Sums {
+    long long lines = 0; // lines with an amount (debit or credit), zero-amount lines apart
+    long long debit_cents = 0, credit_cents = 0;
+    bool operator==(const Sums&) const = default;
+};
+
+long long cents_of(std::string_view text) {
+    long long v = 0;
+    bool negative = false;
+    for (char c : text) {
+        if (c == '-') negative = true;
+        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
+    }
+    return negative ? -v : v;
+}
+
+// The fields of one line of a CSV file whose fields are all quoted.
+std::vector<std::string> csv_fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == '"') {
+        std::string f;
+        for (++i; i < line.size(); ++i) {
+            if (line[i] == '"') {
+                if (i + 1 < line.size() && line[i + 1] == '"') {
+                    f += '"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            } else {
+                f += line[i];
+            }
+        }
+        out.push_back(std::move(f));
+        if (i < line.size() && line[i] == ',') ++i;
+    }
+    return out;
+}
+
+// The general ledger CSV: its "Detail" rows, debit in field 8 and credit in field 9.
+Sums general_ledger_sums(const fs::path& file) {
+    Sums s;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto f = csv_fields(line);
+        if (f.size() != 9 || f[0] != "Detail") continue;
+        const long long debit = cents_of(f[7]), credit = cents_of(f[8]);
+        if (debit == 0 && credit == 0) continue;
+        ++s.lines;
+        s.debit_cents += debit;
+        s.credit_cents -= credit;
+    }
+    return s;
+}
+
+// The posted-detail CSV: a heading, then one row per line with its signed amount last.
+Sums posted_detail_sums(const fs::path& file) {
+    Sums s;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        auto f = csv_fields(line);
+        if (f.size() != 9) continue;
+        const long long amount = cents_of(f[8]);
+        if (amount == 0) continue;
+        ++s.lines;
+        (amount > 0 ? s.debit_cents : s.credit_cents) += amount;
+    }
+    return s;
+}
+
+// Results cross the process boundary through a small file.
+void save_sums(const fs::path& file, const Sums& s) {
+    std::ofstream(file) << s.lines << ' ' << s.debit_cents << ' ' << s.credit_cents << '\n';
+}
+Sums load_sums(const fs::path& file) {
+    Sums s;
+    std::ifstream(file) >> s.lines >> s.debit_cents >> s.credit_cents;
+    return s;
+}
+
+// ---- The floors: bare SQLite
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::_Exit(1);
+    }
+}
+
+// le(blob, offset, size): the little-endian unsigned number at `offset` of a record.
+void le_number(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* b = static_cast<const unsigned char*>(sqlite3_value_blob(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    const int at = sqlite3_value_int(argv[1]), size = sqlite3_value_int(argv[2]);
+    long long v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | (at + i < n ? b[at + i] : 0);
+    if (size == 4) v = static_cast<std::int32_t>(v);
+    sqlite3_result_int64(ctx, v);
+}
+
+sqlite3* open_ledger(const fs::path& data) {
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    check(sqlite3_create_function(db, "le", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, le_number,
+                                  nullptr, nullptr),
+          db);
+    return db;
+}
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string quote(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string date_text(std::int32_t d) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%2d/%02d/%02d", kov::month_of(d), kov::day_of(d), kov::year_of(d) % 100);
+    return b;
+}
+
+// A line's fields as the reports print them.
+struct LineText {
+    std::string account, batch, source, date, description, check, debit, credit, post_month, name;
+    long long cents = 0;
+};
+
+LineText line_text(const unsigned char* rec, int bytes, const unsigned char* account_rec, int account_bytes) {
+    GL01Record r;
+    std::memcpy(&r, rec, std::min<std::size_t>(sizeof r, static_cast<std::size_t>(bytes)));
+    LineText t;
+    t.account = trimmed(r.AccountNumber.view());
+    t.batch = trimmed(r.BatchID.view());
+    t.source = trimmed(r.JESource.view());
+    t.date = date_text(r.TransactionDate);
+    t.description = trimmed(r.Description.view());
+    const std::uint32_t check_number = r.CHECKNUMBER;
+    t.check = check_number ? std::to_string(check_number) : "";
+    t.post_month = std::to_string(static_cast<int>(r.PostMonth));
+    const kov::Num amount = r.TransAmount.num();
+    const std::string text = amount.abs().to_string(2);
+    t.cents = cents_of(amount.to_string(2));
+    if (t.cents > 0) t.debit = text;
+    if (t.cents < 0) t.credit = text;
+    if (account_rec) {
+        GL02Record a;
+        std::memcpy(&a, account_rec,
+                    std::min<std::size_t>(sizeof a, static_cast<std::size_t>(account_bytes)));
+        t.name = trimmed(a.GLDESCRIPTION.view());
+    }
+    return t;
+}
+
+void add(Sums& s, long long cents) {
+    if (cents == 0) return;
+    ++s.lines;
+    (cents > 0 ? s.debit_cents : s.credit_cents) += cents;
+}
+
+constexpr const char* GeneralLedgerOrder = "ORDER BY d.k1_0, d.k1_1, d.k1_2, d.rid";
+
+// The posted-detail orders, as the floor sorts them.
+constexpr std::array<std::pair<const char*, const char*>, 4> PostedOrders{{
+    {"Account Number", "ORDER BY d.k0_0, le(d.rec, 32, 4), d.rid"},
+    {"Batch ID", "ORDER BY substr(d.rec, 20, 8), substr(d.rec, 30, 3), le(d.rec, 83, 2), d.k0_0, d.rid"},
+    {"Post Month", "ORDER BY le(d.rec, 83, 2), d.k0_0, le(d.rec, 32, 4), d.rid"},
+    {"Journal Entry Description", "ORDER BY substr(d.rec, 44, 40), d.k0_0, le(d.rec, 32, 4), d.rid"},
+}};
+
+// The lines in `order`, each written to `csv` as the report writes its row.
+void floor_read(const fs::path& data, const char* order, bool with_names, const fs::path& csv,
+                const fs::path& result) {
+    sqlite3* db = open_ledger(data);
+    std::string sql = with_names ? "SELECT d.rec, c.rec FROM GL01 d LEFT JOIN GL02 c ON c.k0_0 = d.k0_0 "
+                                 : "SELECT d.rec, NULL FROM GL01 d ";
+    sql += order;
+    sqlite3_stmt* s = nullptr;
+    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), db);
+    std::FILE* out = std::fopen(csv.c_str(), "wb");
+    Sums sums;
+    int rc;
+    std::string line;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const LineText t = line_text(
+            static_cast<const unsigned char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0),
+            static_cast<const unsigned char*>(sqlite3_column_blob(s, 1)), sqlite3_column_bytes(s, 1));
+        line = quote(t.account) + "," + quote(t.name) + "," + quote(t.date) + "," + quote(t.description) +
+               "," + quote(t.check) + "," + quote(t.batch) + "," + quote(t.source) + "," +
+               quote(t.post_month) + "," + quote(t.debit) + "," + quote(t.credit) + "\r\n";
+        std::fwrite(line.data(), 1, line.size(), out);
+        add(sums, t.cents);
+    }
+    check(rc, db);
+    std::fclose(out);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    save_sums(result, sums);
+}
+
+// ---- Bare libharu: the same lines read the same way, one text per field.
+
+void haru_error(HPDF_STATUS error, HPDF_STATUS detail, void*) {
+    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
+                 static_cast<unsigned>(detail));
+    std::_Exit(1);
+}
+
+void bare_pdf(const fs::path& data, const fs::path& pdf) {
+    sqlite3* db = open_ledger(data);
+    sqlite3_stmt* s = nullptr;
+    check(sqlite3_prepare_v2(db, (std::string("SELECT d.rec FROM GL01 d ") + GeneralLedgerOrder).c_str(), -1,
+                             &s, nullptr),
+          db);
+    kov::bench::keep_free_heap();
+    HPDF_Doc doc = HPDF_New(haru_error, nullptr);
+    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
+    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
+    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
+    const float pt = 0.072f, top = 792;
+    const int per_page = 9150 / 167;
+    HPDF_Page page = nullptr;
+    long n = 0, page_number = 0;
+    float y = 0;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (n++ % per_page == 0) {
+            if (page) HPDF_Page_EndText(page);
+            page = HPDF_AddPage(doc);
+            HPDF_Page_SetWidth(page, 612);
+            HPDF_Page_SetHeight(page, 792);
+            HPDF_Page_MoveTo(page, 375 * pt, top - 1180 * pt);
+            HPDF_Page_LineTo(page, 8125 * pt, top - 1180 * pt);
+            HPDF_Page_Stroke(page);
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, bold, 10);
+            HPDF_Page_TextOut(page, 3500 * pt, top - 380 * pt, "Benchmark Ledger Co.");
+            HPDF_Page_TextOut(page, 3500 * pt, top - 580 * pt, "General Ledger Report");
+            HPDF_Page_SetFontAndSize(page, regular, 8);
+            HPDF_Page_TextOut(page, 7325 * pt, top - 350 * pt, "Page:");
+            HPDF_Page_TextOut(page, 7725 * pt, top - 350 * pt, std::to_string(++page_number).c_str());
+            for (auto [x, text] :
+                 std::initializer_list<std::pair<float, const char*>>{{375, "Account"},
+                                                                      {1475, "Batch"},
+                                                                      {2125, "Date"},
+                                                                      {2725, "Description"},
+                                                                      {4925, "Check"},
+                                                                      {5725, "Debit"},
+                                                                      {6525, "Credit"},
+                                                                      {7125, "Account Balance"}})
+                HPDF_Page_TextOut(page, x * pt, top - 1330 * pt, text);
+            y = 1600 + 130;
+        }
+        const LineText t = line_text(static_cast<const unsigned char*>(sqlite3_column_blob(s, 0)),
+                                     sqlite3_column_bytes(s, 0), nullptr, 0);
+        const float at = top - y * pt;
+        HPDF_Page_TextOut(page, 1475 * pt, at, t.batch.c_str());
+        HPDF_Page_TextOut(page, 1925 * pt, at, t.source.c_str());
+        HPDF_Page_TextOut(page, 2125 * pt, at, t.date.c_str());
+        HPDF_Page_TextOut(page, 2725 * pt, at, t.description.c_str());
+        if (!t.check.empty()) HPDF_Page_TextOut(page, 4925 * pt, at, t.check.c_str());
+        for (auto [right, text] : {std::pair{6225.f, &t.debit}, std::pair{7025.f, &t.credit}})
+            if (!text->empty())
+                HPDF_Page_TextOut(page, right * pt - HPDF_Page_TextWidth(page, text->c_str()), at,
+                                  text->c_str());
+        y += 167;
+    }
+    check(rc, db);
+    if (page) HPDF_Page_EndText(page);
+    if (HPDF_SaveToFile(doc, pdf.c_str()) != HPDF_OK) std::_Exit(1);
+    HPDF_Free(doc);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+// ---- The reports, run as the criteria windows run them.
+
+void general_ledger(const fs::path& data, const fs::path& scratch, bool pdf) {
+    kov::bench::use_ledger_data(data, scratch);
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
+    if (!pdf) screen.on("PRINTPREVIEW").click("?Exit");
+    activity::MOD.DATEFROM = activity::MOD.DATETO = 0;
+    ::module::GLO.EMAILPDF = "N";
+    PrintGeneralLedgerReport(1, 12, "N", "", "", "???????????????", "0", "0", "0", "0", "0", "0", "0", "0",
+                             "0", "Y", pdf ? "0" : "1", "C:\\GL.PDF", pdf ? "Y" : "N", pdf ? 0 : 1,
+                             "C:\\GL.CSV");
+    if (pdf && !module::ReportPdfWritten) {
+        std::fprintf(stderr, "the general ledger report wrote no PDF\n");
+        std::_Exit(1);
+    }
+    if (!pdf) save_sums(scratch / "sums", general_ledger_sums(scratch / "GL.CSV"));
+}
+
+void posted_detail(const fs::path& data, const fs::path& scratch, const char* order) {
+    kov::bench::use_ledger_data(data, scratch);
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
+    screen.on("PRINTPREVIEW").click("?Exit");
+    activity::MOD.CSVFILE = 1;
+    activity::MOD.CSVPath = "C:\\PJ.CSV";
+    ::module::GLO.PostedJEAmt = kov::Num(0);
+    PrintPostedJEDetailRpt(order, "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0", "0", "0", "0",
+                           "0", "0", "0", 1, "C:\\PJ.PDF", "N", "", "");
+    save_sums(scratch / "sums", posted_detail_sums(scratch / "PJ.CSV"));
+}
+
+// ---- Measuring
+
+struct Pair {
+    Figures report{1e9, 0}, base{1e9, 0};
+    Sums report_sums, base_sums;
+    double ratio() const { return report.seconds / base.seconds; }
+};
+
+// The report and its base alternate, twice; each keeps its better time and its larger peak.
+template <class Report, class Base>
+Pair measure(const fs::path& scratch, Report report, Base base) {
+    Pair p;
+    for (int round = 0; round < 2; ++round) {
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        Figures b = in_child([&] { base(); });
+        Figures r = in_child([&] { report(); });
+        p.base = {std::min(p.base.seconds, b.seconds), std::max(round ? p.base.peak_mb : 0.0, b.peak_mb)};
+        p.report = {std::min(p.report.seconds, r.seconds),
+                    std::max(round ? p.report.peak_mb : 0.0, r.peak_mb)};
+    }
+    if (fs::exists(scratch / "base-sums")) p.base_sums = load_sums(scratch / "base-sums");
+    if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
+    return p;
+}
+
+struct SizeFigures {
+    std::size_t lines = 0;
+    Pair gl_csv, gl_pdf;
+    std::array<Pair, 4> posted;
+};
+
+bool sums_ok = true;
+
+void compare_sums(const char* what, std::size_t lines, const Sums& report, const Sums& floor,
+                  const kov::bench::LedgerFacts& facts) {
+    const bool ledger_ok = floor.debit_cents == facts.debit_cents && floor.credit_cents == facts.credit_cents;
+    if (report == floor && ledger_ok) return;
+    std::printf("SUMS DIFFER (%s, %zu lines): report %lld lines %lld / %lld, floor %lld lines %lld / %lld, "
+                "ledger %lld / %lld\n",
+                what, lines, report.lines, report.debit_cents, report.credit_cents, floor.lines,
+                floor.debit_cents, floor.credit_cents, static_cast<long long>(facts.debit_cents),
+                static_cast<long long>(facts.credit_cents));
+    sums_ok = false;
+}
+
+SizeFigures run_size(std::size_t lines, const fs::path& work) {
+    SizeFigures f;
+    f.lines = lines;
+    const fs::path data = kov::bench::ledger_data_folder(lines);
+    const kov::bench::LedgerFacts facts = kov::bench::ledger_facts(data);
+    const fs::path scratch = work / ("run-" + std::to_string(lines));
+
+    f.gl_csv = measure(
+        scratch, [&] { general_ledger(data, scratch, false); },
+        [&] { floor_read(data, GeneralLedgerOrder, false, scratch / "floor.csv", scratch / "base-sums"); });
+    compare_sums("general ledger CSV", lines, f.gl_csv.report_sums, f.gl_csv.base_sums, facts);
+    f.gl_pdf = measure(
+        scratch, [&] { general_ledger(data, scratch, true); }, [&] { bare_pdf(data, scratch / "bare.pdf"); });
+    for (std::size_t o = 0; o < PostedOrders.size(); ++o) {
+        f.posted[o] = measure(
+            scratch, [&] { posted_detail(data, scratch, PostedOrders[o].first); },
+            [&] {
+                floor_read(data, PostedOrders[o].second, true, scratch / "floor.csv", scratch / "base-sums");
+            });
+        compare_sums(PostedOrders[o].first, lines, f.posted[o].report_sums, f.posted[o].base_sums, facts);
+    }
+    fs::remove_all(scratch);
+    return f;
+}
+
+void print_pair(const char* what, const Pair& p) {
+    std::printf("  %-36s %8.2f s %7.1f MB   %-22s %8.2f s %7.1f MB   %5.2fx\n", what, p.report.seconds,
+                p.report.peak_mb, "", p.base.seconds, p.base.peak_mb, p.ratio());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::size_t small = 10000, large = 100000;
+    if (argc > 1 && std::string(argv[1]) == "--full") {
+        small = 100000;
+        large = 1000000;
+    } else if (argc > 2) {
+        small = std::strtoul(argv[1], nullptr, 10);
+        large = std::strtoul(argv[2], nullptr, 10);
+    }
+    const fs::path work = fs::current_path() / ("ledger-reports-" + std::to_string(getpid()));
+    std::array<SizeFigures, 2> sizes{run_size(small, work), run_size(large, work)};
+    fs::remove_all(work);
+
+    for (const SizeFigures& s : sizes) {
+        std::printf(
+            "%zu lines                              report   peak                            base     "
+            "peak      ratio\n",
+            s.lines);
+        print_pair("general ledger to CSV (floor)", s.gl_csv);
+        print_pair("general ledger to PDF (bare libharu)", s.gl_pdf);
+        for (std::size_t o = 0; o < PostedOrders.size(); ++o)
+            print_pair(("posted detail, " + std::string(PostedOrders[o].first)).c_str(), s.posted[o]);
+    }
+
+    const SizeFigures &lo = sizes[0], &hi = sizes[1];
+    bool ok = sums_ok;
+    std::string verdict;
+    auto target = [&](const std::string& what, double value, double limit, const char* unit) {
+        const bool met = value <= limit;
+        ok = ok && met;
+        char b[160];
+        std::snprintf(b, sizeof b, "%s %.2f%s (<= %.0f%s) %s; ", what.c_str(), value, unit, limit, unit,
+                      met ? "met" : "MISSED");
+        verdict += b;
+    };
+    target("GL CSV/floor", hi.gl_csv.ratio(), 2, "x");
+    target("GL PDF/libharu", hi.gl_pdf.ratio(), 3, "x");
+    double worst_posted = 0, worst_posted_growth = -1e9;
+    for (std::size_t o = 0; o < PostedOrders.size(); ++o) {
+        worst_posted = std::max(worst_posted, hi.posted[o].ratio());
+        worst_posted_growth =
+            std::max(worst_posted_growth, hi.posted[o].report.peak_mb - lo.posted[o].report.peak_mb);
+    }
+    target("posted detail/floor (worst order)", worst_posted, 2, "x");
+    target("GL CSV memory growth", hi.gl_csv.report.peak_mb - lo.gl_csv.report.peak_mb, MemoryGrowthMb,
+           " MB");
+    target("GL PDF memory beyond libharu, growth",
+           (hi.gl_pdf.report.peak_mb - hi.gl_pdf.base.peak_mb) -
+               (lo.gl_pdf.report.peak_mb - lo.gl_pdf.base.peak_mb),
+           MemoryGrowthMb, " MB");
+    target("posted detail memory growth (worst)", worst_posted_growth, MemoryGrowthMb, " MB");
+    std::printf("%zu vs %zu lines: %ssums %s\n", hi.lines, lo.lines, verdict.c_str(),
+                sums_ok ? "equal" : "DIFFER");
+    return ok ? 0 : 1;
+}

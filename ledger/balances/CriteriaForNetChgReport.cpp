@@ -1,0 +1,191 @@
+// The windows "Net Change Report" and "Running Balance Report": one window, two instances. The
+// kind, the accounts or a mask and the CSV file are chosen, checked, and the report run to the
+// previewer, the printer or a PDF file; the exclusion and the CSV names are saved after every
+// run that passed the checks, and the window stays open.
+#include "resources/ledger/CriteriaForNetChgReport.h"
+#include "common/ReportFileName.h"
+#include "ledger/activity/AccountSelection.h"
+#include "ledger/activity/CriteriaSettings.h"
+#include "ledger/activity/CriteriaWindow.h"
+#include "ledger/balances/NetChange.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+
+namespace balances {
+
+namespace {
+
+using PrintProcedure = decltype(&PrintNetChgRpt);
+
+struct CriteriaInstance {
+    const char* procedure;
+    const char* help_topic;
+    const char* section; // of the report INI file
+    activity::CsvReportKeys csv;
+    MonthColumnsCriteriaNames names;
+    const kov::WindowDecl& (*layout)();
+    PrintProcedure print;
+};
+
+const CriteriaInstance NetChangeCriteria{
+    "CriteriaForNetChgReport", "~Net_Change_Report.htm",       "NCRPT",        activity::NetChangeCsv,
+    NetChangeCriteriaNames,    &CriteriaForNetChgReportWindow, &PrintNetChgRpt};
+const CriteriaInstance RunningBalanceCriteria{
+    "CriteriaForRunningBalanceRpt", "Running_Balance.htm",       "RBRPT",
+    activity::RunningBalanceCsv,    RunningBalanceCriteriaNames, &CriteriaForRunningBalanceRptWindow,
+    &PrintRunningBalanceRpt};
+
+const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
+
+class MonthColumnsCriteria : public activity::CriteriaWindow {
+public:
+    MonthColumnsCriteria(kov::Window& w, const CriteriaInstance& instance)
+        : CriteriaWindow(w, Setup(instance)), i_(instance) {}
+
+    kov::Str<19> ACCTS;
+    kov::Str<1> EXCLZERO = "Y";
+    kov::Str<15> Acct1, Acct2, MASK;
+    std::uint16_t CSVFILE = 0;
+    kov::Str<80> CSVFOLDER;
+    kov::Str<20> FILEFORCSV;
+    kov::Str<40> PRINTERNAME;
+    kov::Str<60> PDFFileName;
+
+protected:
+    static module::WindowSetup Setup(const CriteriaInstance& i) {
+        module::WindowSetup s;
+        s.procedure = i.procedure;
+        s.help_topic = i.help_topic;
+        s.close_button = "?Cancel";
+        s.menu_level = true;
+        return s;
+    }
+    std::string id(const char* name) const { return std::string("?") + name; }
+
+    void set_up() override {
+        CriteriaWindow::set_up();
+        kov::Window& w = window();
+        PRINTERNAME = PrinterLine();
+        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        w.bind(id(i_.names.kind), kov::FieldRef(ACCTS));
+        w.bind(id(i_.names.exclude), kov::FieldRef(EXCLZERO));
+        w.bind(id(i_.names.acct1), kov::FieldRef(Acct1));
+        w.bind(id(i_.names.acct2), kov::FieldRef(Acct2));
+        w.bind(id(i_.names.mask), kov::FieldRef(MASK));
+        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
+        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
+        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
+    }
+
+    void open_files() override { RELATE.GL02.OPEN(); }
+    void close_files() override {
+        if (gl04_open_) RELATE.GL04.CLOSE();
+        gl04_open_ = false;
+        RELATE.GL02.CLOSE();
+    }
+
+    // LoadCriteriaSettings, then the values every opening starts from.
+    int before_open() override {
+        report_ini_ = activity::ReportIniName();
+        EXCLZERO = activity::ReadCriteria(report_ini_, i_.section, "EXCL", "Y");
+        program_folder_ = activity::ProgramFolder();
+        const activity::CsvLocation l = activity::LoadCsvLocation(i_.csv, program_folder_);
+        CSVFOLDER = l.folder;
+        FILEFORCSV = l.file;
+        ACCTS = "Current";
+        Acct1 = Acct2 = "";
+        MASK = activity::NoMask;
+        CSVFILE = 0;
+        return 0;
+    }
+
+    void after_open() override {
+        RELATE.GL04.OPEN();
+        gl04_open_ = true;
+        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        window().display();
+    }
+
+    int TAKEFIELDEVENT() override {
+        const int f = FIELD();
+        if (f == Control(id(i_.names.acct1))) FillLast(Acct1, Acct2, id(i_.names.acct2));
+        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        return CriteriaWindow::TAKEFIELDEVENT();
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        if (f == Control(id(i_.names.acct1))) AcceptAccount(Acct1, id(i_.names.acct1));
+        if (f == Control(id(i_.names.acct2))) AcceptAccount(Acct2, id(i_.names.acct2));
+        if (f == Control("?LookupAcct1")) LookUpAccount(Acct1, id(i_.names.acct1));
+        if (f == Control("?LookupAcct2")) LookUpAccount(Acct2, id(i_.names.acct2));
+        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
+        if (f == Control("?Print")) RunReport(Button::Print);
+        if (f == Control("?Preview")) RunReport(Button::Preview);
+        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        return CriteriaWindow::TAKEACCEPTED();
+    }
+
+private:
+    enum class Button { Print, Preview, Pdf };
+
+    bool Refuse(const std::string& text, const std::string& focus) {
+        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
+        window().select(focus);
+        return false;
+    }
+
+    bool Checks() {
+        if (Acct2 < Acct1) return Refuse("Invalid Account Number Range", id(i_.names.acct2));
+        if ((!Acct1.blank() || !Acct2.blank()) && !activity::IsNoMask(MASK))
+            return Refuse("You Cannot Have Both an Account Range and a Mask", id(i_.names.acct1));
+        if (ACCTS.blank()) {
+            kov::MESSAGE("You Must Select An Account Type");
+            return false;
+        }
+        return true;
+    }
+
+    void RunReport(Button b) {
+        // The values on the screen first: a path made before them could send the file elsewhere.
+        UPDATE();
+        const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
+        if (!Checks()) return;
+        if (b != Button::Print) {
+            module::ReportFileName names(i_.procedure);
+            names.GetTodayDateParts();
+            if (names.MakePdfFileName(PDFFileName) != 0) return;
+        }
+        i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
+                 b == Button::Preview ? 1 : 0, PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE,
+                 csv_path);
+        // SaveCriteriaSettings
+        activity::SaveCriteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
+        activity::SaveCsvLocation(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
+        window().display();
+    }
+
+    const CriteriaInstance& i_;
+    std::string report_ini_, program_folder_;
+    bool gl04_open_ = false;
+};
+
+void RunCriteria(const CriteriaInstance& instance) {
+    kov::Window w(instance.layout());
+    MonthColumnsCriteria ThisWindow(w, instance);
+    GLOBALRESPONSE = ThisWindow.RUN();
+}
+
+} // namespace
+
+} // namespace balances
+
+void CriteriaForNetChgReport() {
+    balances::RunCriteria(balances::NetChangeCriteria);
+}
+
+void CriteriaForRunningBalanceRpt() {
+    balances::RunCriteria(balances::RunningBalanceCriteria);
+}

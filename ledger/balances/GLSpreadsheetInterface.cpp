@@ -1,0 +1,150 @@
+// The window "Spreadsheet Interface": the kind, the account range, the file and the format are
+// checked on OK, the export runs (format A or B) and the window closes, however the export
+// ended. The window opens no export file of its own: opening and cancelling it creates nothing.
+#include "resources/ledger/GLSpreadsheetInterface.h"
+#include "ledger/activity/CriteriaSettings.h"
+#include "ledger/activity/CriteriaWindow.h"
+#include "ledger/balances/NetChange.h"
+#include "ledger/balances/SpreadsheetExport.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/global/SELECTFILECLASS.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+
+namespace balances {
+
+namespace {
+
+constexpr std::string_view Section = "SIRPT";
+
+class SpreadsheetWindow : public activity::CriteriaWindow {
+public:
+    explicit SpreadsheetWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+
+    kov::Str<20> ACCOUNTTYPE;
+    kov::Str<15> ACCOUNTFROM, ACCOUNTTO;
+    kov::Str<50> CSVNAME;
+    kov::Str<1> OPTION1 = "B";
+    std::uint16_t ENDMONTH = 0;
+
+protected:
+    static module::WindowSetup Setup() {
+        module::WindowSetup s;
+        s.procedure = "GLSpreadsheetInterface";
+        s.help_topic = "Spreadsheet_Interface.htm";
+        s.close_button = "?Cancel";
+        s.sheet = "?Sheet";
+        s.menu_level = true;
+        return s;
+    }
+
+    void set_up() override {
+        CriteriaWindow::set_up();
+        kov::Window& w = window();
+        w.bind("?LOC:ACCOUNTTYPE", kov::FieldRef(ACCOUNTTYPE));
+        w.bind("?LOC:ACCOUNTFROM", kov::FieldRef(ACCOUNTFROM));
+        w.bind("?LOC:ACCOUNTTO", kov::FieldRef(ACCOUNTTO));
+        w.bind("?LOC:CSVNAME", kov::FieldRef(CSVNAME));
+        w.bind("?LOC:OPTION1", kov::FieldRef(OPTION1));
+        w.bind("?LOC:ENDMONTH", kov::FieldRef(ENDMONTH));
+        Select.ADDMASK("CSV Files", "*.CSV");
+        Select.DEFAULTFILE = "GLSSFILE.CSV";
+    }
+
+    void open_files() override {
+        RELATE.GL02.OPEN();
+        ACCESS.GL13.USEFILE();
+    }
+    void close_files() override {
+        ACCESS.GL13.CLOSE();
+        RELATE.GL02.CLOSE();
+    }
+
+    int before_open() override {
+        OPTION1 = activity::ReadCriteria(activity::ReportIniName(), Section, "OPTION1", "B");
+        CSVNAME = GLO.DATADRV.clip() + "GLSSFILE.CSV";
+        ACCOUNTTYPE = "Regular";
+        return 0;
+    }
+
+    int TAKEFIELDEVENT() override {
+        if (FIELD() == Control("?LOC:ACCOUNTFROM")) FillLast(ACCOUNTFROM, ACCOUNTTO, "?LOC:ACCOUNTTO");
+        return CriteriaWindow::TAKEFIELDEVENT();
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        if (f == Control("?LOC:ACCOUNTFROM")) AcceptAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
+        if (f == Control("?LOC:ACCOUNTTO")) AcceptAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (f == Control("?LookupFrom")) LookUpAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
+        if (f == Control("?LookupTo")) LookUpAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (f == Control("?FileButton")) ChooseFile();
+        if (f == Control("?OK")) {
+            Ok();
+            return Level.Notify;
+        }
+        return CriteriaWindow::TAKEACCEPTED();
+    }
+
+private:
+    // A chosen name is taken only whole: a cut one would write the file somewhere else.
+    void ChooseFile() {
+        UPDATE();
+        const std::string chosen = Select.ASK(true);
+        if (chosen.empty()) return;
+        if (kov::clip(chosen).size() > kov::Str<50>::size()) {
+            kov::MESSAGE("The file name is longer than 50 characters.", "Invalid Entry",
+                         kov::MessageIcon::Information);
+            return;
+        }
+        CSVNAME = chosen;
+        window().display(Control("?LOC:CSVNAME"));
+    }
+
+    bool Refuse(const char* text, const char* focus) {
+        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
+        window().select(focus);
+        return false;
+    }
+
+    bool Checks() {
+        if (OPTION1 == "A" && (ENDMONTH < 1 || ENDMONTH > 18))
+            return Refuse("Invalid Post Month (1-18)", "?LOC:ENDMONTH");
+        if (ACCOUNTFROM.blank()) return Refuse("Account Range Must be Entered", "?LOC:ACCOUNTFROM");
+        if (ACCOUNTTO.blank()) return Refuse("Account Range Must be Entered", "?LOC:ACCOUNTTO");
+        if (ACCOUNTTO < ACCOUNTFROM) return Refuse("Invalid Account Range", "?LOC:ACCOUNTFROM");
+        if (CSVNAME.blank()) return Refuse("File Name Must be Entered", "?LOC:CSVNAME");
+        return true;
+    }
+
+    void Ok() {
+        UPDATE();
+        if (!Checks()) return;
+        SpreadsheetRequest r;
+        r.kind = SpreadsheetKind(ACCOUNTTYPE.view());
+        r.first = ACCOUNTFROM;
+        r.last = ACCOUNTTO;
+        r.end_month = ENDMONTH;
+        r.file = CSVNAME.clip();
+        if (OPTION1 == "A")
+            PeriodEndingExport(r);
+        else
+            PeriodsExport(r);
+        activity::SaveCriteria(activity::ReportIniName(), Section, "OPTION1", OPTION1.clip());
+        SETRESPONSE(kov::RequestCompleted);
+        window().post(kov::event::CloseWindow);
+    }
+
+    SELECTFILECLASS Select;
+};
+
+} // namespace
+
+} // namespace balances
+
+void GLSpreadsheetInterface() {
+    kov::Window w(balances::GLSpreadsheetInterfaceWindow());
+    balances::SpreadsheetWindow ThisWindow(w);
+    GLOBALRESPONSE = ThisWindow.RUN();
+}

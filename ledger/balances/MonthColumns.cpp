@@ -1,0 +1,93 @@
+#include "ledger/balances/MonthColumns.h"
+
+#include "platform/global/Files.h"
+#include "platform/runtime/ErrorCodes.h"
+
+namespace balances {
+
+BalanceKind KindOf(std::string_view kind) {
+    kind = kov::clip(kind);
+    if (kind == "Current") return BalanceKind::Current;
+    if (kind == "Budget") return BalanceKind::Budget;
+    if (kind == "Prior Year") return BalanceKind::PriorYear;
+    if (kind == "Memo") return BalanceKind::Memo;
+    return BalanceKind::None;
+}
+
+kov::Num KindAmount(BalanceKind kind, const GL13Record& r) {
+    switch (kind) {
+    case BalanceKind::Current:
+        return r.CurrentAmount.num();
+    case BalanceKind::Budget:
+        return r.BudgetAmount.num();
+    case BalanceKind::PriorYear:
+        return r.PriorYearAmount.num();
+    case BalanceKind::Memo:
+        return r.MemoAmount.num();
+    case BalanceKind::None:
+        break;
+    }
+    return {};
+}
+
+kov::Num KindBeginningBalance(BalanceKind kind, const GL02Record& a) {
+    switch (kind) {
+    case BalanceKind::Current:
+        return a.BeginningBalance.num();
+    case BalanceKind::PriorYear:
+        return a.PriorYearBeginningBalance.num();
+    default:
+        return {};
+    }
+}
+
+LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind) {
+    LoadedMonths r;
+    std::array<bool, 12> seen{};
+    ACCESS.GL13.CLEAR();
+    BAL.AccountNumber = account;
+    BAL.PostMonth = 1;
+    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERPOSTMONTH, GL13Record::BYACCOUNTNUMBERPOSTMONTH);
+    for (int read = 0; read < 12; ++read) {
+        const int e = ACCESS.GL13.TRYNEXT();
+        if (e != 0) {
+            if (e != kov::ErrRecordNotAvailable) r.error = e;
+            break;
+        }
+        // Only the account's own records of months 1 to 12 count; the thirteenth month is never
+        // needed, so the walk stops before it.
+        if (BAL.AccountNumber != account) break;
+        const int m = BAL.PostMonth;
+        if (m < 1 || m > 12) break;
+        r.amounts[m - 1] = KindAmount(kind, BAL);
+        seen[m - 1] = true;
+        if (m == 12) break;
+    }
+    for (bool s : seen)
+        r.missing = r.missing || !s;
+    return r;
+}
+
+int ColumnMonth(int fiscal_year_end, int column) {
+    if (fiscal_year_end < 1 || fiscal_year_end > 12) return 0;
+    return (fiscal_year_end + column - 1) % 12 + 1;
+}
+
+MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
+                                bool cumulative) {
+    MonthColumns c;
+    if (fiscal_year_end < 1 || fiscal_year_end > 12) return c;
+    for (int k = 1; k <= 12; ++k) {
+        const int m = ColumnMonth(fiscal_year_end, k);
+        c.titles[k - 1] = activity::PostMonthTitle(m);
+        c.amounts[k - 1] = amounts[m - 1];
+        c.totals[k - 1] = totals[m - 1];
+        if (cumulative && k > 1) {
+            c.amounts[k - 1] += c.amounts[k - 2].num();
+            c.totals[k - 1] += c.totals[k - 2].num();
+        }
+    }
+    return c;
+}
+
+} // namespace balances

@@ -1,0 +1,55 @@
+// What the net change and running balance reports share: the balance kind an amount is taken
+// from, the twelve month amounts of one account, and the twelve fiscal-month columns.
+//
+// Column k shows post month ((F + k - 1) mod 12) + 1, F being the fiscal year-end month: F = 12
+// gives January ... December, F = 6 July ... June. Post months 13 to 18 never appear. The
+// cumulative form (the running balance) shows in column k the sum of columns 1 to k.
+#pragma once
+
+#include "ledger/activity/LedgerValues.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct GL02Record;
+struct GL13Record;
+
+namespace balances {
+
+using activity::Money;
+
+// "Current", "Budget", "Prior Year", "Memo"; anything else is
+// no kind: its amounts are all 0.
+enum class BalanceKind { Current, Budget, PriorYear, Memo, None };
+BalanceKind KindOf(std::string_view kind);
+// The kind's amount of a net-change record.
+kov::Num KindAmount(BalanceKind kind, const GL13Record& record);
+// The kind's beginning balance of an account: Current and Prior Year their own, Budget and Memo 0.
+kov::Num KindBeginningBalance(BalanceKind kind, const GL02Record& account);
+
+// By post month 1 to 12 (index 0 is January).
+using MonthAmounts = std::array<Money, 12>;
+
+struct LoadedMonths {
+    MonthAmounts amounts{};
+    bool missing = false; // a post month of 1 to 12 has no record (its amount is 0)
+    int error = 0;        // a read of GL13 failed with this code: the amounts are not to be used
+};
+// The account's records of post months 1 to 12, read in post-month order on the calling
+// thread's GL13 (the file must be open). Months without a record stay 0; the months after them
+// still load.
+LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind);
+
+struct MonthColumns {
+    std::array<std::string, 12> titles; // blank when F is outside 1 to 12
+    std::array<Money, 12> amounts{};
+    std::array<Money, 12> totals{};
+};
+// RotateMonthColumns. When F is outside 1 to 12 nothing is set: blank titles, zero columns.
+MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
+                                bool cumulative);
+// The post month column k (1 to 12) shows; 0 when F is outside 1 to 12.
+int ColumnMonth(int fiscal_year_end, int column);
+
+} // namespace balances

@@ -1,0 +1,128 @@
+// The working trial balance: each selected account's balance at the end of the post month in a
+// debit or a credit column, with ruled blank columns for the adjustments worked out by hand, and
+// the totals of both columns.
+//
+// Without journals the balance is the start balance moved by the month's lines. With journals it
+// is the beginning balance moved by the selected journals' lines of the fiscal year up to the
+// post month; which accounts are worth a line is still judged on the start balance.
+#include "resources/ledger/PrintWorkingTrialBalance.h"
+#include "common/ReportFrame.h"
+#include "ledger/activity/StartOfMonthBalance.h"
+#include "ledger/balances/TrialBalanceReport.h"
+#include "ledger/balances/TrialBalanceRules.h"
+#include "ledger/balances/TrialBalances.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+
+namespace balances {
+
+namespace {
+
+struct WorkingOptions {
+    int post_month = 0;
+    int year = 0;
+    std::string exclude_zero;
+    activity::AccountSelection accounts;
+    activity::JournalSelection journals;
+};
+
+class WorkingTrialBalanceReport : public TrialBalanceReport {
+public:
+    WorkingTrialBalanceReport(module::ReportRunOptions options, WorkingOptions o)
+        : TrialBalanceReport(std::move(options), o.accounts), o_(std::move(o)) {}
+
+protected:
+    const kov::ReportDeclaration& declaration() const override { return PrintWorkingTrialBalanceReport(); }
+
+    void set_up_report(kov::Report& r) override {
+        const TrialTitles t =
+            MakeTitles(o_.accounts, kov::clip(o_.exclude_zero) == "Y", o_.post_month, o_.year, o_.journals);
+        r.set_text("?COM:COMPANYNAME", company_);
+        r.set_text("?ReportDate", std::to_string(run_date_));
+        r.set_text("?ReportTime", std::to_string(run_time_));
+        r.set_text("?LOC:TITLE1", t.selection);
+        r.set_text("?LOC:TITLE2", t.zero1);
+        r.set_text("?LOC:TITLE3", t.zero2);
+        r.set_text("?LOC:TITLE4", t.month);
+        r.set_text("?LOC:TITLE5", t.journals);
+    }
+
+    void print_record(kov::Report& r) override {
+        if (ReadFailed()) return;
+        const kov::Str<15> account = COA.AccountNumber;
+        const kov::Str<30> name = COA.GLDESCRIPTION;
+        const kov::Num beginning = COA.BeginningBalance.num();
+        const activity::StartBalance start = activity::StartOfMonthBalance(
+            account.view(), beginning, o_.post_month, fiscal_end_, activity::BalanceReading::Sequential);
+        if (Failed(start.error)) return;
+        const bool journals = o_.journals.any();
+        const MonthActivity lines = journals
+                                        ? SumSelectedJournals(account.view(), o_.post_month, start.sort_month,
+                                                              !start.missing, o_.journals)
+                                        : SumMonthLines(account.view(), o_.post_month, o_.journals);
+        if (Failed(lines.error)) return;
+        if (!WorthALine(o_.exclude_zero, start.balance, lines.debits, lines.credits)) return;
+        const kov::Num base = journals ? beginning : start.balance.num();
+        const Money ending(base + lines.debits.num() - lines.credits.num());
+        Money debit, credit;
+        // AddToReportTotals
+        if (ending.num().sign() < 0) {
+            credit = Money(-ending.num());
+            credit_total_ += ending.num();
+        } else {
+            debit = ending;
+            debit_total_ += ending.num();
+        }
+        r.set_text("?COA:AccountNumber", account.clip());
+        r.set_text("?COA:GLDESCRIPTION", name.clip());
+        r.set_text("?LOC:TRIALDEBITBAL", debit.num().to_string(2));
+        r.set_text("?LOC:TRIALCREDITBAL", credit.num().to_string(2));
+        r.print("DETAIL");
+    }
+
+    void print_end(kov::Report& r) override {
+        if (ReadFailed()) return;
+        r.set_text("?LOC:ENDDBBAL", debit_total_.num().to_string(2));
+        r.set_text("?LOC:ENDCRBAL", Money(-credit_total_.num()).num().to_string(2));
+        r.print("TOTALS");
+    }
+
+private:
+    WorkingOptions o_;
+    Money debit_total_, credit_total_; // ENDDBBAL, ENDCRBAL (negative until printed)
+};
+
+} // namespace
+
+} // namespace balances
+
+void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero, std::string first_account,
+                              std::string last_account, std::string mask, std::string je, std::string cr,
+                              std::string cd, std::string in, std::string py, std::string sj, std::string pj,
+                              std::string jc, std::string user, std::uint16_t preview, std::uint16_t year,
+                              std::string pdf_file, std::string pdf) {
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    if (!balances::PostMonthValid(post_month)) {
+        balances::ShowPostMonthNotValid(post_month);
+        GLOBALRESPONSE = kov::RequestCancelled;
+        return;
+    }
+    balances::WorkingOptions o;
+    o.post_month = post_month;
+    o.year = year;
+    o.exclude_zero = exclude_zero;
+    o.accounts.first = first_account;
+    o.accounts.last = last_account;
+    o.accounts.mask = mask;
+    // The flags travel by name: this order is not the journal selection's.
+    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
+    module::ReportRunOptions r;
+    r.procedure = "PrintWorkingTrialBalance";
+    r.previewer_ini = "CPCSRPTS.INI";
+    r.text_output = "WORKINGTRIAL.TXT";
+    r.preview = preview != 0;
+    r.pdf = kov::clip(pdf) == "Y";
+    r.pdf_file = pdf_file;
+    balances::WorkingTrialBalanceReport(std::move(r), std::move(o)).Run();
+}

@@ -1,0 +1,151 @@
+#include "ledger/balances/SpreadsheetExport.h"
+
+#include "common/AccessWarnings.h"
+#include "ledger/activity/StartOfMonthBalance.h"
+#include "platform/global/Files.h"
+#include "platform/global/Globals.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Message.h"
+
+#include <array>
+#include <functional>
+
+namespace balances {
+
+namespace {
+
+void ShowWriteFailed(int code) {
+    kov::MESSAGE("Unable to Write to File. It May Already Be Open. Error Code = " + std::to_string(code));
+}
+
+void ShowReadFailed(FILEMANAGER& file, int code) {
+    module::FileAccessError e = module::LastFileError(file);
+    if (e.code != code) e = module::FileAccessError{code, {}, 0};
+    module::ShowAccessWarningForFile(module::RecordRetrievalWarning, file.name(), e);
+}
+
+// Puts the name variable back when the export ends, however it ends.
+class ExportName {
+public:
+    ExportName(kov::Str<50>& name, const std::string& file, const char* temporary)
+        : name_(name), temporary_(temporary) {
+        name_ = file;
+    }
+    ~ExportName() { name_ = GLO.DATADRV.clip() + temporary_; }
+    ExportName(const ExportName&) = delete;
+    ExportName& operator=(const ExportName&) = delete;
+
+private:
+    kov::Str<50>& name_;
+    const char* temporary_;
+};
+
+// The account's records in sort-month order, from sort month 1, at most 18; `take` answers
+// whether to go on. 0, or the code of a read that failed other than at the end of the records.
+int ReadSortMonths(std::string_view account, const std::function<bool()>& take) {
+    ACCESS.GL13.CLEAR();
+    BAL.AccountNumber = account;
+    BAL.SortMonth = 1;
+    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
+    for (int read = 0; read < 18; ++read) {
+        const int e = ACCESS.GL13.TRYNEXT();
+        if (e == kov::ErrRecordNotAvailable) return 0;
+        if (e != 0) return e;
+        if (BAL.AccountNumber != account) return 0;
+        if (!take()) return 0;
+    }
+    return 0;
+}
+
+// Creates and opens the export file, walks the range, adds one record per account (`fill`
+// fills the buffer and answers a read error of GL13, or 0) and closes the file.
+ExportEnd Export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::function<int()>& fill) {
+    out.CLOSE(); // the window keeps no export file open; a stray one is closed first
+    int e = out.CREATE();
+    if (e == 0) e = out.OPEN();
+    if (e != 0) {
+        ShowWriteFailed(e);
+        return ExportEnd::WriteFailed;
+    }
+    ExportEnd end = ExportEnd::Done;
+    ACCESS.GL02.CLEAR();
+    COA.AccountNumber = r.first;
+    ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER, GL02Record::BYACCOUNTNUMBER);
+    for (;;) {
+        e = ACCESS.GL02.TRYNEXT();
+        if (e == kov::ErrRecordNotAvailable) break;
+        if (e != 0) {
+            ShowReadFailed(ACCESS.GL02, e);
+            end = ExportEnd::ReadFailed;
+            break;
+        }
+        if (COA.AccountNumber > r.last) break;
+        if (int read = fill()) {
+            ShowReadFailed(ACCESS.GL13, read);
+            end = ExportEnd::ReadFailed;
+            break;
+        }
+        if (int w = out.TRYINSERT()) {
+            ShowWriteFailed(w);
+            end = ExportEnd::WriteFailed;
+            break;
+        }
+    }
+    if (int c = out.CLOSE(); c != 0 && end == ExportEnd::Done) {
+        ShowWriteFailed(c);
+        end = ExportEnd::WriteFailed;
+    }
+    return end;
+}
+
+} // namespace
+
+BalanceKind SpreadsheetKind(std::string_view account_type) {
+    return kov::clip(account_type) == "Regular" ? BalanceKind::Current : KindOf(account_type);
+}
+
+ExportEnd PeriodEndingExport(const SpreadsheetRequest& r) {
+    ExportName name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
+    return Export(ACCESS.GLCSV, r, [&r] {
+        const std::string account = COA.AccountNumber.clip();
+        Money balance = KindBeginningBalance(r.kind, COA);
+        bool reached = false;
+        const int e = ReadSortMonths(account, [&] {
+            balance += KindAmount(r.kind, BAL);
+            reached = BAL.PostMonth == r.end_month;
+            return !reached;
+        });
+        if (e) return e;
+        // Without the chosen month's record every record was added: a missing calendar month
+        // is said once for the account.
+        if (!reached && r.end_month >= 1 && r.end_month <= 12) activity::ShowNetChangeMissing(account);
+        ACCESS.GLCSV.CLEAR();
+        CSV.AccountNumber = COA.AccountNumber;
+        CSV.Description = COA.GLDESCRIPTION;
+        CSV.Balance = balance.num();
+        return 0;
+    });
+}
+
+ExportEnd PeriodsExport(const SpreadsheetRequest& r) {
+    ExportName name(GLO.CSV2NAME, r.file, "TMP2FILE.CSV");
+    return Export(ACCESS.GLCSV2, r, [&r] {
+        const std::string account = COA.AccountNumber.clip();
+        ACCESS.GLCSV2.CLEAR();
+        CSV2.AccountNumber = COA.AccountNumber;
+        CSV2.Description = COA.GLDESCRIPTION.view();
+        CSV2.BeginningBalance = KindBeginningBalance(r.kind, COA);
+        const std::array<kov::PDec<15, 2>*, 18> periods{
+            &CSV2.Period1,  &CSV2.Period2,  &CSV2.Period3,  &CSV2.Period4,  &CSV2.Period5,  &CSV2.Period6,
+            &CSV2.Period7,  &CSV2.Period8,  &CSV2.Period9,  &CSV2.Period10, &CSV2.Period11, &CSV2.Period12,
+            &CSV2.Period13, &CSV2.Period14, &CSV2.Period15, &CSV2.Period16, &CSV2.Period17, &CSV2.Period18};
+        return ReadSortMonths(account, [&] {
+            // A sort month outside 1-18 has no period: it places nothing.
+            const int k = BAL.SortMonth;
+            if (k >= 1 && k <= 18) *periods[k - 1] = KindAmount(r.kind, BAL);
+            return true;
+        });
+    });
+}
+
+} // namespace balances

@@ -1,0 +1,36 @@
+// The two spreadsheet exports of a range of accounts, into the flat files GLCSV and GLCSV2:
+//   format A (PeriodEndingExport): account, description, the kind's beginning balance plus its
+//     net changes in fiscal order up to and with the chosen post month (all of them when the
+//     account has no record for that month);
+//   format B (PeriodsExport): account, description cut to 20, the kind's beginning balance and
+//     the net change of each of the 18 fiscal periods (sort months 1-18), 0 where none.
+//
+// The export file is created and opened only for the export: GLO:CSVNAME (GLO:CSV2NAME) names
+// the chosen file while it runs and is put back to the data folder's "TMPFILE.CSV"
+// ("TMP2FILE.CSV") however the export ends. A record that cannot be added, or a read of GL02 or
+// GL13 that fails, stops the export with its message; the lines written so far stay.
+#pragma once
+
+#include "ledger/balances/MonthColumns.h"
+#include "platform/runtime/Str.h"
+
+#include <string>
+
+namespace balances {
+
+struct SpreadsheetRequest {
+    BalanceKind kind = BalanceKind::Current;
+    kov::Str<15> first, last;
+    int end_month = 0; // format A: the post month whose ending balance is written
+    std::string file;  // the system's name of the CSV file
+};
+
+enum class ExportEnd { Done, WriteFailed, ReadFailed };
+
+// The kind the window's "Account Type:" names ("Regular" is the current balance).
+BalanceKind SpreadsheetKind(std::string_view account_type);
+
+ExportEnd PeriodEndingExport(const SpreadsheetRequest& request);
+ExportEnd PeriodsExport(const SpreadsheetRequest& request);
+
+} // namespace balances

@@ -1,0 +1,10 @@
+// ViewtheItemQueue: lists the on-order changes the open purchase-order forms have queued and not
+// yet applied (location, item, change), as they stand when the window opens. It changes nothing;
+// OK answers completed, Cancel (or closing the window) cancelled.
+#pragma once
+
+namespace entry {
+
+void ViewtheItemQueue();
+
+} // namespace entry
