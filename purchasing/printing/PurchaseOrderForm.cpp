@@ -45,6 +45,20 @@ FILEMANAGER& PurchaseOrderForm::process_file() {
     return WalksLines() ? static_cast<FILEMANAGER&>(ACCESS.PO04PODetail) : ACCESS.PO01POCompany;
 }
 
+long long PurchaseOrderForm::progress_whole() {
+    if (!WalksLines()) return ReportFrame::progress_whole();
+    // The PO's own lines: a count of the whole detail file would cost more than the run.
+    FILEMANAGER& file = ACCESS.PO04PODetail;
+    POD = PO04PODetailRecord{};
+    POD.Location = run_.LOCATION.view();
+    POD.PONumber = run_.POToPrint.view();
+    file.SET(PO04PODetailRecord::PKLOCPOLINE, PO04PODetailRecord::PKLOCPOLINE, 2);
+    long long lines = 0;
+    while (file.TRYNEXT() == 0 && POD.Location == run_.LOCATION && POD.PONumber == run_.POToPrint)
+        ++lines;
+    return lines * static_cast<long long>(file.declaration().record_size);
+}
+
 void PurchaseOrderForm::open_files() {
     ACCESS.PO01POCompany.USEFILE();
     ACCESS.AP02VENDOR.USEFILE();

@@ -44,6 +44,7 @@ public:
 protected:
     const kov::ReportDeclaration& declaration() const override { return form_; }
     FILEMANAGER& process_file() override;
+    long long progress_whole() override;
     void open_files() override;
     void close_files() override;
     int open_process() override;
