@@ -83,6 +83,11 @@ kov::PageList& ReportFrame::Pages() {
 
 // ---- The run
 
+long long ReportFrame::progress_whole() {
+    FILEMANAGER& file = process_file();
+    return ReportProgressMeasure == ProgressMeasure::Bytes ? file.BYTES() : file.RECORDS();
+}
+
 void ReportFrame::Run() {
     StartRun();
     if (failure_.empty()) RunProgressWindow();
@@ -108,8 +113,7 @@ void ReportFrame::StartRun() {
     files_opened_ = true;
     open_files();
     // 4. The whole the progress bar measures, taken before any read.
-    FILEMANAGER& file = process_file();
-    progress_.Start(ReportProgressMeasure == ProgressMeasure::Bytes ? file.BYTES() : file.RECORDS());
+    progress_.Start(progress_whole());
     records_per_cycle_ = FirstRecordsPerCycle;
     try {
         page_folder_ = kov::make_temp_subfolder("report-");

@@ -105,6 +105,10 @@ protected:
     // The file the run walks: measured for the progress bar, sent QUICKSCAN, named in warning 35;
     // its fields are bound for the breaks and totals as PREFIX:FIELD.
     virtual FILEMANAGER& process_file() = 0;
+    // The whole the progress bar measures, taken before any read: the process file's size in
+    // bytes or records (the library's measure). A report that reads a known part of the file
+    // (one order's lines by key) may measure that part instead, sparing a count of a large file.
+    virtual long long progress_whole();
     // Opening and closing the report's files (default: the process file alone).
     virtual void open_files();
     virtual void close_files();

@@ -7,8 +7,8 @@
 namespace module {
 
 std::int16_t PreviewPdfRequested = 0;
-bool ReportPdfWritten = false;
-bool ReportPrinted = false;
+thread_local bool ReportPdfWritten = false;
+thread_local bool ReportPrinted = false;
 kov::Str<35> PreviewerIcon;
 
 std::string PdfDoneText() {

@@ -10,6 +10,9 @@
 //                        tests it, so an order whose print job failed is never marked printed.
 //   PreviewerIcon        the icon the previewer shows ("pdfprvw.ico" once a report ran).
 //
+// ReportPdfWritten and ReportPrinted tell about the last run of the calling thread: a window on
+// another thread may start a report of its own between a run's end and its caller's test.
+//
 // And what differs between the two libraries' reports: how the progress bar measures the process
 // file, and the folder word of the "PDF Done" note.
 #pragma once
@@ -23,8 +26,8 @@
 namespace module {
 
 extern std::int16_t PreviewPdfRequested;
-extern bool ReportPdfWritten;
-extern bool ReportPrinted;
+extern thread_local bool ReportPdfWritten;
+extern thread_local bool ReportPrinted;
 extern kov::Str<35> PreviewerIcon;
 
 enum class ProgressMeasure { Bytes, Records };

@@ -11,8 +11,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>

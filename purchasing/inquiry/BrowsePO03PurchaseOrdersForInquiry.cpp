@@ -170,8 +170,12 @@ private:
     void print() {
         if (Browse.RECORDS() == 0 || Browse.CURRENTCHOICE() == 0) return;
         Browse.UpdateViewRecord();
-        MOD.POToPrint = POH.PONUMBER;
-        MOD.LOCATION = POH.LOCATION;
+        // Kept here too: the module's set may name another PO once the window is back, when a
+        // window on another thread printed meanwhile.
+        const kov::Str<4> location = POH.LOCATION;
+        const kov::Str<8> number = POH.PONUMBER;
+        MOD.POToPrint = number;
+        MOD.LOCATION = location;
         APVEN.VendCode = POH.VENDCODE;
         MOD.EMAILADDRESS =
             ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) == 0 ? APVEN.EmailAddress.clip() : std::string();
@@ -182,8 +186,8 @@ private:
                                        : "CriteriaForPrintingPOfromInquiryEmail");
         if (MOD.PrintPO.clip() != "Y") return;
         const int saved = ACCESS.PO03POHEADER.SAVEFILE();
-        POH.LOCATION = MOD.LOCATION;
-        POH.PONUMBER = MOD.POToPrint;
+        POH.LOCATION = location;
+        POH.PONUMBER = number;
         if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) {
             const std::string status = POH.Status.clip();
             if (status == "N" || status == "Q") {

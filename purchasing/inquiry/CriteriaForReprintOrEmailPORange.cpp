@@ -343,6 +343,9 @@ private:
             MOD.CopyLabel[3] = company_.CopyLabel4.view();
         }
         MOD.EMAILPDF = "N";
+        // What every report of the run prints with, kept for the run: a window on another thread
+        // may use the module's set between two of its purchase orders.
+        run_ = MOD;
         queue_.clear();
         count_ = 0;
         PORange range;
@@ -375,6 +378,15 @@ private:
     // One PO of the range (in POH): named, printed, and queued for mailing when its PDF was written.
     bool PrintRangePO(bool email) {
         ++count_;
+        // The run's own print choices; what other windows keep in the set (the printed flag, the
+        // address) stays theirs.
+        MOD.Preview = run_.Preview;
+        MOD.PDF = run_.PDF;
+        MOD.CopyLabel = run_.CopyLabel;
+        MOD.POMSG = run_.POMSG;
+        MOD.EMAILPDF = run_.EMAILPDF;
+        MOD.COLLEFT = run_.COLLEFT;
+        MOD.LINEUP = run_.LINEUP;
         MOD.LOCATION = POH.LOCATION.view();
         MOD.POToPrint = POH.PONUMBER.view();
         const kov::Str<9> vendor = POH.VENDCODE;
@@ -384,7 +396,7 @@ private:
             name.GetTodayDateParts();
             if (name.MakePdfFileName(MOD.PDFFileName) != 0) return false;
             pdf = MOD.PDFFileName.clip();
-            PrintPOFormALaserReportFromInquiry();
+            PrintFormAForRange(MOD, ActionIsEmail());
         } else {
             PrintPOFormBReportFromInquiry();
         }
@@ -393,6 +405,7 @@ private:
     }
 
     PO01POCompanyRecord company_{};
+    printing::PrintVariables run_; // the print choices of the run
     std::vector<QueuedPdf> queue_; // the PDFs this run wrote for mailing (the system's EmailQueue)
     int count_ = 0;
 };

@@ -37,20 +37,27 @@ std::string VendorAddress(const kov::Str<9>& vendor) {
     return APVEN.EmailAddress.clip();
 }
 
-// Sends one vendor's message; true when it went out. MOD:EmailsSent is as before.
+// Sends one vendor's message; true when it went out. The SMTP values are taken from the module's
+// mail variables as SENDSMTPEMAILPURORD takes them, and the variables are put back before the
+// message goes: a window on another thread shows and mails its own address meanwhile.
 bool SendVendorMessage(const std::string& address, const std::string& attachments, bool smtp) {
+    const std::string subject = "Purchase Order";
     if (smtp) {
-        // SENDSMTPEMAILPURORD takes 1 off when it sent nothing; the run adds 1 after each call.
-        const std::uint16_t before = MOD.EmailsSent;
+        const kov::Str<100> kept_address = MOD.EMAILADDRESS;
+        const kov::Str<14> kept_subject = MOD.EmailSubject;
+        const std::string kept_list = MOD.AttachmentList;
+        MOD.EMAILADDRESS = address;
+        MOD.EmailSubject = subject;
         MOD.AttachmentList = attachments;
-        SENDSMTPEMAILPURORD();
-        const bool sent = static_cast<std::uint16_t>(MOD.EmailsSent + 1) != before;
-        MOD.EmailsSent = before; // the caller counts
-        return sent;
+        const SmtpSendValues values = LoadSmtpSettings();
+        MOD.EMAILADDRESS = kept_address;
+        MOD.EmailSubject = kept_subject;
+        MOD.AttachmentList = kept_list;
+        return SendSmtpMessage(values);
     }
     const std::string body = MOD.BODY.clip();
-    return module::JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS(
-               address, MOD.EmailSubject.clip(), body, std::nullopt, std::nullopt, attachments, 1) == 1;
+    return module::JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS(address, subject, body, std::nullopt,
+                                                                        std::nullopt, attachments, 1) == 1;
 }
 
 // RemoveSentPdfFiles: every queued file goes, mailed or not; a file already gone is no matter.
@@ -84,8 +91,6 @@ int EmailPdfsByVendor(std::vector<QueuedPdf>& queue) {
             const std::string attachments = AttachmentList(queue, first, end, smtp);
             first = end;
             const std::string address = VendorAddress(vendor);
-            MOD.EMAILADDRESS = address;
-            MOD.EmailSubject = "Purchase Order";
             if (kov::clip(address).empty()) {
                 kov::MESSAGE("Email address not found for " + vendor.clip());
                 continue;

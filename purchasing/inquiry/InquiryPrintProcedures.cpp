@@ -29,25 +29,20 @@ bool RangeRunMails() {
 }
 
 void FormA(printing::PrintVariables& vars) {
-    if (!printing::PrintedOrderOnFile(vars)) return;
-    printing::FormAInstance instance;
-    instance.procedure = "PrintPOFormALaserReportFromInquiry";
-    instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
-    instance.breaks = InquiryBreaks;
-    instance.last_copy_label = 3;
-    instance.walk = printing::FormWalk::LinesByNumber;
-    instance.pdf_done_note = !RangeRunMails();
-    printing::FormALaserReport(vars, instance).Run();
+    PrintFormAForRange(vars, false);
 }
 
 void FormB(printing::PrintVariables& vars) {
-    if (!printing::PrintedOrderOnFile(vars)) return;
+    // The choices as the run starts: a window on another thread may change the module's set
+    // while this run waits.
+    const printing::PrintVariables run = vars;
+    if (!printing::PrintedOrderOnFile(run)) return;
     printing::FormBInstance instance;
     instance.procedure = "PrintPOFormBReportFromInquiry";
     instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
     instance.breaks = InquiryBreaks;
     instance.walk = printing::FormWalk::LinesAsStored;
-    printing::FormBReport(vars, instance).Run();
+    printing::FormBReport(run, instance).Run();
 }
 
 void MaskA(printing::PrintVariables& vars) {
@@ -62,6 +57,20 @@ void Adjustments(printing::PrintVariables& vars) {
 }
 
 } // namespace
+
+void PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
+    printing::PrintVariables run = vars; // as FormB
+    if (!printing::PrintedOrderOnFile(run)) return;
+    printing::FormAInstance instance;
+    instance.procedure = "PrintPOFormALaserReportFromInquiry";
+    instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
+    instance.breaks = InquiryBreaks;
+    instance.last_copy_label = 3;
+    instance.walk = printing::FormWalk::LinesByNumber;
+    instance.pdf_done_note = !mailed;
+    printing::FormALaserReport(run, instance).Run();
+    vars.LogoPath = run.LogoPath;
+}
 
 const printing::PrintModule& InquiryPrinting() {
     static const printing::PrintModule module = [] {
@@ -81,7 +90,7 @@ const printing::PrintModule& InquiryPrinting() {
 }
 
 void PrintPOFormALaserReportFromInquiry() {
-    FormA(MOD);
+    PrintFormAForRange(MOD, RangeRunMails());
 }
 
 void PrintPOFormBReportFromInquiry() {

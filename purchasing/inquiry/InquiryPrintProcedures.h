@@ -13,7 +13,14 @@
 
 namespace inquiry {
 
+// The print windows' copies: form A always tells where its PDF went unless it is mailed
+// (MOD:EMAILPDF), whatever another window of the module has chosen meanwhile.
 const printing::PrintModule& InquiryPrinting();
+
+// Form A as the range run prints it: `mailed` leaves out the "PDF Done" note, the PDF being
+// mailed by the run. PrintPOFormALaserReportFromInquiry is this with mailed when MOD:ACTIONTOTAKE
+// is "EMAIL".
+void PrintFormAForRange(printing::PrintVariables& vars, bool mailed);
 
 void PrintPOFormALaserReportFromInquiry();
 void PrintPOFormBReportFromInquiry();

@@ -74,16 +74,13 @@ bool CheckSmtpSettings(const SmtpSendValues& values, std::string_view section) {
     return complete;
 }
 
-void SENDSMTPEMAILPURORD() {
+bool SendSmtpMessage(const SmtpSendValues& v) {
     kov::MAILSENDERCLASS sender(
         kov::SmtpSetup{kov::load_kit_settings().smtp_ca_file, {}, module::KitMessageBox()});
     kov::BusyCursor busy;
-
-    const SmtpSendValues v = LoadSmtpSettings();
     if (!CheckSmtpSettings(v, SmtpPlaceholderSection)) {
         kov::MESSAGE("Incomplete email settings!");
-        --MOD.EmailsSent;
-        return;
+        return false;
     }
     long result;
     {
@@ -95,8 +92,13 @@ void SENDSMTPEMAILPURORD() {
     }
     if (result != 0) {
         kov::MESSAGE("Error reported on sending the email. error# = " + std::to_string(result));
-        --MOD.EmailsSent;
+        return false;
     }
+    return true;
+}
+
+void SENDSMTPEMAILPURORD() {
+    if (!SendSmtpMessage(LoadSmtpSettings())) --MOD.EmailsSent;
 }
 
 } // namespace inquiry

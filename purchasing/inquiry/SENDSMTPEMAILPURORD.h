@@ -42,6 +42,10 @@ SmtpSendValues LoadSmtpSettings();
 // placeholder entry into `section` for each one missing.
 bool CheckSmtpSettings(const SmtpSendValues& values, std::string_view section = SmtpPlaceholderSection);
 
+// Sends one message with these values, after the checks above; true when it went out. A failure
+// has been shown to the person.
+bool SendSmtpMessage(const SmtpSendValues& values);
+
 void SENDSMTPEMAILPURORD();
 
 } // namespace inquiry

@@ -33,6 +33,9 @@ public:
         auto is = [&](const char* id) { return f != 0 && f == window().number(id); };
         if (is("?Preview") || is("?Print") || is("?PDF")) {
             UPDATE();
+            // The PO the window was opened for, whatever another thread's window left in the set.
+            MOD.LOCATION = location_;
+            MOD.POToPrint = po_;
             const bool pdf = is("?PDF");
             MOD.Preview = is("?Preview") ? 1 : 0;
             MOD.PDF = pdf ? "Y" : "N";
@@ -70,6 +73,8 @@ protected:
     void close_files() override { ACCESS.PO01POCompany.CLOSE(); }
 
     void after_open() override {
+        location_ = MOD.LOCATION;
+        po_ = MOD.POToPrint;
         ReadCompany();
         const bool form_b = UsesFormB();
         kov::Window& w = window();
@@ -95,6 +100,8 @@ private:
 
     PrintVariables& MOD;
     const PrintModule& module_;
+    kov::Str<4> location_;
+    kov::Str<8> po_;
 };
 
 } // namespace

@@ -21,9 +21,15 @@ public:
     CriteriaEmailWindow(kov::Window& w, PrintVariables& MOD, const PrintModule& m)
         : WindowFrame(w, Setup(m)), MOD(MOD), module_(m) {}
 
-    // What happens after the window closed: mail the PDF made here.
+    // What happens after the window closed: mail the PDF made here to the address shown here
+    // (both kept as the window took them: another window may change the module's set meanwhile).
     bool mail_after = false;
     std::string pdf_made; // the PDF name this window made
+    std::string mail_to;  // the address on the window when the PDF was asked for
+    // The PO the window was opened for: the module's set may name another by the time a button
+    // is pressed, when a window on another thread printed meanwhile.
+    kov::Str<4> location;
+    kov::Str<8> po;
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
@@ -39,22 +45,25 @@ public:
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Preview")) {
             UPDATE();
+            TakeOwnPO();
             MOD.Preview = 1;
             MOD.PDF = "N";
             TakeCopyLabels(MOD); // as Print and PDF do, so printing from the previewer is labelled
             if (form_b_) {
                 PrintByFormType(MOD, module_);
             } else {
+                mail_to = MOD.EMAILADDRESS.clip();
+                const bool mail = MOD.EMAILPDF == "Y";
                 if (!NamePdf()) return Level.Notify; // the window stays open
                 PrintByFormType(MOD, module_);
                 // A PDF asked for inside the previewer is mailed when the person wants it mailed.
-                mail_after =
-                    module::PreviewPdfRequested == 1 && MOD.EMAILPDF == "Y" && module::ReportPdfWritten;
+                mail_after = module::PreviewPdfRequested == 1 && mail && module::ReportPdfWritten;
                 if (module::PreviewPdfRequested == 1 && !mail_after) module::PreviewPdfRequested = 0;
             }
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Print")) {
             UPDATE();
+            TakeOwnPO();
             MOD.Preview = 0;
             MOD.PDF = "N";
             TakeCopyLabels(MOD);
@@ -64,13 +73,16 @@ public:
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?PDF")) {
             UPDATE();
+            TakeOwnPO();
             MOD.Preview = 0;
             MOD.PDF = "Y";
             TakeCopyLabels(MOD);
+            mail_to = MOD.EMAILADDRESS.clip();
+            const bool mail = MOD.EMAILPDF == "Y";
             if (!NamePdf()) return Level.Notify;
             PrintByFormType(MOD, module_);
             if (GLOBALRESPONSE == kov::RequestCompleted && module::ReportPdfWritten) MOD.PrintPO = "Y";
-            mail_after = MOD.EMAILPDF == "Y" && module::ReportPdfWritten;
+            mail_after = mail && module::ReportPdfWritten;
             SETRESPONSE(kov::RequestCompleted);
         }
         return WindowFrame::TAKEACCEPTED();
@@ -81,6 +93,8 @@ protected:
     void close_files() override { ACCESS.PO01POCompany.CLOSE(); }
 
     void after_open() override {
+        location = MOD.LOCATION;
+        po = MOD.POToPrint;
         ReadCompany();
         form_b_ = UsesFormB();
         kov::Window& w = window();
@@ -98,6 +112,11 @@ protected:
     }
 
 private:
+    void TakeOwnPO() {
+        MOD.LOCATION = location;
+        MOD.POToPrint = po;
+    }
+
     static module::WindowSetup Setup(const PrintModule& m) {
         module::WindowSetup s;
         s.procedure = m.email_window;
@@ -142,7 +161,7 @@ void CriteriaForPrintingPOEmail(PrintVariables& MOD, const PrintModule& module) 
     CriteriaEmailWindow window(w, MOD, module);
     const std::int32_t response = window.RUN();
     if (window.mail_after && module.mail) {
-        module::SendPdfByEmail(*module.mail, MOD.EMAILADDRESS.clip(), window.pdf_made);
+        module::SendPdfByEmail(*module.mail, window.mail_to, window.pdf_made);
         module::PreviewPdfRequested = 0;
     }
     GLOBALRESPONSE = response;

@@ -106,8 +106,12 @@ void FormALaserReport::print_extra_copies() {
 }
 
 void PrintPOFormALaserReport(PrintVariables& MOD) {
-    if (!PrintedOrderOnFile(MOD)) return;
-    FormALaserReport(MOD).Run();
+    // The choices as the run starts: a window on another thread may change the module's set
+    // while this run waits (for the file, the progress window, the printer).
+    PrintVariables run = MOD;
+    if (!PrintedOrderOnFile(run)) return;
+    FormALaserReport(run).Run();
+    MOD.LogoPath = run.LogoPath;
 }
 
 } // namespace printing

@@ -25,8 +25,10 @@ FormBReport::FormBReport(const PrintVariables& MOD, const FormBInstance& instanc
                         instance.walk) {}
 
 void PrintPOFormBReport(PrintVariables& MOD) {
-    if (!PrintedOrderOnFile(MOD)) return;
-    FormBReport(MOD).Run();
+    // The choices as the run starts (see PrintPOFormALaserReport).
+    const PrintVariables run = MOD;
+    if (!PrintedOrderOnFile(run)) return;
+    FormBReport(run).Run();
 }
 
 } // namespace printing

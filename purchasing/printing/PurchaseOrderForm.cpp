@@ -1,11 +1,13 @@
 #include "purchasing/printing/PurchaseOrderForm.h"
 
 #include "platform/global/Files.h"
-#include "platform/global/ViewClass.h"
+#include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Report.h"
 #include "resources/purchasing/FormParts.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace printing {
 
@@ -43,27 +45,18 @@ FILEMANAGER& PurchaseOrderForm::process_file() {
     return WalksLines() ? static_cast<FILEMANAGER&>(ACCESS.PO04PODetail) : ACCESS.PO01POCompany;
 }
 
-void PurchaseOrderForm::bind_fields() {
-    if (!WalksLines()) return;
-    // The PO the run started with, so the filter never follows a later change of the module's set.
-    filter_po_ = run_.POToPrint.view();
-    filter_location_ = run_.LOCATION.view();
-    BindName("MOD:POToPrint", kov::FieldRef(filter_po_));
-    BindName("MOD:Location", kov::FieldRef(filter_location_));
-}
-
-int PurchaseOrderForm::set_filter() {
-    if (!WalksLines()) return 0;
-    lines_ = std::make_unique<ViewClass>(ACCESS.PO04PODetail);
-    if (walk_ == FormWalk::LinesByNumber) lines_->SETORDER(PO04PODetailRecord::PKLOCPOLINE);
-    lines_->BIND("MOD:POToPrint", kov::FieldRef(filter_po_));
-    lines_->BIND("MOD:Location", kov::FieldRef(filter_location_));
-    return lines_->SETFILTER("(POD:PONumber = MOD:POToPrint) AND (POD:Location = MOD:Location)");
-}
-
-void PurchaseOrderForm::close_process() {
-    if (lines_) lines_->CLOSE();
-    lines_.reset();
+long long PurchaseOrderForm::progress_whole() {
+    if (!WalksLines()) return ReportFrame::progress_whole();
+    // The PO's own lines: a count of the whole detail file would cost more than the run.
+    FILEMANAGER& file = ACCESS.PO04PODetail;
+    POD = PO04PODetailRecord{};
+    POD.Location = run_.LOCATION.view();
+    POD.PONumber = run_.POToPrint.view();
+    file.SET(PO04PODetailRecord::PKLOCPOLINE, PO04PODetailRecord::PKLOCPOLINE, 2);
+    long long lines = 0;
+    while (file.TRYNEXT() == 0 && POD.Location == run_.LOCATION && POD.PONumber == run_.POToPrint)
+        ++lines;
+    return lines * static_cast<long long>(file.declaration().record_size);
 }
 
 void PurchaseOrderForm::open_files() {
@@ -82,14 +75,43 @@ void PurchaseOrderForm::close_files() {
     ACCESS.PO01POCompany.CLOSE();
 }
 
+void PurchaseOrderForm::close_process() {
+    lines_.clear();
+    next_line_ = 0;
+}
+
 int PurchaseOrderForm::open_process() {
-    if (WalksLines()) return lines_->OPEN();
-    ACCESS.PO01POCompany.SET();
+    if (!WalksLines()) {
+        ACCESS.PO01POCompany.SET();
+        return 0;
+    }
+    // The lines of the PO the run started with (MOD:LOCATION, MOD:POToPrint), by key; "as
+    // stored" then puts them in the order their records were stored.
+    std::vector<std::pair<long long, PO04PODetailRecord>> found;
+    FILEMANAGER& file = ACCESS.PO04PODetail;
+    POD = PO04PODetailRecord{};
+    POD.Location = run_.LOCATION.view();
+    POD.PONumber = run_.POToPrint.view();
+    file.SET(PO04PODetailRecord::PKLOCPOLINE, PO04PODetailRecord::PKLOCPOLINE, 2);
+    int rc = 0;
+    while ((rc = file.TRYNEXT()) == 0 && POD.Location == run_.LOCATION && POD.PONumber == run_.POToPrint)
+        found.emplace_back(file.current_row(), POD);
+    if (rc != 0 && rc != kov::ErrRecordNotAvailable) return rc;
+    if (walk_ == FormWalk::LinesAsStored)
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    lines_.clear();
+    for (auto& [row, record] : found)
+        lines_.push_back(record);
+    next_line_ = 0;
     return 0;
 }
 
 int PurchaseOrderForm::next_record() {
-    return WalksLines() ? lines_->NEXT() : ACCESS.PO01POCompany.TRYNEXT();
+    if (!WalksLines()) return ACCESS.PO01POCompany.TRYNEXT();
+    if (next_line_ >= lines_.size()) return kov::ErrRecordNotAvailable;
+    POD = lines_[next_line_++];
+    return 0;
 }
 
 void PurchaseOrderForm::set_up_report(kov::Report& report) {

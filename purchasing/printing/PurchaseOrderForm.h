@@ -7,22 +7,22 @@
 // Both forms name their bands and fields alike (resources/purchasing/FormParts.h), so one
 // routine fills and prints either.
 //
-// The inquiry's copies walk the PO's lines instead (LineWalk): the run reads the lines of the PO
-// through a filtered view, opens the report with the first line, prints each line as it is read
-// and the totals at the end; a PO without lines is an empty run, so nothing is printed.
+// The inquiry's copies walk the PO's lines instead (FormWalk): the run reads the lines of the PO
+// (found by key, so a PO costs the same in a detail file of any size), opens the report with the
+// first line, prints each line as it is read and the totals at the end; a PO without lines is an
+// empty run, so nothing is printed.
 #pragma once
 
 #include "common/ReportFrame.h"
 #include "platform/global/files/PO01POCompany.h"
+#include "platform/global/files/PO04PODetail.h"
 #include "platform/runtime/Decimal.h"
 #include "purchasing/printing/AddressBlocks.h"
 #include "purchasing/printing/PrintVariables.h"
 #include "purchasing/printing/PrintedOrder.h"
 
-#include <memory>
 #include <string>
-
-class ViewClass;
+#include <vector>
 
 namespace printing {
 
@@ -44,10 +44,9 @@ public:
 protected:
     const kov::ReportDeclaration& declaration() const override { return form_; }
     FILEMANAGER& process_file() override;
+    long long progress_whole() override;
     void open_files() override;
     void close_files() override;
-    void bind_fields() override;
-    int set_filter() override;
     int open_process() override;
     int next_record() override;
     void close_process() override;
@@ -70,9 +69,9 @@ private:
     kov::ReportDeclaration form_;
     PageBreakRule breaks_;
     FormWalk walk_;
-    std::unique_ptr<ViewClass> lines_;
-    kov::Str<8> filter_po_;
-    kov::Str<4> filter_location_;
+    // Walking the lines: the PO's lines, read by key when the walk opens, in the order they print.
+    std::vector<PO04PODetailRecord> lines_;
+    std::size_t next_line_ = 0;
     bool header_found_ = false;
     CompanyBlock company_block_;
     VendorBlock vendor_block_;

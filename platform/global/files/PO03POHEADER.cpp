@@ -53,6 +53,18 @@ const FileDecl& PO03POHEADER() {
             {"OPENBYPONUM", "AKPONUM", "Status", {"N", "O"}},
             {"OPENBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "O"}},
             {"OPENBYDATE", "AKDATELOCPONO", "Status", {"N", "O"}},
+            // The inquiry browse lists the open ones by location too, and the partly received
+            // and the not yet printed ones in each of its four orders: rare statuses that a scan
+            // would look for through the whole file.
+            {"OPENBYLOCATION", "PKLOCPONUM", "Status", {"N", "O"}},
+            {"PARTIALBYPONUM", "AKPONUM", "Status", {"P", "Q"}},
+            {"PARTIALBYVENDOR", "AKVENDORLOCPONO", "Status", {"P", "Q"}},
+            {"PARTIALBYDATE", "AKDATELOCPONO", "Status", {"P", "Q"}},
+            {"PARTIALBYLOCATION", "PKLOCPONUM", "Status", {"P", "Q"}},
+            {"UNPRINTEDBYPONUM", "AKPONUM", "Status", {"N", "Q"}},
+            {"UNPRINTEDBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "Q"}},
+            {"UNPRINTEDBYDATE", "AKDATELOCPONO", "Status", {"N", "Q"}},
+            {"UNPRINTEDBYLOCATION", "PKLOCPONUM", "Status", {"N", "Q"}},
             // The receipt browse: every order not closed or void, in its own three orders.
             {"RCPTBYPONUM", "AKPONUM", "Status", {"C", "V"}, true},
             {"RCPTBYVENDOR", "AKVENDLOCPONUM", "Status", {"C", "V"}, true},

@@ -120,10 +120,10 @@ TEST_F(InquiryForms, NoPdfDoneNoteWhenTheRangeRunMailsThePdf) {
         {"REPRINT", true}, {"EMAIL", false}, {"email", false}};
     for (const auto& [action, note] : cases) {
         SCOPED_TRACE(action);
+        static_cast<PrintVariables&>(inquiry::MOD) = PdfRun();
         inquiry::MOD.ACTIONTOTAKE = action;
-        PrintVariables MOD = PdfRun();
         if (note) screen_.expect_message("PDF File Created in DATA\\REPORTS\\PO Folder.").answer(1);
-        inquiry_forms().FormA(MOD);
+        inquiry::PrintPOFormALaserReportFromInquiry();
         EXPECT_THAT(screen_.failures(), IsEmpty());
         EXPECT_TRUE(std::filesystem::exists(pdf_path()));
         std::filesystem::remove(pdf_path());
