@@ -128,19 +128,9 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        for (auto [id, value] :
-             {std::pair{"?LOC:GLRPTPM1", &GLRPTPM1}, std::pair{"?LOC:GLRPTPM2", &GLRPTPM2}})
-            if (f == Control(id) && (*value < 1 || *value > LastPostMonth)) {
-                kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
-                             kov::MessageIcon::Information);
-                window().select(id);
-                window().control(id).changed = true;
-                return Level.Notify;
-            }
-        if (f == Control("?LOC:GLRPTACCT1")) AcceptAccount(GLRPTACCT1, "?LOC:GLRPTACCT1");
-        if (f == Control("?LOC:GLRPTACCT2")) AcceptAccount(GLRPTACCT2, "?LOC:GLRPTACCT2");
-        if (f == Control("?LookupAcct1")) LookUpAccount(GLRPTACCT1, "?LOC:GLRPTACCT1");
-        if (f == Control("?LookupAcct2")) LookUpAccount(GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (RefusePostMonth(f, GLRPTPM1, "?LOC:GLRPTPM1") || RefusePostMonth(f, GLRPTPM2, "?LOC:GLRPTPM2"))
+            return Level.Notify;
+        TakeAccountFields(f, GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT1", "?LOC:GLRPTACCT2");
         if (f == Control("?CalFrom") || f == Control("?CalTo")) {
             UPDATE();
             const int i = f == Control("?CalFrom") ? 0 : 1;
@@ -151,52 +141,40 @@ protected:
             }
         }
         if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, bool caption, const char* focus) {
-        kov::MESSAGE(text, caption ? "Invalid Entry" : "",
-                     caption ? kov::MessageIcon::Information : kov::MessageIcon::None);
-        if (*focus) window().select(focus);
-        return false;
-    }
-
-    bool Checks(Button b) {
-        if (GLRPTPM1 == 0 || GLRPTPM2 == 0)
-            return Refuse("You Must Enter a Beginning and Ending Post Month", b == Button::Print,
-                          "?LOC:GLRPTPM1");
+    bool Checks(RunButton b) {
+        if (GLRPTPM1 == 0 || GLRPTPM2 == 0) {
+            const std::string text = "You Must Enter a Beginning and Ending Post Month";
+            // Only the print run gives the message its caption and icon.
+            if (b == RunButton::Print) return Refuse(text, "?LOC:GLRPTPM1");
+            kov::MESSAGE(text, "", kov::MessageIcon::None);
+            window().select("?LOC:GLRPTPM1");
+            return false;
+        }
         if ((MOD.DATEFROM == 0) != (MOD.DATETO == 0) || MOD.DATETO < MOD.DATEFROM)
-            return Refuse("Enter Valid Date Range", true, "?MOD:DATEFROM");
-        if (GLRPTACCT2 < GLRPTACCT1) return Refuse("Invalid Account Range", true, "?LOC:GLRPTACCT1");
-        if ((!GLRPTACCT1.blank() || !GLRPTACCT2.blank()) && !IsNoMask(GLRPTMASK))
-            return Refuse("Cannot Have Both a Mask and a Range", true, "?LOC:GLRPTACCT1");
-        return true;
+            return Refuse("Enter Valid Date Range", "?MOD:DATEFROM");
+        return RangeAndMaskValid(GLRPTACCT1, GLRPTACCT2, GLRPTMASK, "Invalid Account Range",
+                                 "?LOC:GLRPTACCT1");
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
         UPDATE();
         if (!Checks(b)) return;
-        if (b != Button::Print) {
-            module::ReportFileName names("CriteriaForGLReport");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
-        PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
-                                 GLRPTMASK.str(), Journal("JE").str(), Journal("CR").str(),
-                                 Journal("CD").str(), Journal("JC").str(), Journal("SJ").str(),
-                                 Journal("PJ").str(), Journal("PY").str(), Journal("IN").str(),
-                                 Journal("User").str(), PMSUBTOTALS.str(), b == Button::Preview ? "1" : "0",
-                                 PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == Button::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
+        if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
+        PrintGeneralLedgerReport(
+            GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(), GLRPTMASK.str(),
+            Journal("JE").str(), Journal("CR").str(), Journal("CD").str(), Journal("JC").str(),
+            Journal("SJ").str(), Journal("PJ").str(), Journal("PY").str(), Journal("IN").str(),
+            Journal("User").str(), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
+            b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
         SaveSettings();
-        if (b == Button::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
+        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
         window().display();
     }
 

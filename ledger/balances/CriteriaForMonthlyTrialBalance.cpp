@@ -129,62 +129,40 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control("?LOC:TRIALPM") && !PostMonthValid(TRIALPM)) {
-            ShowPostMonthNotValid(TRIALPM);
-            window().select("?LOC:TRIALPM");
-            window().control("?LOC:TRIALPM").changed = true;
-            return Level.Notify;
-        }
-        if (f == Control("?LOC:TrialAcct1")) AcceptAccount(TrialAcct1, "?LOC:TrialAcct1");
-        if (f == Control("?LOC:TrialAcct2")) AcceptAccount(TrialAcct2, "?LOC:TrialAcct2");
-        if (f == Control("?LookupAcct1")) LookUpAccount(TrialAcct1, "?LOC:TrialAcct1");
-        if (f == Control("?LookupAcct2")) LookUpAccount(TrialAcct2, "?LOC:TrialAcct2");
+        if (RefusePostMonth(f, TRIALPM, "?LOC:TRIALPM")) return Level.Notify;
+        TakeAccountFields(f, TrialAcct1, TrialAcct2, "?LOC:TrialAcct1", "?LOC:TrialAcct2");
         if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, const char* focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         if (TRIALPM == 0) return Refuse("Post Month must be Entered", "?LOC:TRIALPM");
         if (!PostMonthValid(TRIALPM))
             return Refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
-        if (TrialAcct1 > TrialAcct2) return Refuse("Invalid Account Number Range", "?LOC:TrialAcct1");
-        if ((!TrialAcct1.blank() || !TrialAcct2.blank()) && !activity::IsNoMask(TRIALMASK))
-            return Refuse("Cannot Have Both a Mask and a Range", "?LOC:TrialAcct1");
+        if (!RangeAndMaskValid(TrialAcct1, TrialAcct2, TRIALMASK, "Invalid Account Number Range",
+                               "?LOC:TrialAcct1"))
+            return false;
         if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
             return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
         return true;
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         UPDATE();
         const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks()) return;
-        if (b != Button::Print) {
-            module::ReportFileName names("CriteriaForMonthlyTrialBalance");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
         PrintMonthlyTrialBalance(TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(),
                                  TRIALMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"), Journal("IN"),
                                  Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"), Journal("User"),
-                                 b == Button::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
-                                 b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == Button::Preview)
+                                 b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
+                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview)
             MailPdfIfWritten(true, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
         SaveSettings();
-        if (b == Button::Pdf)
+        if (b == RunButton::Pdf)
             MailPdfIfWritten(false, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
         window().display();
     }

@@ -120,26 +120,13 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control(id(i_.names.acct1))) AcceptAccount(Acct1, id(i_.names.acct1));
-        if (f == Control(id(i_.names.acct2))) AcceptAccount(Acct2, id(i_.names.acct2));
-        if (f == Control("?LookupAcct1")) LookUpAccount(Acct1, id(i_.names.acct1));
-        if (f == Control("?LookupAcct2")) LookUpAccount(Acct2, id(i_.names.acct2));
+        TakeAccountFields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
         if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, const std::string& focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         if (Acct2 < Acct1) return Refuse("Invalid Account Number Range", id(i_.names.acct2));
         if ((!Acct1.blank() || !Acct2.blank()) && !activity::IsNoMask(MASK))
@@ -151,18 +138,14 @@ private:
         return true;
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         // The values on the screen first: a path made before them could send the file elsewhere.
         UPDATE();
         const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks()) return;
-        if (b != Button::Print) {
-            module::ReportFileName names(i_.procedure);
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, i_.procedure, PDFFileName)) return;
         i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
-                 b == Button::Preview ? 1 : 0, PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE,
+                 b == RunButton::Preview ? 1 : 0, PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N", CSVFILE,
                  csv_path);
         // SaveCriteriaSettings
         activity::SaveCriteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());

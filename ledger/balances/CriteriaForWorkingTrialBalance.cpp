@@ -104,56 +104,34 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control("?LOC:WORKINGPM") && !PostMonthValid(WORKINGPM)) {
-            ShowPostMonthNotValid(WORKINGPM);
-            window().select("?LOC:WORKINGPM");
-            window().control("?LOC:WORKINGPM").changed = true;
-            return Level.Notify;
-        }
-        if (f == Control("?LOC:WorkingAcct1")) AcceptAccount(WorkingAcct1, "?LOC:WorkingAcct1");
-        if (f == Control("?LOC:WorkingAcct2")) AcceptAccount(WorkingAcct2, "?LOC:WorkingAcct2");
-        if (f == Control("?LookupAcct1")) LookUpAccount(WorkingAcct1, "?LOC:WorkingAcct1");
-        if (f == Control("?LookupAcct2")) LookUpAccount(WorkingAcct2, "?LOC:WorkingAcct2");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        if (RefusePostMonth(f, WORKINGPM, "?LOC:WORKINGPM")) return Level.Notify;
+        TakeAccountFields(f, WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct1", "?LOC:WorkingAcct2");
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, const char* focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         // A post month outside 1-18 never reaches the report, however it got into the field.
         if (!PostMonthValid(WORKINGPM))
             return Refuse("Post Month " + std::to_string(WORKINGPM) + " is Not Valid.", "?LOC:WORKINGPM");
-        if (WorkingAcct1 > WorkingAcct2) return Refuse("Invalid Account Range", "?LOC:WorkingAcct1");
-        if ((!WorkingAcct1.blank() || !WorkingAcct2.blank()) && !activity::IsNoMask(WORKINGMASK))
-            return Refuse("Cannot Have Both a Mask and a Range", "?LOC:WorkingAcct1");
+        if (!RangeAndMaskValid(WorkingAcct1, WorkingAcct2, WORKINGMASK, "Invalid Account Range",
+                               "?LOC:WorkingAcct1"))
+            return false;
         if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
             return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
         return true;
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         UPDATE();
         if (!Checks()) return;
-        if (b != Button::Print) {
-            module::ReportFileName names("CriteriaForWorkingTrialBalance");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, "CriteriaForWorkingTrialBalance", PDFFileName)) return;
         PrintWorkingTrialBalance(WORKINGPM, EXCLUDEZERO.str(), WorkingAcct1.str(), WorkingAcct2.str(),
                                  WORKINGMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"),
                                  Journal("IN"), Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"),
-                                 Journal("User"), b == Button::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
-                                 b == Button::Pdf ? "Y" : "N");
+                                 Journal("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
+                                 PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N");
         activity::SaveCriteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
         window().display();
     }
