@@ -9,6 +9,7 @@
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
 #include "ledger/activity/GeneralLedger.h"
+#include "ledger/activity/JournalFlags.h"
 #include "ledger/activity/LedgerValues.h"
 #include "ledger/activity/ModuleVariables.h"
 #include "platform/global/CALENDARCLASS.h"
@@ -32,7 +33,7 @@ public:
     std::uint16_t GLRPTPM1 = 0, GLRPTPM2 = 0;
     kov::Str<1> GLRPTEXCL = "Y", PMSUBTOTALS = "N";
     kov::Str<15> GLRPTACCT1, GLRPTACCT2, GLRPTMASK;
-    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    JournalFlags journal;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -55,12 +56,6 @@ protected:
         return s;
     }
 
-    kov::Str<1>& Journal(const char* code) {
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            if (std::string_view(JournalBoxes[i]) == code) return journal[i];
-        return journal[0];
-    }
-
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
@@ -80,8 +75,7 @@ protected:
         w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
         w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
         w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:GLRPT" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+        journal.Bind(w, "LOC:GLRPT");
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
@@ -90,8 +84,7 @@ protected:
     int before_open() override {
         GLRPTMASK = NoMask;
         GLRPTPM1 = GLRPTPM2 = static_cast<std::uint16_t>(kov::month_of(kov::today()));
-        for (auto& j : journal)
-            j = "0";
+        journal.Fill("0");
         report_ini_ = ReportIniName();
         GLRPTEXCL = ReadCriteria(report_ini_, "GLRPT", "EXCL", "Y");
         PMSUBTOTALS = ReadCriteria(report_ini_, "GLRPT", "PMSUB", "N");
@@ -166,12 +159,12 @@ private:
         UPDATE();
         if (!Checks(b)) return;
         if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
-        PrintGeneralLedgerReport(
-            GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(), GLRPTMASK.str(),
-            Journal("JE").str(), Journal("CR").str(), Journal("CD").str(), Journal("JC").str(),
-            Journal("SJ").str(), Journal("PJ").str(), Journal("PY").str(), Journal("IN").str(),
-            Journal("User").str(), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
-            b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
+                                 GLRPTMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
+                                 journal.Flag("JC"), journal.Flag("SJ"), journal.Flag("PJ"),
+                                 journal.Flag("PY"), journal.Flag("IN"), journal.Flag("User"),
+                                 PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
+                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
         if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
         SaveSettings();
         if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());

@@ -8,6 +8,7 @@
 #include "ledger/activity/AccountSelection.h"
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
+#include "ledger/activity/JournalFlags.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/Files.h"
@@ -21,8 +22,6 @@ namespace balances {
 
 namespace {
 
-using activity::JournalBoxes;
-
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
 constexpr std::string_view Section = "MTBRPT";
 
@@ -33,7 +32,7 @@ public:
     std::uint16_t TRIALPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
     kov::Str<15> TrialAcct1, TrialAcct2, TRIALMASK;
-    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    activity::JournalFlags journal;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -55,12 +54,6 @@ protected:
         return s;
     }
 
-    std::string Journal(std::string_view code) const {
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            if (std::string_view(JournalBoxes[i]) == code) return journal[i].str();
-        return "0";
-    }
-
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
@@ -77,8 +70,7 @@ protected:
         w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
         w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
         w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:TRIAL" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+        journal.Bind(w, "LOC:TRIAL");
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
@@ -101,8 +93,7 @@ protected:
         TRIALPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         TrialAcct1 = TrialAcct2 = "";
-        for (auto& j : journal)
-            j = "0";
+        journal.Fill("0");
         CSVFILE = 0;
         return 0;
     }
@@ -155,8 +146,9 @@ private:
         if (!Checks()) return;
         if (!NamePdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
         PrintMonthlyTrialBalance(TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(),
-                                 TRIALMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"), Journal("IN"),
-                                 Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"), Journal("User"),
+                                 TRIALMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
+                                 journal.Flag("IN"), journal.Flag("PY"), journal.Flag("SJ"),
+                                 journal.Flag("PJ"), journal.Flag("JC"), journal.Flag("User"),
                                  b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
                                  b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
         if (b == RunButton::Preview)

@@ -6,6 +6,7 @@
 #include "ledger/activity/AccountSelection.h"
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
+#include "ledger/activity/JournalFlags.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/Files.h"
@@ -19,8 +20,6 @@ namespace balances {
 
 namespace {
 
-using activity::JournalBoxes;
-
 constexpr std::string_view Section = "WTBRPT";
 
 class WorkingTrialWindow : public activity::CriteriaWindow {
@@ -30,7 +29,7 @@ public:
     std::uint16_t WORKINGPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
     kov::Str<15> WorkingAcct1, WorkingAcct2, WORKINGMASK;
-    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    activity::JournalFlags journal;
     kov::Str<40> PRINTERNAME;
     kov::Str<60> PDFFileName;
     std::string report_ini_;
@@ -49,12 +48,6 @@ protected:
         return s;
     }
 
-    std::string Journal(std::string_view code) const {
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            if (std::string_view(JournalBoxes[i]) == code) return journal[i].str();
-        return "0";
-    }
-
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
@@ -66,8 +59,7 @@ protected:
         w.bind("?LOC:WorkingAcct1", kov::FieldRef(WorkingAcct1));
         w.bind("?LOC:WorkingAcct2", kov::FieldRef(WorkingAcct2));
         w.bind("?LOC:WORKINGMASK", kov::FieldRef(WORKINGMASK));
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:WORKING" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+        journal.Bind(w, "LOC:WORKING");
     }
 
     // GL04 is open as long as the window is.
@@ -87,8 +79,7 @@ protected:
         WORKINGPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         WorkingAcct1 = WorkingAcct2 = "";
-        for (auto& j : journal)
-            j = "";
+        journal.Fill("");
         return 0;
     }
 
@@ -128,9 +119,10 @@ private:
         if (!Checks()) return;
         if (!NamePdf(b, "CriteriaForWorkingTrialBalance", PDFFileName)) return;
         PrintWorkingTrialBalance(WORKINGPM, EXCLUDEZERO.str(), WorkingAcct1.str(), WorkingAcct2.str(),
-                                 WORKINGMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"),
-                                 Journal("IN"), Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"),
-                                 Journal("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
+                                 WORKINGMASK.str(), journal.Flag("JE"), journal.Flag("CR"),
+                                 journal.Flag("CD"), journal.Flag("IN"), journal.Flag("PY"),
+                                 journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("JC"),
+                                 journal.Flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
                                  PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N");
         activity::SaveCriteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
         window().display();
