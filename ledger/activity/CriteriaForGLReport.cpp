@@ -59,8 +59,7 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:GLRPTPM1", kov::FieldRef(GLRPTPM1));
         w.bind("?LOC:GLRPTPM2", kov::FieldRef(GLRPTPM2));
         w.bind("?LOC:GLRPTEXCL", kov::FieldRef(GLRPTEXCL));
@@ -70,11 +69,8 @@ protected:
         w.bind("?LOC:GLRPTMASK", kov::FieldRef(GLRPTMASK));
         w.bind("?MOD:DATEFROM", kov::FieldRef(MOD.DATEFROM));
         w.bind("?MOD:DATETO", kov::FieldRef(MOD.DATETO));
-        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
-        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
-        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
-        w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
-        w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
+        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        BindEmail();
         journal.Bind(w, "LOC:GLRPT");
     }
 

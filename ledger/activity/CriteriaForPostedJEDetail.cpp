@@ -51,8 +51,7 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
         w.bind("?LOC:PostedJEAcct1", kov::FieldRef(LOC.PostedJEAcct1));
         w.bind("?LOC:PostedJEAcct2", kov::FieldRef(LOC.PostedJEAcct2));

@@ -131,4 +131,20 @@ std::string CriteriaWindow::PrinterLine() {
     return "Selected Printer: " + kov::printer_name();
 }
 
+void CriteriaWindow::BindPrinterLine(kov::Str<40>& line) {
+    line = PrinterLine();
+    window().bind("?LOC:PRINTERNAME", kov::FieldRef(line));
+}
+
+void CriteriaWindow::BindCsv(std::uint16_t& check, kov::Str<80>& folder, kov::Str<20>& file) {
+    window().bind("?LOC:CSVFILE", kov::FieldRef(check));
+    window().bind("?LOC:CSVFOLDER", kov::FieldRef(folder));
+    window().bind("?LOC:FILEFORCSV", kov::FieldRef(file));
+}
+
+void CriteriaWindow::BindEmail() {
+    window().bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
+    window().bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
+}
+
 } // namespace activity

@@ -61,6 +61,12 @@ protected:
     void MailPdfIfWritten(bool preview, const module::SendPdfMember& member, std::string_view pdf_file);
     // The "Selected Printer: ..." line.
     static std::string PrinterLine();
+    // Fills `line` with the printer line and binds it to "?LOC:PRINTERNAME".
+    void BindPrinterLine(kov::Str<40>& line);
+    // Binds the CSV block: "?LOC:CSVFILE", "?LOC:CSVFOLDER", "?LOC:FILEFORCSV".
+    void BindCsv(std::uint16_t& check, kov::Str<80>& folder, kov::Str<20>& file);
+    // Binds "Email on PDF" and its address to the globals they set.
+    void BindEmail();
 
     int Control(std::string_view id) const;
 };

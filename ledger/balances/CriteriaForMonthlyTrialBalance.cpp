@@ -57,19 +57,15 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:TRIALPM", kov::FieldRef(TRIALPM));
         w.bind("?LOC:PRINTYEAR", kov::FieldRef(PRINTYEAR));
         w.bind("?LOC:EXCLUDEZERO", kov::FieldRef(EXCLUDEZERO));
         w.bind("?LOC:TrialAcct1", kov::FieldRef(TrialAcct1));
         w.bind("?LOC:TrialAcct2", kov::FieldRef(TrialAcct2));
         w.bind("?LOC:TRIALMASK", kov::FieldRef(TRIALMASK));
-        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
-        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
-        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
-        w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
-        w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
+        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        BindEmail();
         journal.Bind(w, "LOC:TRIAL");
     }
 

@@ -70,16 +70,13 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind(id(i_.names.kind), kov::FieldRef(ACCTS));
         w.bind(id(i_.names.exclude), kov::FieldRef(EXCLZERO));
         w.bind(id(i_.names.acct1), kov::FieldRef(Acct1));
         w.bind(id(i_.names.acct2), kov::FieldRef(Acct2));
         w.bind(id(i_.names.mask), kov::FieldRef(MASK));
-        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
-        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
-        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
+        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
