@@ -94,7 +94,7 @@ protected:
     }
 
     int TAKEWINDOWEVENT() override {
-        if (EVENT() == kov::event::OpenWindow && ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        if (EVENT() == kov::event::OpenWindow) ReadCompany();
         return CriteriaWindow::TAKEWINDOWEVENT();
     }
 

@@ -147,4 +147,19 @@ void CriteriaWindow::BindEmail() {
     window().bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
 }
 
+void CriteriaWindow::ReadCompany() {
+    if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+}
+
+void CriteriaWindow::OpenCompanyFile() {
+    RELATE.GL04.OPEN();
+    company_open_ = true;
+    ReadCompany();
+}
+
+void CriteriaWindow::CloseCompanyFile() {
+    if (company_open_) RELATE.GL04.CLOSE();
+    company_open_ = false;
+}
+
 } // namespace activity

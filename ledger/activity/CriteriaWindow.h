@@ -69,6 +69,16 @@ protected:
     void BindEmail();
 
     int Control(std::string_view id) const;
+
+    // The company record: the first GL04 record, or a cleared one when there is none.
+    static void ReadCompany();
+    // For the windows that open GL04 only once they are open: opens and reads it; the close
+    // closes it only when it was opened.
+    void OpenCompanyFile();
+    void CloseCompanyFile();
+
+private:
+    bool company_open_ = false;
 };
 
 } // namespace activity

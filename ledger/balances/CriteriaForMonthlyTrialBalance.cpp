@@ -71,8 +71,7 @@ protected:
 
     void open_files() override { RELATE.GL02.OPEN(); }
     void close_files() override {
-        if (gl04_open_) RELATE.GL04.CLOSE();
-        gl04_open_ = false;
+        CloseCompanyFile();
         RELATE.GL02.CLOSE();
     }
 
@@ -95,9 +94,7 @@ protected:
     }
 
     void after_open() override {
-        RELATE.GL04.OPEN();
-        gl04_open_ = true;
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        OpenCompanyFile();
         ::module::GLO.EMAILPDF = "N";
         EnableEmail();
         window().display();
@@ -160,8 +157,6 @@ private:
         activity::SaveCriteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
         activity::SaveCsvLocation(activity::MonthlyTrialBalanceCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
     }
-
-    bool gl04_open_ = false;
 };
 
 } // namespace

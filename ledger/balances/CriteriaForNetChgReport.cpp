@@ -81,8 +81,7 @@ protected:
 
     void open_files() override { RELATE.GL02.OPEN(); }
     void close_files() override {
-        if (gl04_open_) RELATE.GL04.CLOSE();
-        gl04_open_ = false;
+        CloseCompanyFile();
         RELATE.GL02.CLOSE();
     }
 
@@ -102,9 +101,7 @@ protected:
     }
 
     void after_open() override {
-        RELATE.GL04.OPEN();
-        gl04_open_ = true;
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        OpenCompanyFile();
         window().display();
     }
 
@@ -152,7 +149,6 @@ private:
 
     const CriteriaInstance& i_;
     std::string report_ini_, program_folder_;
-    bool gl04_open_ = false;
 };
 
 void RunCriteria(const CriteriaInstance& instance) {

@@ -82,9 +82,7 @@ protected:
         return 0;
     }
 
-    void after_open() override {
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
-    }
+    void after_open() override { ReadCompany(); }
 
     int TAKEFIELDEVENT() override {
         if (FIELD() == Control("?LOC:WorkingAcct1"))
