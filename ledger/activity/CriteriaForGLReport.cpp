@@ -9,6 +9,7 @@
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
 #include "ledger/activity/GeneralLedger.h"
+#include "ledger/activity/JournalFlags.h"
 #include "ledger/activity/LedgerValues.h"
 #include "ledger/activity/ModuleVariables.h"
 #include "platform/global/CALENDARCLASS.h"
@@ -32,7 +33,7 @@ public:
     std::uint16_t GLRPTPM1 = 0, GLRPTPM2 = 0;
     kov::Str<1> GLRPTEXCL = "Y", PMSUBTOTALS = "N";
     kov::Str<15> GLRPTACCT1, GLRPTACCT2, GLRPTMASK;
-    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    JournalFlags journal;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -55,17 +56,10 @@ protected:
         return s;
     }
 
-    kov::Str<1>& Journal(const char* code) {
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            if (std::string_view(JournalBoxes[i]) == code) return journal[i];
-        return journal[0];
-    }
-
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:GLRPTPM1", kov::FieldRef(GLRPTPM1));
         w.bind("?LOC:GLRPTPM2", kov::FieldRef(GLRPTPM2));
         w.bind("?LOC:GLRPTEXCL", kov::FieldRef(GLRPTEXCL));
@@ -75,13 +69,9 @@ protected:
         w.bind("?LOC:GLRPTMASK", kov::FieldRef(GLRPTMASK));
         w.bind("?MOD:DATEFROM", kov::FieldRef(MOD.DATEFROM));
         w.bind("?MOD:DATETO", kov::FieldRef(MOD.DATETO));
-        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
-        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
-        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
-        w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
-        w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:GLRPT" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        BindEmail();
+        journal.Bind(w, "LOC:GLRPT");
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
@@ -90,8 +80,7 @@ protected:
     int before_open() override {
         GLRPTMASK = NoMask;
         GLRPTPM1 = GLRPTPM2 = static_cast<std::uint16_t>(kov::month_of(kov::today()));
-        for (auto& j : journal)
-            j = "0";
+        journal.Fill("0");
         report_ini_ = ReportIniName();
         GLRPTEXCL = ReadCriteria(report_ini_, "GLRPT", "EXCL", "Y");
         PMSUBTOTALS = ReadCriteria(report_ini_, "GLRPT", "PMSUB", "N");
@@ -128,19 +117,9 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        for (auto [id, value] :
-             {std::pair{"?LOC:GLRPTPM1", &GLRPTPM1}, std::pair{"?LOC:GLRPTPM2", &GLRPTPM2}})
-            if (f == Control(id) && (*value < 1 || *value > LastPostMonth)) {
-                kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
-                             kov::MessageIcon::Information);
-                window().select(id);
-                window().control(id).changed = true;
-                return Level.Notify;
-            }
-        if (f == Control("?LOC:GLRPTACCT1")) AcceptAccount(GLRPTACCT1, "?LOC:GLRPTACCT1");
-        if (f == Control("?LOC:GLRPTACCT2")) AcceptAccount(GLRPTACCT2, "?LOC:GLRPTACCT2");
-        if (f == Control("?LookupAcct1")) LookUpAccount(GLRPTACCT1, "?LOC:GLRPTACCT1");
-        if (f == Control("?LookupAcct2")) LookUpAccount(GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (RefusePostMonth(f, GLRPTPM1, "?LOC:GLRPTPM1") || RefusePostMonth(f, GLRPTPM2, "?LOC:GLRPTPM2"))
+            return Level.Notify;
+        TakeAccountFields(f, GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT1", "?LOC:GLRPTACCT2");
         if (f == Control("?CalFrom") || f == Control("?CalTo")) {
             UPDATE();
             const int i = f == Control("?CalFrom") ? 0 : 1;
@@ -151,52 +130,40 @@ protected:
             }
         }
         if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, bool caption, const char* focus) {
-        kov::MESSAGE(text, caption ? "Invalid Entry" : "",
-                     caption ? kov::MessageIcon::Information : kov::MessageIcon::None);
-        if (*focus) window().select(focus);
-        return false;
-    }
-
-    bool Checks(Button b) {
-        if (GLRPTPM1 == 0 || GLRPTPM2 == 0)
-            return Refuse("You Must Enter a Beginning and Ending Post Month", b == Button::Print,
-                          "?LOC:GLRPTPM1");
+    bool Checks(RunButton b) {
+        if (GLRPTPM1 == 0 || GLRPTPM2 == 0) {
+            const std::string text = "You Must Enter a Beginning and Ending Post Month";
+            // Only the print run gives the message its caption and icon.
+            if (b == RunButton::Print) return Refuse(text, "?LOC:GLRPTPM1");
+            kov::MESSAGE(text, "", kov::MessageIcon::None);
+            window().select("?LOC:GLRPTPM1");
+            return false;
+        }
         if ((MOD.DATEFROM == 0) != (MOD.DATETO == 0) || MOD.DATETO < MOD.DATEFROM)
-            return Refuse("Enter Valid Date Range", true, "?MOD:DATEFROM");
-        if (GLRPTACCT2 < GLRPTACCT1) return Refuse("Invalid Account Range", true, "?LOC:GLRPTACCT1");
-        if ((!GLRPTACCT1.blank() || !GLRPTACCT2.blank()) && !IsNoMask(GLRPTMASK))
-            return Refuse("Cannot Have Both a Mask and a Range", true, "?LOC:GLRPTACCT1");
-        return true;
+            return Refuse("Enter Valid Date Range", "?MOD:DATEFROM");
+        return RangeAndMaskValid(GLRPTACCT1, GLRPTACCT2, GLRPTMASK, "Invalid Account Range",
+                                 "?LOC:GLRPTACCT1");
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
         UPDATE();
         if (!Checks(b)) return;
-        if (b != Button::Print) {
-            module::ReportFileName names("CriteriaForGLReport");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
         PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
-                                 GLRPTMASK.str(), Journal("JE").str(), Journal("CR").str(),
-                                 Journal("CD").str(), Journal("JC").str(), Journal("SJ").str(),
-                                 Journal("PJ").str(), Journal("PY").str(), Journal("IN").str(),
-                                 Journal("User").str(), PMSUBTOTALS.str(), b == Button::Preview ? "1" : "0",
-                                 PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == Button::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
+                                 GLRPTMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
+                                 journal.Flag("JC"), journal.Flag("SJ"), journal.Flag("PJ"),
+                                 journal.Flag("PY"), journal.Flag("IN"), journal.Flag("User"),
+                                 PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
+                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
         SaveSettings();
-        if (b == Button::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
+        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
         window().display();
     }
 

@@ -51,8 +51,7 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
         w.bind("?LOC:PostedJEAcct1", kov::FieldRef(LOC.PostedJEAcct1));
         w.bind("?LOC:PostedJEAcct2", kov::FieldRef(LOC.PostedJEAcct2));
@@ -95,7 +94,7 @@ protected:
     }
 
     int TAKEWINDOWEVENT() override {
-        if (EVENT() == kov::event::OpenWindow && ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        if (EVENT() == kov::event::OpenWindow) ReadCompany();
         return CriteriaWindow::TAKEWINDOWEVENT();
     }
 

@@ -8,6 +8,8 @@
 #include "common/WindowFrame.h"
 #include "platform/runtime/Str.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,26 @@ public:
     CriteriaWindow(kov::Window& window, module::WindowSetup setup);
 
 protected:
+    // The three run buttons.
+    enum class RunButton { Print, Preview, Pdf };
+
     void set_up() override;
+
+    // The run button `field` is (when it is one) runs the report with it.
+    void TakeRunButtons(int field, const std::function<void(RunButton)>& run);
+    // The two account fields and their look-up buttons ("?LookupAcct1", "?LookupAcct2").
+    void TakeAccountFields(int field, kov::Str<15>& first, kov::Str<15>& last, std::string_view first_control,
+                           std::string_view last_control);
+    // A post month outside 1-18 accepted in its field: "Post Month <value> is Not Valid.", the
+    // focus stays on the field and true comes back (the event is then to be notified).
+    bool RefusePostMonth(int field, int post_month, std::string_view control);
+    // A check that failed: the message (caption "Invalid Entry"), the focus on the field; false.
+    bool Refuse(const std::string& text, std::string_view focus);
+    // A range and a mask together are refused, as is a first account after the last.
+    bool RangeAndMaskValid(const kov::Str<15>& first, const kov::Str<15>& last, const kov::Str<15>& mask,
+                           const std::string& range_text, std::string_view focus);
+    // The PDF name of a preview or PDF run; false when none could be made (the run stops).
+    static bool NamePdf(RunButton button, std::string_view procedure, kov::Str<60>& pdf_file);
 
     // The look-up button of an account field: the browse opens on the typed account; a chosen
     // account replaces it.
@@ -40,8 +61,24 @@ protected:
     void MailPdfIfWritten(bool preview, const module::SendPdfMember& member, std::string_view pdf_file);
     // The "Selected Printer: ..." line.
     static std::string PrinterLine();
+    // Fills `line` with the printer line and binds it to "?LOC:PRINTERNAME".
+    void BindPrinterLine(kov::Str<40>& line);
+    // Binds the CSV block: "?LOC:CSVFILE", "?LOC:CSVFOLDER", "?LOC:FILEFORCSV".
+    void BindCsv(std::uint16_t& check, kov::Str<80>& folder, kov::Str<20>& file);
+    // Binds "Email on PDF" and its address to the globals they set.
+    void BindEmail();
 
     int Control(std::string_view id) const;
+
+    // The company record: the first GL04 record, or a cleared one when there is none.
+    static void ReadCompany();
+    // For the windows that open GL04 only once they are open: opens and reads it; the close
+    // closes it only when it was opened.
+    void OpenCompanyFile();
+    void CloseCompanyFile();
+
+private:
+    bool company_open_ = false;
 };
 
 } // namespace activity

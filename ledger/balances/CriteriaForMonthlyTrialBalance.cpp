@@ -8,6 +8,7 @@
 #include "ledger/activity/AccountSelection.h"
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
+#include "ledger/activity/JournalFlags.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/Files.h"
@@ -21,8 +22,6 @@ namespace balances {
 
 namespace {
 
-using activity::JournalBoxes;
-
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
 constexpr std::string_view Section = "MTBRPT";
 
@@ -33,7 +32,7 @@ public:
     std::uint16_t TRIALPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
     kov::Str<15> TrialAcct1, TrialAcct2, TRIALMASK;
-    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    activity::JournalFlags journal;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -55,36 +54,24 @@ protected:
         return s;
     }
 
-    std::string Journal(std::string_view code) const {
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            if (std::string_view(JournalBoxes[i]) == code) return journal[i].str();
-        return "0";
-    }
-
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:TRIALPM", kov::FieldRef(TRIALPM));
         w.bind("?LOC:PRINTYEAR", kov::FieldRef(PRINTYEAR));
         w.bind("?LOC:EXCLUDEZERO", kov::FieldRef(EXCLUDEZERO));
         w.bind("?LOC:TrialAcct1", kov::FieldRef(TrialAcct1));
         w.bind("?LOC:TrialAcct2", kov::FieldRef(TrialAcct2));
         w.bind("?LOC:TRIALMASK", kov::FieldRef(TRIALMASK));
-        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
-        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
-        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
-        w.bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
-        w.bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:TRIAL" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        BindEmail();
+        journal.Bind(w, "LOC:TRIAL");
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
     void close_files() override {
-        if (gl04_open_) RELATE.GL04.CLOSE();
-        gl04_open_ = false;
+        CloseCompanyFile();
         RELATE.GL02.CLOSE();
     }
 
@@ -101,16 +88,13 @@ protected:
         TRIALPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         TrialAcct1 = TrialAcct2 = "";
-        for (auto& j : journal)
-            j = "0";
+        journal.Fill("0");
         CSVFILE = 0;
         return 0;
     }
 
     void after_open() override {
-        RELATE.GL04.OPEN();
-        gl04_open_ = true;
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        OpenCompanyFile();
         ::module::GLO.EMAILPDF = "N";
         EnableEmail();
         window().display();
@@ -129,62 +113,41 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control("?LOC:TRIALPM") && !PostMonthValid(TRIALPM)) {
-            ShowPostMonthNotValid(TRIALPM);
-            window().select("?LOC:TRIALPM");
-            window().control("?LOC:TRIALPM").changed = true;
-            return Level.Notify;
-        }
-        if (f == Control("?LOC:TrialAcct1")) AcceptAccount(TrialAcct1, "?LOC:TrialAcct1");
-        if (f == Control("?LOC:TrialAcct2")) AcceptAccount(TrialAcct2, "?LOC:TrialAcct2");
-        if (f == Control("?LookupAcct1")) LookUpAccount(TrialAcct1, "?LOC:TrialAcct1");
-        if (f == Control("?LookupAcct2")) LookUpAccount(TrialAcct2, "?LOC:TrialAcct2");
+        if (RefusePostMonth(f, TRIALPM, "?LOC:TRIALPM")) return Level.Notify;
+        TakeAccountFields(f, TrialAcct1, TrialAcct2, "?LOC:TrialAcct1", "?LOC:TrialAcct2");
         if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, const char* focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         if (TRIALPM == 0) return Refuse("Post Month must be Entered", "?LOC:TRIALPM");
         if (!PostMonthValid(TRIALPM))
             return Refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
-        if (TrialAcct1 > TrialAcct2) return Refuse("Invalid Account Number Range", "?LOC:TrialAcct1");
-        if ((!TrialAcct1.blank() || !TrialAcct2.blank()) && !activity::IsNoMask(TRIALMASK))
-            return Refuse("Cannot Have Both a Mask and a Range", "?LOC:TrialAcct1");
+        if (!RangeAndMaskValid(TrialAcct1, TrialAcct2, TRIALMASK, "Invalid Account Number Range",
+                               "?LOC:TrialAcct1"))
+            return false;
         if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
             return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
         return true;
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         UPDATE();
         const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks()) return;
-        if (b != Button::Print) {
-            module::ReportFileName names("CriteriaForMonthlyTrialBalance");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
         PrintMonthlyTrialBalance(TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(),
-                                 TRIALMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"), Journal("IN"),
-                                 Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"), Journal("User"),
-                                 b == Button::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
-                                 b == Button::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == Button::Preview)
+                                 TRIALMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
+                                 journal.Flag("IN"), journal.Flag("PY"), journal.Flag("SJ"),
+                                 journal.Flag("PJ"), journal.Flag("JC"), journal.Flag("User"),
+                                 b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
+                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview)
             MailPdfIfWritten(true, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
         SaveSettings();
-        if (b == Button::Pdf)
+        if (b == RunButton::Pdf)
             MailPdfIfWritten(false, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
         window().display();
     }
@@ -194,8 +157,6 @@ private:
         activity::SaveCriteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
         activity::SaveCsvLocation(activity::MonthlyTrialBalanceCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
     }
-
-    bool gl04_open_ = false;
 };
 
 } // namespace

@@ -70,22 +70,18 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind(id(i_.names.kind), kov::FieldRef(ACCTS));
         w.bind(id(i_.names.exclude), kov::FieldRef(EXCLZERO));
         w.bind(id(i_.names.acct1), kov::FieldRef(Acct1));
         w.bind(id(i_.names.acct2), kov::FieldRef(Acct2));
         w.bind(id(i_.names.mask), kov::FieldRef(MASK));
-        w.bind("?LOC:CSVFILE", kov::FieldRef(CSVFILE));
-        w.bind("?LOC:CSVFOLDER", kov::FieldRef(CSVFOLDER));
-        w.bind("?LOC:FILEFORCSV", kov::FieldRef(FILEFORCSV));
+        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
     void close_files() override {
-        if (gl04_open_) RELATE.GL04.CLOSE();
-        gl04_open_ = false;
+        CloseCompanyFile();
         RELATE.GL02.CLOSE();
     }
 
@@ -105,9 +101,7 @@ protected:
     }
 
     void after_open() override {
-        RELATE.GL04.OPEN();
-        gl04_open_ = true;
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+        OpenCompanyFile();
         window().display();
     }
 
@@ -120,26 +114,13 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control(id(i_.names.acct1))) AcceptAccount(Acct1, id(i_.names.acct1));
-        if (f == Control(id(i_.names.acct2))) AcceptAccount(Acct2, id(i_.names.acct2));
-        if (f == Control("?LookupAcct1")) LookUpAccount(Acct1, id(i_.names.acct1));
-        if (f == Control("?LookupAcct2")) LookUpAccount(Acct2, id(i_.names.acct2));
+        TakeAccountFields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
         if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, const std::string& focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         if (Acct2 < Acct1) return Refuse("Invalid Account Number Range", id(i_.names.acct2));
         if ((!Acct1.blank() || !Acct2.blank()) && !activity::IsNoMask(MASK))
@@ -151,18 +132,14 @@ private:
         return true;
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         // The values on the screen first: a path made before them could send the file elsewhere.
         UPDATE();
         const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks()) return;
-        if (b != Button::Print) {
-            module::ReportFileName names(i_.procedure);
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, i_.procedure, PDFFileName)) return;
         i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
-                 b == Button::Preview ? 1 : 0, PDFFileName.str(), b == Button::Pdf ? "Y" : "N", CSVFILE,
+                 b == RunButton::Preview ? 1 : 0, PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N", CSVFILE,
                  csv_path);
         // SaveCriteriaSettings
         activity::SaveCriteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
@@ -172,7 +149,6 @@ private:
 
     const CriteriaInstance& i_;
     std::string report_ini_, program_folder_;
-    bool gl04_open_ = false;
 };
 
 void RunCriteria(const CriteriaInstance& instance) {

@@ -6,6 +6,7 @@
 #include "ledger/activity/AccountSelection.h"
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
+#include "ledger/activity/JournalFlags.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/Files.h"
@@ -19,8 +20,6 @@ namespace balances {
 
 namespace {
 
-using activity::JournalBoxes;
-
 constexpr std::string_view Section = "WTBRPT";
 
 class WorkingTrialWindow : public activity::CriteriaWindow {
@@ -30,7 +29,7 @@ public:
     std::uint16_t WORKINGPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
     kov::Str<15> WorkingAcct1, WorkingAcct2, WORKINGMASK;
-    std::array<kov::Str<1>, 9> journal{}; // in the window's order (JournalBoxes)
+    activity::JournalFlags journal;
     kov::Str<40> PRINTERNAME;
     kov::Str<60> PDFFileName;
     std::string report_ini_;
@@ -49,25 +48,17 @@ protected:
         return s;
     }
 
-    std::string Journal(std::string_view code) const {
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            if (std::string_view(JournalBoxes[i]) == code) return journal[i].str();
-        return "0";
-    }
-
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        PRINTERNAME = PrinterLine();
-        w.bind("?LOC:PRINTERNAME", kov::FieldRef(PRINTERNAME));
+        BindPrinterLine(PRINTERNAME);
         w.bind("?LOC:WORKINGPM", kov::FieldRef(WORKINGPM));
         w.bind("?LOC:PRINTYEAR", kov::FieldRef(PRINTYEAR));
         w.bind("?LOC:EXCLUDEZERO", kov::FieldRef(EXCLUDEZERO));
         w.bind("?LOC:WorkingAcct1", kov::FieldRef(WorkingAcct1));
         w.bind("?LOC:WorkingAcct2", kov::FieldRef(WorkingAcct2));
         w.bind("?LOC:WORKINGMASK", kov::FieldRef(WORKINGMASK));
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:WORKING" + std::string(JournalBoxes[i]), kov::FieldRef(journal[i]));
+        journal.Bind(w, "LOC:WORKING");
     }
 
     // GL04 is open as long as the window is.
@@ -87,14 +78,11 @@ protected:
         WORKINGPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         WorkingAcct1 = WorkingAcct2 = "";
-        for (auto& j : journal)
-            j = "";
+        journal.Fill("");
         return 0;
     }
 
-    void after_open() override {
-        if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
-    }
+    void after_open() override { ReadCompany(); }
 
     int TAKEFIELDEVENT() override {
         if (FIELD() == Control("?LOC:WorkingAcct1"))
@@ -104,56 +92,35 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control("?LOC:WORKINGPM") && !PostMonthValid(WORKINGPM)) {
-            ShowPostMonthNotValid(WORKINGPM);
-            window().select("?LOC:WORKINGPM");
-            window().control("?LOC:WORKINGPM").changed = true;
-            return Level.Notify;
-        }
-        if (f == Control("?LOC:WorkingAcct1")) AcceptAccount(WorkingAcct1, "?LOC:WorkingAcct1");
-        if (f == Control("?LOC:WorkingAcct2")) AcceptAccount(WorkingAcct2, "?LOC:WorkingAcct2");
-        if (f == Control("?LookupAcct1")) LookUpAccount(WorkingAcct1, "?LOC:WorkingAcct1");
-        if (f == Control("?LookupAcct2")) LookUpAccount(WorkingAcct2, "?LOC:WorkingAcct2");
-        if (f == Control("?Print")) RunReport(Button::Print);
-        if (f == Control("?Preview")) RunReport(Button::Preview);
-        if (f == Control("?PDF")) RunReport(Button::Pdf);
+        if (RefusePostMonth(f, WORKINGPM, "?LOC:WORKINGPM")) return Level.Notify;
+        TakeAccountFields(f, WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct1", "?LOC:WorkingAcct2");
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    enum class Button { Print, Preview, Pdf };
-
-    bool Refuse(const std::string& text, const char* focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         // A post month outside 1-18 never reaches the report, however it got into the field.
         if (!PostMonthValid(WORKINGPM))
             return Refuse("Post Month " + std::to_string(WORKINGPM) + " is Not Valid.", "?LOC:WORKINGPM");
-        if (WorkingAcct1 > WorkingAcct2) return Refuse("Invalid Account Range", "?LOC:WorkingAcct1");
-        if ((!WorkingAcct1.blank() || !WorkingAcct2.blank()) && !activity::IsNoMask(WORKINGMASK))
-            return Refuse("Cannot Have Both a Mask and a Range", "?LOC:WorkingAcct1");
+        if (!RangeAndMaskValid(WorkingAcct1, WorkingAcct2, WORKINGMASK, "Invalid Account Range",
+                               "?LOC:WorkingAcct1"))
+            return false;
         if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
             return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
         return true;
     }
 
-    void RunReport(Button b) {
+    void RunReport(RunButton b) {
         UPDATE();
         if (!Checks()) return;
-        if (b != Button::Print) {
-            module::ReportFileName names("CriteriaForWorkingTrialBalance");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        if (!NamePdf(b, "CriteriaForWorkingTrialBalance", PDFFileName)) return;
         PrintWorkingTrialBalance(WORKINGPM, EXCLUDEZERO.str(), WorkingAcct1.str(), WorkingAcct2.str(),
-                                 WORKINGMASK.str(), Journal("JE"), Journal("CR"), Journal("CD"),
-                                 Journal("IN"), Journal("PY"), Journal("SJ"), Journal("PJ"), Journal("JC"),
-                                 Journal("User"), b == Button::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
-                                 b == Button::Pdf ? "Y" : "N");
+                                 WORKINGMASK.str(), journal.Flag("JE"), journal.Flag("CR"),
+                                 journal.Flag("CD"), journal.Flag("IN"), journal.Flag("PY"),
+                                 journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("JC"),
+                                 journal.Flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
+                                 PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N");
         activity::SaveCriteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
         window().display();
     }

@@ -29,35 +29,18 @@ std::string csv_amount(const Money& m) {
     return CsvTrimmed(kov::format(kov::Value(m.num()), "@n-18.2B"));
 }
 
-struct MonthlyOptions {
-    int post_month = 0;
-    int year = 0;
-    std::string exclude_zero;
-    activity::AccountSelection accounts;
-    activity::JournalSelection journals;
-    bool create_csv = false;
-    std::string csv_path;
-};
-
 class MonthlyTrialBalanceReport : public TrialBalanceReport {
 public:
-    MonthlyTrialBalanceReport(module::ReportRunOptions options, MonthlyOptions o)
-        : TrialBalanceReport(std::move(options), o.accounts), o_(std::move(o)) {}
+    MonthlyTrialBalanceReport(module::ReportRunOptions options, TrialOptions trial, bool create_csv,
+                              std::string csv_path)
+        : TrialBalanceReport(std::move(options), std::move(trial)), create_csv_(create_csv),
+          csv_path_(std::move(csv_path)) {}
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintMonthlyTrialBalanceReport(); }
 
     void set_up_report(kov::Report& r) override {
-        const TrialTitles t =
-            MakeTitles(o_.accounts, kov::clip(o_.exclude_zero) == "Y", o_.post_month, o_.year, o_.journals);
-        r.set_text("?COM:COMPANYNAME", company_);
-        r.set_text("?ReportDate", std::to_string(run_date_));
-        r.set_text("?ReportTime", std::to_string(run_time_));
-        r.set_text("?LOC:TITLE1", t.selection);
-        r.set_text("?LOC:TITLE2", t.zero1);
-        r.set_text("?LOC:TITLE3", t.zero2);
-        r.set_text("?LOC:TITLE4", t.month);
-        r.set_text("?LOC:TITLE5", t.journals);
+        SetTitles(r);
         csv_.Add({"Account #", "Account Description", "Beginning Balance", "Current Debits",
                   "Current Credits", "Ending Balance"});
     }
@@ -68,13 +51,13 @@ protected:
         const kov::Str<30> name = COA.GLDESCRIPTION;
         // The start balance counts every journal; only the month's lines follow the selection.
         const activity::StartBalance start =
-            activity::StartOfMonthBalance(account.view(), COA.BeginningBalance.num(), o_.post_month,
+            activity::StartOfMonthBalance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
                                           fiscal_end_, activity::BalanceReading::Sequential);
         if (Failed(start.error)) return;
-        const MonthActivity month = SumMonthLines(account.view(), o_.post_month, o_.journals);
+        const MonthActivity month = SumMonthLines(account.view(), trial_.post_month, trial_.journals);
         if (Failed(month.error)) return;
         const Money ending = Money(start.balance.num() + month.debits.num() - month.credits.num());
-        if (!WorthALine(o_.exclude_zero, start.balance, month.debits, month.credits)) return;
+        if (!WorthALine(trial_.exclude_zero, start.balance, month.debits, month.credits)) return;
         // AddToReportTotals
         beg_total_ += start.balance.num();
         db_total_ += month.debits.num();
@@ -100,12 +83,11 @@ protected:
         r.print("TOTALS");
     }
 
-    void finish(bool completed) override {
-        csv_.Write(completed && !ReadFailed(), o_.create_csv, o_.csv_path);
-    }
+    void finish(bool completed) override { csv_.Write(completed && !ReadFailed(), create_csv_, csv_path_); }
 
 private:
-    MonthlyOptions o_;
+    bool create_csv_;
+    std::string csv_path_;
     Money beg_total_, db_total_, cr_total_, end_total_;
     activity::CsvOutput csv_;
 };
@@ -125,24 +107,13 @@ void PrintMonthlyTrialBalance(std::uint16_t post_month, std::string exclude_zero
         GLOBALRESPONSE = kov::RequestCancelled;
         return;
     }
-    balances::MonthlyOptions o;
-    o.post_month = post_month;
-    o.year = year;
-    o.exclude_zero = exclude_zero;
-    o.accounts.first = first_account;
-    o.accounts.last = last_account;
-    o.accounts.mask = mask;
-    // The flags travel by name: this order is not the journal selection's.
-    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
-    o.create_csv = create_csv == 1;
-    o.csv_path = csv_path;
-    module::ReportRunOptions r;
-    r.procedure = "PrintMonthlyTrialBalance";
-    r.previewer_ini = "CPCSRPTS.INI";
-    r.text_output = "MOTRIAL.TXT";
-    r.preview = preview != 0;
-    r.pdf = kov::clip(pdf) == "Y";
-    r.pdf_file = pdf_file;
+    module::ReportRunOptions r =
+        balances::TrialRunOptions("PrintMonthlyTrialBalance", "MOTRIAL.TXT", preview, pdf_file, pdf);
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
-    balances::MonthlyTrialBalanceReport(std::move(r), std::move(o)).Run();
+    balances::MonthlyTrialBalanceReport(std::move(r),
+                                        balances::MakeTrialOptions(post_month, year, exclude_zero,
+                                                                   first_account, last_account, mask, je, cr,
+                                                                   cd, in, py, sj, pj, jc, user),
+                                        create_csv == 1, csv_path)
+        .Run();
 }

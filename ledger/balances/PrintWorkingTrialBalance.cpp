@@ -18,34 +18,14 @@ namespace balances {
 
 namespace {
 
-struct WorkingOptions {
-    int post_month = 0;
-    int year = 0;
-    std::string exclude_zero;
-    activity::AccountSelection accounts;
-    activity::JournalSelection journals;
-};
-
 class WorkingTrialBalanceReport : public TrialBalanceReport {
 public:
-    WorkingTrialBalanceReport(module::ReportRunOptions options, WorkingOptions o)
-        : TrialBalanceReport(std::move(options), o.accounts), o_(std::move(o)) {}
+    using TrialBalanceReport::TrialBalanceReport;
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintWorkingTrialBalanceReport(); }
 
-    void set_up_report(kov::Report& r) override {
-        const TrialTitles t =
-            MakeTitles(o_.accounts, kov::clip(o_.exclude_zero) == "Y", o_.post_month, o_.year, o_.journals);
-        r.set_text("?COM:COMPANYNAME", company_);
-        r.set_text("?ReportDate", std::to_string(run_date_));
-        r.set_text("?ReportTime", std::to_string(run_time_));
-        r.set_text("?LOC:TITLE1", t.selection);
-        r.set_text("?LOC:TITLE2", t.zero1);
-        r.set_text("?LOC:TITLE3", t.zero2);
-        r.set_text("?LOC:TITLE4", t.month);
-        r.set_text("?LOC:TITLE5", t.journals);
-    }
+    void set_up_report(kov::Report& r) override { SetTitles(r); }
 
     void print_record(kov::Report& r) override {
         if (ReadFailed()) return;
@@ -53,15 +33,15 @@ protected:
         const kov::Str<30> name = COA.GLDESCRIPTION;
         const kov::Num beginning = COA.BeginningBalance.num();
         const activity::StartBalance start = activity::StartOfMonthBalance(
-            account.view(), beginning, o_.post_month, fiscal_end_, activity::BalanceReading::Sequential);
+            account.view(), beginning, trial_.post_month, fiscal_end_, activity::BalanceReading::Sequential);
         if (Failed(start.error)) return;
-        const bool journals = o_.journals.any();
-        const MonthActivity lines = journals
-                                        ? SumSelectedJournals(account.view(), o_.post_month, start.sort_month,
-                                                              !start.missing, o_.journals)
-                                        : SumMonthLines(account.view(), o_.post_month, o_.journals);
+        const bool journals = trial_.journals.any();
+        const MonthActivity lines =
+            journals ? SumSelectedJournals(account.view(), trial_.post_month, start.sort_month,
+                                           !start.missing, trial_.journals)
+                     : SumMonthLines(account.view(), trial_.post_month, trial_.journals);
         if (Failed(lines.error)) return;
-        if (!WorthALine(o_.exclude_zero, start.balance, lines.debits, lines.credits)) return;
+        if (!WorthALine(trial_.exclude_zero, start.balance, lines.debits, lines.credits)) return;
         const kov::Num base = journals ? beginning : start.balance.num();
         const Money ending(base + lines.debits.num() - lines.credits.num());
         Money debit, credit;
@@ -88,7 +68,6 @@ protected:
     }
 
 private:
-    WorkingOptions o_;
     Money debit_total_, credit_total_; // ENDDBBAL, ENDCRBAL (negative until printed)
 };
 
@@ -108,21 +87,9 @@ void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero
         GLOBALRESPONSE = kov::RequestCancelled;
         return;
     }
-    balances::WorkingOptions o;
-    o.post_month = post_month;
-    o.year = year;
-    o.exclude_zero = exclude_zero;
-    o.accounts.first = first_account;
-    o.accounts.last = last_account;
-    o.accounts.mask = mask;
-    // The flags travel by name: this order is not the journal selection's.
-    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
-    module::ReportRunOptions r;
-    r.procedure = "PrintWorkingTrialBalance";
-    r.previewer_ini = "CPCSRPTS.INI";
-    r.text_output = "WORKINGTRIAL.TXT";
-    r.preview = preview != 0;
-    r.pdf = kov::clip(pdf) == "Y";
-    r.pdf_file = pdf_file;
-    balances::WorkingTrialBalanceReport(std::move(r), std::move(o)).Run();
+    balances::WorkingTrialBalanceReport(
+        balances::TrialRunOptions("PrintWorkingTrialBalance", "WORKINGTRIAL.TXT", preview, pdf_file, pdf),
+        balances::MakeTrialOptions(post_month, year, exclude_zero, first_account, last_account, mask, je, cr,
+                                   cd, in, py, sj, pj, jc, user))
+        .Run();
 }

@@ -3,12 +3,55 @@
 #include "ledger/balances/TrialBalanceRules.h"
 #include "platform/global/Files.h"
 #include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Str.h"
 
 namespace balances {
 
+TrialOptions MakeTrialOptions(int post_month, int year, std::string_view exclude_zero,
+                              std::string_view first_account, std::string_view last_account,
+                              std::string_view mask, std::string_view je, std::string_view cr,
+                              std::string_view cd, std::string_view in, std::string_view py,
+                              std::string_view sj, std::string_view pj, std::string_view jc,
+                              std::string_view user) {
+    TrialOptions o;
+    o.post_month = post_month;
+    o.year = year;
+    o.exclude_zero = exclude_zero;
+    o.accounts.first = first_account;
+    o.accounts.last = last_account;
+    o.accounts.mask = mask;
+    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
+    return o;
+}
+
+module::ReportRunOptions TrialRunOptions(std::string procedure, std::string text_output,
+                                         std::uint16_t preview, std::string pdf_file, std::string_view pdf) {
+    module::ReportRunOptions r;
+    r.procedure = std::move(procedure);
+    r.previewer_ini = "CPCSRPTS.INI";
+    r.text_output = std::move(text_output);
+    r.preview = preview != 0;
+    r.pdf = kov::clip(pdf) == "Y";
+    r.pdf_file = std::move(pdf_file);
+    return r;
+}
+
+void TrialBalanceReport::SetTitles(kov::Report& r) const {
+    const TrialTitles t = MakeTitles(trial_.accounts, kov::clip(trial_.exclude_zero) == "Y",
+                                     trial_.post_month, trial_.year, trial_.journals);
+    r.set_text("?COM:COMPANYNAME", company_);
+    r.set_text("?ReportDate", std::to_string(run_date_));
+    r.set_text("?ReportTime", std::to_string(run_time_));
+    r.set_text("?LOC:TITLE1", t.selection);
+    r.set_text("?LOC:TITLE2", t.zero1);
+    r.set_text("?LOC:TITLE3", t.zero2);
+    r.set_text("?LOC:TITLE4", t.month);
+    r.set_text("?LOC:TITLE5", t.journals);
+}
+
 int TrialBalanceReport::open_process() {
     ACCESS.GL02.CLEAR();
-    if (accounts_.has_range()) COA.AccountNumber = accounts_.first;
+    if (trial_.accounts.has_range()) COA.AccountNumber = trial_.accounts.first;
     ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER, GL02Record::BYACCOUNTNUMBER);
     return 0;
 }
@@ -17,7 +60,7 @@ int TrialBalanceReport::next_record() {
     if (pending_error_) return pending_error_;
     const int e = ACCESS.GL02.TRYNEXT();
     // Past the range's last account the walk is done.
-    if (e == 0 && accounts_.has_range() && COA.AccountNumber > accounts_.last)
+    if (e == 0 && trial_.accounts.has_range() && COA.AccountNumber > trial_.accounts.last)
         return kov::ErrRecordNotAvailable;
     return e;
 }
@@ -28,7 +71,7 @@ module::FileAccessError TrialBalanceReport::process_error(int code) {
 }
 
 bool TrialBalanceReport::accept_record() {
-    return SelectsAccount(accounts_, COA.AccountNumber);
+    return SelectsAccount(trial_.accounts, COA.AccountNumber);
 }
 
 bool TrialBalanceReport::Failed(int e) {

@@ -1,18 +1,46 @@
 // What the two trial balance reports do alike: they walk the chart of accounts (from the range's
 // first account to its last, or the whole chart), take an account when the range and the mask
 // both take it, and end the run as a failed read of the walk ends it when a per-account read of
-// GL13 or GL01 fails: nothing is printed or written, never totals over part of the chart.
+// GL13 or GL01 fails: nothing is printed or written, never totals over part of the chart. Both
+// take the same arguments and head their pages with the same titles.
 #pragma once
 
 #include "ledger/activity/AccountReport.h"
 #include "ledger/activity/AccountSelection.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace balances {
+
+// What a trial balance is asked for.
+struct TrialOptions {
+    int post_month = 0;
+    int year = 0;
+    std::string exclude_zero;
+    activity::AccountSelection accounts;
+    activity::JournalSelection journals;
+};
+
+// The arguments of a trial balance as options. The journal flags travel by name: the arguments'
+// order is not the journal selection's.
+TrialOptions MakeTrialOptions(int post_month, int year, std::string_view exclude_zero,
+                              std::string_view first_account, std::string_view last_account,
+                              std::string_view mask, std::string_view je, std::string_view cr,
+                              std::string_view cd, std::string_view in, std::string_view py,
+                              std::string_view sj, std::string_view pj, std::string_view jc,
+                              std::string_view user);
+
+// How a trial balance runs: the previewer's strings from CPCSRPTS.INI, to the previewer when
+// `preview` is not 0, to `pdf_file` when `pdf` is "Y".
+module::ReportRunOptions TrialRunOptions(std::string procedure, std::string text_output,
+                                         std::uint16_t preview, std::string pdf_file, std::string_view pdf);
 
 class TrialBalanceReport : public activity::AccountReport {
 public:
-    TrialBalanceReport(module::ReportRunOptions options, activity::AccountSelection accounts)
-        : activity::AccountReport(std::move(options)), accounts_(std::move(accounts)) {}
+    TrialBalanceReport(module::ReportRunOptions options, TrialOptions trial)
+        : activity::AccountReport(std::move(options)), trial_(std::move(trial)) {}
 
 protected:
     int open_process() override;
@@ -25,7 +53,10 @@ protected:
     bool Failed(int e);
     bool ReadFailed() const { return pending_error_ != 0; }
 
-    activity::AccountSelection accounts_;
+    // The company, the run's date and time, and the five title lines.
+    void SetTitles(kov::Report& r) const;
+
+    TrialOptions trial_;
 
 private:
     int pending_error_ = 0;

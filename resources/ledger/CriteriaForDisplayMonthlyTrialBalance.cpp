@@ -1,13 +1,12 @@
 #include "resources/ledger/CriteriaForDisplayMonthlyTrialBalance.h"
+#include "resources/ledger/LedgerCriteriaControls.h"
 
 namespace balances {
 
 const kov::WindowDecl& CriteriaForDisplayMonthlyTrialBalanceWindow() {
     using namespace kov::ctl;
     static const kov::WindowDecl decl = [] {
-        std::vector<std::string> months;
-        for (int m = 1; m <= 18; ++m)
-            months.push_back(std::to_string(m));
+        const std::vector<std::string> months = activity::PostMonthChoices();
         kov::WindowDecl w;
         w.name = "CriteriaForDisplayMonthlyTrialBalance";
         w.caption = "Display Monthly Trial Balance Report";

@@ -7,9 +7,7 @@ namespace balances {
 const kov::WindowDecl& CriteriaForWorkingTrialBalanceWindow() {
     using namespace kov::ctl;
     static const kov::WindowDecl decl = [] {
-        std::vector<std::string> months;
-        for (int m = 1; m <= 18; ++m)
-            months.push_back(std::to_string(m));
+        const std::vector<std::string> months = activity::PostMonthChoices();
         kov::WindowDecl w;
         w.name = "CriteriaForWorkingTrialBalance";
         w.caption = "Working Trial Balance Report";

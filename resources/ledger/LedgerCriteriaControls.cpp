@@ -31,6 +31,13 @@ void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::str
         .add(prompt("?FileExample", {x + 84, y + 33, 150, 8}, "(E.G. FILENAME.CSV)"));
 }
 
+std::vector<std::string> PostMonthChoices() {
+    std::vector<std::string> months;
+    for (int m = 1; m <= 18; ++m)
+        months.push_back(std::to_string(m));
+    return months;
+}
+
 void AddRunButtons(kov::WindowDecl& w, int x, int y) {
     w.add(string("?LOC:PRINTERNAME", {x, y, 200, 10}, "@s40"))
         .add(button("?Print", {x, y + 14, 45, 14}, " &Print"))

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace activity {
 
@@ -17,6 +18,9 @@ void AddCsvBlock(kov::WindowDecl& w, const std::string& check, const std::string
                  const std::string& file, int x, int y, bool tips = false);
 // " &Print", "P&review", " P&DF", "&Cancel", "&Help" and the printer line above them.
 void AddRunButtons(kov::WindowDecl& w, int x, int y);
+
+// The post months a criteria window's month list offers: "1" to "18".
+std::vector<std::string> PostMonthChoices();
 
 // The journal check boxes' suffixes in the order the window shows them.
 inline constexpr std::array<const char*, 9> JournalBoxes{"JE", "SJ", "CR", "PJ",  "CD",

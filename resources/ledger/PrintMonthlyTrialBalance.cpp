@@ -1,62 +1,45 @@
 #include "resources/ledger/PrintMonthlyTrialBalance.h"
+#include "resources/ledger/TrialBalancePage.h"
 
 namespace balances {
 
 namespace {
 
 using kov::ReportControl;
-using kov::TextAlign;
+
+constexpr int Width = 7750;
 
 ReportControl Amount(std::string id, int x, int y, std::string picture) {
-    return ReportControl::Text(std::move(id), x, y)
-        .at_size(1050, 0)
-        .aligned(TextAlign::Right)
-        .with_picture(std::move(picture));
-}
-
-ReportControl Centered(std::string id, int x, int y, int w, std::string text = {}) {
-    return ReportControl::Text(std::move(id), x, y, std::move(text)).at_size(w, 0).aligned(TextAlign::Center);
+    return TrialAmount(std::move(id), x, y, 1050, std::move(picture));
 }
 
 } // namespace
 
 const kov::ReportDeclaration& PrintMonthlyTrialBalanceReport() {
     static const kov::ReportDeclaration decl = [] {
-        const kov::FontSpec bold{"Arial", 10, kov::FontBold};
         kov::ReportDeclaration r;
         r.name = "Monthly Trial Balance Report";
-        r.lines = {375, 1600, 7750, 9150};
+        r.lines = {375, 1600, Width, 9150};
         r.font = {"Arial", 8, kov::FontRegular};
 
         kov::ReportBand header;
         header.id = "HEADER";
         header.kind = kov::BandKind::PageHeader;
-        header.x = 375, header.y = 250, header.w = 7750, header.h = 1350;
-        header.controls = {
-            ReportControl::Text("", 0, 0, "Date:"),
-            ReportControl::Text("?ReportDate", 450, 0).with_picture("@d1"),
-            ReportControl::Text("", 0, 170, "Time:"),
-            ReportControl::Text("?ReportTime", 450, 170).with_picture("@t3"),
-            Centered("?COM:COMPANYNAME", 1500, 0, 4750).with_font(bold),
-            Centered("", 1500, 200, 4750, "Trial Balance").with_font(bold),
-            Centered("?LOC:TITLE4", 1500, 400, 4750),
-            ReportControl::Text("", 6950, 0, "Page:"),
-            ReportControl::Text("?Page", 7350, 0).with_picture("@n4").with_role(kov::TextRole::PageNumber),
-            ReportControl::Text("?LOC:TITLE1", 0, 620),
-            ReportControl::Text("?LOC:TITLE2", 5000, 620),
-            ReportControl::Text("?LOC:TITLE5", 0, 790),
-            ReportControl::Text("?LOC:TITLE3", 5000, 790),
-            ReportControl::Box("", 0, 990, 7750, 350),
-            ReportControl::Text("", 50, 1140, "Account #"),
-            ReportControl::Text("", 1100, 1140, "Account Description"),
-            Centered("", 3300, 1010, 1050, "Beginning"),
-            Centered("", 3300, 1160, 1050, "Balance"),
-            Centered("", 4400, 1010, 2150, "---------Current Activity----------"),
-            Centered("", 4400, 1160, 1050, "Debits"),
-            Centered("", 5500, 1160, 1050, "Credits"),
-            Centered("", 6600, 1010, 1050, "Ending"),
-            Centered("", 6600, 1160, 1050, "Balance"),
-        };
+        header.x = 375, header.y = 250, header.w = Width, header.h = 1350;
+        header.controls = TrialBalanceHeading(Width, "Trial Balance");
+        header.controls.insert(header.controls.end(),
+                               {
+                                   ReportControl::Box("", 0, 990, Width, 350),
+                                   ReportControl::Text("", 50, 1140, "Account #"),
+                                   ReportControl::Text("", 1100, 1140, "Account Description"),
+                                   TrialCentered("", 3300, 1010, 1050, "Beginning"),
+                                   TrialCentered("", 3300, 1160, 1050, "Balance"),
+                                   TrialCentered("", 4400, 1010, 2150, "---------Current Activity----------"),
+                                   TrialCentered("", 4400, 1160, 1050, "Debits"),
+                                   TrialCentered("", 5500, 1160, 1050, "Credits"),
+                                   TrialCentered("", 6600, 1010, 1050, "Ending"),
+                                   TrialCentered("", 6600, 1160, 1050, "Balance"),
+                               });
         kov::ReportBand detail;
         detail.id = "DETAIL";
         detail.h = 167;
@@ -72,7 +55,7 @@ const kov::ReportDeclaration& PrintMonthlyTrialBalanceReport() {
         total.id = "TOTALS";
         total.h = 260;
         total.controls = {
-            ReportControl::Line("", 0, 20, 7750, 0),
+            ReportControl::Line("", 0, 20, Width, 0),
             Amount("?LOC:BEGGRANDTOTAL", 3300, 70, "@n-18.2"),
             Amount("?LOC:DBGRANDTOTAL", 4400, 70, "@n-18.2"),
             Amount("?LOC:CRGRANDTOTAL", 5500, 70, "@n-18.2"),

@@ -1,4 +1,5 @@
 #include "resources/ledger/PrintWorkingTrialBalance.h"
+#include "resources/ledger/TrialBalancePage.h"
 
 #include <array>
 
@@ -7,7 +8,6 @@ namespace balances {
 namespace {
 
 using kov::ReportControl;
-using kov::TextAlign;
 
 constexpr int RowHeight = 200;
 constexpr int Width = 7650;
@@ -16,21 +16,13 @@ constexpr int Width = 7650;
 constexpr std::array<int, 9> Rules{0, 1020, 2960, 4030, 5100, 5700, 6300, 6950, Width};
 
 ReportControl Amount(std::string id, int x, int y, std::string picture) {
-    return ReportControl::Text(std::move(id), x, y)
-        .at_size(1000, 0)
-        .aligned(TextAlign::Right)
-        .with_picture(std::move(picture));
-}
-
-ReportControl Centered(std::string id, int x, int y, int w, std::string text = {}) {
-    return ReportControl::Text(std::move(id), x, y, std::move(text)).at_size(w, 0).aligned(TextAlign::Center);
+    return TrialAmount(std::move(id), x, y, 1000, std::move(picture));
 }
 
 } // namespace
 
 const kov::ReportDeclaration& PrintWorkingTrialBalanceReport() {
     static const kov::ReportDeclaration decl = [] {
-        const kov::FontSpec bold{"Arial", 10, kov::FontBold};
         const kov::FontSpec bold_line{"Arial", 8, kov::FontBold};
         kov::ReportDeclaration r;
         r.name = "Working Trial Balance Report";
@@ -41,33 +33,24 @@ const kov::ReportDeclaration& PrintWorkingTrialBalanceReport() {
         header.id = "HEADER";
         header.kind = kov::BandKind::PageHeader;
         header.x = 375, header.y = 250, header.w = Width, header.h = 1400;
-        header.controls = {
-            ReportControl::Text("", 0, 0, "Date:"),
-            ReportControl::Text("?ReportDate", 450, 0).with_picture("@d1"),
-            ReportControl::Text("", 0, 170, "Time:"),
-            ReportControl::Text("?ReportTime", 450, 170).with_picture("@t3"),
-            Centered("?COM:COMPANYNAME", 1500, 0, 4650).with_font(bold),
-            Centered("", 1500, 200, 4650, "Working Trial Balance").with_font(bold),
-            Centered("?LOC:TITLE4", 1500, 400, 4650),
-            ReportControl::Text("", 6850, 0, "Page:"),
-            ReportControl::Text("?Page", 7250, 0).with_picture("@n4").with_role(kov::TextRole::PageNumber),
-            ReportControl::Text("?LOC:TITLE1", 0, 620),
-            ReportControl::Text("?LOC:TITLE2", 5000, 620),
-            ReportControl::Text("?LOC:TITLE5", 0, 790),
-            ReportControl::Text("?LOC:TITLE3", 5000, 790),
-            ReportControl::Box("", 0, 990, Width, 380),
-            ReportControl::Text("", 73, 1180, "Account #"),
-            ReportControl::Text("", 1427, 1180, "Account Description"),
-            Centered("", Rules[2], 1020, Rules[4] - Rules[2], "-----------Trial Balance -----------"),
-            ReportControl::Text("", 3458, 1180, "Debit"),
-            ReportControl::Text("", 4354, 1180, "Credit"),
-            Centered("", Rules[4], 1020, Rules[6] - Rules[4], "---- Adjustments ----"),
-            ReportControl::Text("", 5229, 1180, "Debit"),
-            ReportControl::Text("", 5823, 1180, "Credit"),
-            Centered("", Rules[6], 1020, Rules[8] - Rules[6], "---- Final Balance ----"),
-            ReportControl::Text("", 6365, 1180, "Debit"),
-            ReportControl::Text("", 7063, 1180, "Credit"),
-        };
+        header.controls = TrialBalanceHeading(Width, "Working Trial Balance");
+        header.controls.insert(
+            header.controls.end(),
+            {
+                ReportControl::Box("", 0, 990, Width, 380),
+                ReportControl::Text("", 73, 1180, "Account #"),
+                ReportControl::Text("", 1427, 1180, "Account Description"),
+                TrialCentered("", Rules[2], 1020, Rules[4] - Rules[2],
+                              "-----------Trial Balance -----------"),
+                ReportControl::Text("", 3458, 1180, "Debit"),
+                ReportControl::Text("", 4354, 1180, "Credit"),
+                TrialCentered("", Rules[4], 1020, Rules[6] - Rules[4], "---- Adjustments ----"),
+                ReportControl::Text("", 5229, 1180, "Debit"),
+                ReportControl::Text("", 5823, 1180, "Credit"),
+                TrialCentered("", Rules[6], 1020, Rules[8] - Rules[6], "---- Final Balance ----"),
+                ReportControl::Text("", 6365, 1180, "Debit"),
+                ReportControl::Text("", 7063, 1180, "Credit"),
+            });
 
         kov::ReportBand detail;
         detail.id = "DETAIL";

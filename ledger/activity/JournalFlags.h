@@ -1,0 +1,30 @@
+// The nine "Source Journals" check boxes of a ledger criteria window, held in the window's order
+// (JournalBoxes) and read by their suffix.
+#pragma once
+
+#include "platform/runtime/Str.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kov {
+class Window;
+}
+
+namespace activity {
+
+class JournalFlags {
+public:
+    // Binds each box to "?" + prefix + its suffix ("?LOC:TRIALJE", ... "?LOC:TRIALUser").
+    void Bind(kov::Window& w, std::string_view prefix);
+    // Puts `value` in every box.
+    void Fill(std::string_view value);
+    // The box with the suffix `code` ("JE", ... "User").
+    std::string Flag(std::string_view code) const;
+
+private:
+    std::array<kov::Str<1>, 9> boxes_{};
+};
+
+} // namespace activity
