@@ -1,9 +1,9 @@
 #include "platform/host/DemoCompany.h"
 
 #include "demo/DemoCompany.h"
+#include "demo/DemoCompanyInquiry.h"
 #include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/FileReplacement.h"
-#include "demo/DemoCompanyInquiry.h"
 #include "platform/runtime/Settings.h"
 
 #include <cerrno>
