@@ -171,7 +171,7 @@ sqlite3* open_ledger(const fs::path& data) {
     // The page cache and file mapping the data library gives each connection, so a floor holds
     // what it holds (pages of a mapped database count in a process's resident memory).
     check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr), db);
     check(sqlite3_create_function(db, "le", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, le_number,
                                   nullptr, nullptr),
           db);

@@ -95,8 +95,9 @@ void cents_function(sqlite3_context* ctx, int, sqlite3_value** argv) {
 sqlite3* open_ledger(const fs::path& data) {
     sqlite3* db = nullptr;
     check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
-    // The data library's page cache, so that both sides may hold the same.
+    // The data library's page cache and memory map, so that both sides may hold the same.
     check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr), db);
     check(sqlite3_create_function(db, "cents", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cents_function,
                                   nullptr, nullptr),
           db);
