@@ -273,15 +273,14 @@ std::string PageImage::append(const std::filesystem::path& spool) const {
 }
 
 void PageImage::save(const std::filesystem::path& file) const {
-    Writer w;
-    w.out = serialised();
+    const std::string bytes = serialised();
 
     std::filesystem::path temp = file;
     temp += ".part";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         throw std::runtime_error("cannot write page image " + file.string() + ": " + std::strerror(errno));
-    bool ok = std::fwrite(w.out.data(), 1, w.out.size(), f) == w.out.size();
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
         int err = errno;
