@@ -35,6 +35,19 @@ constexpr int WaitMs = 20000; // for a window to come, or for all to be closed
 
 using CalendarFunction = std::int32_t(std::optional<std::int32_t>);
 
+// The window names of a stop's "A|B", in order: whichever of them opens is the one meant.
+std::vector<std::string> alternatives(const std::string& names) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        std::size_t bar = names.find('|', from);
+        if (bar == std::string::npos) bar = names.size();
+        out.push_back(names.substr(from, bar - from));
+        from = bar + 1;
+    }
+    return out;
+}
+
 // The tour's state; it lives until the event loop ends.
 struct Tour {
     MainWindow& main;
@@ -76,27 +89,17 @@ struct Tour {
     // (the previewer) by its object name.
     // "A|B": whichever of the two opens.
     QWidget* find_window(const std::string& names) const {
-        std::size_t from = 0;
-        while (from <= names.size()) {
-            std::size_t bar = names.find('|', from);
-            if (bar == std::string::npos) bar = names.size();
-            const std::string name = names.substr(from, bar - from);
+        for (const std::string& name : alternatives(names)) {
             if (QWidget* w = display.window_widget(name)) return w;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w->objectName() == QString::fromStdString(name)) return w;
-            from = bar + 1;
         }
         return nullptr;
     }
 
     QWidget* press_target(const std::string& names, const std::string& control) const {
-        std::size_t from = 0;
-        while (from <= names.size()) {
-            std::size_t bar = names.find('|', from);
-            if (bar == std::string::npos) bar = names.size();
-            if (QWidget* c = display.control_widget(names.substr(from, bar - from), control)) return c;
-            from = bar + 1;
-        }
+        for (const std::string& name : alternatives(names))
+            if (QWidget* c = display.control_widget(name, control)) return c;
         return nullptr;
     }
 
