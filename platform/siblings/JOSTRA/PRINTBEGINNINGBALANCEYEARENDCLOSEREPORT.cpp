@@ -31,8 +31,15 @@ std::string trimmed(std::string s) {
     return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
 }
 
-// The first free name of today: REPORTS\GL\BEGBALANCES + yymmdd + 001-999 + company + .PDF.
-std::string FreePdfName() {
+// A PDF file's name as the person sees it, and where it is on this host.
+struct PdfName {
+    std::string name;
+    std::filesystem::path path;
+};
+
+// The first free name of today: REPORTS\GL\BEGBALANCES + yymmdd + 001-999 + company + .PDF;
+// an empty name when none is left or the names cannot be mapped.
+PdfName FreePdfName() {
     const kov::DayNumber d = kov::today();
     char date[8];
     std::snprintf(date, sizeof date, "%02d%02d%02d", kov::year_of(d) % 100, kov::month_of(d), kov::day_of(d));
@@ -44,20 +51,19 @@ std::string FreePdfName() {
         const kov::MappedPath p = kov::map_path(name);
         if (!p.ok()) return {};
         std::error_code ec;
-        if (!std::filesystem::exists(p.path, ec)) return name;
+        if (!std::filesystem::exists(p.path, ec)) return {name, p.path};
     }
     return {};
 }
 
 void WritePdf(const kov::PageList& pages) {
-    const std::string name = FreePdfName();
-    const kov::MappedPath p = kov::map_path(name);
-    std::string error = name.empty() ? "No free PDF file name is left for today." : p.error;
+    const PdfName pdf = FreePdfName();
+    std::string error = pdf.name.empty() ? "No free PDF file name is left for today." : std::string();
     if (error.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(p.path.parent_path(), ec);
-        if (kov::write_pdf(pages, p.path, &error)) {
-            kov::MESSAGE("PDF File Created: " + name, "PDF Done", kov::MessageIcon::Information);
+        std::filesystem::create_directories(pdf.path.parent_path(), ec);
+        if (kov::write_pdf(pages, pdf.path, &error)) {
+            kov::MESSAGE("PDF File Created: " + pdf.name, "PDF Done", kov::MessageIcon::Information);
             return;
         }
     }
