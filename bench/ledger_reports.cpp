@@ -355,15 +355,7 @@ struct Pair {
 template <class Report, class Base>
 Pair measure(const fs::path& scratch, Report report, Base base) {
     Pair p;
-    for (int round = 0; round < 2; ++round) {
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        Figures b = in_child([&] { base(); });
-        Figures r = in_child([&] { report(); });
-        p.base = {std::min(p.base.seconds, b.seconds), std::max(round ? p.base.peak_mb : 0.0, b.peak_mb)};
-        p.report = {std::min(p.report.seconds, r.seconds),
-                    std::max(round ? p.report.peak_mb : 0.0, r.peak_mb)};
-    }
+    kov::bench::alternate_twice(scratch, report, base, p.report, p.base);
     if (fs::exists(scratch / "base-sums")) p.base_sums = load_sums(scratch / "base-sums");
     if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
     return p;
