@@ -17,6 +17,11 @@
 
 namespace kov::bench {
 
+// A steady-clock duration in milliseconds.
+inline double ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
 struct Figures {
     double seconds;
     double peak_mb;

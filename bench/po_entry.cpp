@@ -45,9 +45,7 @@ using kov::bench::use_company;
 
 constexpr int LinesPerOrder = 10;
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using kov::bench::ms;
 
 // ---- Part 1: the browse
 

@@ -53,9 +53,7 @@ constexpr int PageRows = 20;
 constexpr int RangePOs = 200;
 constexpr int LinesPerPO = 10;
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using kov::bench::ms;
 
 void check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {

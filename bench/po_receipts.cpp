@@ -55,9 +55,7 @@ constexpr int Pages = 10;
 constexpr int Repeats = 7;
 constexpr int BarePageRows = 20;
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using kov::bench::ms;
 
 void check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
