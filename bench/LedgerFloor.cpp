@@ -56,4 +56,16 @@ sqlite3* open_ledger_database(const std::filesystem::path& data) {
     return db;
 }
 
+std::pair<std::size_t, std::size_t> ledger_sizes(int argc, char** argv) {
+    std::size_t small = 10000, large = 100000;
+    if (argc > 1 && std::string(argv[1]) == "--full") {
+        small = 100000;
+        large = 1000000;
+    } else if (argc > 2) {
+        small = std::strtoul(argv[1], nullptr, 10);
+        large = std::strtoul(argv[2], nullptr, 10);
+    }
+    return {small, large};
+}
+
 } // namespace kov::bench

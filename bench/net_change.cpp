@@ -459,14 +459,7 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::size_t small = 10000, large = 100000;
-    if (argc > 1 && std::string(argv[1]) == "--full") {
-        small = 100000;
-        large = 1000000;
-    } else if (argc > 2) {
-        small = std::strtoul(argv[1], nullptr, 10);
-        large = std::strtoul(argv[2], nullptr, 10);
-    }
+    const auto [small, large] = kov::bench::ledger_sizes(argc, argv);
     const fs::path work = fs::current_path() / ("net-change-" + std::to_string(getpid()));
     const std::array<SizeFigures, 2> sizes{run_size(small, work), run_size(large, work)};
     fs::remove_all(work);
