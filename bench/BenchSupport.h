@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <malloc.h>
 #include <string>
 #include <sys/resource.h>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace kov::bench {
+
+// A steady-clock duration in milliseconds.
+inline double ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Figures {
     double seconds;
@@ -43,6 +49,23 @@ Figures in_child(Fn fn) {
         std::exit(1);
     }
     return {seconds, usage.ru_maxrss / 1024.0};
+}
+
+// A program and its base alternate, twice, each time in a freshly emptied `scratch` and each run
+// in a child of its own; each side keeps its better time and its larger peak.
+template <class Program, class Base>
+void alternate_twice(const std::filesystem::path& scratch, Program program, Base base,
+                     Figures& program_figures, Figures& base_figures) {
+    for (int round = 0; round < 2; ++round) {
+        std::filesystem::remove_all(scratch);
+        std::filesystem::create_directories(scratch);
+        const Figures b = in_child([&] { base(); });
+        const Figures r = in_child([&] { program(); });
+        base_figures = {round ? std::min(base_figures.seconds, b.seconds) : b.seconds,
+                        round ? std::max(base_figures.peak_mb, b.peak_mb) : b.peak_mb};
+        program_figures = {round ? std::min(program_figures.seconds, r.seconds) : r.seconds,
+                           round ? std::max(program_figures.peak_mb, r.peak_mb) : r.peak_mb};
+    }
 }
 
 // The bare libharu programs keep freed memory in the heap as the PDF writer does (libharu sets up

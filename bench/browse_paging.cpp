@@ -38,9 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using kov::bench::ms;
 
 // The orders the header browses offer, and the status filters their windows set (entry, inquiry
 // under each "PO's To Display:" choice, receiving, closing and the closed-order look-up).

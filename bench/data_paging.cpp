@@ -42,9 +42,7 @@ long rss_kb(const char* field = "VmRSS:") {
     return 0;
 }
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using kov::bench::ms;
 
 enum Figure { PageCold, PageWarm, Ours, Bare, Records, RssBefore, RssAfter, FigureCount };
 

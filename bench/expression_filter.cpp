@@ -33,9 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+using kov::bench::ms;
 
 const char* const SqlFilter = "(POH:Status <> 'C' AND POH:Status <> 'V')";
 const char* const RecordFilter = "UPPER(POH:VENDCODE) = 'V7' OR POH:TOTALCOST * 2 > 199000";

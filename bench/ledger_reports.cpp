@@ -27,6 +27,7 @@
 //   KOV_BENCH_ONLY=posted-2 bench_ledger_reports ...   one report at the larger size, unmeasured
 #include "bench/BenchSupport.h"
 #include "bench/LedgerBenchData.h"
+#include "bench/LedgerFloor.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportOutput.h"
 #include "ledger/activity/GeneralLedger.h"
@@ -55,6 +56,10 @@ using kov::bench::in_child;
 
 namespace {
 
+using kov::bench::cents_of;
+using kov::bench::check;
+using kov::bench::csv_fields;
+
 constexpr double MemoryGrowthMb = 8.0;
 
 // ---- What a run's CSV or a floor adds up to.
@@ -64,41 +69,6 @@ struct Sums {
     long long debit_cents = 0, credit_cents = 0;
     bool operator==(const Sums&) const = default;
 };
-
-long long cents_of(std::string_view text) {
-    long long v = 0;
-    bool negative = false;
-    for (char c : text) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
-    }
-    return negative ? -v : v;
-}
-
-// The fields of one line of a CSV file whose fields are all quoted.
-std::vector<std::string> csv_fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < line.size() && line[i] == '"') {
-        std::string f;
-        for (++i; i < line.size(); ++i) {
-            if (line[i] == '"') {
-                if (i + 1 < line.size() && line[i + 1] == '"') {
-                    f += '"';
-                    ++i;
-                } else {
-                    ++i;
-                    break;
-                }
-            } else {
-                f += line[i];
-            }
-        }
-        out.push_back(std::move(f));
-        if (i < line.size() && line[i] == ',') ++i;
-    }
-    return out;
-}
 
 // The general ledger CSV: its "Detail" rows, debit in field 8 and credit in field 9.
 Sums general_ledger_sums(const fs::path& file) {
@@ -146,13 +116,6 @@ Sums load_sums(const fs::path& file) {
 
 // ---- The floors: bare SQLite
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::_Exit(1);
-    }
-}
-
 // le(blob, offset, size): the little-endian unsigned number at `offset` of a record.
 void le_number(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const auto* b = static_cast<const unsigned char*>(sqlite3_value_blob(argv[0]));
@@ -166,12 +129,7 @@ void le_number(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 sqlite3* open_ledger(const fs::path& data) {
-    sqlite3* db = nullptr;
-    check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
-    // The page cache and file mapping the data library gives each connection, so a floor holds
-    // what it holds (pages of a mapped database count in a process's resident memory).
-    check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr), db);
+    sqlite3* db = kov::bench::open_ledger_database(data);
     check(sqlite3_create_function(db, "le", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, le_number,
                                   nullptr, nullptr),
           db);
@@ -397,15 +355,7 @@ struct Pair {
 template <class Report, class Base>
 Pair measure(const fs::path& scratch, Report report, Base base) {
     Pair p;
-    for (int round = 0; round < 2; ++round) {
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        Figures b = in_child([&] { base(); });
-        Figures r = in_child([&] { report(); });
-        p.base = {std::min(p.base.seconds, b.seconds), std::max(round ? p.base.peak_mb : 0.0, b.peak_mb)};
-        p.report = {std::min(p.report.seconds, r.seconds),
-                    std::max(round ? p.report.peak_mb : 0.0, r.peak_mb)};
-    }
+    kov::bench::alternate_twice(scratch, report, base, p.report, p.base);
     if (fs::exists(scratch / "base-sums")) p.base_sums = load_sums(scratch / "base-sums");
     if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
     return p;
@@ -476,14 +426,7 @@ void print_pair(const char* what, const Pair& p) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::size_t small = 10000, large = 100000;
-    if (argc > 1 && std::string(argv[1]) == "--full") {
-        small = 100000;
-        large = 1000000;
-    } else if (argc > 2) {
-        small = std::strtoul(argv[1], nullptr, 10);
-        large = std::strtoul(argv[2], nullptr, 10);
-    }
+    const auto [small, large] = kov::bench::ledger_sizes(argc, argv);
     const fs::path work = fs::current_path() / ("ledger-reports-" + std::to_string(getpid()));
     if (std::getenv("KOV_BENCH_ONLY")) run_size(large, work);
     std::array<SizeFigures, 2> sizes{run_size(small, work), run_size(large, work)};

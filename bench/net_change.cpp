@@ -25,6 +25,7 @@
 //   bench_net_change SMALL LARGE  any two sizes
 #include "bench/BenchSupport.h"
 #include "bench/LedgerBenchData.h"
+#include "bench/LedgerFloor.h"
 #include "ledger/balances/NetChange.h"
 #include "ledger/balances/SpreadsheetExport.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -55,46 +56,16 @@ using kov::bench::in_child;
 
 namespace {
 
+using kov::bench::cents_of;
+using kov::bench::check;
+using kov::bench::csv_fields;
+
 constexpr double MemoryGrowthMb = 8.0;
 constexpr double Target = 3.0;
 
 // ---- Column sums of a CSV file (every field quoted), in cents, from field `first` on.
 
 using Sums = std::vector<long long>;
-
-long long cents_of(std::string_view text) {
-    long long v = 0;
-    bool negative = false;
-    for (char c : text) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
-    }
-    return negative ? -v : v;
-}
-
-std::vector<std::string> csv_fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < line.size() && line[i] == '"') {
-        std::string f;
-        for (++i; i < line.size(); ++i) {
-            if (line[i] == '"') {
-                if (i + 1 < line.size() && line[i + 1] == '"') {
-                    f += '"';
-                    ++i;
-                } else {
-                    ++i;
-                    break;
-                }
-            } else {
-                f += line[i];
-            }
-        }
-        out.push_back(std::move(f));
-        if (i < line.size() && line[i] == ',') ++i;
-    }
-    return out;
-}
 
 Sums column_sums(const fs::path& file, std::size_t first, bool header) {
     Sums s;
@@ -137,13 +108,6 @@ double since(std::chrono::steady_clock::time_point start) {
 }
 
 // ---- The floors: bare SQLite
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::_Exit(1);
-    }
-}
 
 std::string trimmed(std::string_view s) {
     while (!s.empty() && s.back() == ' ')
@@ -495,14 +459,7 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::size_t small = 10000, large = 100000;
-    if (argc > 1 && std::string(argv[1]) == "--full") {
-        small = 100000;
-        large = 1000000;
-    } else if (argc > 2) {
-        small = std::strtoul(argv[1], nullptr, 10);
-        large = std::strtoul(argv[2], nullptr, 10);
-    }
+    const auto [small, large] = kov::bench::ledger_sizes(argc, argv);
     const fs::path work = fs::current_path() / ("net-change-" + std::to_string(getpid()));
     const std::array<SizeFigures, 2> sizes{run_size(small, work), run_size(large, work)};
     fs::remove_all(work);

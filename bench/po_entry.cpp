@@ -11,6 +11,7 @@
 //
 // Usage: bench_po_entry [folder] [orders]   (default ./bench-po-entry, 2,000 orders; the header
 // files of part 1 are kept and reused)
+#include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -40,23 +41,11 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using kov::bench::use_company;
+
 constexpr int LinesPerOrder = 10;
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void use_company(const fs::path& folder, const char* code) {
-    fs::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << fs::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
-    GLO.CURRENTCODE = code;
-}
+using kov::bench::ms;
 
 // ---- Part 1: the browse
 

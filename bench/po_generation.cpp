@@ -12,6 +12,7 @@
 //
 // Usage: bench_po_generation [folder] [requisitions]   (default ./bench-po-generation, 10,000;
 // the full size is 100,000 requisitions into 5,000 purchase orders)
+#include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
 #include "platform/global/Files.h"
@@ -35,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using kov::bench::use_company;
+
 constexpr int PerVendor = 20;
 constexpr int Items = 50;
 constexpr std::int32_t FirstDue = 80000;
@@ -56,18 +59,6 @@ int item_of(int r) {
 }
 std::int32_t due_of(int r) {
     return FirstDue + r % 4;
-}
-
-void use_company(const fs::path& folder) {
-    fs::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << fs::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
-    GLO.CURRENTCODE = "GEN";
 }
 
 void write_seconds(const fs::path& file, double seconds) {
@@ -125,7 +116,7 @@ void set_up_ours(int requisitions) {
 }
 
 void run_ours(const fs::path& folder, int requisitions) {
-    use_company(folder);
+    use_company(folder, "GEN");
     set_up_ours(requisitions);
     entry::generation::GenerationCriteria c;
     c.location = "MAIN";

@@ -14,6 +14,7 @@
 //
 // Usage: bench_po_inquiry [--full] [folder]   (default folder ./bench-po-inquiry; the data files
 // are kept and reused)
+#include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -45,26 +46,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using kov::bench::use_company;
+
 constexpr int Pages = 20;
 constexpr int PageRows = 20;
 constexpr int RangePOs = 200;
 constexpr int LinesPerPO = 10;
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void use_company(const fs::path& folder, const char* code) {
-    fs::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << fs::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
-    GLO.CURRENTCODE = code;
-}
+using kov::bench::ms;
 
 void check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {

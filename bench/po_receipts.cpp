@@ -16,6 +16,7 @@
 //   default: 100,000 headers to browse, 5,000 orders (50,000 lines) to purge, well under a
 //   minute; --full: 1,000,000 headers, 100,000 orders (1,000,000 lines). The browse files are
 //   kept and reused; the purge files are written afresh for each run.
+#include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -47,26 +48,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using kov::bench::use_company;
+
 constexpr int LinesPerOrder = 10;
 constexpr int Pages = 10;
 constexpr int Repeats = 7;
 constexpr int BarePageRows = 20;
 
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void use_company(const fs::path& folder, const char* code) {
-    fs::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << fs::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
-    GLO.CURRENTCODE = code;
-}
+using kov::bench::ms;
 
 void check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {

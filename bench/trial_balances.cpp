@@ -21,6 +21,7 @@
 //   bench_trial_balances SMALL LARGE  any two sizes
 #include "bench/BenchSupport.h"
 #include "bench/LedgerBenchData.h"
+#include "bench/LedgerFloor.h"
 #include "common/LibraryGlobals.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -46,6 +47,9 @@ using kov::bench::in_child;
 
 namespace {
 
+using kov::bench::cents_of;
+using kov::bench::check;
+
 constexpr double MemoryGrowthMb = 8.0;
 constexpr double Target = 3.0;
 constexpr int PostMonth = 12;
@@ -53,16 +57,6 @@ constexpr int PostMonth = 12;
 // What a run adds up to: beginning, debits, credits, ending (the totals window and the monthly
 // trial balance), or the debit and credit totals in the first two (the working trial balance).
 using Sums = std::array<long long, 4>;
-
-long long cents_of(std::string_view text) {
-    long long v = 0;
-    bool negative = false;
-    for (char c : text) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') v = v * 10 + (c - '0');
-    }
-    return negative ? -v : v;
-}
 
 void save_sums(const fs::path& file, const Sums& s) {
     std::ofstream(file) << s[0] << ' ' << s[1] << ' ' << s[2] << ' ' << s[3] << '\n';
@@ -75,13 +69,6 @@ Sums load_sums(const fs::path& file) {
 
 // ---- The floor: bare SQLite
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::_Exit(1);
-    }
-}
-
 // cents(blob, offset): the packed amount of 13 digits and 2 places at `offset` of a record.
 void cents_function(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const auto* b = static_cast<const unsigned char*>(sqlite3_value_blob(argv[0]));
@@ -93,11 +80,7 @@ void cents_function(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 sqlite3* open_ledger(const fs::path& data) {
-    sqlite3* db = nullptr;
-    check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
-    // The data library's page cache and memory map, so that both sides may hold the same.
-    check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr), db);
+    sqlite3* db = kov::bench::open_ledger_database(data);
     check(sqlite3_create_function(db, "cents", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, cents_function,
                                   nullptr, nullptr),
           db);
@@ -306,15 +289,7 @@ struct Pair {
 template <class Report, class Base>
 Pair measure(const fs::path& scratch, Report report, Base base) {
     Pair p;
-    for (int round = 0; round < 2; ++round) {
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        Figures b = in_child([&] { base(); });
-        Figures r = in_child([&] { report(); });
-        p.base = {std::min(p.base.seconds, b.seconds), std::max(round ? p.base.peak_mb : 0.0, b.peak_mb)};
-        p.report = {std::min(p.report.seconds, r.seconds),
-                    std::max(round ? p.report.peak_mb : 0.0, r.peak_mb)};
-    }
+    kov::bench::alternate_twice(scratch, report, base, p.report, p.base);
     p.base_sums = load_sums(scratch / "base-sums");
     if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
     return p;
@@ -365,14 +340,7 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::size_t small = 10000, large = 100000;
-    if (argc > 1 && std::string(argv[1]) == "--full") {
-        small = 100000;
-        large = 1000000;
-    } else if (argc > 2) {
-        small = std::strtoul(argv[1], nullptr, 10);
-        large = std::strtoul(argv[2], nullptr, 10);
-    }
+    const auto [small, large] = kov::bench::ledger_sizes(argc, argv);
     const fs::path work = fs::current_path() / ("trial-balances-" + std::to_string(getpid()));
     std::array<SizeFigures, 2> sizes{run_size(small, work), run_size(large, work)};
     fs::remove_all(work);
