@@ -210,10 +210,17 @@ private:
     module::AutoSizeListBoxClass ListSizing;
 };
 
+// The window's declaration, built once, its drop list offering the status filter's choices.
+const kov::WindowDecl& InquiryBrowseDecl() {
+    static const kov::WindowDecl decl =
+        BrowsePO03PurchaseOrdersForInquiry_window({DisplayStatusChoices.begin(), DisplayStatusChoices.end()});
+    return decl;
+}
+
 } // namespace
 
 void BrowsePO03PurchaseOrdersForInquiry() {
-    kov::Window w(BrowsePO03PurchaseOrdersForInquiry_window());
+    kov::Window w(InquiryBrowseDecl());
     w.bind("?MOD:DISPLAYSTATUS", kov::FieldRef(MOD.DISPLAYSTATUS));
     w.bind("?POH:PONUMBER", kov::FieldRef(POH.PONUMBER));
     w.bind("?POH:VENDCODE", kov::FieldRef(POH.VENDCODE));
