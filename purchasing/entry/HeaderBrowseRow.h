@@ -8,9 +8,16 @@
 #include <string>
 
 class BROWSECLASS;
+namespace kov {
+class Window;
+}
 
 namespace entry {
 
 void AddHeaderBrowseRow(BROWSECLASS& browse, kov::Str<40>& status_text, const std::string& status_name);
+
+// The toolbar's Select twin (numbered 1000 above it) shows and hides with the window's Select
+// button; no-op when the browse has no Select button or the window no twin.
+void FollowSelectWithToolbarTwin(kov::Window& w, int select_control);
 
 } // namespace entry
