@@ -21,7 +21,7 @@ namespace entry {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 // The browse's own object: the legend text and banding of each row, the order from the tab.
 class POBrowse : public BROWSECLASS {

@@ -3,6 +3,7 @@
 // status text bound under the name the browse's filter may use.
 #pragma once
 
+#include "platform/runtime/ControlType.h"
 #include "platform/runtime/Str.h"
 
 #include <string>
@@ -13,6 +14,9 @@ class Window;
 }
 
 namespace entry {
+
+// The background of every other row of the purchase-order browses.
+inline constexpr kov::Colour Band = 0xF3F2EB;
 
 void AddHeaderBrowseRow(BROWSECLASS& browse, kov::Str<40>& status_text, const std::string& status_name);
 

@@ -23,7 +23,7 @@ namespace inquiry {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 // The browse's own object: the legend text and banding of each row, the order from the tab and
 // the status filter of the "PO's To Display:" choice on every order.

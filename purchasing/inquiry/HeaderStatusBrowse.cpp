@@ -17,7 +17,7 @@ namespace receipts {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 class StatusBrowse : public BROWSECLASS {
 public:
