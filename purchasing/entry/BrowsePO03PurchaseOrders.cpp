@@ -21,7 +21,7 @@ namespace entry {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 // The browse's own object: the legend text and banding of each row, the order from the tab.
 class POBrowse : public BROWSECLASS {
@@ -45,10 +45,7 @@ public:
     void UpdateWindow() override {
         BROWSECLASS::UpdateWindow();
         // The toolbar's Select twin follows the window's Select button.
-        kov::Window& w = *window();
-        const int twin = SelectControl + 1000;
-        if (SelectControl && w.exists(twin) && w.control(twin).hidden != w.control(SelectControl).hidden)
-            w.hide(twin, w.control(SelectControl).hidden);
+        entry::FollowSelectWithToolbarTwin(*window(), SelectControl);
     }
 };
 

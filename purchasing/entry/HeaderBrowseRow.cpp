@@ -2,6 +2,7 @@
 
 #include "platform/global/BROWSECLASS.h"
 #include "platform/global/Files.h"
+#include "platform/runtime/Window.h"
 
 namespace entry {
 
@@ -15,6 +16,12 @@ void AddHeaderBrowseRow(BROWSECLASS& browse, kov::Str<40>& status_text, const st
     browse.ADDFIELD(status_text);
     browse.ADDFIELD(POH.Status);
     browse.BIND(status_name, kov::FieldRef(status_text));
+}
+
+void FollowSelectWithToolbarTwin(kov::Window& w, int select_control) {
+    const int twin = select_control + 1000;
+    if (select_control && w.exists(twin) && w.control(twin).hidden != w.control(select_control).hidden)
+        w.hide(twin, w.control(select_control).hidden);
 }
 
 } // namespace entry

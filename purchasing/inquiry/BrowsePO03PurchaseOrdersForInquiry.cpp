@@ -23,7 +23,7 @@ namespace inquiry {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 // The browse's own object: the legend text and banding of each row, the order from the tab and
 // the status filter of the "PO's To Display:" choice on every order.
@@ -71,10 +71,7 @@ public:
     void UpdateWindow() override {
         BROWSECLASS::UpdateWindow();
         // The toolbar's Select twin follows the window's Select button.
-        kov::Window& w = *window();
-        const int twin = SelectControl + 1000;
-        if (SelectControl && w.exists(twin) && w.control(twin).hidden != w.control(SelectControl).hidden)
-            w.hide(twin, w.control(SelectControl).hidden);
+        entry::FollowSelectWithToolbarTwin(*window(), SelectControl);
     }
 
 private:
@@ -210,10 +207,17 @@ private:
     module::AutoSizeListBoxClass ListSizing;
 };
 
+// The window's declaration, built once, its drop list offering the status filter's choices.
+const kov::WindowDecl& InquiryBrowseDecl() {
+    static const kov::WindowDecl decl =
+        BrowsePO03PurchaseOrdersForInquiry_window({DisplayStatusChoices.begin(), DisplayStatusChoices.end()});
+    return decl;
+}
+
 } // namespace
 
 void BrowsePO03PurchaseOrdersForInquiry() {
-    kov::Window w(BrowsePO03PurchaseOrdersForInquiry_window());
+    kov::Window w(InquiryBrowseDecl());
     w.bind("?MOD:DISPLAYSTATUS", kov::FieldRef(MOD.DISPLAYSTATUS));
     w.bind("?POH:PONUMBER", kov::FieldRef(POH.PONUMBER));
     w.bind("?POH:VENDCODE", kov::FieldRef(POH.VENDCODE));

@@ -17,7 +17,7 @@ namespace receipts {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 class StatusBrowse : public BROWSECLASS {
 public:
@@ -42,10 +42,7 @@ public:
     }
     void UpdateWindow() override {
         BROWSECLASS::UpdateWindow();
-        kov::Window& w = *window();
-        const int twin = SelectControl + 1000;
-        if (SelectControl && w.exists(twin) && w.control(twin).hidden != w.control(SelectControl).hidden)
-            w.hide(twin, w.control(SelectControl).hidden);
+        entry::FollowSelectWithToolbarTwin(*window(), SelectControl);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/HeaderBrowseRow.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/InquiryVendorBlock.h"
 #include "purchasing/inquiry/ModuleVariables.h"
@@ -24,7 +25,7 @@ namespace inquiry {
 
 namespace {
 
-constexpr kov::Colour Band = 0xF3F2EB;
+using entry::Band;
 
 class InquiryForm;
 

@@ -1,11 +1,8 @@
 #include "resources/purchasing/BrowsePO03PurchaseOrdersForInquiry.h"
 
-#include "purchasing/inquiry/InquiryStatusFilter.h"
-
 namespace inquiry {
 
-namespace {
-kov::WindowDecl build() {
+kov::WindowDecl BrowsePO03PurchaseOrdersForInquiry_window(std::vector<std::string> display_choices) {
     using namespace kov::ctl;
     kov::WindowDecl d;
     d.name = "BrowsePO03PurchaseOrdersForInquiry";
@@ -13,9 +10,8 @@ kov::WindowDecl build() {
     d.at = {0, 0, 452, 276};
     d.resizable = true;
     d.maximizable = true;
-    std::vector<std::string> choices(DisplayStatusChoices.begin(), DisplayStatusChoices.end());
     d.add(prompt("?DisplayStatus:Prompt", {8, 6, 60, 10}, "PO's To Display:"))
-        .add(drop_list("?MOD:DISPLAYSTATUS", {70, 5, 180, 10}, "@s45", std::move(choices)))
+        .add(drop_list("?MOD:DISPLAYSTATUS", {70, 5, 180, 10}, "@s45", std::move(display_choices)))
         .add(sheet("?CurrentTab", {4, 18, 444, 228}))
         .add(tab("?Tab:1", "PO N&umber").in("?CurrentTab"))
         .add(prompt("?Locate:1:Prompt", {10, 38, 50, 10}, "PO Number:").in("?Tab:1"))
@@ -53,12 +49,6 @@ kov::WindowDecl build() {
         .add(button("?Help", {402, 256, 42, 14}, "&Help"))
         .add(button("?Select:Toolbar", {0, 0, 0, 0}, "&Select").toolbar_twin_of("?Select"));
     return d;
-}
-} // namespace
-
-const kov::WindowDecl& BrowsePO03PurchaseOrdersForInquiry_window() {
-    static const kov::WindowDecl decl = build();
-    return decl;
 }
 
 } // namespace inquiry

@@ -4,8 +4,12 @@
 
 #include "platform/runtime/WindowDecl.h"
 
+#include <string>
+#include <vector>
+
 namespace inquiry {
 
-const kov::WindowDecl& BrowsePO03PurchaseOrdersForInquiry_window();
+// `display_choices` are the drop list's values, in the order it offers them.
+kov::WindowDecl BrowsePO03PurchaseOrdersForInquiry_window(std::vector<std::string> display_choices);
 
 } // namespace inquiry
