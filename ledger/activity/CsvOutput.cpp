@@ -1,14 +1,14 @@
 #include "ledger/activity/CsvOutput.h"
 
 #include "platform/runtime/CsvLine.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/TempFolder.h"
 
 #include <array>
-#include <cerrno>
-#include <random>
+#include <memory>
 #include <system_error>
 
 namespace activity {
@@ -18,20 +18,6 @@ namespace {
 std::string trim_leading(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
-}
-
-// A new file beside `target` that nobody else has: a random name opened exclusively.
-std::FILE* open_beside(const std::filesystem::path& target, std::filesystem::path& made) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        made = target;
-        made += ".tmp-" + std::to_string(random() % 1000000000ULL);
-        if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
-        if (errno != EEXIST) break;
-    }
-    made.clear();
-    return nullptr;
 }
 
 } // namespace
@@ -92,36 +78,37 @@ bool CsvOutput::Write(bool completed, bool create, std::string_view path) {
 }
 
 bool CsvOutput::WriteFile(const std::string& system_path, const std::filesystem::path& target) {
-    std::filesystem::path temporary;
-    std::FILE* out = nullptr;
-    while (!(out = target.empty() ? nullptr : open_beside(target, temporary))) {
+    std::unique_ptr<kov::FileReplacement> out;
+    while (!out) {
+        if (!target.empty()) {
+            try {
+                out = std::make_unique<kov::FileReplacement>(target);
+                break;
+            } catch (const kov::FileReplacementError&) {
+            }
+        }
         if (kov::MESSAGE("Unable to create: " + system_path + "||Do you want to retry?",
                          "File Creation Error!", kov::MessageIcon::None,
                          kov::BUTTON_YES | kov::BUTTON_NO) != kov::BUTTON_YES)
             return false;
     }
-    bool ok = true;
-    if (spool_) {
-        std::fflush(spool_);
-        std::rewind(spool_);
-        std::array<char, 65536> buffer;
-        std::size_t n;
-        while (ok && (n = std::fread(buffer.data(), 1, buffer.size(), spool_)) > 0)
-            ok = std::fwrite(buffer.data(), 1, n, out) == n;
-        if (std::ferror(spool_)) ok = false;
-    }
-    if (std::fflush(out) != 0) ok = false;
-    if (std::fclose(out) != 0) ok = false;
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temporary, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(temporary, ec);
+    try {
+        if (spool_) {
+            std::fflush(spool_);
+            std::rewind(spool_);
+            std::array<char, 65536> buffer;
+            std::size_t n;
+            while ((n = std::fread(buffer.data(), 1, buffer.size(), spool_)) > 0)
+                out->write(std::string_view(buffer.data(), n));
+            if (std::ferror(spool_)) throw kov::FileReplacementError("the temporary file could not be read");
+        }
+        out->commit();
+    } catch (const kov::FileReplacementError&) {
+        out.reset(); // dropped uncommitted, it removes its temporary file
         kov::MESSAGE("Unable to write to file: " + system_path + " !", "Output Error!");
+        return false;
     }
-    return ok;
+    return true;
 }
 
 void CsvOutput::Discard() {
