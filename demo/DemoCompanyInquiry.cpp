@@ -2,6 +2,7 @@
 
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
+#include "demo/DemoCompanyHeader.h"
 #include "platform/global/Files.h"
 
 #include <cstdio>
@@ -127,19 +128,10 @@ void write_order(DemoCompanyGroup& group, int order, DayNumber today) {
         if (status == "N" || status == "O" || status == "Q" || status == "P")
             add_on_order(where, it.number, ordered - received);
     }
-    ACCESS.PO03POHEADER.CLEAR();
-    POH.LOCATION = where.code;
+    StartDemoPOHeader(where);
     POH.PONUMBER = po_number(order);
     POH.VENDCODE = plan.vendor;
-    POH.SHIPTONAME = where.name;
-    POH.ADDRESS1 = where.address1;
-    POH.ADDRESS2 = where.address2;
-    POH.CITY = where.city;
-    POH.STATE = where.state;
-    POH.ZIP = where.zip;
-    POH.BUYER = "Pat Kowalski";
     POH.VIA = "UPS Ground";
-    POH.FOB = "Origin";
     POH.DATE = date;
     POH.POSTMONTH = static_cast<std::uint16_t>(month_of(date));
     POH.Status = plan.status;

@@ -2,6 +2,7 @@
 
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
+#include "demo/DemoCompanyHeader.h"
 #include "demo/DemoCompanyPurchasing.h"
 #include "platform/global/Files.h"
 
@@ -111,22 +112,13 @@ void write_order(DemoCompanyGroup& group, int order, DayNumber today, OnOrder& o
         group.insert(ACCESS.PO04PODetail);
     }
 
-    ACCESS.PO03POHEADER.CLEAR();
-    POH.LOCATION = where.code;
+    StartDemoPOHeader(where);
     POH.PONUMBER = po;
     POH.VENDCODE = vendor.code;
     POH.ADDRESSCODE = plan.address_code;
-    POH.SHIPTONAME = where.name;
-    POH.ADDRESS1 = where.address1;
-    POH.ADDRESS2 = where.address2;
-    POH.CITY = where.city;
-    POH.STATE = where.state;
-    POH.ZIP = where.zip;
-    POH.BUYER = "Pat Kowalski";
     for (const DemoTerms& t : DemoTermsCodes)
         if (std::string(t.code) == vendor.terms) POH.TERMS = t.description; // cut to 25
     POH.VIA = plan.freight_cents > 10000 ? "Freight carrier" : "UPS Ground";
-    POH.FOB = "Origin";
     POH.DATE = date;
     POH.POSTMONTH = static_cast<std::uint16_t>(month_of(date));
     POH.Status = plan.status;

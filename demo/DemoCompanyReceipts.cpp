@@ -2,6 +2,7 @@
 
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
+#include "demo/DemoCompanyHeader.h"
 #include "platform/global/Files.h"
 
 #include <stdexcept>
@@ -78,21 +79,12 @@ void write_order(DemoCompanyGroup& group, const ReceiptOrder& o, DayNumber today
             update(ACCESS.IN02INVITEM, it.number);
         }
     }
-    ACCESS.PO03POHEADER.CLEAR();
-    POH.LOCATION = where.code;
+    StartDemoPOHeader(where);
     POH.PONUMBER = o.po;
     POH.VENDCODE = v.code;
-    POH.SHIPTONAME = where.name;
-    POH.ADDRESS1 = where.address1;
-    POH.ADDRESS2 = where.address2;
-    POH.CITY = where.city;
-    POH.STATE = where.state;
-    POH.ZIP = where.zip;
-    POH.BUYER = "Pat Kowalski";
     for (const DemoTerms& t : DemoTermsCodes)
         if (std::string(t.code) == v.terms) POH.TERMS = t.description;
     POH.VIA = "UPS Ground";
-    POH.FOB = "Origin";
     POH.DATE = today - o.days_ago;
     POH.POSTMONTH = static_cast<std::uint16_t>(month_of(today - o.days_ago));
     POH.Status = o.status;

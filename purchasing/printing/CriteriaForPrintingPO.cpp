@@ -54,8 +54,7 @@ public:
                 kov::MESSAGE(PdfDoneNote(), "PDF Done", kov::MessageIcon::Information);
             // Printed once the PDF was written ("PDF Done" said where) or the pages reached the
             // printer: a failed print job leaves the order unprinted.
-            if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted &&
-                (pdf ? module::ReportPdfWritten : module::ReportPrinted))
+            if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted && PrintReachedOutput(MOD))
                 MOD.PrintPO = "Y";
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Align")) {

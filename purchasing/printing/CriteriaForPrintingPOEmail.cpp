@@ -69,7 +69,7 @@ public:
             TakeCopyLabels(MOD);
             PrintByFormType(MOD, module_);
             // Printed only once the pages reached the printer: a failed job leaves it unprinted.
-            if (GLOBALRESPONSE == kov::RequestCompleted && module::ReportPrinted) MOD.PrintPO = "Y";
+            if (GLOBALRESPONSE == kov::RequestCompleted && PrintReachedOutput(MOD)) MOD.PrintPO = "Y";
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?PDF")) {
             UPDATE();
@@ -81,7 +81,7 @@ public:
             const bool mail = MOD.EMAILPDF == "Y";
             if (!NamePdf()) return Level.Notify;
             PrintByFormType(MOD, module_);
-            if (GLOBALRESPONSE == kov::RequestCompleted && module::ReportPdfWritten) MOD.PrintPO = "Y";
+            if (GLOBALRESPONSE == kov::RequestCompleted && PrintReachedOutput(MOD)) MOD.PrintPO = "Y";
             mail_after = mail && module::ReportPdfWritten;
             SETRESPONSE(kov::RequestCompleted);
         }

@@ -27,6 +27,10 @@ void PrintByFormType(PrintVariables& MOD, const PrintModule& m) {
     }
 }
 
+bool PrintReachedOutput(const PrintVariables& MOD) {
+    return MOD.PDF == "Y" ? module::ReportPdfWritten : module::ReportPrinted;
+}
+
 int ReadCompany() {
     return ACCESS.PO01POCompany.TRYFETCHFIRST();
 }

@@ -26,6 +26,9 @@ struct PrintModule {
 bool UsesFormB();                                                // from POCO
 void TakeCopyLabels(PrintVariables& MOD);                        // MOD:CopyLabel 1-4 from POCO
 void PrintByFormType(PrintVariables& MOD, const PrintModule& m); // form A or form B by POCO
+// After PrintByFormType: whether the run's output got where MOD:PDF sent it (the PDF written, or
+// the pages at the printer). A failed run leaves the order unprinted.
+bool PrintReachedOutput(const PrintVariables& MOD);
 // Reads the first company record into POCO (0, or the error code with POCO cleared).
 int ReadCompany();
 

@@ -300,8 +300,7 @@ private:
         printing::PrintByFormType(MOD, EntryPrinting());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
-        const bool printed =
-            MOD.Preview != 0 || (MOD.PDF == "Y" ? module::ReportPdfWritten : module::ReportPrinted);
+        const bool printed = MOD.Preview != 0 || printing::PrintReachedOutput(MOD);
         if (!printed) {
             mark_unprinted(location, number);
             return false;
