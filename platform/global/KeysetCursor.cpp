@@ -101,6 +101,23 @@ void KeysetCursor::drop_page() {
     exhausted_ = false;
 }
 
+std::string KeysetCursor::query(bool forward, const std::string& bound) const {
+    std::string sql = "SELECT rid, ver, rec FROM " + table_->table();
+    std::string where = condition_;
+    if (!bound.empty()) where += (where.empty() ? "" : " AND ") + bound;
+    if (!where.empty()) sql += " WHERE " + where;
+    const char* dir = forward ? "" : " DESC";
+    sql += " ORDER BY ";
+    for (const OrderColumn& c : columns_)
+        sql += c.sql + dir + ", ";
+    sql += std::string("rid") + dir;
+    return sql;
+}
+
+std::string KeysetCursor::scan_sql() const {
+    return query(true, {});
+}
+
 const std::string& KeysetCursor::sql(bool forward) {
     const std::size_t n = columns_.size();
     const std::size_t slot =
@@ -108,30 +125,23 @@ const std::string& KeysetCursor::sql(bool forward) {
     if (sql_cache_.size() <= slot) sql_cache_.resize(6 * (n + 1));
     std::string& sql = sql_cache_[slot];
     if (!sql.empty()) return sql;
-    sql = "SELECT rid, ver, rec FROM " + table_->table();
-    std::string where = condition_;
-    auto add = [&](const std::string& term) { where += (where.empty() ? "" : " AND ") + term; };
+    std::string bound;
     if (bound_ == Bound::After) {
         std::string cols, marks;
         for (std::size_t i = 0; i < n; ++i) {
             cols += columns_[i].sql + ", ";
             marks += "?, ";
         }
-        add("(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + "?)");
+        bound = "(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + "?)";
     } else if (bound_ == Bound::At) {
         std::string cols, marks;
         for (std::size_t i = 0; i < cell_count_; ++i) {
             cols += (i ? ", " : "") + columns_[i].sql;
             marks += i ? ", ?" : "?";
         }
-        add("(" + cols + ") " + (forward ? ">=" : "<=") + " (" + marks + ")");
+        bound = "(" + cols + ") " + (forward ? ">=" : "<=") + " (" + marks + ")";
     }
-    if (!where.empty()) sql += " WHERE " + where;
-    const char* dir = forward ? "" : " DESC";
-    sql += " ORDER BY ";
-    for (const OrderColumn& c : columns_)
-        sql += c.sql + dir + ", ";
-    sql += std::string("rid") + dir + " LIMIT ?";
+    sql = query(forward, bound) + " LIMIT ?";
     return sql;
 }
 

@@ -82,6 +82,10 @@ public:
     // again, continuing after the last record read.
     void drop_page();
 
+    // The query of the whole walk forward from the start, without pages: its parameters are the
+    // condition's (a caller reading a file from end to end through one open query runs it).
+    std::string scan_sql() const;
+
     // Whether a record was read since the last positioning.
     bool started() const { return given_; }
 
@@ -92,6 +96,7 @@ private:
     void hold_last(); // the last record given becomes the After bound
     void take_cells(const unsigned char* record, std::size_t parts);
     const std::string& sql(bool forward);
+    std::string query(bool forward, const std::string& bound) const; // without LIMIT
     void reset_page();
 
     const FileTable* table_;

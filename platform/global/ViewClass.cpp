@@ -62,10 +62,6 @@ struct ViewState {
     bool unbound = false; // the last read could not bind the filter's variables
     bool positioned = false;
 
-    // The order's columns and the condition's SQL, as the cursor has them.
-    std::vector<std::string> order_sql;
-    std::string where_sql;
-
     // A walk from the start to the end of a file in quick-scan mode (a report) reads through one
     // query, kept open between records; a browse pages. Pages of an order no index serves each
     // sorted the whole file again: a report of a million lines in such an order took thousands
@@ -85,11 +81,8 @@ struct ViewState {
     // fields, ascending, the key not blind to case) are read from the key's columns, so the
     // database walks that key's index instead of sorting the whole file.
     void set_order() {
-        order_sql.clear();
         if (key >= 0) {
             cursor.order_by_key(key);
-            for (std::size_t i = 0; i < table.column_count(key); ++i)
-                order_sql.push_back(table.column(key, i));
             return;
         }
         int led_by = -1;
@@ -107,7 +100,6 @@ struct ViewState {
         for (std::size_t i = 0; i < order.size(); ++i) {
             OrderColumn c = KeysetCursor::field_column(*order[i].field, order[i].descending);
             if (i < led_parts) c.sql = table.column(led_by, i);
-            order_sql.push_back(c.sql);
             columns.push_back(std::move(c));
         }
         cursor.order_by(std::move(columns));
@@ -184,7 +176,6 @@ struct ViewState {
         if (!compiled.sql.empty()) where += (where.empty() ? "" : " AND ") + compiled.sql;
         KeysetCursor::Binder binder;
         if (!compiled.params.empty()) binder = [this](Statement& s, int i) { return bind_params(s, i); };
-        where_sql = where;
         cursor.where(std::move(where), std::move(binder));
     }
     int bind_params(Statement& s, int i) {
@@ -199,14 +190,8 @@ struct ViewState {
     }
     // Opens the query of the whole walk; 0 or the error code.
     int open_stream() {
-        std::string sql = "SELECT rid, ver, rec FROM " + table.table();
-        if (!where_sql.empty()) sql += " WHERE " + where_sql;
-        sql += " ORDER BY ";
-        for (const std::string& c : order_sql)
-            sql += c + ", ";
-        sql += "rid";
         unbound = false;
-        Statement* s = primary.connection()->prepare(sql);
+        Statement* s = primary.connection()->prepare(cursor.scan_sql());
         if (bind_params(*s, 1) < 0) return ErrFileSystem;
         stream = s;
         return 0;
