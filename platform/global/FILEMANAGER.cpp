@@ -232,6 +232,16 @@ void FILEMANAGER::take_record(long long rid, long long version, const void* byte
     current_version_ = version;
 }
 
+int FILEMANAGER::take_fetched(long long rid, long long version, const void* bytes, std::size_t size) {
+    if (bytes) {
+        take_record(rid, version, bytes, size);
+        return succeed();
+    }
+    CLEAR();
+    current_rid_ = 0;
+    return fail(ErrRecordNotFound, false);
+}
+
 // ---- walks ----
 
 void FILEMANAGER::set_walk(int key) {

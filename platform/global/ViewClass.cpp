@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 using namespace kov;
 
 namespace {
 constexpr std::size_t FirstPage = 32;
+constexpr std::size_t JoinedRecords = 4096; // joined records a streamed walk keeps at most
 
 struct OrderPart {
     const FieldDecl* field;
@@ -71,9 +73,23 @@ struct ViewState {
     std::vector<unsigned char> last;
     long long last_rid = 0;
 
+    // The joined records the open query met, by the primary's bytes of the join fields. The open
+    // query holds the connection's read snapshot, so a keyed read of the second file answers the
+    // same for the same key until this connection itself writes (`joined_at` changes counted).
+    // A report in account order reads one account's record thousands of times over.
+    struct Joined {
+        long long rid = 0, version = 0;
+        std::vector<unsigned char> bytes; // empty: no record has the key
+    };
+    std::unordered_map<std::string, Joined> joined;
+    long long joined_at = -1; // the connection's total changes when `joined` was filled; -1: off
+    std::string join_key;
+
     void close_stream() {
         if (stream && primary.connection()) stream->reset();
         stream = nullptr;
+        joined.clear();
+        joined_at = -1;
     }
 
     // The cursor's order, as SETORDER chose it.
@@ -99,10 +115,26 @@ struct ViewState {
         std::vector<OrderColumn> columns;
         for (std::size_t i = 0; i < order.size(); ++i) {
             OrderColumn c = KeysetCursor::field_column(*order[i].field, order[i].descending);
-            if (i < led_parts) c.sql = table.column(led_by, i);
+            if (i < led_parts)
+                c.sql = table.column(led_by, i);
+            else if (std::string stored = key_column_of(order[i]); !stored.empty())
+                c.sql = std::move(stored);
             columns.push_back(std::move(c));
         }
         cursor.order_by(std::move(columns));
+    }
+    // A key column holding an ascending order part's field as it is (a key not blind to case, the
+    // part ascending): the sort reads the stored value instead of taking it out of each record.
+    std::string key_column_of(const OrderPart& part) const {
+        if (part.descending) return {};
+        for (std::size_t k = 0; k < decl.keys.size(); ++k) {
+            const KeyDecl& kd = decl.keys[k];
+            if (kd.nocase) continue;
+            for (std::size_t n = 0; n < kd.parts.size(); ++n)
+                if (!kd.parts[n].descending && upper(kd.parts[n].field) == upper(part.field->name))
+                    return table.column(static_cast<int>(k), n);
+        }
+        return {};
     }
     const FieldDecl* field_named(std::string_view name) const {
         std::string n = upper(name);
@@ -137,7 +169,7 @@ struct ViewState {
         }
         Key key{sd.name.c_str(), k.name.c_str()};
         if (join_fields.size() >= k.parts.size()) {
-            second->TRYFETCH(key);
+            fetch_joined(key);
             return;
         }
         const FileTable& st = file_table(sd);
@@ -156,6 +188,39 @@ struct ViewState {
             std::memcpy(second->buffer(), hit.data(), hit.size());
         else
             second->CLEAR();
+    }
+    // The keyed read of the second file, primed by join(); during an open query, answered from
+    // what it read for the same key before.
+    void fetch_joined(const Key& key) {
+        if (joined_at < 0) {
+            second->TRYFETCH(key);
+            return;
+        }
+        if (const long long now = primary.connection()->total_changes(); now != joined_at) {
+            joined.clear(); // this connection wrote: what it read before may be gone
+            joined_at = now;
+        }
+        join_key.clear();
+        const auto* p = static_cast<const unsigned char*>(primary.buffer());
+        for (const FieldDecl* f : join_fields)
+            join_key.append(reinterpret_cast<const char*>(p + f->offset), f->size);
+        if (auto it = joined.find(join_key); it != joined.end()) {
+            const Joined& j = it->second;
+            second->take_fetched(j.rid, j.version, j.bytes.empty() ? nullptr : j.bytes.data(),
+                                 j.bytes.size());
+            return;
+        }
+        const int e = second->TRYFETCH(key);
+        if (e != 0 && e != ErrRecordNotFound) return; // a failed read is asked again
+        if (joined.size() >= JoinedRecords) joined.clear();
+        Joined& j = joined[join_key];
+        if (e == 0) {
+            const auto state = second->write_state();
+            j.rid = state.rid;
+            j.version = state.version;
+            const auto* b = static_cast<const unsigned char*>(second->buffer());
+            j.bytes.assign(b, b + second->declaration().record_size);
+        }
     }
     bool passes_residual() {
         for (const Expr& e : compiled.residual) {
@@ -194,6 +259,10 @@ struct ViewState {
         Statement* s = primary.connection()->prepare(cursor.scan_sql());
         if (bind_params(*s, 1) < 0) return ErrFileSystem;
         stream = s;
+        // Joined records are kept only when the second file is read through the same
+        // connection, inside the open query's snapshot.
+        if (second && second->connection() == primary.connection())
+            joined_at = primary.connection()->total_changes();
         return 0;
     }
     // The next record of the open query that passes; at its end the cursor takes over after the
