@@ -211,14 +211,26 @@ TEST_F(GeneralLedgerTest, OutOfBalanceOnlyWithoutSelection) {
 }
 
 TEST_F(GeneralLedgerTest, ReadErrorWritesNoCsvNoPdfAndNoFlag) {
-    kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
-    kov::inject_fault("GL01", kov::FaultOperation::Next, 90);
-    run(GL{});
-    kov::clear_faults();
-    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
-    EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n");
-    EXPECT_EQ(flag(), "N");
-    EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
+    // The walk of the chart (GL02) or an account's lines (GL01): warning 35 names the file that
+    // failed, and the run ends with nothing written.
+    for (const char* file : {"GL01", "GL02"}) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
+        kov::inject_fault(file, kov::FaultOperation::Next, 90);
+        run(GL{});
+        kov::clear_faults();
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << file;
+        EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n") << file;
+        EXPECT_EQ(flag(), "N") << file;
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0)
+            << file;
+        ASSERT_EQ(screen.messages().size(), 1u) << file;
+        EXPECT_NE(screen.messages()[0].request.text.find("from the " + std::string(file) + " file."),
+                  std::string::npos)
+            << screen.messages()[0].request.text;
+        EXPECT_EQ(screen.messages()[0].request.caption, "Record Retrieval Error");
+    }
 }
 
 TEST_F(GeneralLedgerTest, BalanceForwardTakesOnlyTheRangesMonthsDatedBeforeTheFromDate) {
