@@ -178,3 +178,37 @@ TEST_F(PostedJECriteriaTest, LookUpsAndCalendarsFillTheFieldsOrKeepTheFocus) {
     kov::clear_fixed_now();
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
+
+TEST_F(PostedJECriteriaTest, SavedOrderAndCsvLocationReadBackPerCompanyCode) {
+    struct Case {
+        const char* code;
+        const char* order_line; // the "ORDER" line of the report INI file, or ""
+        const char* csvgl;      // CSVGL.INI
+        const char *order, *folder, *file;
+    } cases[] = {
+        {"01  ", "ORDER=Post Month", "[GLCSV]\nPOSTJEDTLFOLDER01=C:\\A\nPOSTJEDTLFILE01=A.CSV\n",
+         "Post Month", "C:\\A", "A.CSV"},
+        {"01  ", "ORDER=batch id", "[GLCSV]\nPOSTJEDTLFOLDER=C:\\NOCODE\nLOCATION01=C:\\LOC\n",
+         "Account Number", "C:\\LOC", "GLJE01.CSV"},
+        {"    ", "ORDER=Nonsense", "[GLCSV]\nPOSTJEDTLFOLDER01=C:\\CODE\nPOSTJEDTLFOLDER=C:\\B\n",
+         "Account Number", "C:\\B", "GLJE.CSV"},
+        {"    ", "", "", "Account Number", "K:\\", "GLJE.CSV"}, // the data folder's first 11 characters
+    };
+    for (const Case& c : cases) {
+        GLO.CURRENTCODE = c.code;
+        kov::test::write_file(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI",
+                              std::string("[PJEDTL]\n") + c.order_line + "\n");
+        kov::test::write_file(ini_.path() / "CSVGL.INI", c.csvgl);
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("CriteriaForPostedJEDetail")
+            .inspect([&](kov::Window& w) {
+                EXPECT_EQ(kov::clip(w.control("?LOC:PostedJEOrder").text), c.order) << c.order_line;
+                EXPECT_EQ(kov::clip(w.control("?MOD:CSVFOLDER").text), c.folder) << c.csvgl;
+                EXPECT_EQ(kov::clip(w.control("?MOD:FILEFORCSV").text), c.file) << c.csvgl;
+            })
+            .click("?Cancel");
+        CriteriaForPostedJEDetail();
+        EXPECT_TRUE(screen.failures().empty()) << c.order_line;
+    }
+}
