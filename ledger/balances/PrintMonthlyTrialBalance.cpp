@@ -53,9 +53,9 @@ protected:
         const activity::StartBalance start =
             activity::StartOfMonthBalance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
                                           fiscal_end_, activity::BalanceReading::Sequential);
-        if (Failed(start.error)) return;
+        if (Failed(start.error, "GL13")) return;
         const MonthActivity month = SumMonthLines(account.view(), trial_.post_month, trial_.journals);
-        if (Failed(month.error)) return;
+        if (Failed(month.error, month.file)) return;
         const Money ending = Money(start.balance.num() + month.debits.num() - month.credits.num());
         if (!WorthALine(trial_.exclude_zero, start.balance, month.debits, month.credits)) return;
         // AddToReportTotals

@@ -191,5 +191,11 @@ TEST_F(MonthlyTrialBalanceTest, ReadErrorPrintsAndWritesNothing) {
         EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << file;
         EXPECT_EQ(read_file(csv_path()), "kept\r\n") << file;
         EXPECT_FALSE(pdf_written()) << file;
+        // The warning names the file whose read failed, not the chart the report walks.
+        ASSERT_FALSE(screen_.messages().empty()) << file;
+        EXPECT_EQ(screen_.messages().back().request.caption, "Record Retrieval Error") << file;
+        EXPECT_NE(screen_.messages().back().request.text.find(std::string("from the ") + file + " file"),
+                  std::string::npos)
+            << screen_.messages().back().request.text;
     }
 }
