@@ -83,7 +83,11 @@ protected:
         r.print("TOTALS");
     }
 
-    void finish(bool completed) override { csv_.Write(completed && !ReadFailed(), create_csv_, csv_path_); }
+    // A run that selected no account ("Nothing to Print.") has no lines, not even the header: it
+    // leaves an existing CSV file as it was rather than replace it with an empty one.
+    void finish(bool completed) override {
+        csv_.Write(completed && !ReadFailed() && csv_.Rows() > 0, create_csv_, csv_path_);
+    }
 
 private:
     bool create_csv_;
