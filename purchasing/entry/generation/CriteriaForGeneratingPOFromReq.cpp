@@ -137,6 +137,9 @@ protected:
             CALENDARCLASS calendar;
             if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
             window().display();
+            // Back on the date field, as after a look-up: a first date chosen here fills a blank
+            // last date like a typed one.
+            window().select(first ? "?LOC:DATEFROM" : "?LOC:DATETO");
             return Level.Benign;
         }
         if (f == control("?GenerateAndPrint") || f == control("?GenerateOnly")) {
