@@ -135,11 +135,13 @@ protected:
             const bool first = f == control("?CalendarFrom");
             std::int32_t& date = first ? LOC.DATEFROM : LOC.DATETO;
             CALENDARCLASS calendar;
-            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
+            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) {
+                date = calendar.SELECTEDDATE;
+                // Back on the date field: a first date chosen here fills a blank last date as a
+                // typed one does.
+                window().select(first ? "?LOC:DATEFROM" : "?LOC:DATETO");
+            }
             window().display();
-            // Back on the date field, as after a look-up: a first date chosen here fills a blank
-            // last date like a typed one.
-            window().select(first ? "?LOC:DATEFROM" : "?LOC:DATETO");
             return Level.Benign;
         }
         if (f == control("?GenerateAndPrint") || f == control("?GenerateOnly")) {
