@@ -242,7 +242,7 @@ private:
         DTL.AccountNumber = account_;
         DTL.PostMonth = post_month;
         DTL.TransactionDate = 0;
-        ACCESS.GL01.SET(GL01Record::BYACCTPOSTDATE, GL01Record::BYACCTPOSTDATE);
+        ACCESS.GL01.SETRANGE(GL01Record::BYACCTPOSTDATE, 2); // the account's month, from date 0
         for (;;) {
             const int e = ACCESS.GL01.TRYNEXT();
             if (e == kov::ErrRecordNotAvailable) return true;
