@@ -317,3 +317,30 @@ TEST_F(GeneralLedgerTest, CsvRowsKeepWholeCheckNumbersQuotesAndZeroAmounts) {
               "\"Detail\",\"6000\",\"9/03/25\",\"Refund\",\"7\",\"B4\",\"CD\",\"\",\"1,234.50\"\r\n"
               "\"JournalTotal\",\"6000\",\"0.00\",\"1,234.50\",\"-1,234.50\"\r\n");
 }
+
+TEST_F(GeneralLedgerTest, LevelsNestOneInsideTheNextAndAnUnbalancedLedgerIsCalledOut) {
+    // Two more levels after the chart: 6500 closes level 3 (and with it 1 and 2), 6600 level 4,
+    // which has gathered everything since the start. A one-sided line leaves the ledger 25.00 out.
+    account("6500", "Accruals", "0", "3");
+    account("6600", "Reserve", "0", "4");
+    for (const char* a : {"6500", "6600"})
+        for (int pm = 1; pm <= 13; ++pm)
+            net_change(a, pm, pm == 8 && a[1] == '5' ? "25.00" : "0");
+    line("6500", 8, 9, "25.00", "JE", "B5", "Accrual");
+    const std::string text = run(GL{});
+    expect_in_order(text, {
+                              "* Subtotal 150.00 1,650.00",
+                              "** Subtotal 150.00 1,350.00",
+                              "* Subtotal 150.00 CR 1,350.00 CR",
+                              "6500 Accruals Balance Forward 0.00",
+                              "B5 JE 8/09/25 Accrual 25.00",
+                              "Journal Total: 25.00 0.00 25.00 #",
+                              "*** Subtotal 25.00 25.00",
+                              "6600 Reserve Balance Forward 0.00",
+                              "**** Subtotal 25.00 25.00",
+                              "* Report Totals * 375.00 350.00 25.00",
+                              "***** Ledger out of balance *****",
+                          });
+    EXPECT_EQ(text.find("**** Subtotal", text.find("**** Subtotal") + 1), std::string::npos)
+        << "the last account's level subtotal is printed once";
+}
