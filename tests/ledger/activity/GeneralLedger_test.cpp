@@ -344,3 +344,37 @@ TEST_F(GeneralLedgerTest, LevelsNestOneInsideTheNextAndAnUnbalancedLedgerIsCalle
     EXPECT_EQ(text.find("**** Subtotal", text.find("**** Subtotal") + 1), std::string::npos)
         << "the last account's level subtotal is printed once";
 }
+
+TEST_F(GeneralLedgerTest, EmptyAccountsUnderExclusionAndALastAccountAlone) {
+    line("6000", 9, 10, "12.00", "JE", "B6", "Early");
+    struct Case {
+        const char* what;
+        std::function<void(GL&)> change;
+        std::vector<std::string> shown, not_shown;
+    } cases[] = {
+        {"a zero balance and one line after the dates: the balance forward only",
+         [](GL& g) {
+             g.exclude = "Y", g.pm1 = g.pm2 = 9, g.acct1 = g.acct2 = "6000";
+             g.from = DateIn(9, 1), g.to = DateIn(9, 5);
+         },
+         {"6000 Idle Balance Forward 0.00"},
+         {"Early", "Journal Total"}},
+        {"a zero balance and no line in the month: only the level subtotal",
+         [](GL& g) { g.exclude = "Y", g.pm1 = g.pm2 = 7, g.acct1 = g.acct2 = "5000"; },
+         {"* Subtotal 0.00 0.00"},
+         {"5000 Rent", "Journal Total"}},
+        {"a last account without a first: every account",
+         [](GL& g) { g.acct2 = "1000"; },
+         {"1000 Cash Balance Forward", "6000 Idle Balance Forward"},
+         {"Accounts From"}},
+    };
+    for (const Case& c : cases) {
+        GL g;
+        c.change(g);
+        const std::string text = run(g);
+        for (const std::string& s : c.shown)
+            EXPECT_NE(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
+        for (const std::string& s : c.not_shown)
+            EXPECT_EQ(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
+    }
+}
