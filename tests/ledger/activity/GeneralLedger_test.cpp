@@ -4,9 +4,12 @@
 #include "common/LibraryGlobals.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/ModuleVariables.h"
+#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Date.h"
 #include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/support/DamagedDatabase.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <functional>
@@ -378,3 +381,35 @@ TEST_F(GeneralLedgerTest, EmptyAccountsUnderExclusionAndALastAccountAlone) {
             EXPECT_EQ(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
     }
 }
+
+namespace {
+
+// A page of one table damaged as a failing disk leaves it: the company record (its fiscal year
+// decides every balance forward) or the net changes.
+class GeneralLedgerDamagedTest : public GeneralLedgerTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_P(GeneralLedgerDamagedTest, ADamagedTableEndsTheRunNamingItsFile) {
+    const std::string table = GetParam();
+    for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
+        while (f->opened())
+            f->CLOSE();
+    kov::release_thread_connections();
+    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
+    kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
+    run(GL{});
+    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
+    EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
+    ASSERT_EQ(screen.messages().size(), 1u);
+    EXPECT_EQ(screen.messages()[0].request.text,
+              "Error: (database disk image is malformed (11)) attempting to "
+              "access a record from the " +
+                  table + " file.  Returning to previous window.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GeneralLedgerDamagedTest, ::testing::Values("GL04", "GL13"));
