@@ -151,8 +151,9 @@ private:
     }
 
     void RunReport(RunButton b) {
-        const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
+        // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
+        const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks(b)) return;
         if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
         PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
