@@ -49,6 +49,7 @@ protected:
         s.help_topic = "General_Ledger_Report.htm";
         s.close_button = "?Cancel";
         s.first_field = "?LOC:GLRPTPM1";
+        s.sheet = "?Sheet";
         // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
         // buttons stay in the order.
         s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?CalFrom", "?CalTo", "?FolderButton"};
