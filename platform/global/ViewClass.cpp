@@ -125,8 +125,10 @@ struct ViewState {
         bind_file(decl, primary.buffer());
         if (second) bind_file(second->declaration(), second->buffer());
     }
-    void join() {
-        if (!second) return;
+    // Reads the joined record of the primary record in the buffer: 0, also when there is none (a
+    // cleared buffer), or the error of a read that failed.
+    int join() {
+        if (!second) return 0;
         const FileDecl& sd = second->declaration();
         const KeyDecl& k = sd.keys.at(second_key);
         second->CLEAR();
@@ -137,15 +139,20 @@ struct ViewState {
         }
         Key key{sd.name.c_str(), k.name.c_str()};
         if (join_fields.size() >= k.parts.size()) {
-            second->TRYFETCH(key);
-            return;
+            const int e = second->TRYFETCH(key);
+            if (e == ErrRecordNotFound || e == ErrRecordNotAvailable) second->CLEAR();
+            return e == ErrRecordNotFound || e == ErrRecordNotAvailable ? 0 : e;
         }
         const FileTable& st = file_table(sd);
         auto wanted = st.key_cells(second_key, second->buffer(), join_fields.size());
         int saved = second->SAVEFILE();
         second->SET(key, key, join_fields.size());
-        bool found = second->TRYNEXT() == 0 &&
-                     st.key_cells(second_key, second->buffer(), join_fields.size()) == wanted;
+        const int e = second->TRYNEXT();
+        if (e != 0 && e != ErrRecordNotAvailable) {
+            second->RESTOREFILE(saved);
+            return e;
+        }
+        bool found = e == 0 && st.key_cells(second_key, second->buffer(), join_fields.size()) == wanted;
         std::vector<unsigned char> hit;
         if (found) {
             const auto* b = static_cast<const unsigned char*>(second->buffer());
@@ -156,6 +163,14 @@ struct ViewState {
             std::memcpy(second->buffer(), hit.data(), hit.size());
         else
             second->CLEAR();
+        return 0;
+    }
+    // A joined record that could not be read ends the walk as a failed read of the view would:
+    // the line cannot be reported without it (nor tested by a condition on its fields).
+    int joined_failed(int e) {
+        driver = DatabaseError{e, second->DRIVERCODE(), second->ERROR()};
+        close_stream();
+        return e;
     }
     bool passes_residual() {
         for (const Expr& e : compiled.residual) {
@@ -217,7 +232,7 @@ struct ViewState {
             last.assign(b, b + stream->column_bytes(2));
             if (last.size() < decl.record_size) last.resize(decl.record_size, 0);
             primary.take_record(last_rid, stream->column_int(1), last.data(), last.size());
-            join();
+            if (int e = join()) return joined_failed(e);
             if (passes_residual()) return 0;
         }
     }
@@ -242,7 +257,7 @@ struct ViewState {
                 return e;
             }
             primary.take_record(r.rid, r.version, r.bytes, r.size);
-            join();
+            if (int e = join()) return joined_failed(e);
             if (passes_residual()) return 0;
         }
     }

@@ -204,19 +204,32 @@ TEST_F(PostedJEDetailTest, CsvRowsHoldTheLinesAsTheyAre) {
 }
 
 TEST_F(PostedJEDetailTest, ReadErrorWritesNoCsvAndNoPdf) {
-    kov::test::write_file(csv_path(), "kept\r\n");
-    kov::inject_fault("GL01", kov::FaultOperation::Next, 90);
-    ::module::GLO.PostedJEAmt = kov::Num(0);
-    MOD.CSVFILE = 1;
-    MOD.CSVPath = "C:\\PJE.CSV";
-    PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0",
-                           "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
-    kov::clear_faults();
-    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
-    EXPECT_EQ(read_file(csv_path()), "kept\r\n");
-    EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
-    ASSERT_FALSE(screen_.messages().empty());
-    EXPECT_EQ(screen_.messages().front().request.caption, "Record Retrieval Error");
+    struct Case {
+        const char* file;
+        kov::FaultOperation operation;
+    } cases[] = {
+        {"GL01", kov::FaultOperation::Next},  // a line
+        {"GL02", kov::FaultOperation::Fetch}, // the chart record the line is joined to
+    };
+    for (const Case& c : cases) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        kov::test::write_file(csv_path(), "kept\r\n");
+        std::filesystem::remove(pdf_path());
+        kov::inject_fault(c.file, c.operation, 90);
+        ::module::GLO.PostedJEAmt = kov::Num(0);
+        MOD.CSVFILE = 1;
+        MOD.CSVPath = "C:\\PJE.CSV";
+        PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0",
+                               "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
+        kov::clear_faults();
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << c.file;
+        EXPECT_EQ(read_file(csv_path()), "kept\r\n") << c.file;
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0)
+            << c.file;
+        ASSERT_FALSE(screen.messages().empty()) << c.file;
+        EXPECT_EQ(screen.messages().front().request.caption, "Record Retrieval Error") << c.file;
+    }
 }
 
 TEST_F(PostedJEDetailTest, LinesReadButNoneListedShowZeroTotalsAndAnEmptyCsv) {
