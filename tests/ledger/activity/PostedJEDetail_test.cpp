@@ -293,3 +293,25 @@ TEST_F(PostedJEDetailTest, CheckNumbersShowNineDigitsOrTheWholeNumber) {
         EXPECT_EQ(text.find("##"), std::string::npos) << c.check << "\n" << text;
     }
 }
+
+TEST_F(PostedJEDetailTest, PageLayoutMatchesItsGolden) {
+    // Post months and dates in the titles; four journals; groups with credit totals, a zero line,
+    // a check number, a quoted description and a line without a chart record.
+    Criteria r;
+    r.date1 = DateIn(7, 1);
+    r.date2 = DateIn(8, 31);
+    r.pm1 = 7;
+    r.pm2 = 8;
+    r.je = r.cd = r.sj = r.user = "1";
+    const std::string text = run(r);
+    const std::filesystem::path kept = std::filesystem::path(KOV_BINARY_DIR) / "ledger-review";
+    std::filesystem::create_directories(kept);
+    const std::filesystem::path got = kept / "PostedJEDetail.golden.txt.actual";
+    kov::test::write_file(got, text);
+    const std::filesystem::path golden =
+        std::filesystem::path(KOV_SOURCE_DIR) / "tests" / "ledger" / "activity" / "PostedJEDetail.golden.txt";
+    ASSERT_TRUE(std::filesystem::exists(golden))
+        << "missing " << golden << " (this run's text: " << got << ")";
+    EXPECT_EQ(text, read_file(golden))
+        << kov::test::run_command("diff -u " + kov::test::quoted(golden) + " " + kov::test::quoted(got));
+}
