@@ -192,11 +192,7 @@ protected:
         r.print("REPORTTOTAL");
     }
 
-    // A selection that delivered no line ("Nothing to Print.") answers cancelled: an existing CSV
-    // file stays as it was rather than be replaced with an empty one.
-    void finish(bool completed) override {
-        csv_.Write(completed && LocalResponse() == kov::RequestCompleted, csv_wanted_, csv_path_);
-    }
+    void finish(bool completed) override { csv_.Write(completed, csv_wanted_, csv_path_); }
 
 private:
     static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount,
