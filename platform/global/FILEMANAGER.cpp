@@ -193,6 +193,7 @@ int FILEMANAGER::read_one(Statement& s) {
 
 int FILEMANAGER::fetch(const Key& key) {
     if (!connection_) return ErrFileNotOpen;
+    if (int f = take_fault(decl_.name, FaultOperation::Fetch)) return f;
     int k = key_of(key);
     if (k < 0) return ErrInvalidRecordDeclaration;
     std::vector<KeyCell> cells = table_.key_cells(k, buffer_);
