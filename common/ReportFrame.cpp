@@ -472,8 +472,10 @@ void ReportFrame::PrintPath() {
         return;
     }
     PreparePages();
+    // A run whose pages went nowhere (the PDF could not be written, the printer failed) did not
+    // complete: its closing work (a CSV, a flag that the report was run) is not done.
     if (pdf_wanted_) {
-        WritePdf();
+        if (!WritePdf()) local_response_ = kov::RequestCancelled;
         return;
     }
     if (Pages().empty()) {
@@ -483,17 +485,19 @@ void ReportFrame::PrintPath() {
     kov::Printer& printer = kov::Printer::current();
     const int printer_copies = printer.copies();
     printer.set_copies(report_copies_);
-    PrintWithCopies(options_.copies_by_previewer ? printer_copies : report_copies_);
+    if (!PrintWithCopies(options_.copies_by_previewer ? printer_copies : report_copies_))
+        local_response_ = kov::RequestCancelled;
 }
 
-void ReportFrame::PrintWithCopies(int copies) {
+bool ReportFrame::PrintWithCopies(int copies) {
     std::string error;
     if (!kov::print_pages(Pages(), copies, declaration_.name, &error)) {
         PrintFailed(error);
-        return;
+        return false;
     }
     ReportPrinted = true;
     print_extra_copies();
+    return true;
 }
 
 bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {

@@ -199,7 +199,7 @@ private:
     void PreviewPath();
     void PrintPath();
     void ShowPreviewer(bool partial);
-    void PrintWithCopies(int copies);
+    bool PrintWithCopies(int copies);
     void PrintFailed(const std::string& error);
     bool WritePdf();
     void Note(const std::string& text, const std::string& caption);
