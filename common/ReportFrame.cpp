@@ -128,6 +128,7 @@ void ReportFrame::RunProgressWindow() {
     // 5. The progress window.
     w.set_progress(w.number("?PROGRESS:THERMOMETER"), 0);
     w.control("?PROGRESS:PCTTEXT").text = ReportDisplayStrings.ProgWinPctText;
+    percent_shown_ = -1;
     w.set_caption(options_.preview ? ReportDisplayStrings.ProgWinTitlePrvw
                                    : ReportDisplayStrings.ProgWinTitlePrnt);
     w.control("?PROGRESS:USERSTRING").text = ReportDisplayStrings.ProgWinUsrText;
@@ -321,8 +322,12 @@ int ReportFrame::ShowReportProgress() {
     const bool changed = progress_.Add(amount);
     if (window_) {
         if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.BarValue());
-        window_->control("?PROGRESS:PCTTEXT").text =
-            progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+        // The text changes with the percentage only: most records leave it as it stands.
+        if (progress_.Percent() != percent_shown_) {
+            percent_shown_ = progress_.Percent();
+            window_->control("?PROGRESS:PCTTEXT").text =
+                progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+        }
     }
     return 0;
 }
@@ -410,8 +415,7 @@ void ReportFrame::AfterLoop() {
 // page-of-pages text completed, the saved copy taken for a report's labelled copies.
 void ReportFrame::PreparePages() {
     if (!report_) return;
-    report_->end_page();
-    kov::prepare_pages(report_->pages());
+    kov::prepare_pages(*report_);
     saved_pages_ = report_->pages();
 }
 

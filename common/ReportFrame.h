@@ -221,6 +221,7 @@ private:
     int local_response_ = 2;
     int record_status_ = 0;
     int records_per_cycle_ = 25;
+    int percent_shown_ = -1; // the percentage the progress window's text shows; -1: none yet
     int report_copies_ = 1;
     int kept_copies_ = 1;
     bool files_opened_ = false;
