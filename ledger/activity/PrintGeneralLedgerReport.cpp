@@ -26,12 +26,13 @@
 #include "platform/runtime/Picture.h"
 
 #include <array>
+#include <charconv>
 
 namespace activity {
 
 namespace {
 
-std::string fmt(const kov::Num& n, std::string_view picture) {
+std::string fmt(const kov::Num& n, const kov::Picture& picture) {
     return kov::format(kov::Value(n), picture);
 }
 std::string cr_of(const kov::Num& n, const char* mark = "CR") {
@@ -61,6 +62,12 @@ protected:
 
     int open_process() override {
         ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER);
+        // Without the company record's fiscal year no balance forward can be trusted.
+        if (company_error_.code) {
+            pending_error_ = company_error_.code;
+            pending_file_ = ACCESS.GL04.name();
+            pending_detail_ = company_error_;
+        }
         return 0;
     }
     int next_record() override {
@@ -184,9 +191,12 @@ private:
         }
         grand_total_ += total;
         if (total_printed)
-            csv_.Add({"JournalTotal", CsvEscapeQuotes(account_.view()),
-                      CsvTrimmed(fmt(acct_db_.num(), "@n14.2")), CsvTrimmed(fmt(acct_cr_.num(), "@n14.2")),
-                      CsvTrimmed(fmt(total, "@n-17.2"))});
+            csv_.Field("JournalTotal")
+                .Text(account_.view())
+                .Trimmed(fmt(acct_db_.num(), pictures_.total))
+                .Trimmed(fmt(acct_cr_.num(), pictures_.total))
+                .Trimmed(fmt(total, pictures_.balance))
+                .EndRow();
         last_level_ = level_;
     }
 
@@ -248,7 +258,7 @@ private:
         DTL.AccountNumber = account_;
         DTL.PostMonth = post_month;
         DTL.TransactionDate = 0;
-        ACCESS.GL01.SET(GL01Record::BYACCTPOSTDATE, GL01Record::BYACCTPOSTDATE);
+        ACCESS.GL01.SETRANGE(GL01Record::BYACCTPOSTDATE, 2); // the account's month, from date 0
         for (;;) {
             const int e = ACCESS.GL01.TRYNEXT();
             if (e == kov::ErrRecordNotAvailable) return true;
@@ -290,8 +300,11 @@ private:
         r.set_text("?LOC:PAGEACCOUNTDESC", name_.clip());
         r.set_text("?LOC:CONTINUED", "(Continued)");
         forward_printed_ = true;
-        csv_.Add({"BalanceForward", CsvEscapeQuotes(account_.view()), CsvEscapeQuotes(name_.view()),
-                  CsvTrimmed(fmt(start_.num(), "@n-18.2"))});
+        csv_.Field("BalanceForward")
+            .Text(account_.view())
+            .Text(name_.view())
+            .Trimmed(fmt(start_.num(), pictures_.forward))
+            .EndRow();
     }
 
     void PrintLine(kov::Report& r) {
@@ -319,11 +332,21 @@ private:
         }
         if (level_ != 0) SelectLevel(level_);
         const std::uint32_t check = DTL.CHECKNUMBER;
-        csv_.Add({"Detail", CsvEscapeQuotes(account_.view()),
-                  CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
-                  CsvEscapeQuotes(DTL.Description.view()), check ? std::to_string(check) : "",
-                  CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
-                  CsvTrimmed(fmt(debit, "@n14.2B")), CsvTrimmed(fmt(credit, "@n14.2B"))});
+        char check_text[12];
+        const std::size_t check_size =
+            check ? static_cast<std::size_t>(
+                        std::to_chars(check_text, check_text + sizeof check_text, check).ptr - check_text)
+                  : 0;
+        csv_.Field("Detail")
+            .Text(account_.view())
+            .Trimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), pictures_.date))
+            .Text(DTL.Description.view())
+            .Field(std::string_view(check_text, check_size))
+            .Text(DTL.BatchID.view())
+            .Text(DTL.JESource.view())
+            .Trimmed(fmt(debit, pictures_.line))
+            .Trimmed(fmt(credit, pictures_.line))
+            .EndRow();
     }
 
     void PrintMonthSubtotal(kov::Report& r) {
@@ -392,7 +415,17 @@ private:
         ACCESS.GL04.CLOSE();
     }
 
+    // The CSV's pictures, parsed once.
+    struct Pictures {
+        const kov::Picture& date = kov::Picture::of("@d1");
+        const kov::Picture& line = kov::Picture::of("@n14.2B");
+        const kov::Picture& total = kov::Picture::of("@n14.2");
+        const kov::Picture& balance = kov::Picture::of("@n-17.2");
+        const kov::Picture& forward = kov::Picture::of("@n-18.2");
+    };
+
     GLOptions o_;
+    const Pictures pictures_;
     std::int32_t date_from_ = 0, date_to_ = 0;
     int pending_error_ = 0;
     std::string pending_file_;

@@ -71,6 +71,10 @@ public:
     void SET();                                                                 // row order, from the start
     void SET(const kov::Key& key);                                              // key order, from the start
     void SET(const kov::Key& key, const kov::Key& same, std::size_t parts = 0); // from the buffer
+    // A walk of one range of a key: the records whose first `range_parts` components hold the
+    // buffer's values, from the buffer's values of the first `parts` components (all when 0).
+    // NEXT and PREVIOUS answer 33 past the range's ends, and no read goes beyond them.
+    void SETRANGE(const kov::Key& key, std::size_t range_parts, std::size_t parts = 0);
     int NEXT();
     int TRYNEXT();
     int PREVIOUS();
@@ -146,6 +150,7 @@ private:
     struct Walk {
         bool active = false;
         kov::KeysetCursor cursor;
+        int key = -3; // the key the cursor is ordered by (-1 row order, -3 none yet)
     };
     struct Saved {
         Walk walk;

@@ -157,8 +157,10 @@ struct ViewState {
         bind_file(decl, primary.buffer());
         if (second) bind_file(second->declaration(), second->buffer());
     }
-    void join() {
-        if (!second) return;
+    // Reads the joined record of the primary record in the buffer: 0, also when there is none (a
+    // cleared buffer), or the error of a read that failed.
+    int join() {
+        if (!second) return 0;
         const FileDecl& sd = second->declaration();
         const KeyDecl& k = sd.keys.at(second_key);
         second->CLEAR();
@@ -168,16 +170,17 @@ struct ViewState {
                 cf->bind(second->buffer()).set(join_fields[i]->bind(primary.buffer()).get());
         }
         Key key{sd.name.c_str(), k.name.c_str()};
-        if (join_fields.size() >= k.parts.size()) {
-            fetch_joined(key);
-            return;
-        }
+        if (join_fields.size() >= k.parts.size()) return fetch_joined(key);
         const FileTable& st = file_table(sd);
         auto wanted = st.key_cells(second_key, second->buffer(), join_fields.size());
         int saved = second->SAVEFILE();
         second->SET(key, key, join_fields.size());
-        bool found = second->TRYNEXT() == 0 &&
-                     st.key_cells(second_key, second->buffer(), join_fields.size()) == wanted;
+        const int e = second->TRYNEXT();
+        if (e != 0 && e != ErrRecordNotAvailable) {
+            second->RESTOREFILE(saved);
+            return e;
+        }
+        bool found = e == 0 && st.key_cells(second_key, second->buffer(), join_fields.size()) == wanted;
         std::vector<unsigned char> hit;
         if (found) {
             const auto* b = static_cast<const unsigned char*>(second->buffer());
@@ -188,14 +191,19 @@ struct ViewState {
             std::memcpy(second->buffer(), hit.data(), hit.size());
         else
             second->CLEAR();
+        return 0;
+    }
+    // A joined record that could not be read ends the walk as a failed read of the view would:
+    // the line cannot be reported without it (nor tested by a condition on its fields).
+    int joined_failed(int e) {
+        driver = DatabaseError{e, second->DRIVERCODE(), second->ERROR()};
+        close_stream();
+        return e;
     }
     // The keyed read of the second file, primed by join(); during an open query, answered from
     // what it read for the same key before.
-    void fetch_joined(const Key& key) {
-        if (joined_at < 0) {
-            second->TRYFETCH(key);
-            return;
-        }
+    int fetch_joined(const Key& key) {
+        if (joined_at < 0) return absent_as_cleared(second->TRYFETCH(key));
         if (const long long now = primary.connection()->total_changes(); now != joined_at) {
             joined.clear(); // this connection wrote: what it read before may be gone
             joined_at = now;
@@ -208,10 +216,10 @@ struct ViewState {
             const Joined& j = it->second;
             second->take_fetched(j.rid, j.version, j.bytes.empty() ? nullptr : j.bytes.data(),
                                  j.bytes.size());
-            return;
+            return 0;
         }
         const int e = second->TRYFETCH(key);
-        if (e != 0 && e != ErrRecordNotFound) return; // a failed read is asked again
+        if (e != 0 && e != ErrRecordNotFound) return absent_as_cleared(e); // asked again next time
         if (joined.size() >= JoinedRecords) joined.clear();
         Joined& j = joined[join_key];
         if (e == 0) {
@@ -221,6 +229,14 @@ struct ViewState {
             const auto* b = static_cast<const unsigned char*>(second->buffer());
             j.bytes.assign(b, b + second->declaration().record_size);
         }
+        return absent_as_cleared(e);
+    }
+    // No joined record (or one held by another station) leaves the second file cleared: the line
+    // lists with blank fields. Any other error is the caller's.
+    int absent_as_cleared(int e) {
+        if (e != ErrRecordNotFound && e != ErrRecordNotAvailable) return e;
+        second->CLEAR();
+        return 0;
     }
     bool passes_residual() {
         for (const Expr& e : compiled.residual) {
@@ -286,7 +302,7 @@ struct ViewState {
             last.assign(b, b + stream->column_bytes(2));
             if (last.size() < decl.record_size) last.resize(decl.record_size, 0);
             primary.take_record(last_rid, stream->column_int(1), last.data(), last.size());
-            join();
+            if (int e = join()) return joined_failed(e);
             if (passes_residual()) return 0;
         }
     }
@@ -311,7 +327,7 @@ struct ViewState {
                 return e;
             }
             primary.take_record(r.rid, r.version, r.bytes, r.size);
-            join();
+            if (int e = join()) return joined_failed(e);
             if (passes_residual()) return 0;
         }
     }
