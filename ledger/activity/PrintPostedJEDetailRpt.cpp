@@ -126,6 +126,11 @@ protected:
     }
 
     void set_up_report(kov::Report& r) override {
+        detail_ = {&r.control("?DTL:AccountNumber"),   &r.control("?COA:GLDESCRIPTION"),
+                   &r.control("?DTL:TransactionDate"), &r.control("?DTL:Description"),
+                   &r.control("?DTL:CHECKNUMBER"),     &r.control("?DTL:BatchID"),
+                   &r.control("?DTL:JESource"),        &r.control("?DTL:PostMonth"),
+                   &r.control("?LOC:TRANSAMT"),        &r.control("?LOC:CRSIGN")};
         r.set_text("?COM:COMPANYNAME", company_);
         r.set_text("?ReportDate", std::to_string(run_date_));
         r.set_text("?ReportTime", std::to_string(run_time_));
@@ -153,17 +158,19 @@ protected:
         const kov::Num amount = DTL.TransAmount.num();
         const std::int32_t date = DTL.TransactionDate;
         const std::uint32_t check = DTL.CHECKNUMBER;
-        r.set_text("?DTL:AccountNumber", DTL.AccountNumber.clip());
-        r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
-        r.set_text("?DTL:TransactionDate", std::to_string(date));
-        r.set_text("?DTL:Description", DTL.Description.clip());
         check_field_.take(check, CheckNumberText);
-        r.set_text("?DTL:CHECKNUMBER", check_field_.text);
-        r.set_text("?DTL:BatchID", DTL.BatchID.clip());
-        r.set_text("?DTL:JESource", DTL.JESource.clip());
-        r.set_text("?DTL:PostMonth", std::to_string(static_cast<int>(DTL.PostMonth)));
-        r.set_text("?LOC:TRANSAMT", amount.abs().to_string(2));
-        r.set_text("?LOC:CRSIGN", amount.is_negative() ? "CR" : "");
+        // The detail band's texts, each put in the room its control already holds.
+        const auto show = [](kov::ReportControl* c, std::string_view text) { c->text.assign(text); };
+        show(detail_.account, kov::clip(DTL.AccountNumber.view()));
+        show(detail_.name, kov::clip(COA.GLDESCRIPTION.view()));
+        show(detail_.date, std::to_string(date));
+        show(detail_.description, kov::clip(DTL.Description.view()));
+        show(detail_.check, check_field_.text);
+        show(detail_.batch, kov::clip(DTL.BatchID.view()));
+        show(detail_.source, kov::clip(DTL.JESource.view()));
+        show(detail_.post_month, std::to_string(static_cast<int>(DTL.PostMonth)));
+        show(detail_.amount, amount.abs().to_string(2));
+        show(detail_.sign, amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
         ++lines_printed_;
         if (amount.is_zero()) return;
@@ -284,6 +291,13 @@ private:
         }
     };
 
+    // The detail band's controls, looked up once per run.
+    struct DetailControls {
+        kov::ReportControl *account = nullptr, *name = nullptr, *date = nullptr, *description = nullptr,
+                           *check = nullptr, *batch = nullptr, *source = nullptr, *post_month = nullptr,
+                           *amount = nullptr, *sign = nullptr;
+    };
+
     PostedJECriteria LOC;
     int order_ = 0;
     kov::Decimal<15, 2> amount_;
@@ -296,6 +310,7 @@ private:
     std::int32_t run_time_ = 0;
     std::unique_ptr<ViewClass> view_;
     CsvOutput csv_;
+    DetailControls detail_;
     std::vector<std::string> row_;
     FieldOf<std::string> account_field_, name_field_;
     FieldOf<std::int32_t> date_field_;

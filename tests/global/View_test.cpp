@@ -246,6 +246,7 @@ TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
     v.SETORDER(POH.PKLOCPONUM);
     ASSERT_EQ(v.ADDRANGE("POH:LOCATION", Value("EAST")), 0);
     ASSERT_EQ(v.OPEN(), 0);
+    EXPECT_TRUE(v.filter_in_sql()) << v.sql_where(); // the database reads the range alone
     EXPECT_EQ(read_all(v), "03 06 09 12 15 18 21 24 27 30 33 36 39 42 45 48 51 54 57 60 ");
     POH.LOCATION = "EAST";
     POH.PONUMBER = "10000050";
@@ -261,6 +262,7 @@ TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
     ASSERT_EQ(w.SETORDER("-POH:DATE, -POH:PONUMBER"), 0);
     ASSERT_EQ(w.ADDRANGE("POH:DATE", Value(80022), Value(80024)), 0);
     ASSERT_EQ(w.OPEN(), 0);
+    EXPECT_TRUE(w.filter_in_sql()) << w.sql_where();
     EXPECT_EQ(read_all(w), "49 24 48 23 47 22 ");
     EXPECT_NE(w.SETORDER("POH:NOSUCHFIELD"), 0);
 }
