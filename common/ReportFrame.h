@@ -133,6 +133,9 @@ protected:
     virtual std::string read_error_file();
     // Whether the record just read belongs in the report.
     virtual bool accept_record() { return true; }
+    // Whether a walk that read records but accepted none still makes a report of its end
+    // (print_end on an open report) rather than "nothing to print". An empty walk never does.
+    virtual bool report_when_none_accepted() const { return false; }
     // OpenReport's part of the report's own: titles, header texts, copies.
     virtual void set_up_report(kov::Report&) {}
     // Prints what one accepted record gives. Called once per accepted record, in order, with the
@@ -229,6 +232,7 @@ private:
     bool reached_end_ = false;
     bool closing_ = false;     // the frame itself asked the progress window to close
     bool have_record_ = false; // a record was accepted and waits to be printed
+    bool read_any_ = false;    // the walk read at least one record
     std::string failure_;      // why the run could not go on (a page could not be written, ...)
 };
 

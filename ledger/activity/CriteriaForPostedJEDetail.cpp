@@ -221,8 +221,9 @@ private:
     }
 
     void RunReport(std::uint16_t preview, const char* pdf) {
-        MOD.CSVPath = CsvPath({MOD.CSVFOLDER, MOD.FILEFORCSV});
+        // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
+        MOD.CSVPath = CsvPath({MOD.CSVFOLDER, MOD.FILEFORCSV});
         preview_ = preview;
         pdf_ = pdf;
         if (!Checks()) return;

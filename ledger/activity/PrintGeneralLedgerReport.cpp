@@ -10,6 +10,7 @@
 // A read of GL01 or GL13 that fails ends the run as a failed read of the walk does: nothing is
 // printed or written, no CSV, no flag, no mail.
 #include "resources/ledger/PrintGeneralLedgerReport.h"
+#include "common/AccessWarnings.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportFrame.h"
 #include "ledger/activity/AccountReport.h"
@@ -68,8 +69,13 @@ protected:
         return ACCESS.GL02.TRYNEXT();
     }
     module::FileAccessError process_error(int code) override {
-        if (pending_error_) return module::FileAccessError{code, {}, 0};
+        if (pending_error_) return pending_detail_;
         return ReportFrame::process_error(code);
+    }
+    // Warning 35 names the file whose read failed: GL01 or GL13 when the account's lines or net
+    // changes could not be read.
+    std::string read_error_file() override {
+        return pending_error_ ? pending_file_ : ReportFrame::read_error_file();
     }
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
 
@@ -142,9 +148,9 @@ private:
         // The start balance and the sort months of the range.
         const StartBalance start = StartOfMonthBalance(account_.view(), COA.BeginningBalance.num(),
                                                        o_.first_month, fiscal_end_, BalanceReading::Fetching);
-        if (Failed(start.error)) return;
+        if (Failed(start.error, ACCESS.GL13)) return;
         const SortMonthOf last = FindSortMonth(account_.view(), o_.last_month, fiscal_end_);
-        if (Failed(last.error)) return;
+        if (Failed(last.error, ACCESS.GL13)) return;
         s1_ = start.sort_month;
         s2_ = last.sort_month;
         start_ = start.balance;
@@ -195,7 +201,7 @@ private:
         for (int m = s1_; m <= s2_; ++m) {
             int pm = 0;
             const int e = NetChangeOf(m, pm);
-            if (Failed(e)) return false;
+            if (Failed(e, ACCESS.GL13)) return false;
             if (pm == 0) continue;
             if (!ReadLines(pm, [this](bool) {
                     if (DTL.TransactionDate < date_from_) start_ += DTL.TransAmount.num();
@@ -209,7 +215,7 @@ private:
         for (int m = s1_; m <= s2_; ++m) {
             int pm = 0;
             const int e = NetChangeOf(m, pm);
-            if (Failed(e)) return;
+            if (Failed(e, ACCESS.GL13)) return;
             if (pm == 0) {
                 ShowNetChangeMissing(account_.view());
                 return;
@@ -251,7 +257,7 @@ private:
         for (;;) {
             const int e = ACCESS.GL01.TRYNEXT();
             if (e == kov::ErrRecordNotAvailable) return true;
-            if (Failed(e)) return false;
+            if (Failed(e, ACCESS.GL01)) return false;
             if (DTL.AccountNumber != account_ || DTL.PostMonth != post_month) return true;
             each(true);
         }
@@ -261,13 +267,20 @@ private:
         ACCESS.GL01.CLEAR();
         DTL.AccountNumber = account_;
         const int e = ACCESS.GL01.TRYFETCH(GL01Record::BYACCOUNT);
-        if (e != kov::ErrRecordNotFound && Failed(e)) return false;
+        if (e != kov::ErrRecordNotFound && Failed(e, ACCESS.GL01)) return false;
         return e == 0 && DTL.AccountNumber == account_;
     }
 
-    bool Failed(int e) {
+    // A read of `file` answered `e`: anything but 0 ends the run, and the first failure is the
+    // one warning 35 tells of.
+    bool Failed(int e, FILEMANAGER& file) {
         if (e == 0) return false;
-        if (!pending_error_) pending_error_ = e;
+        if (!pending_error_) {
+            pending_error_ = e;
+            pending_file_ = file.name();
+            pending_detail_ = module::LastFileError(file);
+            if (pending_detail_.code != e) pending_detail_ = module::FileAccessError{e, {}, 0};
+        }
         return true;
     }
 
@@ -421,6 +434,8 @@ private:
     const Pictures pictures_;
     std::int32_t date_from_ = 0, date_to_ = 0;
     int pending_error_ = 0;
+    std::string pending_file_;
+    module::FileAccessError pending_detail_;
     CsvOutput csv_; // rows only when a CSV file is asked for
 
     kov::Str<15> account_;

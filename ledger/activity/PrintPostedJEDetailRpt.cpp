@@ -38,6 +38,15 @@ std::string amount_text(const kov::Num& n, std::string_view picture) {
     return kov::format(kov::Value(n), picture);
 }
 
+// A check number as the report and its CSV rows show it: nine digits with leading zeros, empty
+// when 0; a longer number whole (a cut or "#########" would name another check or none).
+std::string CheckNumberText(std::uint32_t check) {
+    if (check == 0) return "";
+    std::string digits = std::to_string(check);
+    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
+    return digits;
+}
+
 class PostedJEDetailReport : public module::ReportFrame {
 public:
     PostedJEDetailReport(module::ReportRunOptions options, const PostedJECriteria& criteria)
@@ -138,8 +147,6 @@ protected:
         if (!amount_.is_zero()) t[6] = "For J/E Amount: " + amount_text(amount_.num(), "@n12.2");
         for (int i = 1; i <= 6; ++i)
             r.set_text("?LOC:RPTTITLE" + std::to_string(i), t[i]);
-        csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
-                  "Post Month", "Amount"});
     }
 
     void print_record(kov::Report& r) override {
@@ -148,30 +155,39 @@ protected:
         r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
         r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
         r.set_text("?DTL:Description", DTL.Description.clip());
-        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
+        const std::string check = CheckNumberText(DTL.CHECKNUMBER);
+        r.set_text("?DTL:CHECKNUMBER", check);
         r.set_text("?DTL:BatchID", DTL.BatchID.clip());
         r.set_text("?DTL:JESource", DTL.JESource.clip());
         r.set_text("?DTL:PostMonth", std::to_string(static_cast<int>(DTL.PostMonth)));
         r.set_text("?LOC:TRANSAMT", amount.abs().to_string(2));
         r.set_text("?LOC:CRSIGN", amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
-        if (!amount.is_zero())
-            csv_.Add(
-                {CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
-                 CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
-                 CsvEscapeQuotes(DTL.Description.view()),
-                 CsvTrimmed(
-                     kov::format(kov::Value(static_cast<long long>(DTL.CHECKNUMBER)), "@P#########PB")),
-                 CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
-                 std::to_string(static_cast<int>(DTL.PostMonth)),
-                 CsvTrimmed(amount_text(amount, "@n-17.2"))});
+        ++lines_printed_;
+        if (amount.is_zero()) return;
+        if (csv_.Rows() == 0)
+            csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
+                      "Post Month", "Amount"});
+        csv_.Add({CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
+                  CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
+                  CsvEscapeQuotes(DTL.Description.view()), check, CsvEscapeQuotes(DTL.BatchID.view()),
+                  CsvEscapeQuotes(DTL.JESource.view()), std::to_string(static_cast<int>(DTL.PostMonth)),
+                  CsvTrimmed(amount_text(amount, "@n-17.2"))});
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
         ShowSigned(r, GroupTotal("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
     }
 
+    // Lines were read but none passed the mask and the excluded range: the report still shows
+    // its zero totals (and a CSV file asked for is written empty).
+    bool report_when_none_accepted() const override { return true; }
+
     void print_end(kov::Report& r) override {
+        if (lines_printed_ == 0 && order_ != 4) {
+            ShowSigned(r, kov::Num(0), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
+            r.print("TOTAL");
+        }
         ShowSigned(r, GroupTotal("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
         r.print("REPORTTOTAL");
     }
@@ -242,6 +258,7 @@ private:
     int order_ = 0;
     kov::Decimal<15, 2> amount_;
     kov::Decimal<15, 2> negative_amount_;
+    long long lines_printed_ = 0;
     bool csv_wanted_ = false;
     std::string csv_path_;
     std::string company_;

@@ -218,3 +218,65 @@ TEST_F(PostedJEDetailTest, ReadErrorWritesNoCsvAndNoPdf) {
     ASSERT_FALSE(screen_.messages().empty());
     EXPECT_EQ(screen_.messages().front().request.caption, "Record Retrieval Error");
 }
+
+TEST_F(PostedJEDetailTest, LinesReadButNoneListedShowZeroTotalsAndAnEmptyCsv) {
+    const auto with = [](const char* order, auto change) {
+        Criteria r;
+        r.order = order;
+        change(r);
+        return r;
+    };
+    const auto mask_nothing = [](Criteria& r) { r.mask = "7??????????????"; };
+    const auto exclude_all = [](Criteria& r) { r.excl1 = "0", r.excl2 = "9999"; };
+    struct Case {
+        const char* what;
+        Criteria run;
+        Lines totals;
+    } cases[] = {
+        {"mask, account order", with("Account Number", mask_nothing), {"TOTAL 0.00", "REPORT TOTAL 0.00"}},
+        {"mask, batch order", with("Batch ID", mask_nothing), {"TOTAL 0.00", "REPORT TOTAL 0.00"}},
+        {"excluded, post-month order", with("Post Month", exclude_all), {"TOTAL 0.00", "REPORT TOTAL 0.00"}},
+        {"excluded, description order",
+         with("Journal Entry Description", exclude_all),
+         {"REPORT TOTAL 0.00"}},
+        {"only a zero line listed",
+         with("Account Number", [](Criteria& r) { r.acct1 = r.acct2 = "1100", r.batch = "B2"; }),
+         {"TOTAL 0.00", "REPORT TOTAL 0.00"}},
+    };
+    for (const Case& c : cases) {
+        kov::test::write_file(csv_path(), "old\r\n");
+        EXPECT_EQ(totals(run(c.run)), c.totals) << c.what;
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCompleted) << c.what;
+        ASSERT_TRUE(std::filesystem::exists(csv_path())) << c.what;
+        EXPECT_EQ(read_file(csv_path()), "") << c.what << ": no header row without a data row";
+    }
+}
+
+TEST_F(PostedJEDetailTest, CheckNumbersShowNineDigitsOrTheWholeNumber) {
+    struct Case {
+        unsigned check;
+        const char* shown; // on the page and in the CSV row
+    } cases[] = {
+        {0, ""},
+        {7, "000000007"},
+        {999999999, "999999999"},
+        {1000000000, "1000000000"},
+        {4294967295u, "4294967295"},
+    };
+    for (const Case& c : cases) {
+        const std::string batch = "CHK" + std::to_string(&c - cases); // one batch per case
+        line("5000", 9, 1, "12.00", "CD", batch.c_str(), "Check run", c.check);
+        Criteria r;
+        r.batch = batch;
+        const std::string text = run(r);
+        const std::string csv = read_file(csv_path());
+        EXPECT_NE(csv.find(",\"Check run\",\"" + std::string(c.shown) + "\",\"" + batch + "\","),
+                  std::string::npos)
+            << c.check << "\n"
+            << csv;
+        if (*c.shown) {
+            EXPECT_NE(text.find(c.shown), std::string::npos) << c.check << text;
+        }
+        EXPECT_EQ(text.find("##"), std::string::npos) << c.check << "\n" << text;
+    }
+}
