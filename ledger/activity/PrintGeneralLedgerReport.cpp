@@ -150,7 +150,7 @@ private:
         name_ = COA.GLDESCRIPTION;
         level_ = LevelOf(COA.LevelCode.clip());
         forward_printed_ = detail_printed_ = month_subtotal_printed_ = level_printed_ = false;
-        acct_db_ = acct_cr_ = pm_ytd_ = Money(0);
+        acct_db_ = acct_cr_ = Money(0);
         // The start balance and the sort months of the range.
         const StartBalance start = StartOfMonthBalance(account_.view(), COA.BeginningBalance.num(),
                                                        o_.first_month, fiscal_end_, BalanceReading::Fetching);
@@ -171,6 +171,7 @@ private:
         } else if (pending_error_) {
             return;
         }
+        AddAccountToTotals();
         // The account total.
         const kov::Num total = start_.num() + acct_db_.num() - acct_cr_.num();
         bool total_printed = false;
@@ -190,7 +191,7 @@ private:
             PrintLevelSubtotal(r);
         }
         grand_total_ += total;
-        if (total_printed)
+        if (total_printed && o_.create_csv)
             csv_.Field("JournalTotal")
                 .Text(account_.view())
                 .Trimmed(fmt(acct_db_.num(), pictures_.total))
@@ -300,6 +301,7 @@ private:
         r.set_text("?LOC:PAGEACCOUNTDESC", name_.clip());
         r.set_text("?LOC:CONTINUED", "(Continued)");
         forward_printed_ = true;
+        if (!o_.create_csv) return;
         csv_.Field("BalanceForward")
             .Text(account_.view())
             .Text(name_.view())
@@ -307,14 +309,28 @@ private:
             .EndRow();
     }
 
+    // The account's printed lines count in the level and report totals once it is done: the
+    // levels' figures are read only when a level subtotal prints, after the account.
+    void AddAccountToTotals() {
+        if (!detail_printed_) return;
+        const kov::Num change = acct_db_.num() - acct_cr_.num();
+        for (LevelPair& p : levels_) {
+            p.activity += change;
+            p.balance += change;
+        }
+        if (level_ != 0) SelectLevel(level_);
+        grand_db_ += acct_db_.num();
+        grand_cr_ += acct_cr_.num();
+    }
+
     void PrintLine(kov::Report& r) {
         const kov::Num amount = DTL.TransAmount.num();
         const kov::Num debit = amount.is_negative() ? kov::Num(0) : amount;
         const kov::Num credit = amount.is_negative() ? -amount : kov::Num(0);
-        acct_db_ += debit;
-        acct_cr_ += credit;
-        grand_db_ += debit;
-        grand_cr_ += credit;
+        if (amount.is_negative())
+            acct_cr_ += credit;
+        else
+            acct_db_ += debit;
         r.set_text("?DTL:BatchID", DTL.BatchID.clip());
         r.set_text("?DTL:JESource", DTL.JESource.clip());
         r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
@@ -325,12 +341,7 @@ private:
         r.print("DETAIL");
         detail_printed_ = month_lines_ = true;
         monthly_ += amount;
-        pm_ytd_ += amount;
-        for (LevelPair& p : levels_) {
-            p.activity += debit - credit;
-            p.balance += debit - credit;
-        }
-        if (level_ != 0) SelectLevel(level_);
+        if (!o_.create_csv) return;
         const std::uint32_t check = DTL.CHECKNUMBER;
         char check_text[12];
         const std::size_t check_size =
@@ -350,12 +361,13 @@ private:
     }
 
     void PrintMonthSubtotal(kov::Report& r) {
-        const kov::Num running = start_.num() + acct_db_.num() - acct_cr_.num();
+        const kov::Num year_to_date = acct_db_.num() - acct_cr_.num(); // the account's lines so far
+        const kov::Num running = start_.num() + year_to_date;
         r.set_text("?LOC:PMTITLE", MonthSubtotalTitle(month_));
         r.set_text("?LOC:MONTHLYSUB", monthly_.num().abs().to_string(2));
         r.set_text("?LOC:SUBCR1", cr_of(monthly_.num()));
-        r.set_text("?LOC:PMYTDSUB", pm_ytd_.num().abs().to_string(2));
-        r.set_text("?LOC:SUBCR2", cr_of(pm_ytd_.num()));
+        r.set_text("?LOC:PMYTDSUB", year_to_date.abs().to_string(2));
+        r.set_text("?LOC:SUBCR2", cr_of(year_to_date));
         r.set_text("?LOC:PMYTDRUNNINGSUB", running.abs().to_string(2));
         r.set_text("?LOC:SUBCR3", cr_of(running));
         r.print("MONTHSUBTOTAL");
@@ -430,13 +442,13 @@ private:
     int pending_error_ = 0;
     std::string pending_file_;
     module::FileAccessError pending_detail_;
-    CsvOutput csv_;
+    CsvOutput csv_; // rows only when a CSV file is asked for
 
     kov::Str<15> account_;
     kov::Str<30> name_;
     int level_ = 0, last_level_ = 0;
     int s1_ = 0, s2_ = 0, month_ = 0;
-    Money start_, acct_db_, acct_cr_, pm_ytd_, monthly_;
+    Money start_, acct_db_, acct_cr_, monthly_;
     Money grand_db_, grand_cr_, grand_total_;
     bool forward_printed_ = false, detail_printed_ = false, month_lines_ = false,
          month_subtotal_printed_ = false, level_printed_ = false;
