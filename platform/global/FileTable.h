@@ -63,12 +63,16 @@ public:
                     bool excluding = false) const;
 
     std::size_t column_count(int key) const { return decl_.keys.at(key).parts.size(); }
+    // Key columns are stored once per distinct key: a key of the same components as an earlier
+    // one (a second name for one order) reads that key's columns and index.
     std::string column(int key, std::size_t part) const;
+    int stored_key(int key) const { return stored_key_.at(key); }
     // The column holding a field the key indexes carry ("f_Status"), or "" when none does.
     std::string stored_column(const FieldDecl& field) const;
 
 private:
     bool in_partial(const PartialIndexDecl& p, const void* record) const;
+    bool owns_columns(std::size_t key) const { return stored_key_[key] == static_cast<int>(key); }
     std::string signature() const;
     int create(Connection& c) const;
     DatabaseError change(Connection& c, const std::string& signature) const;
@@ -76,6 +80,7 @@ private:
     const FileDecl& decl_;
     std::string table_;
     std::vector<const FieldDecl*> key_fields_;   // per key column, in column order
+    std::vector<int> stored_key_;                // per key, the key whose columns hold it
     std::vector<const FieldDecl*> index_fields_; // the fields every key index carries
     std::string insert_sql_, update_sql_, delete_sql_, first_sql_;
     std::vector<std::string> fetch_sql_;
