@@ -274,6 +274,8 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
         EXPECT_FALSE(ReportPdfWritten);
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
         EXPECT_EQ(screen.window("PRINTPREVIEW"), nullptr);
+        EXPECT_TRUE(report.finished);
+        EXPECT_FALSE(report.finished_completed) << "an empty run writes no CSV file and sets no flag";
     }
 }
 
