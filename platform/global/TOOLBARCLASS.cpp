@@ -29,6 +29,12 @@ int TOOLBARCLASS::take_event() {
         return Level.Notify;
     }
     if (e == kov::event::AlertKey && current_ && current_->take_toolbar_key(w.keycode())) return Level.Notify;
+    // The frame's toolbar goes to the current target whatever has the focus; without one the
+    // button does nothing here.
+    if (e == kov::event::Toolbar) {
+        if (current_) current_->take_toolbar_key(w.keycode());
+        return Level.Notify;
+    }
     return Level.Benign;
 }
 

@@ -4,7 +4,8 @@
 // Toolbar buttons are declared as twins of window controls (ControlDecl::toolbar_twin_of) and
 // numbered 1000 above them; a press on one is a press on its twin. Targets register with
 // ADDTARGET; SETTARGET picks the one that gets the keys (-1: the window's own update target, a
-// list's number: that browse's target).
+// list's number: that browse's target). The suite frame's toolbar buttons arrive as Toolbar
+// events naming the key they stand for, and go to the same target.
 #pragma once
 
 #include "platform/global/WindowComponent.h"
