@@ -183,21 +183,37 @@ int FileTable::bind_record(Statement& s, int first, const void* record) const {
 int FileTable::partial_for(int key, std::string_view field, const std::vector<std::string>& values,
                            bool excluding) const {
     if (key < 0) return -1;
+    auto has = [](const std::vector<std::string>& set, const std::string& v) {
+        for (const std::string& w : set)
+            if (compare_text(v, w) == 0) return true;
+        return false;
+    };
+    // An index holds every record the filter lets through when its set covers the filter's: the
+    // filter itself is still tested on each entry, so one index serves each narrower filter. An
+    // index of exactly the filter's set is taken before a wider one.
+    int wider = -1;
     for (std::size_t i = 0; i < decl_.partial_indexes.size(); ++i) {
         const PartialIndexDecl& p = decl_.partial_indexes[i];
-        if (decl_.key_index(p.key) != key || upper(p.field) != upper(field) || p.excluding != excluding)
-            continue;
-        if (p.values.size() != values.size()) continue;
-        bool same = true;
-        for (const std::string& v : p.values) {
-            bool found = false;
-            for (const std::string& w : values)
-                found = found || compare_text(v, w) == 0;
-            same = same && found;
-        }
-        if (same) return static_cast<int>(i);
+        if (decl_.key_index(p.key) != key || upper(p.field) != upper(field)) continue;
+        bool exact = p.excluding == excluding && p.values.size() == values.size();
+        for (const std::string& v : p.values)
+            exact = exact && has(values, v);
+        if (exact) return static_cast<int>(i);
+        bool covers = true;
+        if (!excluding && !p.excluding)
+            for (const std::string& v : values)
+                covers = covers && has(p.values, v);
+        else if (!excluding && p.excluding)
+            for (const std::string& v : values)
+                covers = covers && !has(p.values, v);
+        else if (excluding && p.excluding)
+            for (const std::string& v : p.values)
+                covers = covers && has(values, v);
+        else
+            covers = false; // an excluding filter lets through values no list can name
+        if (covers && wider < 0) wider = static_cast<int>(i);
     }
-    return -1;
+    return wider;
 }
 
 std::string FileTable::signature() const {
@@ -213,7 +229,8 @@ std::string FileTable::signature() const {
     for (const FieldDecl* f : index_fields_)
         s += ";f " + f->name;
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
-        s += ";p " + p.name + "=" + p.key + "/" + p.field + (p.excluding ? "!" : "");
+        // "k": the index holds the key and the carried fields, not the record.
+        s += ";p " + p.name + "=" + p.key + "/" + p.field + (p.excluding ? "!" : "") + "/k";
         for (const std::string& v : p.values)
             s += "," + v;
     }
@@ -242,30 +259,26 @@ int FileTable::create(Connection& c) const {
         for (std::size_t i = 0; i < key.parts.size(); ++i)
             list += (i ? ", " : "") + column(static_cast<int>(k), i);
         // The fields the file's indexes carry follow the row id, so the index keeps the order
-        // of the key and then the row id that every walk reads in. A unique key keeps its own
-        // index of the key alone for the constraint.
-        const bool carries = !carried.empty();
-        if (key.unique || !carries)
-            if (int e = c.exec(std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX " +
-                               sql_name(decl_.name + "__" + key.name) + " ON " + table_ + " (" + list + ")"))
-                return e;
-        if (carries)
-            if (int e = c.exec("CREATE INDEX " +
-                               sql_name(decl_.name + "__" + key.name + (key.unique ? "__f" : "")) + " ON " +
-                               table_ + " (" + list + ", rid" + carried + ")"))
-                return e;
+        // of the key and then the row id that every walk reads in. A unique key's index is the
+        // key alone, for the constraint: a second index beside it only to carry the fields would
+        // cost every save one more index to write.
+        const bool carries = !carried.empty() && !key.unique;
+        if (int e = c.exec(std::string("CREATE ") + (key.unique ? "UNIQUE " : "") + "INDEX " +
+                           sql_name(decl_.name + "__" + key.name) + " ON " + table_ + " (" + list +
+                           (carries ? ", rid" + carried : std::string()) + ")"))
+            return e;
     }
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
         int k = decl_.key_index(p.key);
         std::string list;
         for (std::size_t i = 0; i < column_count(k); ++i)
             list += column(k, i) + ", ";
-        // The index covers the whole row: a page of the few records it holds is read from the
-        // index alone, never from table pages scattered among the many records it leaves out.
-        // (Its own flag is in it too: SQLite counts an index as covering only when it holds every
-        // column the query names, the flag tested by the index's WHERE included.)
+        // The index holds the key, the row id and the fields the file's indexes carry, so a
+        // filter narrower than its set is tested in the index and only the records shown are
+        // read; the record itself stays in the table, so a save writes a few bytes per index.
+        // (Its own flag is in it too, so the flag the query names is read from the index.)
         if (int e = c.exec("CREATE INDEX " + sql_name(decl_.name + "__p_" + p.name) + " ON " + table_ + " (" +
-                           list + "rid, ver, rec, p_" + p.name + ") WHERE p_" + p.name + " = 1"))
+                           list + "rid" + carried + ", p_" + p.name + ") WHERE p_" + p.name + " = 1"))
             return e;
     }
     return 0;

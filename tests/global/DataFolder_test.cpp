@@ -5,11 +5,13 @@
 #include "platform/global/ERRORCLASS.h"
 #include "platform/global/FILEMANAGER.h"
 #include "platform/global/Files.h"
+#include "platform/global/ViewClass.h"
 #include "platform/global/files/PO03POHEADER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 #include "tests/support/DamagedDatabase.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +123,57 @@ TEST_F(DataFolderSetup, AChangedDeclarationRebuildsTheKeysFromTheStoredRecords) 
     EXPECT_EQ(POH.PONUMBER, "00000001");
     ASSERT_EQ(m.NEXT(), 0);
     EXPECT_EQ(POH.PONUMBER, "00000002");
+    m.CLOSE();
+}
+
+TEST_F(DataFolderSetup, AFolderWrittenUnderFormerIndexesKeepsOnlyTheDeclaredOnes) {
+    // A header file written when its partial indexes were others: opening it under today's
+    // declaration drops every index of the former layout and builds today's over the records.
+    FileDecl old_decl = files::PO03POHEADER();
+    old_decl.partial_indexes = {{"OPENBYPONUM", "AKPONUM", "Status", {"N", "O"}},
+                                {"RCPTBYDATE", "AKDATELOCPONUM", "Status", {"C", "V"}, true}};
+    {
+        FILEMANAGER m(old_decl, &POH);
+        ASSERT_EQ(m.OPEN(), 0);
+        for (const char* status : {"N", "C", "Q"}) {
+            m.CLEAR();
+            POH.LOCATION = "MAIN";
+            POH.PONUMBER = std::string("0000000") + std::to_string(m.RECORDS() + 1);
+            POH.Status = status;
+            ASSERT_EQ(m.INSERT(), 0);
+        }
+        m.CLOSE();
+    }
+    release_thread_connections();
+    const FileDecl& decl = files::PO03POHEADER();
+    FILEMANAGER m(decl, &POH);
+    ASSERT_EQ(m.OPEN(), 0);
+    EXPECT_EQ(m.RECORDS(), 3);
+    std::vector<std::string> expected, found;
+    for (const KeyDecl& k : decl.keys)
+        expected.push_back(decl.name + "__" + k.name);
+    for (const PartialIndexDecl& p : decl.partial_indexes)
+        expected.push_back(decl.name + "__p_" + p.name);
+    {
+        Connection c(database());
+        Statement* s = c.prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                 "'PO03POHEADER' AND sql IS NOT NULL");
+        while (s->step() == Step::Row)
+            found.emplace_back(reinterpret_cast<const char*>(s->column_blob(0)), s->column_bytes(0));
+        s->reset();
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    // The rebuilt indexes answer: the orders not closed or void, by PO number.
+    ViewClass v(m);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.SETFILTER("POH:Status <> 'C' AND POH:Status <> 'V'"), 0);
+    ASSERT_EQ(v.OPEN(), 0);
+    std::string seen;
+    while (v.NEXT() == 0)
+        seen += POH.Status.clip();
+    EXPECT_EQ(seen, "NQ");
     m.CLOSE();
 }
 

@@ -160,7 +160,7 @@ TEST_F(KeysetCursorTest, AWalkGoesOnAfterARecordDeletedSinceItWasRead) {
 TEST_F(KeysetCursorTest, AViewGoesOnAfterARowWithinItsRangeAndFilter) {
     struct Case {
         const char* filter;
-        bool partial; // served by the open orders' partial index
+        bool partial; // served by the index of the orders neither closed nor void
         bool in_sql;  // no part left for per-record evaluation
         const char* expected;
     } cases[] = {
@@ -175,7 +175,7 @@ TEST_F(KeysetCursorTest, AViewGoesOnAfterARowWithinItsRangeAndFilter) {
             ASSERT_EQ(v.ADDRANGE("POH:LOCATION", Value("A"), Value("E")), 0);
             ASSERT_EQ(v.SETFILTER(c.filter), 0);
             ASSERT_EQ(v.OPEN(), 0);
-            EXPECT_EQ(v.sql_where().find("p_OPENBYPONUM = 1") != std::string::npos, c.partial)
+            EXPECT_EQ(v.sql_where().find("p_LIVEBYPONUM = 1") != std::string::npos, c.partial)
                 << v.sql_where();
             EXPECT_EQ(v.filter_in_sql(), c.in_sql);
             v.first_page(page);

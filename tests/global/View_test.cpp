@@ -111,7 +111,7 @@ TEST_F(ViewTest, TheOpenOrdersFilterUsesItsPartialIndexAndFollowsBoundVariables)
     v.SETORDER(POH.AKPONUM);
     ASSERT_EQ(v.SETFILTER("(POH:Status = 'N' OR POH:Status = 'O' )"), 0);
     ASSERT_EQ(v.OPEN(), 0);
-    EXPECT_NE(v.sql_where().find("p_OPENBYPONUM = 1"), std::string::npos) << v.sql_where();
+    EXPECT_NE(v.sql_where().find("p_LIVEBYPONUM = 1"), std::string::npos) << v.sql_where();
     EXPECT_EQ(read_all(v), "01 06 07 12 13 18 19 24 25 30 31 36 37 42 43 48 49 54 55 60 ");
 
     // A bound variable is read each time the view reads, not when it was opened.
@@ -164,9 +164,9 @@ TEST_F(ViewTest, TheNotClosedOrVoidFilterUsesItsExcludingIndexOnEachReceiptOrder
     const struct {
         const Key* key;
         const char* index;
-    } orders[] = {{&POH.AKPONUM, "p_RCPTBYPONUM = 1"},
-                  {&POH.AKVENDLOCPONUM, "p_RCPTBYVENDOR = 1"},
-                  {&POH.AKDATELOCPONUM, "p_RCPTBYDATE = 1"}};
+    } orders[] = {{&POH.AKPONUM, "p_LIVEBYPONUM = 1"},
+                  {&POH.AKVENDLOCPONUM, "p_LIVEBYVENDLOC = 1"},
+                  {&POH.AKDATELOCPONUM, "p_LIVEBYDATEASC = 1"}};
     for (const auto& o : orders) {
         std::string results[2];
         for (int per_record = 0; per_record < 2; ++per_record) {
@@ -195,6 +195,50 @@ TEST_F(ViewTest, TheNotClosedOrVoidFilterUsesItsExcludingIndexOnEachReceiptOrder
     ASSERT_EQ(v.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')"), 0);
     ASSERT_EQ(v.OPEN(), 0);
     EXPECT_EQ(read_all(v).find("61 "), std::string::npos);
+}
+
+TEST_F(ViewTest, EachStatusSetIsServedByAnIndexHoldingEveryRecordItLetsThrough) {
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.LOCATION = "MAIN";
+    POH.PONUMBER = "10000061"; // a status outside every set the browses name
+    POH.Status = "X";
+    ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    const struct {
+        const Key* key;
+        const char* filter;
+        const char* index; // "" when no partial index may serve the filter
+    } cases[] = {
+        {&POH.AKPONUM, "(POH:Status = 'N' OR POH:Status = 'O')", "p_LIVEBYPONUM = 1"},
+        {&POH.AKVENDORLOCPONO, "(POH:Status = 'P') OR (POH:Status = 'Q')", "p_LIVEBYVENDOR = 1"},
+        {&POH.AKDATELOCPONO, "(POH:Status = 'N') OR (POH:Status = 'Q')", "p_LIVEBYDATE = 1"},
+        {&POH.PKLOCPONUM, "POH:Status = 'X'", "p_LIVEBYLOCATION = 1"},
+        {&POH.AKPONUM, "POH:Status <> 'C' AND POH:Status <> 'V' AND POH:Status <> 'N'", "p_LIVEBYPONUM = 1"},
+        // Sets reaching outside the index: a closed or a void order would be missed.
+        {&POH.AKPONUM, "POH:Status = 'N' OR POH:Status = 'C'", ""},
+        {&POH.AKVENDORLOCPONO, "(POH:Status = 'V')", ""},
+        {&POH.AKPONUM, "POH:Status <> 'C'", ""},
+    };
+    for (const auto& c : cases) {
+        std::string results[2];
+        for (int per_record = 0; per_record < 2; ++per_record) {
+            ViewClass v(ACCESS.PO03POHEADER);
+            v.SETORDER(*c.key);
+            v.SETSQLFILTERS(per_record == 0);
+            ASSERT_EQ(v.SETFILTER(c.filter), 0) << c.filter;
+            ASSERT_EQ(v.OPEN(), 0) << c.filter;
+            if (per_record == 0) {
+                if (*c.index)
+                    EXPECT_NE(v.sql_where().find(c.index), std::string::npos)
+                        << c.filter << ": " << v.sql_where();
+                else
+                    EXPECT_EQ(v.sql_where().find("p_"), std::string::npos)
+                        << c.filter << ": " << v.sql_where();
+            }
+            results[per_record] = read_all(v);
+        }
+        EXPECT_EQ(results[0], results[1]) << c.filter;
+        EXPECT_FALSE(results[0].empty()) << c.filter;
+    }
 }
 
 TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
@@ -244,6 +288,51 @@ TEST_F(ViewTest, OuterJoinReadsTheSecondFileOrClearsIt) {
     while (w.NEXT() == 0)
         lines += POD.PONumber.clip().substr(6) + " ";
     EXPECT_EQ(lines, "06 12 18 24 30 36 42 48 54 60 ");
+}
+
+// A report's walk joins each line to its header through the whole key: every line reads the
+// header as a keyed read would (found, or cleared with 35), however often the same header comes,
+// and sees a change this station made to it during the walk.
+TEST_F(ViewTest, AJoinByTheWholeKeyAnswersEachRecordAsAKeyedRead) {
+    auto add_line = [](const char* po, std::uint16_t line) {
+        ACCESS.PO04PODetail.CLEAR();
+        POD.Location = "MAIN";
+        POD.PONumber = po;
+        POD.LINE = line;
+        ASSERT_EQ(ACCESS.PO04PODetail.INSERT(), 0);
+    };
+    add_line("10000004", 3);
+    add_line("10000099", 1); // no such header
+    add_line("10000099", 2);
+    for (bool quick : {false, true}) {
+        ACCESS.PO04PODetail.SEND(quick ? "QUICKSCAN=on" : "QUICKSCAN=off");
+        ViewClass v(ACCESS.PO04PODetail);
+        v.SETORDER(POD.PKLOCPOLINE);
+        v.JOIN(ACCESS.PO03POHEADER, POH.PKLOCPONUM, {"POD:Location", "POD:PONumber"});
+        ASSERT_EQ(v.SETFILTER("POD:PONumber <= '10000004' OR POD:PONumber = '10000099'"), 0);
+        ASSERT_EQ(v.OPEN(), 0);
+        std::string seen;
+        while (v.NEXT() == 0) {
+            const int e = ACCESS.PO03POHEADER.ERRORCODE();
+            seen += POD.PONumber.clip().substr(6) + ":" + POH.PONUMBER.clip() + "/" + POH.VENDCODE.clip() +
+                    (e == 0 ? "" : "/" + std::to_string(e)) + " ";
+            if (POD.PONumber == "10000004" && POD.LINE == 2) {
+                POH.VENDCODE = "NEWV"; // the header the join left current
+                EXPECT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+            }
+        }
+        v.CLOSE();
+        ACCESS.PO04PODetail.SEND("QUICKSCAN=off");
+        const std::string none = "://" + std::to_string(ErrRecordNotFound) + " ";
+        EXPECT_EQ(seen, "02:10000002/acme 02:10000002/acme 04:10000004/B 04:10000004/B 04:10000004/NEWV 99" +
+                            none + "99" + none)
+            << (quick ? "quick scan" : "paged");
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = "10000004";
+        ASSERT_EQ(ACCESS.PO03POHEADER.FETCH(POH.PKLOCPONUM), 0);
+        POH.VENDCODE = "B";
+        ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    }
 }
 
 TEST_F(ViewTest, OpenFailsForAnInjectedFaultABadFilterOrAnUnboundName) {

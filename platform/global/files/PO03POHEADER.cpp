@@ -47,28 +47,18 @@ const FileDecl& PO03POHEADER() {
             {"AKVENDLOCPONUM", {{"VENDCODE"}, {"LOCATION"}, {"PONUMBER"}}},
             {"AKDATELOCPONUM", {{"DATE"}, {"LOCATION"}, {"PONUMBER"}}},
         };
-        // The entry browse shows open orders only, in three orders; most orders are closed or
-        // void, so each order gets an index of the open ones.
+        // Most orders are closed or void; the browses list the others (open, partly received,
+        // not yet printed, not closed) in six orders. Each order has one index of the orders
+        // neither closed nor void, carrying the status, so every one of those filters reads only
+        // the few records it shows. (The entry and the inquiry order by PO number, vendor, date
+        // newest first and location; the receipts by vendor and by date oldest first too.)
         d.partial_indexes = {
-            {"OPENBYPONUM", "AKPONUM", "Status", {"N", "O"}},
-            {"OPENBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "O"}},
-            {"OPENBYDATE", "AKDATELOCPONO", "Status", {"N", "O"}},
-            // The inquiry browse lists the open ones by location too, and the partly received
-            // and the not yet printed ones in each of its four orders: rare statuses that a scan
-            // would look for through the whole file.
-            {"OPENBYLOCATION", "PKLOCPONUM", "Status", {"N", "O"}},
-            {"PARTIALBYPONUM", "AKPONUM", "Status", {"P", "Q"}},
-            {"PARTIALBYVENDOR", "AKVENDORLOCPONO", "Status", {"P", "Q"}},
-            {"PARTIALBYDATE", "AKDATELOCPONO", "Status", {"P", "Q"}},
-            {"PARTIALBYLOCATION", "PKLOCPONUM", "Status", {"P", "Q"}},
-            {"UNPRINTEDBYPONUM", "AKPONUM", "Status", {"N", "Q"}},
-            {"UNPRINTEDBYVENDOR", "AKVENDORLOCPONO", "Status", {"N", "Q"}},
-            {"UNPRINTEDBYDATE", "AKDATELOCPONO", "Status", {"N", "Q"}},
-            {"UNPRINTEDBYLOCATION", "PKLOCPONUM", "Status", {"N", "Q"}},
-            // The receipt browse: every order not closed or void, in its own three orders.
-            {"RCPTBYPONUM", "AKPONUM", "Status", {"C", "V"}, true},
-            {"RCPTBYVENDOR", "AKVENDLOCPONUM", "Status", {"C", "V"}, true},
-            {"RCPTBYDATE", "AKDATELOCPONUM", "Status", {"C", "V"}, true},
+            {"LIVEBYPONUM", "AKPONUM", "Status", {"C", "V"}, true},
+            {"LIVEBYVENDOR", "AKVENDORLOCPONO", "Status", {"C", "V"}, true},
+            {"LIVEBYDATE", "AKDATELOCPONO", "Status", {"C", "V"}, true},
+            {"LIVEBYLOCATION", "PKLOCPONUM", "Status", {"C", "V"}, true},
+            {"LIVEBYVENDLOC", "AKVENDLOCPONUM", "Status", {"C", "V"}, true},
+            {"LIVEBYDATEASC", "AKDATELOCPONUM", "Status", {"C", "V"}, true},
         };
         // Every other status choice of the browses and the inquiry is tested in the indexes.
         d.index_fields = {"Status"};
