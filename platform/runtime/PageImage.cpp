@@ -72,17 +72,33 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Stores v at p as put_i32 appends it; answers the place after it.
+char* store_i32(char* p, std::int64_t v) {
+    auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+    for (int i = 0; i < 4; ++i)
+        *p++ = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return p;
+}
+
+// A text is the item of every line: its fixed fields go in two blocks around the family name.
 void write_item(std::string& w, const PageText& t) {
-    put_u8(w, KText);
+    char head[1 + 7 * 4];
+    char* p = head;
+    *p++ = static_cast<char>(KText);
     for (int v : {t.x, t.y, t.w, t.h, t.text_x, t.baseline})
-        put_i32(w, v);
-    put_str(w, t.font.family);
-    put_i32(w, t.font.points);
-    put_i32(w, t.font.style);
-    put_i32(w, t.colour);
-    put_u8(w, static_cast<std::uint8_t>(t.align));
-    put_u8(w, static_cast<std::uint8_t>(t.tag));
-    put_str(w, t.text);
+        p = store_i32(p, v);
+    store_i32(p, static_cast<std::int64_t>(t.font.family.size()));
+    w.append(head, sizeof head);
+    w.append(t.font.family);
+    char tail[3 * 4 + 2 + 4];
+    p = store_i32(tail, t.font.points);
+    p = store_i32(p, t.font.style);
+    p = store_i32(p, t.colour);
+    *p++ = static_cast<char>(t.align);
+    *p++ = static_cast<char>(t.tag);
+    store_i32(p, static_cast<std::int64_t>(t.text.size()));
+    w.append(tail, sizeof tail);
+    w.append(t.text);
 }
 
 void write_item(std::string& w, const PageLine& l) {
@@ -186,10 +202,10 @@ std::string_view clip_trailing(std::string_view text) {
 }
 
 void PageText::lay_out() {
-    lay_out(align == TextAlign::Left ? 0 : FontMetrics::text_width(font, text));
+    place(align == TextAlign::Left ? 0 : FontMetrics::text_width(font, text), FontMetrics::ascent(font));
 }
 
-void PageText::lay_out(int width) {
+void PageText::place(int width, int ascent) {
     switch (align) {
     case TextAlign::Left:
         text_x = x;
@@ -201,7 +217,7 @@ void PageText::lay_out(int width) {
         text_x = x + w - width;
         break;
     }
-    baseline = y + FontMetrics::ascent(font);
+    baseline = y + ascent;
 }
 
 std::vector<std::size_t> PageImage::find_text(std::string_view text) const {

@@ -41,8 +41,9 @@ struct PageText {
 
     // Places the text in its box: text_x from the alignment, baseline one ascent below the top.
     void lay_out();
-    // The same, the text's width already measured.
-    void lay_out(int text_width);
+    // The same from the text's measured width (unused for a left-aligned text) and its font's
+    // ascent.
+    void place(int text_width, int ascent);
 };
 
 struct PageLine {

@@ -167,6 +167,14 @@ const Picture& Report::picture(const std::string& text) {
     return *it->second;
 }
 
+const FontMeasure& Report::measure(const FontSpec& font) {
+    if (!measure_ || !(font == measured_font_)) {
+        measure_.emplace(font);
+        measured_font_ = font;
+    }
+    return *measure_;
+}
+
 void Report::text_into(const ReportControl& c, std::string& out) {
     if (c.role == TextRole::PageNumber) {
         out = std::to_string(page_number_);
@@ -191,23 +199,23 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
     switch (c.kind) {
     case ControlKind::Text: {
         PageText& t = text_;
-        t.font = c.font ? *c.font : decl_.font;
         text_into(c, t.text);
         t.text.resize(clip_trailing(t.text).size());
         if (t.text.empty()) break; // a blank field draws nothing
+        t.font = c.font ? *c.font : decl_.font;
+        const FontMeasure& font = measure(t.font);
         // Measured once: for a text as wide as itself, and for its place in a box it does not
         // start at the left of.
-        const int width =
-            c.w <= 0 || c.align != TextAlign::Left ? FontMetrics::text_width(t.font, t.text) : 0;
+        const int width = c.w <= 0 || c.align != TextAlign::Left ? font.text_width(t.text) : 0;
         t.x = x, t.y = y;
         t.w = c.w > 0 ? c.w : width;
-        t.h = c.h > 0 ? c.h : FontMetrics::line_height(t.font);
+        t.h = c.h > 0 ? c.h : font.line_height();
         t.colour = c.colour;
         t.align = c.align;
         t.tag = c.role == TextRole::PageOfPages ? TextTag::PageOfPages : TextTag::None;
         if (t.tag == TextTag::PageOfPages && t.text.find("{pages}") != std::string::npos)
             awaits_page_count_ = true;
-        t.lay_out(width);
+        t.place(width, font.ascent());
         page_.add(t);
         break;
     }

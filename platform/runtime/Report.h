@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -87,6 +88,7 @@ private:
     // The text a control shows now, into `out` (whose room is reused from control to control).
     void text_into(const ReportControl& c, std::string& out);
     const Picture& picture(const std::string& text);
+    const FontMeasure& measure(const FontSpec& font);
     const ReportBand* first_of(BandKind kind) const;
 
     // Looks names up as they are given (a string_view), without making a string of them.
@@ -115,8 +117,10 @@ private:
     PageWriter page_;
     bool page_open_ = false;
     PageText text_;
-    std::string value_;
     std::string number_;
+    // The measures of the font the last text was drawn in, and that font.
+    std::optional<FontMeasure> measure_;
+    FontSpec measured_font_;
     // The run's pages go into one spool file, appended page by page: a file per page cost a
     // file creation and a removal per page, which dominated long reports.
     std::filesystem::path spool_path_;
