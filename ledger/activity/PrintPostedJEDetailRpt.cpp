@@ -190,17 +190,16 @@ protected:
         name_field_.take(COA.GLDESCRIPTION.view(), [](std::string_view n) { return CsvEscapeQuotes(n); });
         date_field_.take(date,
                          [](std::int32_t d) { return CsvTrimmed(kov::format(kov::Value(d), date_picture)); });
-        row_.resize(9);
-        row_[0] = account_field_.text;
-        row_[1] = name_field_.text;
-        row_[2] = date_field_.text;
-        row_[3] = CsvEscapeQuotes(DTL.Description.view());
-        row_[4] = check_field_.text;
-        row_[5] = CsvEscapeQuotes(DTL.BatchID.view());
-        row_[6] = CsvEscapeQuotes(DTL.JESource.view());
-        row_[7] = std::to_string(static_cast<int>(DTL.PostMonth));
-        row_[8] = CsvTrimmed(kov::format(kov::Value(amount), amount_picture));
-        csv_.Add(row_);
+        csv_.Field(account_field_.text)
+            .Field(name_field_.text)
+            .Field(date_field_.text)
+            .Text(DTL.Description.view())
+            .Field(check_field_.text)
+            .Text(DTL.BatchID.view())
+            .Text(DTL.JESource.view())
+            .Field(std::to_string(static_cast<int>(DTL.PostMonth)))
+            .Trimmed(kov::format(kov::Value(amount), amount_picture))
+            .EndRow();
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
@@ -317,7 +316,6 @@ private:
     std::unique_ptr<ViewClass> view_;
     CsvOutput csv_;
     DetailControls detail_;
-    std::vector<std::string> row_;
     FieldOf<std::string> account_field_, name_field_;
     FieldOf<std::int32_t> date_field_;
     FieldOf<std::uint32_t> check_field_;
