@@ -80,6 +80,14 @@ protected:
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
 
     void set_up_report(kov::Report& r) override {
+        detail_ = DetailBand{&r.band("DETAIL"),
+                             &r.control("?DTL:BatchID"),
+                             &r.control("?DTL:JESource"),
+                             &r.control("?DTL:TransactionDate"),
+                             &r.control("?DTL:Description"),
+                             &r.control("?DTL:CHECKNUMBER"),
+                             &r.control("?LOC:DEBITAMOUNT"),
+                             &r.control("?LOC:CREDITAMOUNT")};
         r.set_text("?COM:COMPANYNAME", company_);
         r.set_text("?ReportDate", std::to_string(run_date_));
         r.set_text("?ReportTime", std::to_string(run_time_));
@@ -325,14 +333,14 @@ private:
             acct_cr_ += credit;
         else
             acct_db_ += debit;
-        r.set_text("?DTL:BatchID", DTL.BatchID.clip());
-        r.set_text("?DTL:JESource", DTL.JESource.clip());
-        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
-        r.set_text("?DTL:Description", DTL.Description.clip());
-        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
-        r.set_text("?LOC:DEBITAMOUNT", debit.to_string(2));
-        r.set_text("?LOC:CREDITAMOUNT", credit.to_string(2));
-        r.print("DETAIL");
+        detail_.batch->text = DTL.BatchID.clip();
+        detail_.source->text = DTL.JESource.clip();
+        detail_.date->text = std::to_string(static_cast<std::int32_t>(DTL.TransactionDate));
+        detail_.description->text = DTL.Description.clip();
+        detail_.check->text = std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER));
+        detail_.debit->text = debit.to_string(2);
+        detail_.credit->text = credit.to_string(2);
+        r.print(*detail_.band);
         detail_printed_ = month_lines_ = true;
         monthly_ += amount;
         if (!o_.create_csv) return;
@@ -420,6 +428,14 @@ private:
         }
         ACCESS.GL04.CLOSE();
     }
+
+    // The detail line's band and controls, looked up once per run (a million lines print them).
+    struct DetailBand {
+        const kov::ReportBand* band = nullptr;
+        kov::ReportControl *batch = nullptr, *source = nullptr, *date = nullptr, *description = nullptr,
+                           *check = nullptr, *debit = nullptr, *credit = nullptr;
+    };
+    DetailBand detail_;
 
     // The CSV's pictures, parsed once.
     struct Pictures {
