@@ -86,6 +86,14 @@ protected:
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
 
     void set_up_report(kov::Report& r) override {
+        detail_ = DetailBand{&r.band("DETAIL"),
+                             &r.control("?DTL:BatchID"),
+                             &r.control("?DTL:JESource"),
+                             &r.control("?DTL:TransactionDate"),
+                             &r.control("?DTL:Description"),
+                             &r.control("?DTL:CHECKNUMBER"),
+                             &r.control("?LOC:DEBITAMOUNT"),
+                             &r.control("?LOC:CREDITAMOUNT")};
         r.set_text("?COM:COMPANYNAME", company_);
         r.set_text("?ReportDate", std::to_string(run_date_));
         r.set_text("?ReportTime", std::to_string(run_time_));
@@ -325,20 +333,21 @@ private:
 
     void PrintLine(kov::Report& r) {
         const kov::Num amount = DTL.TransAmount.num();
-        const kov::Num debit = amount.is_negative() ? kov::Num(0) : amount;
-        const kov::Num credit = amount.is_negative() ? -amount : kov::Num(0);
-        if (amount.is_negative())
+        const bool is_credit = amount.is_negative();
+        const kov::Num debit = is_credit ? kov::Num(0) : amount;
+        const kov::Num credit = is_credit ? -amount : kov::Num(0);
+        if (is_credit)
             acct_cr_ += credit;
         else
             acct_db_ += debit;
-        r.set_text("?DTL:BatchID", DTL.BatchID.clip());
-        r.set_text("?DTL:JESource", DTL.JESource.clip());
-        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
-        r.set_text("?DTL:Description", DTL.Description.clip());
-        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
-        r.set_text("?LOC:DEBITAMOUNT", debit.to_string(2));
-        r.set_text("?LOC:CREDITAMOUNT", credit.to_string(2));
-        r.print("DETAIL");
+        detail_.batch->text = DTL.BatchID.clip();
+        detail_.source->text = DTL.JESource.clip();
+        detail_.date->text = std::to_string(static_cast<std::int32_t>(DTL.TransactionDate));
+        detail_.description->text = DTL.Description.clip();
+        detail_.check->text = std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER));
+        detail_.debit->text = is_credit ? zero_.text : debit.to_string(2);
+        detail_.credit->text = is_credit ? credit.to_string(2) : zero_.text;
+        r.print(*detail_.band);
         detail_printed_ = month_lines_ = true;
         monthly_ += amount;
         if (!o_.create_csv) return;
@@ -348,15 +357,18 @@ private:
             check ? static_cast<std::size_t>(
                         std::to_chars(check_text, check_text + sizeof check_text, check).ptr - check_text)
                   : 0;
+        const std::int32_t date = DTL.TransactionDate;
+        if (date != csv_date_.date) // a month's lines come in date order: most share the last one's
+            csv_date_ = {date, kov::format(kov::Value(date), pictures_.date)};
         csv_.Field("Detail")
             .Text(account_.view())
-            .Trimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), pictures_.date))
+            .Trimmed(csv_date_.text)
             .Text(DTL.Description.view())
             .Field(std::string_view(check_text, check_size))
             .Text(DTL.BatchID.view())
             .Text(DTL.JESource.view())
-            .Trimmed(fmt(debit, pictures_.line))
-            .Trimmed(fmt(credit, pictures_.line))
+            .Trimmed(is_credit ? zero_.csv : fmt(debit, pictures_.line))
+            .Trimmed(is_credit ? fmt(credit, pictures_.line) : zero_.csv)
             .EndRow();
     }
 
@@ -427,6 +439,14 @@ private:
         ACCESS.GL04.CLOSE();
     }
 
+    // The detail line's band and controls, looked up once per run (a million lines print them).
+    struct DetailBand {
+        const kov::ReportBand* band = nullptr;
+        kov::ReportControl *batch = nullptr, *source = nullptr, *date = nullptr, *description = nullptr,
+                           *check = nullptr, *debit = nullptr, *credit = nullptr;
+    };
+    DetailBand detail_;
+
     // The CSV's pictures, parsed once.
     struct Pictures {
         const kov::Picture& date = kov::Picture::of("@d1");
@@ -438,6 +458,17 @@ private:
 
     GLOptions o_;
     const Pictures pictures_;
+    // The texts of the zero column of every line (a line is either a debit or a credit), and the
+    // CSV text of the last line's date.
+    struct ZeroTexts {
+        std::string text, csv;
+    };
+    const ZeroTexts zero_{kov::Num(0).to_string(2), fmt(kov::Num(0), pictures_.line)};
+    struct DateText {
+        std::int32_t date = 0;
+        std::string text;
+    };
+    DateText csv_date_{0, kov::format(kov::Value(std::int32_t{0}), pictures_.date)};
     std::int32_t date_from_ = 0, date_to_ = 0;
     int pending_error_ = 0;
     std::string pending_file_;
