@@ -188,6 +188,15 @@ void ReportFrame::TakeOpenWindow() {
     if (int e = set_filter()) ShowAccessWarningPlain(ViewOpenWarning, process_error(e));
     if (int e = open_process()) ShowAccessWarningPlain(ViewOpenWarning, process_error(e));
     ReadUntilAccepted();
+    if (record_status_ == 1 && reached_end_ && read_any_ && report_when_none_accepted()) {
+        // Records were read, none belonged: the report is its end alone (zero totals).
+        OpenReport();
+        if (groups_) groups_->finish();
+        print_end(*report_);
+        local_response_ = kov::RequestCompleted;
+        EndLoop(true);
+        return;
+    }
     if (record_status_ == 1) local_response_ = kov::RequestCancelled;
     if (local_response_ == kov::RequestCancelled) {
         EndLoop(true); // nothing to report
@@ -270,6 +279,7 @@ int ReportFrame::SetUpPreviewerTexts() {
 int ReportFrame::ReadNextReportRecord() {
     int e = next_record();
     if (e == 0) {
+        read_any_ = true;
         local_response_ = kov::RequestCompleted;
         ShowReportProgress();
         return 0;
@@ -360,7 +370,9 @@ int ReportFrame::CloseReport() {
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);
     // 5. The report's closing work.
-    finish(reached_end_ && !cancelled_ && failure_.empty());
+    // Completed: the records read to their end and the run answers completed (an empty walk,
+    // "Nothing to Print.", answers cancelled).
+    finish(reached_end_ && !cancelled_ && failure_.empty() && local_response_ == kov::RequestCompleted);
     // 6. The answer, the procedure name, the bindings.
     GLOBALRESPONSE = local_response_ == 0 ? kov::RequestCancelled : local_response_;
     name_procedure(std::nullopt);

@@ -133,6 +133,9 @@ protected:
     virtual std::string read_error_file();
     // Whether the record just read belongs in the report.
     virtual bool accept_record() { return true; }
+    // Whether a walk that read records but accepted none still makes a report of its end
+    // (print_end on an open report) rather than "nothing to print". An empty walk never does.
+    virtual bool report_when_none_accepted() const { return false; }
     // OpenReport's part of the report's own: titles, header texts, copies.
     virtual void set_up_report(kov::Report&) {}
     // Prints what one accepted record gives. Called once per accepted record, in order, with the
@@ -146,7 +149,8 @@ protected:
     virtual void before_group_footer(kov::Report&, const kov::ReportBreak&) {}
     // The extra copy step after the pages went to the printer (labelled copies of the PO form).
     virtual void print_extra_copies() {}
-    // The report's closing work (the ledger reports' CSV), told whether the run completed.
+    // The report's closing work (the ledger reports' CSV), told whether the run completed: read
+    // to its end and answering completed (an empty walk, "Nothing to Print.", did not).
     virtual void finish(bool completed) { (void)completed; }
 
     // ---- What the routines may use.
@@ -229,6 +233,7 @@ private:
     bool reached_end_ = false;
     bool closing_ = false;     // the frame itself asked the progress window to close
     bool have_record_ = false; // a record was accepted and waits to be printed
+    bool read_any_ = false;    // the walk read at least one record
     std::string failure_;      // why the run could not go on (a page could not be written, ...)
 };
 

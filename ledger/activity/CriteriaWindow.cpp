@@ -82,6 +82,10 @@ void CriteriaWindow::AcceptAccount(kov::Str<15>& field, std::string_view control
     if (field.blank() && !window().control(control).required) return;
     COA.AccountNumber = field;
     if (ACCESS.GL02.TRYFETCH(GL02Record::BYACCOUNTNUMBER) != 0 || COA.AccountNumber != field) {
+        // A fetch that finds nothing clears the record: the browse is to open at the account
+        // typed (or the next one), not at the top of the chart.
+        ACCESS.GL02.CLEAR();
+        COA.AccountNumber = field;
         if (RUN(1, kov::SelectRecord) == kov::RequestCompleted) {
             field = COA.AccountNumber;
         } else {

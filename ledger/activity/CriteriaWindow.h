@@ -45,8 +45,8 @@ protected:
     // The look-up button of an account field: the browse opens on the typed account; a chosen
     // account replaces it.
     void LookUpAccount(kov::Str<15>& field, std::string_view control);
-    // An account typed and accepted: when it is not in the chart, the browse offers one; a
-    // cancelled browse puts the focus back on the field.
+    // An account typed and accepted: when it is not in the chart, the browse offers one, opening
+    // at the account typed (or the next); a cancelled browse puts the focus back on the field.
     void AcceptAccount(kov::Str<15>& field, std::string_view control);
     // Fills a blank last account from the first.
     void FillLast(const kov::Str<15>& first, kov::Str<15>& last, std::string_view last_control);

@@ -1,6 +1,5 @@
 #include "ledger/activity/CsvOutput.h"
 
-#include "platform/runtime/CsvLine.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Paths.h"
@@ -15,9 +14,11 @@ namespace activity {
 
 namespace {
 
-std::string trim_leading(std::string_view s) {
+// A formatted number or date without its leading and trailing blanks.
+std::string_view trimmed(std::string_view s) {
+    s = kov::clip(s);
     const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+    return first == std::string_view::npos ? std::string_view() : s.substr(first);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ std::string CsvEscapeQuotes(std::string_view text) {
 }
 
 std::string CsvTrimmed(std::string_view formatted) {
-    return trim_leading(kov::clip(formatted));
+    return std::string(trimmed(formatted));
 }
 
 CsvOutput::CsvOutput() = default;
@@ -37,6 +38,28 @@ CsvOutput::~CsvOutput() {
 }
 
 void CsvOutput::Add(const std::vector<std::string>& fields) {
+    for (const std::string& f : fields)
+        line_.field(f);
+    EndRow();
+}
+
+CsvOutput& CsvOutput::Field(std::string_view fit) {
+    line_.field(fit);
+    return *this;
+}
+
+CsvOutput& CsvOutput::Text(std::string_view text) {
+    line_.escaped_field(kov::clip(text));
+    return *this;
+}
+
+CsvOutput& CsvOutput::Trimmed(std::string_view formatted) {
+    line_.field(trimmed(formatted));
+    return *this;
+}
+
+void CsvOutput::EndRow() {
+    const std::string& line = line_.end();
     if (spool_failed_) return;
     if (!spool_) {
         try {
@@ -53,7 +76,6 @@ void CsvOutput::Add(const std::vector<std::string>& fields) {
             return;
         }
     }
-    const std::string line = kov::csv_quoted_line(fields);
     if (std::fwrite(line.data(), 1, line.size(), spool_) != line.size()) {
         spool_failed_ = true;
         spool_error_ = "the temporary folder is full";

@@ -9,6 +9,8 @@
 // write to file", stops and removes the temporary file.
 #pragma once
 
+#include "platform/runtime/CsvLine.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -31,6 +33,12 @@ public:
 
     // One row of fields already made fit for the line (CsvEscapeQuotes, CsvTrimmed).
     void Add(const std::vector<std::string>& fields);
+    // The same row built field by field, each copied once into the line:
+    //     csv.Field("Detail").Text(account).Trimmed(date).EndRow();
+    CsvOutput& Field(std::string_view fit);         // a field as it stands
+    CsvOutput& Text(std::string_view text);         // as CsvEscapeQuotes makes it
+    CsvOutput& Trimmed(std::string_view formatted); // as CsvTrimmed makes it
+    void EndRow();
     long long Rows() const { return rows_; }
 
     // The end of the run: writes the rows to `path` (the system's name of the file) when the run
@@ -45,6 +53,7 @@ private:
     std::FILE* spool_ = nullptr;
     bool spool_failed_ = false;
     std::string spool_error_;
+    kov::CsvLineBuilder line_;
     long long rows_ = 0;
 };
 

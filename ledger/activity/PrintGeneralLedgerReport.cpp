@@ -10,6 +10,7 @@
 // A read of GL01 or GL13 that fails ends the run as a failed read of the walk does: nothing is
 // printed or written, no CSV, no flag, no mail.
 #include "resources/ledger/PrintGeneralLedgerReport.h"
+#include "common/AccessWarnings.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportFrame.h"
 #include "ledger/activity/AccountReport.h"
@@ -25,12 +26,13 @@
 #include "platform/runtime/Picture.h"
 
 #include <array>
+#include <charconv>
 
 namespace activity {
 
 namespace {
 
-std::string fmt(const kov::Num& n, std::string_view picture) {
+std::string fmt(const kov::Num& n, const kov::Picture& picture) {
     return kov::format(kov::Value(n), picture);
 }
 std::string cr_of(const kov::Num& n, const char* mark = "CR") {
@@ -60,6 +62,12 @@ protected:
 
     int open_process() override {
         ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER);
+        // Without the company record's fiscal year no balance forward can be trusted.
+        if (company_error_.code) {
+            pending_error_ = company_error_.code;
+            pending_file_ = ACCESS.GL04.name();
+            pending_detail_ = company_error_;
+        }
         return 0;
     }
     int next_record() override {
@@ -67,8 +75,13 @@ protected:
         return ACCESS.GL02.TRYNEXT();
     }
     module::FileAccessError process_error(int code) override {
-        if (pending_error_) return module::FileAccessError{code, {}, 0};
+        if (pending_error_) return pending_detail_;
         return ReportFrame::process_error(code);
+    }
+    // Warning 35 names the file whose read failed: GL01 or GL13 when the account's lines or net
+    // changes could not be read.
+    std::string read_error_file() override {
+        return pending_error_ ? pending_file_ : ReportFrame::read_error_file();
     }
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
 
@@ -141,9 +154,9 @@ private:
         // The start balance and the sort months of the range.
         const StartBalance start = StartOfMonthBalance(account_.view(), COA.BeginningBalance.num(),
                                                        o_.first_month, fiscal_end_, BalanceReading::Fetching);
-        if (Failed(start.error)) return;
+        if (Failed(start.error, ACCESS.GL13)) return;
         const SortMonthOf last = FindSortMonth(account_.view(), o_.last_month, fiscal_end_);
-        if (Failed(last.error)) return;
+        if (Failed(last.error, ACCESS.GL13)) return;
         s1_ = start.sort_month;
         s2_ = last.sort_month;
         start_ = start.balance;
@@ -178,9 +191,12 @@ private:
         }
         grand_total_ += total;
         if (total_printed)
-            csv_.Add({"JournalTotal", CsvEscapeQuotes(account_.view()),
-                      CsvTrimmed(fmt(acct_db_.num(), "@n14.2")), CsvTrimmed(fmt(acct_cr_.num(), "@n14.2")),
-                      CsvTrimmed(fmt(total, "@n-17.2"))});
+            csv_.Field("JournalTotal")
+                .Text(account_.view())
+                .Trimmed(fmt(acct_db_.num(), pictures_.total))
+                .Trimmed(fmt(acct_cr_.num(), pictures_.total))
+                .Trimmed(fmt(total, pictures_.balance))
+                .EndRow();
         last_level_ = level_;
     }
 
@@ -190,7 +206,7 @@ private:
         for (int m = s1_; m <= s2_; ++m) {
             int pm = 0;
             const int e = NetChangeOf(m, pm);
-            if (Failed(e)) return false;
+            if (Failed(e, ACCESS.GL13)) return false;
             if (pm == 0) continue;
             if (!ReadLines(pm, [this](bool) {
                     if (DTL.TransactionDate < date_from_) start_ += DTL.TransAmount.num();
@@ -204,7 +220,7 @@ private:
         for (int m = s1_; m <= s2_; ++m) {
             int pm = 0;
             const int e = NetChangeOf(m, pm);
-            if (Failed(e)) return;
+            if (Failed(e, ACCESS.GL13)) return;
             if (pm == 0) {
                 ShowNetChangeMissing(account_.view());
                 return;
@@ -242,11 +258,11 @@ private:
         DTL.AccountNumber = account_;
         DTL.PostMonth = post_month;
         DTL.TransactionDate = 0;
-        ACCESS.GL01.SET(GL01Record::BYACCTPOSTDATE, GL01Record::BYACCTPOSTDATE);
+        ACCESS.GL01.SETRANGE(GL01Record::BYACCTPOSTDATE, 2); // the account's month, from date 0
         for (;;) {
             const int e = ACCESS.GL01.TRYNEXT();
             if (e == kov::ErrRecordNotAvailable) return true;
-            if (Failed(e)) return false;
+            if (Failed(e, ACCESS.GL01)) return false;
             if (DTL.AccountNumber != account_ || DTL.PostMonth != post_month) return true;
             each(true);
         }
@@ -256,13 +272,20 @@ private:
         ACCESS.GL01.CLEAR();
         DTL.AccountNumber = account_;
         const int e = ACCESS.GL01.TRYFETCH(GL01Record::BYACCOUNT);
-        if (e != kov::ErrRecordNotFound && Failed(e)) return false;
+        if (e != kov::ErrRecordNotFound && Failed(e, ACCESS.GL01)) return false;
         return e == 0 && DTL.AccountNumber == account_;
     }
 
-    bool Failed(int e) {
+    // A read of `file` answered `e`: anything but 0 ends the run, and the first failure is the
+    // one warning 35 tells of.
+    bool Failed(int e, FILEMANAGER& file) {
         if (e == 0) return false;
-        if (!pending_error_) pending_error_ = e;
+        if (!pending_error_) {
+            pending_error_ = e;
+            pending_file_ = file.name();
+            pending_detail_ = module::LastFileError(file);
+            if (pending_detail_.code != e) pending_detail_ = module::FileAccessError{e, {}, 0};
+        }
         return true;
     }
 
@@ -277,8 +300,11 @@ private:
         r.set_text("?LOC:PAGEACCOUNTDESC", name_.clip());
         r.set_text("?LOC:CONTINUED", "(Continued)");
         forward_printed_ = true;
-        csv_.Add({"BalanceForward", CsvEscapeQuotes(account_.view()), CsvEscapeQuotes(name_.view()),
-                  CsvTrimmed(fmt(start_.num(), "@n-18.2"))});
+        csv_.Field("BalanceForward")
+            .Text(account_.view())
+            .Text(name_.view())
+            .Trimmed(fmt(start_.num(), pictures_.forward))
+            .EndRow();
     }
 
     void PrintLine(kov::Report& r) {
@@ -306,11 +332,21 @@ private:
         }
         if (level_ != 0) SelectLevel(level_);
         const std::uint32_t check = DTL.CHECKNUMBER;
-        csv_.Add({"Detail", CsvEscapeQuotes(account_.view()),
-                  CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
-                  CsvEscapeQuotes(DTL.Description.view()), check ? std::to_string(check) : "",
-                  CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
-                  CsvTrimmed(fmt(debit, "@n14.2B")), CsvTrimmed(fmt(credit, "@n14.2B"))});
+        char check_text[12];
+        const std::size_t check_size =
+            check ? static_cast<std::size_t>(
+                        std::to_chars(check_text, check_text + sizeof check_text, check).ptr - check_text)
+                  : 0;
+        csv_.Field("Detail")
+            .Text(account_.view())
+            .Trimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), pictures_.date))
+            .Text(DTL.Description.view())
+            .Field(std::string_view(check_text, check_size))
+            .Text(DTL.BatchID.view())
+            .Text(DTL.JESource.view())
+            .Trimmed(fmt(debit, pictures_.line))
+            .Trimmed(fmt(credit, pictures_.line))
+            .EndRow();
     }
 
     void PrintMonthSubtotal(kov::Report& r) {
@@ -379,9 +415,21 @@ private:
         ACCESS.GL04.CLOSE();
     }
 
+    // The CSV's pictures, parsed once.
+    struct Pictures {
+        const kov::Picture& date = kov::Picture::of("@d1");
+        const kov::Picture& line = kov::Picture::of("@n14.2B");
+        const kov::Picture& total = kov::Picture::of("@n14.2");
+        const kov::Picture& balance = kov::Picture::of("@n-17.2");
+        const kov::Picture& forward = kov::Picture::of("@n-18.2");
+    };
+
     GLOptions o_;
+    const Pictures pictures_;
     std::int32_t date_from_ = 0, date_to_ = 0;
     int pending_error_ = 0;
+    std::string pending_file_;
+    module::FileAccessError pending_detail_;
     CsvOutput csv_;
 
     kov::Str<15> account_;

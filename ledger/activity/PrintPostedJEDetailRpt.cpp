@@ -38,6 +38,15 @@ std::string amount_text(const kov::Num& n, std::string_view picture) {
     return kov::format(kov::Value(n), picture);
 }
 
+// A check number as the report and its CSV rows show it: nine digits with leading zeros, empty
+// when 0; a longer number whole (a cut or "#########" would name another check or none).
+std::string CheckNumberText(std::uint32_t check) {
+    if (check == 0) return "";
+    std::string digits = std::to_string(check);
+    if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
+    return digits;
+}
+
 class PostedJEDetailReport : public module::ReportFrame {
 public:
     PostedJEDetailReport(module::ReportRunOptions options, const PostedJECriteria& criteria)
@@ -138,40 +147,62 @@ protected:
         if (!amount_.is_zero()) t[6] = "For J/E Amount: " + amount_text(amount_.num(), "@n12.2");
         for (int i = 1; i <= 6; ++i)
             r.set_text("?LOC:RPTTITLE" + std::to_string(i), t[i]);
-        csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
-                  "Post Month", "Amount"});
     }
 
     void print_record(kov::Report& r) override {
         const kov::Num amount = DTL.TransAmount.num();
+        const std::int32_t date = DTL.TransactionDate;
+        const std::uint32_t check = DTL.CHECKNUMBER;
         r.set_text("?DTL:AccountNumber", DTL.AccountNumber.clip());
         r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
-        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
+        r.set_text("?DTL:TransactionDate", std::to_string(date));
         r.set_text("?DTL:Description", DTL.Description.clip());
-        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
+        check_field_.take(check, CheckNumberText);
+        r.set_text("?DTL:CHECKNUMBER", check_field_.text);
         r.set_text("?DTL:BatchID", DTL.BatchID.clip());
         r.set_text("?DTL:JESource", DTL.JESource.clip());
         r.set_text("?DTL:PostMonth", std::to_string(static_cast<int>(DTL.PostMonth)));
         r.set_text("?LOC:TRANSAMT", amount.abs().to_string(2));
         r.set_text("?LOC:CRSIGN", amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
-        if (!amount.is_zero())
-            csv_.Add(
-                {CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
-                 CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
-                 CsvEscapeQuotes(DTL.Description.view()),
-                 CsvTrimmed(
-                     kov::format(kov::Value(static_cast<long long>(DTL.CHECKNUMBER)), "@P#########PB")),
-                 CsvEscapeQuotes(DTL.BatchID.view()), CsvEscapeQuotes(DTL.JESource.view()),
-                 std::to_string(static_cast<int>(DTL.PostMonth)),
-                 CsvTrimmed(amount_text(amount, "@n-17.2"))});
+        ++lines_printed_;
+        if (amount.is_zero()) return;
+        if (csv_.Rows() == 0)
+            csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
+                      "Post Month", "Amount"});
+        // Lines of one account, date or check follow one another: their fields are made once.
+        static const kov::Picture& date_picture = kov::Picture::of("@d1");
+        static const kov::Picture& amount_picture = kov::Picture::of("@n-17.2");
+        account_field_.take(DTL.AccountNumber.view(), [](std::string_view a) { return CsvEscapeQuotes(a); });
+        name_field_.take(COA.GLDESCRIPTION.view(), [](std::string_view n) { return CsvEscapeQuotes(n); });
+        date_field_.take(date,
+                         [](std::int32_t d) { return CsvTrimmed(kov::format(kov::Value(d), date_picture)); });
+        row_.resize(9);
+        row_[0] = account_field_.text;
+        row_[1] = name_field_.text;
+        row_[2] = date_field_.text;
+        row_[3] = CsvEscapeQuotes(DTL.Description.view());
+        row_[4] = check_field_.text;
+        row_[5] = CsvEscapeQuotes(DTL.BatchID.view());
+        row_[6] = CsvEscapeQuotes(DTL.JESource.view());
+        row_[7] = std::to_string(static_cast<int>(DTL.PostMonth));
+        row_[8] = CsvTrimmed(kov::format(kov::Value(amount), amount_picture));
+        csv_.Add(row_);
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
         ShowSigned(r, GroupTotal("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
     }
 
+    // Lines were read but none passed the mask and the excluded range: the report still shows
+    // its zero totals (and a CSV file asked for is written empty).
+    bool report_when_none_accepted() const override { return true; }
+
     void print_end(kov::Report& r) override {
+        if (lines_printed_ == 0 && order_ != 4) {
+            ShowSigned(r, kov::Num(0), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
+            r.print("TOTAL");
+        }
         ShowSigned(r, GroupTotal("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
         r.print("REPORTTOTAL");
     }
@@ -238,10 +269,26 @@ private:
         return list;
     }
 
+    // A CSV field made from a value, kept while the next line brings the same value.
+    template <class Key>
+    struct FieldOf {
+        Key key{};
+        std::string text;
+        bool made = false;
+        template <class Value, class Make>
+        void take(const Value& value, Make make) {
+            if (made && key == value) return;
+            key = Key(value);
+            text = make(value);
+            made = true;
+        }
+    };
+
     PostedJECriteria LOC;
     int order_ = 0;
     kov::Decimal<15, 2> amount_;
     kov::Decimal<15, 2> negative_amount_;
+    long long lines_printed_ = 0;
     bool csv_wanted_ = false;
     std::string csv_path_;
     std::string company_;
@@ -249,6 +296,10 @@ private:
     std::int32_t run_time_ = 0;
     std::unique_ptr<ViewClass> view_;
     CsvOutput csv_;
+    std::vector<std::string> row_;
+    FieldOf<std::string> account_field_, name_field_;
+    FieldOf<std::int32_t> date_field_;
+    FieldOf<std::uint32_t> check_field_;
 };
 
 } // namespace

@@ -11,7 +11,7 @@ SortMonthOf FindSortMonth(std::string_view account, int post_month, int fiscal_y
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.PostMonth = post_month;
-    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERPOSTMONTH, GL13Record::BYACCOUNTNUMBERPOSTMONTH);
+    ACCESS.GL13.SETRANGE(GL13Record::BYACCOUNTNUMBERPOSTMONTH, 2);
     const int e = ACCESS.GL13.TRYNEXT();
     if (e == 0 && BAL.AccountNumber == account && BAL.PostMonth == post_month) {
         r.sort_month = BAL.SortMonth;
@@ -39,7 +39,7 @@ StartBalance StartOfMonthBalance(std::string_view account, const kov::Num& begin
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.SortMonth = 1;
-    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
+    ACCESS.GL13.SETRANGE(GL13Record::BYACCOUNTNUMBERSORTMONTH, 1);
     int expected = 1;
     while (expected < r.sort_month) {
         const int e = ACCESS.GL13.TRYNEXT();

@@ -104,12 +104,6 @@ private:
         window().display(Control("?LOC:CSVNAME"));
     }
 
-    bool Refuse(const char* text, const char* focus) {
-        kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
-        window().select(focus);
-        return false;
-    }
-
     bool Checks() {
         if (OPTION1 == "A" && (ENDMONTH < 1 || ENDMONTH > 18))
             return Refuse("Invalid Post Month (1-18)", "?LOC:ENDMONTH");

@@ -160,8 +160,11 @@ protected:
         r.print("TOTALS");
     }
 
+    // No account listed ("Nothing to Print."): no lines, not even the header, and an existing
+    // CSV file stays as it was rather than be replaced with an empty one.
     void finish(bool completed) override {
-        csv_.Write(completed && !gl13_error_.code, request_.create_csv == 1, request_.csv_path);
+        csv_.Write(completed && !gl13_error_.code && printed_ > 0, request_.create_csv == 1,
+                   request_.csv_path);
     }
 
 private:

@@ -53,9 +53,9 @@ protected:
         const activity::StartBalance start =
             activity::StartOfMonthBalance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
                                           fiscal_end_, activity::BalanceReading::Sequential);
-        if (Failed(start.error)) return;
+        if (Failed(start.error, "GL13")) return;
         const MonthActivity month = SumMonthLines(account.view(), trial_.post_month, trial_.journals);
-        if (Failed(month.error)) return;
+        if (Failed(month.error, month.file)) return;
         const Money ending = Money(start.balance.num() + month.debits.num() - month.credits.num());
         if (!WorthALine(trial_.exclude_zero, start.balance, month.debits, month.credits)) return;
         // AddToReportTotals
@@ -83,7 +83,11 @@ protected:
         r.print("TOTALS");
     }
 
-    void finish(bool completed) override { csv_.Write(completed && !ReadFailed(), create_csv_, csv_path_); }
+    // A run that selected no account ("Nothing to Print.") has no lines, not even the header: it
+    // leaves an existing CSV file as it was rather than replace it with an empty one.
+    void finish(bool completed) override {
+        csv_.Write(completed && !ReadFailed() && csv_.Rows() > 0, create_csv_, csv_path_);
+    }
 
 private:
     bool create_csv_;

@@ -34,13 +34,13 @@ protected:
         const kov::Num beginning = COA.BeginningBalance.num();
         const activity::StartBalance start = activity::StartOfMonthBalance(
             account.view(), beginning, trial_.post_month, fiscal_end_, activity::BalanceReading::Sequential);
-        if (Failed(start.error)) return;
+        if (Failed(start.error, "GL13")) return;
         const bool journals = trial_.journals.any();
         const MonthActivity lines =
             journals ? SumSelectedJournals(account.view(), trial_.post_month, start.sort_month,
                                            !start.missing, trial_.journals)
                      : SumMonthLines(account.view(), trial_.post_month, trial_.journals);
-        if (Failed(lines.error)) return;
+        if (Failed(lines.error, lines.file)) return;
         if (!WorthALine(trial_.exclude_zero, start.balance, lines.debits, lines.credits)) return;
         const kov::Num base = journals ? beginning : start.balance.num();
         const Money ending(base + lines.debits.num() - lines.credits.num());

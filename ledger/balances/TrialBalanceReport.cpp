@@ -1,5 +1,6 @@
 #include "ledger/balances/TrialBalanceReport.h"
 
+#include "common/AccessWarnings.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "platform/global/Files.h"
 #include "platform/runtime/ErrorCodes.h"
@@ -57,7 +58,7 @@ int TrialBalanceReport::open_process() {
 }
 
 int TrialBalanceReport::next_record() {
-    if (pending_error_) return pending_error_;
+    if (pending_.code) return pending_.code;
     const int e = ACCESS.GL02.TRYNEXT();
     // Past the range's last account the walk is done.
     if (e == 0 && trial_.accounts.has_range() && COA.AccountNumber > trial_.accounts.last)
@@ -66,17 +67,24 @@ int TrialBalanceReport::next_record() {
 }
 
 module::FileAccessError TrialBalanceReport::process_error(int code) {
-    if (pending_error_) return module::FileAccessError{code, {}, 0};
+    if (pending_.code) return pending_;
     return ReportFrame::process_error(code);
+}
+
+std::string TrialBalanceReport::read_error_file() {
+    return pending_.code ? pending_file_ : ReportFrame::read_error_file();
 }
 
 bool TrialBalanceReport::accept_record() {
     return SelectsAccount(trial_.accounts, COA.AccountNumber);
 }
 
-bool TrialBalanceReport::Failed(int e) {
+bool TrialBalanceReport::Failed(int e, std::string_view file) {
     if (e == 0) return false;
-    if (!pending_error_) pending_error_ = e;
+    if (pending_.code) return true;
+    pending_ = module::LastFileError(file == "GL13" ? ACCESS.GL13 : ACCESS.GL01);
+    if (pending_.code != e) pending_ = module::FileAccessError{e, {}, 0};
+    pending_file_ = file;
     return true;
 }
 

@@ -46,12 +46,14 @@ protected:
     int open_process() override;
     int next_record() override;
     module::FileAccessError process_error(int code) override;
+    std::string read_error_file() override;
     bool accept_record() override;
 
-    // Records a failed per-account read (the first one counts); true when `e` is an error. The
-    // walk stops at its next step and the run ends as after warning 35.
-    bool Failed(int e);
-    bool ReadFailed() const { return pending_error_ != 0; }
+    // Records a failed per-account read of `file` ("GL13" or "GL01"; the first failure counts);
+    // true when `e` is an error. The walk stops at its next step and the run ends after warning
+    // 35, which names that file and its error.
+    bool Failed(int e, std::string_view file);
+    bool ReadFailed() const { return pending_.code != 0; }
 
     // The company, the run's date and time, and the five title lines.
     void SetTitles(kov::Report& r) const;
@@ -59,7 +61,8 @@ protected:
     TrialOptions trial_;
 
 private:
-    int pending_error_ = 0;
+    module::FileAccessError pending_;
+    std::string pending_file_;
 };
 
 } // namespace balances

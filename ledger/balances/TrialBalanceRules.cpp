@@ -53,6 +53,7 @@ MonthActivity SumMonthLines(std::string_view account, int post_month,
         if (e == kov::ErrRecordNotAvailable) break;
         if (e != 0) {
             m.error = e;
+            m.file = "GL01";
             break;
         }
         if (DTL.AccountNumber != account || DTL.PostMonth != post_month) break;
@@ -78,6 +79,7 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
             if (e == kov::ErrRecordNotAvailable) break;
             if (e != 0) {
                 sum.error = e;
+                sum.file = "GL13";
                 return sum;
             }
             if (BAL.AccountNumber != account || BAL.SortMonth > sort_month) break;
@@ -88,10 +90,7 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
     for (int pm = 1; pm <= activity::LastPostMonth; ++pm) {
         if (!take[pm]) continue;
         const MonthActivity m = SumMonthLines(account, pm, journals);
-        if (m.error) {
-            sum.error = m.error;
-            return sum;
-        }
+        if (m.error) return m;
         sum.debits += m.debits.num();
         sum.credits += m.credits.num();
     }

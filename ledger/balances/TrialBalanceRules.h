@@ -25,7 +25,8 @@ bool SelectsAccount(const activity::AccountSelection& accounts, std::string_view
 // negated credit (AddToDebitsOrCredits).
 struct MonthActivity {
     Money debits, credits;
-    int error = 0; // a read of GL01 failed with this code: the figures are not to be used
+    int error = 0;         // a read failed with this code: the figures are not to be used
+    std::string_view file; // the file of that read: "GL01" or "GL13"
 };
 // Reads the account's GL01 lines of `post_month` by account, post month and date; a line counts
 // when the journal selection takes its source (no flag: every source), once.

@@ -17,7 +17,8 @@ using namespace kov;
 
 namespace {
 
-constexpr std::size_t FirstPage = 16; // a form needs a record or two; a report soon asks for more
+constexpr std::size_t FirstPage = 16;  // a form needs a record or two; a report soon asks for more
+constexpr std::size_t RangePage = 512; // a range is read to its end as a rule, and never beyond
 
 void bind_cells(Statement& s, int first, const std::vector<KeyCell>& cells) {
     int i = first;
@@ -32,7 +33,7 @@ void bind_cells(Statement& s, int first, const std::vector<KeyCell>& cells) {
 } // namespace
 
 FILEMANAGER::FILEMANAGER(const FileDecl& decl, void* buffer)
-    : decl_(decl), table_(file_table(decl)), buffer_(buffer), walk_{false, KeysetCursor(table_)} {}
+    : decl_(decl), table_(file_table(decl)), buffer_(buffer), walk_{false, KeysetCursor(table_), -3} {}
 
 FILEMANAGER::~FILEMANAGER() = default;
 
@@ -192,6 +193,7 @@ int FILEMANAGER::read_one(Statement& s) {
 
 int FILEMANAGER::fetch(const Key& key) {
     if (!connection_) return ErrFileNotOpen;
+    if (int f = take_fault(decl_.name, FaultOperation::Fetch)) return f;
     int k = key_of(key);
     if (k < 0) return ErrInvalidRecordDeclaration;
     std::vector<KeyCell> cells = table_.key_cells(k, buffer_);
@@ -232,11 +234,28 @@ void FILEMANAGER::take_record(long long rid, long long version, const void* byte
     current_version_ = version;
 }
 
+int FILEMANAGER::take_fetched(long long rid, long long version, const void* bytes, std::size_t size) {
+    if (bytes) {
+        take_record(rid, version, bytes, size);
+        return succeed();
+    }
+    CLEAR();
+    current_rid_ = 0;
+    return fail(ErrRecordNotFound, false);
+}
+
 // ---- walks ----
 
 void FILEMANAGER::set_walk(int key) {
     walk_.active = key >= -1;
-    walk_.cursor.order_by_key(key < 0 ? -1 : key);
+    const int order = key < 0 ? -1 : key;
+    if (walk_.key != order) {
+        walk_.cursor.order_by_key(order); // its statements are built anew
+        walk_.key = order;
+    } else {
+        walk_.cursor.within(buffer_, 0);
+        walk_.cursor.from_end();
+    }
     walk_.cursor.first_page(FirstPage);
 }
 
@@ -252,6 +271,14 @@ void FILEMANAGER::SET(const Key& key) {
 void FILEMANAGER::SET(const Key& key, const Key&, std::size_t parts) {
     SET(key);
     if (walk_.active) walk_.cursor.at(buffer_, parts);
+}
+
+void FILEMANAGER::SETRANGE(const Key& key, std::size_t range_parts, std::size_t parts) {
+    SET(key);
+    if (!walk_.active) return;
+    walk_.cursor.within(buffer_, range_parts);
+    walk_.cursor.first_page(RangePage);
+    walk_.cursor.at(buffer_, parts);
 }
 
 int FILEMANAGER::walk(bool forward) {

@@ -71,6 +71,10 @@ public:
     void SET();                                                                 // row order, from the start
     void SET(const kov::Key& key);                                              // key order, from the start
     void SET(const kov::Key& key, const kov::Key& same, std::size_t parts = 0); // from the buffer
+    // A walk of one range of a key: the records whose first `range_parts` components hold the
+    // buffer's values, from the buffer's values of the first `parts` components (all when 0).
+    // NEXT and PREVIOUS answer 33 past the range's ends, and no read goes beyond them.
+    void SETRANGE(const kov::Key& key, std::size_t range_parts, std::size_t parts = 0);
     int NEXT();
     int TRYNEXT();
     int PREVIOUS();
@@ -122,6 +126,9 @@ public:
     long long current_row() const { return current_rid_; }
     // Loads a record read by a view into the buffer as the current record.
     void take_record(long long rid, long long version, const void* bytes, std::size_t size);
+    // Takes the answer a view had for a keyed read as TRYFETCH leaves it: the record (when
+    // `bytes`) as the current one and 0, or the buffer cleared, no current record and 35.
+    int take_fetched(long long rid, long long version, const void* bytes, std::size_t size);
     int ensure_open(); // opens the connection and table if the file was not opened
 
     // Which stored row the buffer stands for, and in which version. A transaction keeps the
@@ -143,6 +150,7 @@ private:
     struct Walk {
         bool active = false;
         kov::KeysetCursor cursor;
+        int key = -3; // the key the cursor is ordered by (-1 row order, -3 none yet)
     };
     struct Saved {
         Walk walk;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace kov {
 
 std::string csv_line(const FileDecl& decl, const void* record) {
@@ -33,13 +35,23 @@ int FlatFile::open(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return ErrFileNotFound;
     file_ = std::fopen(path.c_str(), "ab");
     if (!file_) return errno == EACCES ? ErrAccessDenied : ErrFileSystem;
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    size_ = static_cast<off_t>(std::filesystem::file_size(path, ec));
+    if (ec) size_ = 0;
     return 0;
 }
 
 int FlatFile::add(const std::string& line) {
     if (!file_) return ErrFileNotOpen;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) return ErrFileSystem;
-    return 0;
+    // The stream is unbuffered: a full disk is told at the record that did not fit, and what it
+    // left of that line is cut off again, so the file holds exactly the lines before it.
+    if (std::fwrite(line.data(), 1, line.size(), file_) == line.size()) {
+        size_ += static_cast<off_t>(line.size());
+        return 0;
+    }
+    std::clearerr(file_);
+    if (::ftruncate(::fileno(file_), size_) == 0) std::fseek(file_, 0, SEEK_END);
+    return ErrFileSystem;
 }
 
 int FlatFile::close() {

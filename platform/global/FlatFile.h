@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 
 namespace kov {
 
@@ -28,7 +29,8 @@ public:
     static int create(const std::filesystem::path& path);
     // Opens an existing file for adding lines. 0, or 2 when it does not exist.
     int open(const std::filesystem::path& path);
-    // Appends one line; a short write answers 90 and the file keeps the lines before it.
+    // Appends one line and hands it to the system; a short write (a full disk) answers 90 and the
+    // file keeps exactly the lines before it.
     int add(const std::string& line);
     // Flushes and closes. 0 or 90 when the flush failed.
     int close();
@@ -36,6 +38,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    off_t size_ = 0; // the bytes of the whole lines in the file
 };
 
 } // namespace kov

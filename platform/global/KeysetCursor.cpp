@@ -30,6 +30,7 @@ void KeysetCursor::order_by_key(int key) {
 void KeysetCursor::order_by(std::vector<OrderColumn> columns) {
     columns_ = std::move(columns);
     sql_cache_.clear();
+    range_count_ = 0;
     from_end();
 }
 
@@ -42,6 +43,16 @@ void KeysetCursor::where(std::string sql, Binder binder) {
     condition_ = std::move(sql);
     binder_ = std::move(binder);
     sql_cache_.clear();
+    reset_page();
+}
+
+void KeysetCursor::within(const void* record, std::size_t parts) {
+    range_count_ = std::min(parts, columns_.size());
+    if (range_.size() < range_count_) range_.resize(range_count_);
+    for (std::size_t i = 0; i < range_count_; ++i) {
+        const OrderColumn& c = columns_[i];
+        FileTable::field_cell(*c.field, record, c.nocase, c.descending, range_[i]);
+    }
     reset_page();
 }
 
@@ -77,6 +88,15 @@ void KeysetCursor::reset_page() {
     exhausted_ = false;
     page_rows_ = first_rows_;
 }
+
+namespace {
+void bind_cell(Statement& s, int i, const KeyCell& cell) {
+    if (cell.text)
+        s.bind_blob(i, cell.bytes.data(), cell.bytes.size());
+    else
+        s.bind(i, cell.number);
+}
+} // namespace
 
 void KeysetCursor::take_cells(const unsigned char* record, std::size_t parts) {
     const std::size_t n = parts == 0 || parts > columns_.size() ? columns_.size() : parts;
@@ -121,10 +141,14 @@ std::string KeysetCursor::scan_sql() const {
 const std::string& KeysetCursor::sql(bool forward) {
     const std::size_t n = columns_.size();
     const std::size_t slot =
-        (static_cast<std::size_t>(bound_) * 2 + (forward ? 1 : 0)) * (n + 1) + cell_count_;
-    if (sql_cache_.size() <= slot) sql_cache_.resize(6 * (n + 1));
+        ((range_count_ * 3 + static_cast<std::size_t>(bound_)) * 2 + (forward ? 1 : 0)) * (n + 1) +
+        cell_count_;
+    if (sql_cache_.size() <= slot) sql_cache_.resize((n + 1) * 6 * (n + 1));
     std::string& sql = sql_cache_[slot];
     if (!sql.empty()) return sql;
+    std::string range;
+    for (std::size_t i = 0; i < range_count_; ++i)
+        range += (i ? " AND " : "") + columns_[i].sql + " = ?";
     std::string bound;
     if (bound_ == Bound::After) {
         std::string cols, marks;
@@ -141,6 +165,7 @@ const std::string& KeysetCursor::sql(bool forward) {
         }
         bound = "(" + cols + ") " + (forward ? ">=" : "<=") + " (" + marks + ")";
     }
+    if (!range.empty()) bound = bound.empty() ? range : range + " AND " + bound;
     sql = query(forward, bound) + " LIMIT ?";
     return sql;
 }
@@ -155,14 +180,11 @@ int KeysetCursor::load(Connection& c, bool forward) {
         i = binder_(*s, i);
         if (i < 0) return ErrFileSystem;
     }
+    for (std::size_t n = 0; n < range_count_; ++n)
+        bind_cell(*s, i++, range_[n]);
     if (bound_ != Bound::None) {
-        for (std::size_t n = 0; n < cell_count_; ++n) {
-            const KeyCell& cell = cells_[n];
-            if (cell.text)
-                s->bind_blob(i++, cell.bytes.data(), cell.bytes.size());
-            else
-                s->bind(i++, cell.number);
-        }
+        for (std::size_t n = 0; n < cell_count_; ++n)
+            bind_cell(*s, i++, cells_[n]);
         if (bound_ == Bound::After) s->bind(i++, bound_rid_);
     }
     s->bind(i, static_cast<long long>(page_rows_));

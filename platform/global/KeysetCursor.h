@@ -59,6 +59,11 @@ public:
     using Binder = std::function<int(Statement& statement, int first)>;
     void where(std::string sql, Binder binder = {});
 
+    // Keeps the walk to the records whose first `parts` order columns hold the record's values
+    // (0: no such limit): past the last of them the walk ends, so a page never reads beyond it.
+    // Positioning keeps the limit; a new order drops it.
+    void within(const void* record, std::size_t parts);
+
     // Positioning (each forgets the page read so far):
     // from an end of the order: the start when reading forward, the end when reading back;
     void from_end();
@@ -107,6 +112,8 @@ private:
 
     Bound bound_ = Bound::None;
     std::vector<KeyCell> cells_; // the bound's values
+    std::vector<KeyCell> range_; // the values of the columns `within` holds
+    std::size_t range_count_ = 0;
     std::size_t cell_count_ = 0;
     long long bound_rid_ = 0;
     bool given_ = false;

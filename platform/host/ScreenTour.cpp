@@ -280,6 +280,16 @@ std::vector<TourStop> screen_tour() {
           {"CriteriaForPrintingGeneratedPOs", "generated-po-message", ""}}},
         {"TAMBRILL", "ViewtheItemQueue", {{"ViewtheItemQueue", "view-the-item-queue", ""}}},
         {"VORNEX", "CriteriaForGLReport", {{"CriteriaForGLReport", "general-ledger-criteria", ""}}},
+        // The selected field marked: an account and the mask typed, the from-date entry (the next
+        // stop) light yellow.
+        {"VORNEX",
+         "CriteriaForGLReport",
+         // One control at a time: each waits for the window to take the one before.
+         {{"CriteriaForGLReport", "", "", {{"?LOC:GLRPTACCT1", "1000-00"}}},
+          {"CriteriaForGLReport",
+           "general-ledger-criteria-highlight",
+           "",
+           {{"?LOC:GLRPTMASK", "???????????????"}}}}},
         {"TAMBRILL",
          "BrowsePO03PurchaseOrdersForInquiry",
          {{"BrowsePO03PurchaseOrdersForInquiry", "po-inquiry-browse", "?View"},

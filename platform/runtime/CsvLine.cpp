@@ -13,22 +13,55 @@ std::string csv_escape_quotes(std::string_view text) {
 }
 
 std::string csv_quoted_line(const std::vector<std::string>& escaped_fields) {
-    std::string line;
-    for (std::size_t i = 0; i < escaped_fields.size(); ++i) {
-        if (i) line += ',';
-        line += '"';
-        line += escaped_fields[i];
-        line += '"';
-    }
-    return line + "\r\n";
+    CsvLineBuilder line;
+    for (const std::string& f : escaped_fields)
+        line.field(f);
+    return line.end();
 }
 
 std::string csv_line(const std::vector<std::string>& fields) {
-    std::vector<std::string> escaped;
-    escaped.reserve(fields.size());
+    CsvLineBuilder line;
     for (const std::string& f : fields)
-        escaped.push_back(csv_escape_quotes(f));
-    return csv_quoted_line(escaped);
+        line.escaped_field(f);
+    return line.end();
+}
+
+void CsvLineBuilder::open_field() {
+    if (ended_) {
+        line_.clear();
+        ended_ = false;
+    } else if (!line_.empty()) {
+        line_ += ',';
+    }
+    line_ += '"';
+}
+
+void CsvLineBuilder::field(std::string_view escaped_field) {
+    open_field();
+    line_ += escaped_field;
+    line_ += '"';
+}
+
+void CsvLineBuilder::escaped_field(std::string_view text) {
+    open_field();
+    for (std::size_t at = 0;;) {
+        const std::size_t quote = text.find('"', at);
+        if (quote == std::string_view::npos) {
+            line_.append(text, at);
+            break;
+        }
+        line_.append(text, at, quote + 1 - at);
+        line_ += '"';
+        at = quote + 1;
+    }
+    line_ += '"';
+}
+
+const std::string& CsvLineBuilder::end() {
+    if (ended_) line_.clear();
+    line_ += "\r\n";
+    ended_ = true;
+    return line_;
 }
 
 } // namespace kov

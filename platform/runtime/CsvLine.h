@@ -19,4 +19,21 @@ std::string csv_quoted_line(const std::vector<std::string>& escaped_fields);
 // The same for plain texts: each field is escaped first.
 std::string csv_line(const std::vector<std::string>& fields);
 
+// The same line built field by field in a buffer kept from line to line, so a writer of many
+// lines copies each field once and allocates nothing per line.
+class CsvLineBuilder {
+public:
+    // A field already escaped.
+    void field(std::string_view escaped_field);
+    // A plain text: its double quotes are doubled on the way in.
+    void escaped_field(std::string_view text);
+    // Ends the line (CR LF) and answers it; the next field starts a new line.
+    const std::string& end();
+
+private:
+    void open_field();
+    std::string line_;
+    bool ended_ = false;
+};
+
 } // namespace kov

@@ -65,7 +65,7 @@ kov::ReportDeclaration make(int order) {
         ReportControl::Text("?COA:GLDESCRIPTION", 1010, 0).with_picture("@s30"),
         ReportControl::Text("?DTL:TransactionDate", 2781, 0).with_picture("@d1"),
         ReportControl::Text("?DTL:Description", 3313, 0).with_picture("@s40"),
-        ReportControl::Text("?DTL:CHECKNUMBER", 5115, 0).with_picture("@P#########PB"),
+        ReportControl::Text("?DTL:CHECKNUMBER", 5115, 0), // nine digits with leading zeros, blank when 0
         ReportControl::Text("?DTL:BatchID", 5719, 0),
         ReportControl::Text("?DTL:JESource", 6365, 0),
         ReportControl::Text("?DTL:PostMonth", 6604, 0).with_picture("@n02"),

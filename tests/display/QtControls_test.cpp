@@ -7,6 +7,7 @@
 #include "tests/display/QtTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -301,6 +302,31 @@ TEST_F(QtControls, TextsBreakLinesAndSheetsChangeTabs) {
     QRect first = bar->tabRect(0);
     test::click_at(bar, first.center().x(), first.center().y());
     EXPECT_TRUE(pump_until([&] { return bar->currentIndex() == 0 && widget("?Notes")->isVisible(); }));
+}
+
+TEST_F(QtControls, AComboTakesItsColourAndBoldInItsEntryPartOnly) {
+    const Colour light_yellow = 0x80FFFF;
+    WindowDecl d = form(
+        {combo("?Month", {4, 4, 60, 12}, "@n2", {"1", "2", "3"}), button("?OK", {40, 90, 40, 14}, "&OK")});
+    QWidget* window = open(d, [&](Window& w) {
+        static thread_local std::uint16_t month = 2;
+        w.bind("?Month", FieldRef(month));
+        ControlState& c = w.control("?Month");
+        FontSpec bold{"MS Sans Serif", 8, FontBold};
+        c.font = bold;
+        c.background = light_yellow;
+    });
+    ASSERT_TRUE(window);
+    auto* box = static_cast<QComboBox*>(widget("?Month"));
+    const QColor yellow = QColor(0xFF, 0xFF, 0x80);
+    EXPECT_TRUE(pump_until([&] { return box->lineEdit()->palette().color(QPalette::Base) == yellow; }));
+    EXPECT_TRUE(box->font().bold());
+    box->showPopup();
+    kov::test::pump();
+    QAbstractItemView* list = box->view();
+    EXPECT_NE(list->palette().color(QPalette::Base), yellow);
+    EXPECT_FALSE(list->font().bold());
+    box->hidePopup();
 }
 
 } // namespace

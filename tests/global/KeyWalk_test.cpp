@@ -89,6 +89,42 @@ TEST_F(KeyWalkTest, PositioningOnBufferValuesAndOnALeadingPart) {
     EXPECT_EQ(walk(), "1 2 6 5 ");
 }
 
+TEST_F(KeyWalkTest, ARangeWalkEndsWithItsRangeAndLeavesTheNextWalkWhole) {
+    struct Case {
+        const char *vendor, *location;
+        int date;
+        Key key;
+        std::size_t range, parts;
+        bool forward;
+        const char* seen;
+    } cases[] = {
+        {"ACME", "", 0, POH.AKVENDORLOCPONO, 1, 1, true, "4 1 5 "},
+        // from inside the range: the location counts for the start, not for the range
+        {"ACME", "MAIN", 0, POH.AKVENDORLOCPONO, 1, 2, true, "1 5 "},
+        {"BETA", "ZZZZ", 0, POH.AKVENDORLOCPONO, 1, 2, false, "2 3 "},
+        {"NONE", "", 0, POH.AKVENDORLOCPONO, 1, 1, true, ""},
+        {"", "MAIN", 0, POH.PKLOCPONUM, 1, 1, true, "1 2 6 "},
+        {"", "", 80020, POH.AKDATELOCPONO, 1, 1, true, "4 2 "}, // a descending component
+        {"", "", 80020, POH.AKDATELOCPONO, 1, 1, false, "2 4 "},
+    };
+    for (const Case& c : cases) {
+        header.CLEAR();
+        POH.VENDCODE = c.vendor;
+        POH.LOCATION = c.location;
+        POH.DATE = c.date;
+        header.SETRANGE(c.key, c.range, c.parts);
+        EXPECT_EQ(walk(c.forward), c.seen) << c.vendor << c.location << c.date;
+    }
+    // The last record read stays in the buffer, and a plain walk afterwards has no range.
+    header.CLEAR();
+    POH.VENDCODE = "ZETA";
+    header.SETRANGE(POH.AKVENDORLOCPONO, 1);
+    EXPECT_EQ(walk(), "6 ");
+    EXPECT_EQ(POH.PONUMBER, "00000006");
+    header.SET(POH.AKVENDORLOCPONO);
+    EXPECT_EQ(walk(), "4 1 5 3 2 6 ");
+}
+
 TEST_F(KeyWalkTest, EndOfRecordsKeepsTheLastRecordRead) {
     header.SET(POH.AKPONUM);
     while (header.NEXT() == 0) {

@@ -4,6 +4,7 @@
 #include "platform/display/qt/QtKeys.h"
 #include "platform/display/qt/QtText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ bool QtChoiceControl::mouse_press(QMouseEvent&, QWidget*, bool) {
 
 void QtChoiceControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) {
     const ControlState& s = c.state;
+    keep_list_look();
     if (s.choices != shown().state.choices || box_->count() != static_cast<int>(s.choices.size())) {
         box_->clear();
         for (const std::string& choice : s.choices)
@@ -57,6 +59,25 @@ void QtChoiceControl::show_state(const ControlSnapshot& c, const WindowSnapshot&
         if (box_->currentText() != text) box_->setEditText(text);
         box_->lineEdit()->setReadOnly(s.read_only);
     }
+}
+
+void QtChoiceControl::keep_list_look() {
+    // A control's colour and bold style are its entry part's: the box hands them on to its open
+    // list, which keeps the window's colours and a regular weight instead. Every role is set, so
+    // nothing of the box's palette shows through.
+    QAbstractItemView* list = box_->view();
+    const QPalette window_palette = box_->parentWidget() ? box_->parentWidget()->palette() : QPalette();
+    QPalette own;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            own.setColor(group, role, window_palette.color(group, role));
+        }
+    list->setPalette(own);
+    QFont font = box_->font();
+    font.setBold(false);
+    list->setFont(font);
 }
 
 } // namespace kov

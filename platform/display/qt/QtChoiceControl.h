@@ -20,6 +20,8 @@ protected:
     void show_state(const ControlSnapshot& state, const WindowSnapshot& window) override;
 
 private:
+    void keep_list_look();
+
     QComboBox* box_ = nullptr;
 };
 

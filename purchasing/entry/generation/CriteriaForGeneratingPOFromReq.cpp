@@ -135,7 +135,12 @@ protected:
             const bool first = f == control("?CalendarFrom");
             std::int32_t& date = first ? LOC.DATEFROM : LOC.DATETO;
             CALENDARCLASS calendar;
-            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
+            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) {
+                date = calendar.SELECTEDDATE;
+                // Back on the date field: a first date chosen here fills a blank last date as a
+                // typed one does.
+                window().select(first ? "?LOC:DATEFROM" : "?LOC:DATETO");
+            }
             window().display();
             return Level.Benign;
         }

@@ -1,6 +1,7 @@
 // The general ledger criteria window driven headless: its checks, the e-mail switch, settings
 // read back and saved, and the PDF mailed through the mail client only when the run wrote it.
 #include "common/LibraryGlobals.h"
+#include "common/ReportOutput.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/ModuleVariables.h"
 #include "platform/runtime/Date.h"
@@ -122,4 +123,141 @@ TEST_F(GLCriteriaTest, EmailSwitchDisablesPrintAndAPdfRunMailsOnlyAWrittenPdf) {
         << ::testing::PrintToString(args);
     EXPECT_EQ(kov::IniFile(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI").read("GLRPT", "EXCL", "?"),
               "N");
+}
+
+namespace {
+// The control's text without the blanks around it.
+std::string text_of(kov::Window& w, const char* control) {
+    std::string_view t = kov::clip(w.control(control).text);
+    t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
+    return std::string(t);
+}
+std::string focus_of(kov::Window& w) {
+    return w.control(w.focus()).id;
+}
+} // namespace
+
+TEST_F(GLCriteriaTest, FillRulesLookupsCalendarAndTheCsvFileOfARun) {
+    account("1000", "Cash", "100.00");
+    account("2000", "Payables", "-100.00");
+    account("3000", "Equity", "0");
+    for (const char* a : {"1000", "2000", "3000"})
+        for (int pm = 1; pm <= 13; ++pm)
+            net_change(a, pm, "0");
+    line("2000", 7, 3, "-5.00", "JE", "B1", "Entry, \"one\"");
+    screen_.on("CriteriaForGLReport")
+        .inspect([](kov::Window& w) {
+            EXPECT_TRUE(w.control("?LOC:CSVFOLDER").disabled);
+            EXPECT_TRUE(w.control("?FolderButton").disabled);
+            EXPECT_EQ(text_of(w, "?LOC:CSVFOLDER"), "K:\\");
+            EXPECT_EQ(text_of(w, "?LOC:FILEFORCSV"), "GLGL01.CSV");
+        })
+        .type("?LOC:GLRPTPM1", "7")
+        // The first account fills a blank last one.
+        .type("?LOC:GLRPTACCT1", "1000")
+        .focus("?LOC:GLRPTMASK")
+        .inspect([](kov::Window& w) { EXPECT_EQ(text_of(w, "?LOC:GLRPTACCT2"), "1000"); })
+        // Not in the chart: the look-up offers one; cancelled, the focus goes back to the entry.
+        .type("?LOC:GLRPTACCT2", "1500")
+        .focus("?LOC:GLRPTMASK")
+        .inspect([](kov::Window& w) { EXPECT_EQ(focus_of(w), "?LOC:GLRPTACCT2"); })
+        // The look-up button opens on the typed account (2000, the second row); 3000 is chosen.
+        .click("?LookupAcct2")
+        .inspect([](kov::Window& w) { EXPECT_EQ(text_of(w, "?LOC:GLRPTACCT2"), "3000"); })
+        // Entering an empty to-date fills it with the from-date; the calendar moves it on a week.
+        .type("?MOD:DATEFROM", "7/01/2025")
+        .focus("?MOD:DATETO")
+        .inspect([](kov::Window& w) { EXPECT_EQ(text_of(w, "?MOD:DATETO"), "7/01/2025"); })
+        .click("?CalTo")
+        .inspect([](kov::Window& w) { EXPECT_EQ(text_of(w, "?MOD:DATETO"), "7/08/2025"); })
+        .click("?LOC:CSVFILE")
+        .inspect([](kov::Window& w) {
+            EXPECT_FALSE(w.control("?LOC:CSVFOLDER").disabled);
+            EXPECT_FALSE(w.control("?LOC:FILEFORCSV").disabled);
+            EXPECT_FALSE(w.control("?FolderButton").disabled);
+        })
+        .type("?LOC:CSVFOLDER", "C:")
+        .type("?LOC:FILEFORCSV", "LEDGER.CSV")
+        .click("?PDF")
+        .click("?Cancel");
+    screen_.expect_message("PDF File Created in REPORTS\\GL Folder.").answer(1);
+    screen_.on("BROWSECOA2").click("?Close");
+    int opened_on = 0;
+    screen_.on("BROWSECOA2")
+        .inspect([&](kov::Window& w) { opened_on = w.selection(w.number("?Browse:1")); })
+        .pick_row("?Browse:1", 3)
+        .click("?Select");
+    std::string calendar_title;
+    screen_.on("Select a Date")
+        .inspect([&](kov::Window& w) { calendar_title = w.caption(); })
+        .press(kov::DownKey)
+        .click("?OK");
+    CriteriaForGLReport();
+    EXPECT_EQ(opened_on, 2);
+    EXPECT_EQ(calendar_title, "Select a Date");
+    EXPECT_EQ(MOD.DATEFROM, kov::date_of(7, 1, 2025));
+    EXPECT_EQ(MOD.DATETO, kov::date_of(7, 8, 2025));
+    EXPECT_EQ(read_file(csv_.path() / "LEDGER.CSV"),
+              "\"BalanceForward\",\"1000\",\"Cash\",\"100.00\"\r\n"
+              "\"BalanceForward\",\"2000\",\"Payables\",\"-100.00\"\r\n"
+              "\"Detail\",\"2000\",\"7/03/25\",\"Entry, \"\"one\"\"\",\"\",\"B1\",\"JE\",\"\",\"5.00\"\r\n"
+              "\"JournalTotal\",\"2000\",\"0.00\",\"5.00\",\"-105.00\"\r\n")
+        << "3000 has no balance and no activity: excluded";
+    kov::IniFile csv(ini_.path() / "CSVGL.INI");
+    EXPECT_EQ(csv.read("GLCSV", "GLRPTFOLDER01", "?"), "C:");
+    EXPECT_EQ(csv.read("GLCSV", "GLRPTFILE01", "?"), "LEDGER.CSV");
+    EXPECT_EQ(kov::IniFile(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI").read("GLRPT", "PMSUB", "?"),
+              "N");
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(GLCriteriaTest, PreviewMailsOnlyWhatCreatePdfOnExitWrote) {
+    account("1000", "Cash", "100.00");
+    for (int pm = 1; pm <= 13; ++pm)
+        net_change("1000", pm, "0");
+    kov::test::write_file(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI",
+                          "[GLRPT]\nEMAIL=accountant@kov.example\n");
+    const std::string pdf = (data_.path() / "REPORTS" / "GL" / "MYGENLEDGER26121400101.PDF").string();
+    screen_.on("CriteriaForGLReport")
+        .click("?GLO:EMAILPDF")
+        .click("?Preview")
+        .inspect([&](kov::Window&) { EXPECT_FALSE(mailed()) << "a preview without a PDF mails nothing"; })
+        .click("?Preview")
+        .inspect([&](kov::Window&) { EXPECT_EQ(::module::PreviewPdfRequested, 0); })
+        .click("?Cancel");
+    screen_.on("PRINTPREVIEW").click("?Exit");
+    screen_.on("PRINTPREVIEW").click("?CreatePdf").click("?Exit");
+    CriteriaForGLReport();
+    ASSERT_TRUE(mailed());
+    const std::vector<std::string> args = kov::test::split_nul(read_file(bin_.path() / "xdg-email.args"));
+    for (const std::string& expected :
+         {std::string("accountant@kov.example"), std::string("General Ledger Report"),
+          std::string("General Ledger Report Attached"), pdf})
+        EXPECT_NE(std::find(args.begin(), args.end(), expected), args.end())
+            << expected << ::testing::PrintToString(args);
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(GLCriteriaTest, AllNamesOfTheDayTakenRunsNothing) {
+    account("1000", "Cash", "100.00");
+    for (int n = 1; n <= 999; ++n) {
+        char name[40];
+        std::snprintf(name, sizeof name, "MYGENLEDGER261214%03d01.PDF", n);
+        kov::test::write_file(data_.path() / "REPORTS" / "GL" / name, "x");
+    }
+    for (const char* button : {"?Preview", "?PDF"}) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("CriteriaForGLReport").click("?GLO:EMAILPDF").click(button).click("?Cancel");
+        screen.expect_message("You Have 999 reports with this name. Erase/Move some and try again.")
+            .answer(1);
+        CriteriaForGLReport();
+        EXPECT_EQ(screen.messages().size(), 1u) << button;
+        EXPECT_EQ(screen.windows_shown(), std::vector<std::string>{"CriteriaForGLReport"}) << button;
+        EXPECT_TRUE(screen.failures().empty()) << button << ::testing::PrintToString(screen.failures());
+    }
+    EXPECT_FALSE(mailed());
+    EXPECT_FALSE(std::filesystem::exists(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI"))
+        << "nothing ran, nothing is saved";
 }

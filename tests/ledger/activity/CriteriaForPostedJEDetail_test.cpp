@@ -137,3 +137,78 @@ TEST_F(PostedJECriteriaTest, SettingsReadBackAndSavedByARun) {
     EXPECT_EQ(kov::IniFile(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI").read("PJEDTL", "ORDER", "?"),
               "Batch ID");
 }
+
+TEST_F(PostedJECriteriaTest, LookUpsAndCalendarsFillTheFieldsOrKeepTheFocus) {
+    kov::set_fixed_now(kov::date_of(12, 14, 2026), kov::time_of(10, 0));
+    const auto text = [](kov::Window& w, const char* id) {
+        return std::string(kov::clip(w.control(id).text));
+    };
+    const auto focus = [](kov::Window& w) { return w.control(w.focus()).id; };
+    screen_
+        .on("CriteriaForPostedJEDetail")
+        // An excluded account not in the chart: the look-up offers one; cancelled, the focus stays.
+        .type("?LOC:ExclAcct2", "3000")
+        .focus("?LOC:PostedJEMask")
+        .inspect([&](kov::Window& w) {
+            EXPECT_EQ(focus(w), "?LOC:ExclAcct2");
+            EXPECT_EQ(text(w, "?LOC:ExclAcct2"), "3000");
+        })
+        // The look-up button: the chosen account (the second row) replaces the field.
+        .click("?LookupExcl1")
+        .inspect([&](kov::Window& w) { EXPECT_EQ(text(w, "?LOC:ExclAcct1"), "4000"); })
+        // A calendar button: the chosen date fills the field; none chosen puts the focus on it.
+        .click("?CalDate1")
+        .inspect([&](kov::Window& w) { EXPECT_EQ(text(w, "?LOC:PostedJEDate1"), "12/14/2026"); })
+        .click("?CalDate2")
+        .inspect([&](kov::Window& w) {
+            EXPECT_EQ(text(w, "?LOC:PostedJEDate2"), "");
+            EXPECT_EQ(focus(w), "?LOC:PostedJEDate2");
+        })
+        // A typed text that is no date opens the calendar too.
+        .type("?LOC:PostedJEDate2", "soon")
+        .focus("?LOC:PostedJEMask")
+        .inspect([&](kov::Window& w) { EXPECT_EQ(text(w, "?LOC:PostedJEDate2"), "12/14/2026"); })
+        .click("?Cancel");
+    screen_.on("BROWSECOA2").click("?Close");
+    screen_.on("BROWSECOA2").pick_row("?Browse:1", 2).click("?Select");
+    screen_.on("ZT::CALENDARVORNEX").press(kov::EnterKey);
+    screen_.on("ZT::CALENDARVORNEX").press(kov::EscKey);
+    screen_.on("ZT::CALENDARVORNEX").press(kov::EnterKey);
+    CriteriaForPostedJEDetail();
+    kov::clear_fixed_now();
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(PostedJECriteriaTest, SavedOrderAndCsvLocationReadBackPerCompanyCode) {
+    struct Case {
+        const char* code;
+        const char* order_line; // the "ORDER" line of the report INI file, or ""
+        const char* csvgl;      // CSVGL.INI
+        const char *order, *folder, *file;
+    } cases[] = {
+        {"01  ", "ORDER=Post Month", "[GLCSV]\nPOSTJEDTLFOLDER01=C:\\A\nPOSTJEDTLFILE01=A.CSV\n",
+         "Post Month", "C:\\A", "A.CSV"},
+        {"01  ", "ORDER=batch id", "[GLCSV]\nPOSTJEDTLFOLDER=C:\\NOCODE\nLOCATION01=C:\\LOC\n",
+         "Account Number", "C:\\LOC", "GLJE01.CSV"},
+        {"    ", "ORDER=Nonsense", "[GLCSV]\nPOSTJEDTLFOLDER01=C:\\CODE\nPOSTJEDTLFOLDER=C:\\B\n",
+         "Account Number", "C:\\B", "GLJE.CSV"},
+        {"    ", "", "", "Account Number", "K:\\", "GLJE.CSV"}, // the data folder's first 11 characters
+    };
+    for (const Case& c : cases) {
+        GLO.CURRENTCODE = c.code;
+        kov::test::write_file(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI",
+                              std::string("[PJEDTL]\n") + c.order_line + "\n");
+        kov::test::write_file(ini_.path() / "CSVGL.INI", c.csvgl);
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("CriteriaForPostedJEDetail")
+            .inspect([&](kov::Window& w) {
+                EXPECT_EQ(kov::clip(w.control("?LOC:PostedJEOrder").text), c.order) << c.order_line;
+                EXPECT_EQ(kov::clip(w.control("?MOD:CSVFOLDER").text), c.folder) << c.csvgl;
+                EXPECT_EQ(kov::clip(w.control("?MOD:FILEFORCSV").text), c.file) << c.csvgl;
+            })
+            .click("?Cancel");
+        CriteriaForPostedJEDetail();
+        EXPECT_TRUE(screen.failures().empty()) << c.order_line;
+    }
+}

@@ -83,3 +83,30 @@ TEST_F(CsvOutputTest, UnableToCreateOffersARetryAndNoGivesUp) {
     EXPECT_EQ(screen_.messages()[0].request.caption, "File Creation Error!");
     EXPECT_TRUE(screen_.failures().empty());
 }
+
+TEST_F(CsvOutputTest, ARowBuiltFieldByFieldWritesTheBytesOfTheSameRowAdded) {
+    const char* texts[] = {"  Say \"hi\"   ", "     ", "\"\"", "caf\xE9 ", ""};
+    const char* formatted[] = {"   -1,234.50  ", "      ", "12/31/25", "0.00"};
+    CsvOutput added, built;
+    for (int row = 0; row < 2; ++row) {
+        std::vector<std::string> fields{"Detail"};
+        built.Field("Detail");
+        for (const char* t : texts) {
+            fields.push_back(CsvEscapeQuotes(t));
+            built.Text(t);
+        }
+        for (const char* f : formatted) {
+            fields.push_back(CsvTrimmed(f));
+            built.Trimmed(f);
+        }
+        added.Add(fields);
+        built.EndRow();
+    }
+    ASSERT_TRUE(added.Write(true, true, "C:\\ADDED.CSV"));
+    ASSERT_TRUE(built.Write(true, true, "C:\\BUILT.CSV"));
+    const std::string row =
+        "\"Detail\",\"  Say \"\"hi\"\"\",\"\",\"\"\"\"\"\",\"caf\xE9\",\"\",\"-1,234.50\",\"\","
+        "\"12/31/25\",\"0.00\"\r\n";
+    EXPECT_EQ(read_file(folder_.path() / "ADDED.CSV"), row + row);
+    EXPECT_EQ(read_file(folder_.path() / "BUILT.CSV"), row + row);
+}

@@ -4,11 +4,15 @@
 #include "common/LibraryGlobals.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/ModuleVariables.h"
+#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Date.h"
 #include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/support/DamagedDatabase.h"
 #include "tests/support/PdfTestSupport.h"
 
+#include <functional>
 #include <sstream>
 
 using namespace activity;
@@ -210,12 +214,202 @@ TEST_F(GeneralLedgerTest, OutOfBalanceOnlyWithoutSelection) {
 }
 
 TEST_F(GeneralLedgerTest, ReadErrorWritesNoCsvNoPdfAndNoFlag) {
+    // The walk of the chart (GL02) or an account's lines (GL01): warning 35 names the file that
+    // failed, and the run ends with nothing written.
+    for (const char* file : {"GL01", "GL02"}) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
+        kov::inject_fault(file, kov::FaultOperation::Next, 90);
+        run(GL{});
+        kov::clear_faults();
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << file;
+        EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n") << file;
+        EXPECT_EQ(flag(), "N") << file;
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0)
+            << file;
+        ASSERT_EQ(screen.messages().size(), 1u) << file;
+        EXPECT_NE(screen.messages()[0].request.text.find("from the " + std::string(file) + " file."),
+                  std::string::npos)
+            << screen.messages()[0].request.text;
+        EXPECT_EQ(screen.messages()[0].request.caption, "Record Retrieval Error");
+    }
+}
+
+TEST_F(GeneralLedgerTest, BalanceForwardTakesOnlyTheRangesMonthsDatedBeforeTheFromDate) {
+    // Lines dated before the from-date but posted outside the chosen months (a back-dated
+    // September line, a back-dated month-13 line) stay out of the balance forward; the early line
+    // of a chosen month is in it, once.
+    for (auto [post_month, amount] : {std::pair{9, "40.00"}, std::pair{13, "7.00"}}) {
+        ACCESS.GL01.CLEAR();
+        DTL.AccountNumber = "1000";
+        DTL.PostMonth = post_month;
+        DTL.TransactionDate = DateIn(7, 1);
+        DTL.TransAmount = *kov::Num::parse(amount);
+        DTL.JESource = "JE";
+        ASSERT_EQ(ACCESS.GL01.INSERT(), 0);
+    }
+    struct Case {
+        int pm1, pm2;
+        std::int32_t from, to;
+        const char* forward;
+        const char* total;
+    } cases[] = {
+        {7, 8, DateIn(7, 5), DateIn(8, 31), "1000 Cash Balance Forward 1,200.00", "0.00 100.00 1,100.00 #"},
+        {7, 9, DateIn(7, 5), DateIn(9, 30), "1000 Cash Balance Forward 1,240.00", "0.00 100.00 1,140.00 #"},
+        {8, 8, DateIn(8, 6), DateIn(8, 31), "1000 Cash Balance Forward 1,100.00", ""},
+        {13, 13, DateIn(7, 2), DateIn(7, 2), "1000 Cash Balance Forward 1,107.00", ""},
+    };
+    for (const Case& c : cases) {
+        GL g;
+        g.pm1 = c.pm1, g.pm2 = c.pm2, g.from = c.from, g.to = c.to;
+        g.acct1 = g.acct2 = "1000";
+        const std::string text = run(g);
+        EXPECT_NE(text.find(c.forward), std::string::npos) << c.pm1 << "-" << c.pm2 << "\n" << text;
+        const bool total_printed = text.find("Journal Total:") != std::string::npos;
+        EXPECT_EQ(total_printed, *c.total != '\0') << text;
+        if (total_printed) {
+            EXPECT_NE(text.find("Journal Total: " + std::string(c.total)), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(GeneralLedgerTest, CompanyFlagOnlyForACompletedWholeYearWithoutSelection) {
+    struct Case {
+        const char* what;
+        std::function<void(GL&)> change;
+        const char* flag;
+    } cases[] = {
+        {"whole year through 13", [](GL&) {}, "Y"},
+        {"whole year through June", [](GL& g) { g.pm2 = 6; }, "Y"},
+        {"starts in August", [](GL& g) { g.pm1 = 8; }, "N"},
+        {"ends in May", [](GL& g) { g.pm2 = 5; }, "N"},
+        {"blank mask (nothing listed)", [](GL& g) { g.mask = ""; }, "N"},
+        {"user journals", [](GL& g) { g.user = "1"; }, "N"},
+        {"last account only", [](GL& g) { g.acct2 = "9999"; }, "N"},
+        {"date range", [](GL& g) { g.from = DateIn(7, 1), g.to = DateIn(6, 30); }, "N"},
+    };
+    for (const Case& c : cases) {
+        ACCESS.GL04.TRYFETCHFIRST();
+        COM.GLReportFlag = "N";
+        ASSERT_EQ(ACCESS.GL04.UPDATE(), 0);
+        GL g;
+        c.change(g);
+        run(g);
+        EXPECT_EQ(flag(), c.flag) << c.what;
+        ACCESS.GL04.TRYFETCHFIRST();
+        EXPECT_EQ(COM.COMPANYNAME.clip(), "Harbor Supply Co.") << c.what << ": only the flag changes";
+        EXPECT_EQ(COM.FiscalYearEndMonth, 6) << c.what;
+    }
+}
+
+TEST_F(GeneralLedgerTest, CsvRowsKeepWholeCheckNumbersQuotesAndZeroAmounts) {
+    line("6000", 9, 2, "0.00", "JE", "B4", "Void \"chk\", reissued", 123456789);
+    line("6000", 9, 3, "-1234.50", "CD", "B4", "Refund", 7);
+    GL g;
+    g.pm1 = g.pm2 = 9;
+    g.acct1 = g.acct2 = "6000";
+    const std::string text = run(g);
+    expect_in_order(text,
+                    {"B4 JE 9/02/25 Void \"chk\", reissued 123456789",
+                     "B4 CD 9/03/25 Refund 000000007 1,234.50", "Journal Total: 0.00 1,234.50 1,234.50 CR#"});
+    EXPECT_EQ(read_file(csv_.path() / "GL.CSV"),
+              "\"BalanceForward\",\"6000\",\"Idle\",\"0.00\"\r\n"
+              "\"Detail\",\"6000\",\"9/02/25\",\"Void \"\"chk\"\", "
+              "reissued\",\"123456789\",\"B4\",\"JE\",\"\",\"\"\r\n"
+              "\"Detail\",\"6000\",\"9/03/25\",\"Refund\",\"7\",\"B4\",\"CD\",\"\",\"1,234.50\"\r\n"
+              "\"JournalTotal\",\"6000\",\"0.00\",\"1,234.50\",\"-1,234.50\"\r\n");
+}
+
+TEST_F(GeneralLedgerTest, LevelsNestOneInsideTheNextAndAnUnbalancedLedgerIsCalledOut) {
+    // Two more levels after the chart: 6500 closes level 3 (and with it 1 and 2), 6600 level 4,
+    // which has gathered everything since the start. A one-sided line leaves the ledger 25.00 out.
+    account("6500", "Accruals", "0", "3");
+    account("6600", "Reserve", "0", "4");
+    for (const char* a : {"6500", "6600"})
+        for (int pm = 1; pm <= 13; ++pm)
+            net_change(a, pm, pm == 8 && a[1] == '5' ? "25.00" : "0");
+    line("6500", 8, 9, "25.00", "JE", "B5", "Accrual");
+    const std::string text = run(GL{});
+    expect_in_order(text, {
+                              "* Subtotal 150.00 1,650.00",
+                              "** Subtotal 150.00 1,350.00",
+                              "* Subtotal 150.00 CR 1,350.00 CR",
+                              "6500 Accruals Balance Forward 0.00",
+                              "B5 JE 8/09/25 Accrual 25.00",
+                              "Journal Total: 25.00 0.00 25.00 #",
+                              "*** Subtotal 25.00 25.00",
+                              "6600 Reserve Balance Forward 0.00",
+                              "**** Subtotal 25.00 25.00",
+                              "* Report Totals * 375.00 350.00 25.00",
+                              "***** Ledger out of balance *****",
+                          });
+    EXPECT_EQ(text.find("**** Subtotal", text.find("**** Subtotal") + 1), std::string::npos)
+        << "the last account's level subtotal is printed once";
+}
+
+TEST_F(GeneralLedgerTest, EmptyAccountsUnderExclusionAndALastAccountAlone) {
+    line("6000", 9, 10, "12.00", "JE", "B6", "Early");
+    struct Case {
+        const char* what;
+        std::function<void(GL&)> change;
+        std::vector<std::string> shown, not_shown;
+    } cases[] = {
+        {"a zero balance and one line after the dates: the balance forward only",
+         [](GL& g) {
+             g.exclude = "Y", g.pm1 = g.pm2 = 9, g.acct1 = g.acct2 = "6000";
+             g.from = DateIn(9, 1), g.to = DateIn(9, 5);
+         },
+         {"6000 Idle Balance Forward 0.00"},
+         {"Early", "Journal Total"}},
+        {"a zero balance and no line in the month: only the level subtotal",
+         [](GL& g) { g.exclude = "Y", g.pm1 = g.pm2 = 7, g.acct1 = g.acct2 = "5000"; },
+         {"* Subtotal 0.00 0.00"},
+         {"5000 Rent", "Journal Total"}},
+        {"a last account without a first: every account",
+         [](GL& g) { g.acct2 = "1000"; },
+         {"1000 Cash Balance Forward", "6000 Idle Balance Forward"},
+         {"Accounts From"}},
+    };
+    for (const Case& c : cases) {
+        GL g;
+        c.change(g);
+        const std::string text = run(g);
+        for (const std::string& s : c.shown)
+            EXPECT_NE(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
+        for (const std::string& s : c.not_shown)
+            EXPECT_EQ(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
+    }
+}
+
+namespace {
+
+// A page of one table damaged as a failing disk leaves it: the company record (its fiscal year
+// decides every balance forward) or the net changes.
+class GeneralLedgerDamagedTest : public GeneralLedgerTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_P(GeneralLedgerDamagedTest, ADamagedTableEndsTheRunNamingItsFile) {
+    const std::string table = GetParam();
+    for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
+        while (f->opened())
+            f->CLOSE();
+    kov::release_thread_connections();
+    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
     kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
-    kov::inject_fault("GL01", kov::FaultOperation::Next, 90);
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
     run(GL{});
-    kov::clear_faults();
     EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
     EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n");
-    EXPECT_EQ(flag(), "N");
     EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
+    ASSERT_EQ(screen.messages().size(), 1u);
+    EXPECT_EQ(screen.messages()[0].request.text,
+              "Error: (database disk image is malformed (11)) attempting to "
+              "access a record from the " +
+                  table + " file.  Returning to previous window.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, GeneralLedgerDamagedTest, ::testing::Values("GL04", "GL13"));

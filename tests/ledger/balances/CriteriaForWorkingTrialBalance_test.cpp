@@ -123,8 +123,15 @@ TEST_F(WTBCriteriaTest, OpensOnTodayLooksUpAccountsAndRunsToItsPdf) {
         .type("?LOC:EXCLUDEZERO", "Y")
         .click("?PDF")
         .click("?Cancel");
-    screen_.on("BROWSECOA2").click("?Close");
-    screen_.on("BROWSECOA2").pick_row("?Browse:1", 2).click("?Select");
+    // A typed account not in the chart: the browse opens at the next one, 2000, the second row.
+    int typed_opened_on[2] = {0, 0};
+    screen_.on("BROWSECOA2")
+        .inspect([&](kov::Window& w) { typed_opened_on[0] = w.selection(w.number("?Browse:1")); })
+        .click("?Close");
+    screen_.on("BROWSECOA2")
+        .inspect([&](kov::Window& w) { typed_opened_on[1] = w.selection(w.number("?Browse:1")); })
+        .pick_row("?Browse:1", 2)
+        .click("?Select");
     int opened_on = 0;
     screen_.on("BROWSECOA2")
         .inspect([&](kov::Window& w) { opened_on = w.selection(w.number("?Browse:1")); })
@@ -132,6 +139,8 @@ TEST_F(WTBCriteriaTest, OpensOnTodayLooksUpAccountsAndRunsToItsPdf) {
         .click("?Select");
     screen_.expect_message("PDF File Created in REPORTS\\GL Folder.").answer(1);
     CriteriaForWorkingTrialBalance();
+    EXPECT_EQ(typed_opened_on[0], 2) << "1500 typed: 2000, the next account";
+    EXPECT_EQ(typed_opened_on[1], 2) << "1600 typed: 2000, the next account";
     EXPECT_EQ(opened_on, 3) << "2500, the third account";
     ASSERT_TRUE(std::filesystem::exists(pdf()));
     const std::string text = pdf_words(pdf());

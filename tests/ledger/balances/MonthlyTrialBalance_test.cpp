@@ -191,5 +191,31 @@ TEST_F(MonthlyTrialBalanceTest, ReadErrorPrintsAndWritesNothing) {
         EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << file;
         EXPECT_EQ(read_file(csv_path()), "kept\r\n") << file;
         EXPECT_FALSE(pdf_written()) << file;
+        // The warning names the file whose read failed, not the chart the report walks.
+        ASSERT_FALSE(screen_.messages().empty()) << file;
+        EXPECT_EQ(screen_.messages().back().request.caption, "Record Retrieval Error") << file;
+        EXPECT_NE(screen_.messages().back().request.text.find(std::string("from the ") + file + " file"),
+                  std::string::npos)
+            << screen_.messages().back().request.text;
     }
+}
+
+TEST_F(MonthlyTrialBalanceTest, NoAccountSelectedLeavesAnExistingCsvAsItWas) {
+    // A range or a mask that takes no account of the chart: "Nothing to Print.", the run answers
+    // cancelled, and yesterday's CSV file is not replaced by an empty one.
+    MTB range, mask;
+    range.acct1 = range.acct2 = "8000";
+    mask.mask = "9??????????????";
+    for (const MTB& m : {range, mask}) {
+        kov::test::write_file(csv_path(), "kept\r\n");
+        screen_.expect_message("Nothing to Print.").answer(1);
+        const auto f = [&m](int i) { return std::string(1, m.flags[i]); };
+        PrintMonthlyTrialBalance(m.pm, m.exclude, m.acct1, m.acct2, m.mask, f(0), f(1), f(2), f(3), f(4),
+                                 f(5), f(6), f(7), f(8), 0, 2025, "K:\\REPORTS\\GL\\MTB.PDF", "Y", 1,
+                                 "C:\\MTB.CSV");
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << m.acct1 << m.mask;
+        EXPECT_EQ(read_file(csv_path()), "kept\r\n") << m.acct1 << m.mask;
+        EXPECT_FALSE(pdf_written());
+    }
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }

@@ -371,3 +371,19 @@ TEST_F(NetChangeTest, PagesMatchTheirGoldenText) {
         EXPECT_EQ(actual, read_file(folder / golden)) << "this run's text: " << kept;
     }
 }
+
+TEST_F(NetChangeTest, NoAccountListedLeavesAnExistingCsvAsItWas) {
+    ledger();
+    // A mask that takes no account, and an unknown kind whose zero columns the exclusion drops:
+    // "Nothing to Print.", and the CSV file of an earlier run is not replaced by an empty one.
+    for (const Request& r : {Request(&PrintNetChgRpt, "Current", "Y", "", "", "9??????????????"),
+                             Request(&PrintRunningBalanceRpt, "Regular", "Y")}) {
+        kov::test::write_file(csv_path(), "kept\r\n");
+        screen_.expect_message("Nothing to Print.").answer(1);
+        r.report(r.kind, r.acct1, r.acct2, r.mask, r.exclude, 0, "K:\\REPORTS\\GL\\NC.PDF", "Y", 1,
+                 "C:\\NC.CSV");
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << r.kind;
+        EXPECT_EQ(read_file(csv_path()), "kept\r\n") << r.kind;
+    }
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}

@@ -142,5 +142,9 @@ TEST_F(WorkingTrialBalanceTest, ReadErrorPrintsNothing) {
             kov::clear_faults();
             EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << file << " " << flags;
             EXPECT_FALSE(pdf_written()) << file << " " << flags;
+            ASSERT_FALSE(screen_.messages().empty());
+            EXPECT_NE(screen_.messages().back().request.text.find(std::string("from the ") + file + " file"),
+                      std::string::npos)
+                << flags << ": " << screen_.messages().back().request.text;
         }
 }
