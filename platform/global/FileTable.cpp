@@ -124,15 +124,23 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
         marks += ", ?";
     }
     insert_sql_ = "INSERT INTO " + table_ + " (ver, rec" + cols + ") VALUES (1, ?" + marks + ")";
-    std::string sets = "rec = ?";
+    std::string sets = "rec = ?", same;
     for (std::size_t k = 0; k < decl.keys.size(); ++k)
-        for (std::size_t i = 0; i < decl.keys[k].parts.size() && owns_columns(k); ++i)
+        for (std::size_t i = 0; i < decl.keys[k].parts.size() && owns_columns(k); ++i) {
             sets += ", " + column(static_cast<int>(k), i) + " = ?";
-    for (const PartialIndexDecl& p : decl.partial_indexes)
+            same += column(static_cast<int>(k), i) + " IS ? AND ";
+        }
+    for (const PartialIndexDecl& p : decl.partial_indexes) {
         sets += ", p_" + p.name + " = ?";
-    for (const FieldDecl* f : index_fields_)
+        same += "p_" + p.name + " IS ? AND ";
+    }
+    for (const FieldDecl* f : index_fields_) {
         sets += ", " + stored_column(*f) + " = ?";
+        same += stored_column(*f) + " IS ? AND ";
+    }
     update_sql_ = "UPDATE " + table_ + " SET ver = ver + 1, " + sets + " WHERE rid = ? AND ver = ?";
+    update_record_sql_ =
+        "UPDATE " + table_ + " SET ver = ver + 1, rec = ? WHERE " + same + "rid = ? AND ver = ?";
     delete_sql_ = "DELETE FROM " + table_ + " WHERE rid = ? AND ver = ?";
     for (std::size_t k = 0; k < decl.keys.size(); ++k) {
         std::string where;
