@@ -47,7 +47,7 @@ LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind) {
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.PostMonth = 1;
-    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERPOSTMONTH, GL13Record::BYACCOUNTNUMBERPOSTMONTH);
+    ACCESS.GL13.SETRANGE(GL13Record::BYACCOUNTNUMBERPOSTMONTH, 1);
     for (int read = 0; read < 12; ++read) {
         const int e = ACCESS.GL13.TRYNEXT();
         if (e != 0) {

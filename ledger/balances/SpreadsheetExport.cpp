@@ -47,7 +47,7 @@ int ReadSortMonths(std::string_view account, const std::function<bool()>& take) 
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.SortMonth = 1;
-    ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
+    ACCESS.GL13.SETRANGE(GL13Record::BYACCOUNTNUMBERSORTMONTH, 1);
     for (int read = 0; read < 18; ++read) {
         const int e = ACCESS.GL13.TRYNEXT();
         if (e == kov::ErrRecordNotAvailable) return 0;

@@ -47,7 +47,7 @@ MonthActivity SumMonthLines(std::string_view account, int post_month,
     DTL.AccountNumber = account;
     DTL.PostMonth = post_month;
     DTL.TransactionDate = 0;
-    ACCESS.GL01.SET(GL01Record::BYACCTPOSTDATE, GL01Record::BYACCTPOSTDATE);
+    ACCESS.GL01.SETRANGE(GL01Record::BYACCTPOSTDATE, 2); // the account's month, from date 0
     for (;;) {
         const int e = ACCESS.GL01.TRYNEXT();
         if (e == kov::ErrRecordNotAvailable) break;
@@ -73,7 +73,7 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
         ACCESS.GL13.CLEAR();
         BAL.AccountNumber = account;
         BAL.SortMonth = 1;
-        ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERSORTMONTH, GL13Record::BYACCOUNTNUMBERSORTMONTH);
+        ACCESS.GL13.SETRANGE(GL13Record::BYACCOUNTNUMBERSORTMONTH, 1);
         for (;;) {
             const int e = ACCESS.GL13.TRYNEXT();
             if (e == kov::ErrRecordNotAvailable) break;
