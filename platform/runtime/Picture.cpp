@@ -714,14 +714,18 @@ DeformatResult deformat_pattern(const Picture& p, std::string_view typed) {
 } // namespace
 
 const Picture& Picture::of(std::string_view picture) {
+    // Looked up by the text as given: a field formatted line after line makes no key string.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     static std::mutex mutex;
-    static std::unordered_map<std::string, std::unique_ptr<Picture>> cache;
+    static std::unordered_map<std::string, std::unique_ptr<Picture>, TextHash, std::equal_to<>> cache;
     std::lock_guard<std::mutex> lock(mutex);
-    std::string key(picture);
-    auto it = cache.find(key);
+    auto it = cache.find(picture);
     if (it != cache.end()) return *it->second;
     auto parsed = std::make_unique<Picture>(parse_picture(picture));
-    return *cache.emplace(std::move(key), std::move(parsed)).first->second;
+    return *cache.emplace(std::string(picture), std::move(parsed)).first->second;
 }
 
 std::string format(const Value& value, std::string_view picture) {
