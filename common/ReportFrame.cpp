@@ -128,6 +128,7 @@ void ReportFrame::RunProgressWindow() {
     // 5. The progress window.
     w.set_progress(w.number("?PROGRESS:THERMOMETER"), 0);
     w.control("?PROGRESS:PCTTEXT").text = ReportDisplayStrings.ProgWinPctText;
+    percent_shown_ = -1;
     w.set_caption(options_.preview ? ReportDisplayStrings.ProgWinTitlePrvw
                                    : ReportDisplayStrings.ProgWinTitlePrnt);
     w.control("?PROGRESS:USERSTRING").text = ReportDisplayStrings.ProgWinUsrText;
@@ -321,8 +322,12 @@ int ReportFrame::ShowReportProgress() {
     const bool changed = progress_.Add(amount);
     if (window_) {
         if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.BarValue());
-        window_->control("?PROGRESS:PCTTEXT").text =
-            progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+        // The text changes with the percentage only: most records leave it as it stands.
+        if (progress_.Percent() != percent_shown_) {
+            percent_shown_ = progress_.Percent();
+            window_->control("?PROGRESS:PCTTEXT").text =
+                progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+        }
     }
     return 0;
 }
@@ -410,8 +415,7 @@ void ReportFrame::AfterLoop() {
 // page-of-pages text completed, the saved copy taken for a report's labelled copies.
 void ReportFrame::PreparePages() {
     if (!report_) return;
-    report_->end_page();
-    kov::prepare_pages(report_->pages());
+    kov::prepare_pages(*report_);
     saved_pages_ = report_->pages();
 }
 
@@ -472,8 +476,10 @@ void ReportFrame::PrintPath() {
         return;
     }
     PreparePages();
+    // A run whose pages went nowhere (the PDF could not be written, the printer failed) did not
+    // complete: its closing work (a CSV, a flag that the report was run) is not done.
     if (pdf_wanted_) {
-        WritePdf();
+        if (!WritePdf()) local_response_ = kov::RequestCancelled;
         return;
     }
     if (Pages().empty()) {
@@ -483,17 +489,19 @@ void ReportFrame::PrintPath() {
     kov::Printer& printer = kov::Printer::current();
     const int printer_copies = printer.copies();
     printer.set_copies(report_copies_);
-    PrintWithCopies(options_.copies_by_previewer ? printer_copies : report_copies_);
+    if (!PrintWithCopies(options_.copies_by_previewer ? printer_copies : report_copies_))
+        local_response_ = kov::RequestCancelled;
 }
 
-void ReportFrame::PrintWithCopies(int copies) {
+bool ReportFrame::PrintWithCopies(int copies) {
     std::string error;
     if (!kov::print_pages(Pages(), copies, declaration_.name, &error)) {
         PrintFailed(error);
-        return;
+        return false;
     }
     ReportPrinted = true;
     print_extra_copies();
+    return true;
 }
 
 bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {

@@ -199,7 +199,7 @@ private:
     void PreviewPath();
     void PrintPath();
     void ShowPreviewer(bool partial);
-    void PrintWithCopies(int copies);
+    bool PrintWithCopies(int copies);
     void PrintFailed(const std::string& error);
     bool WritePdf();
     void Note(const std::string& text, const std::string& caption);
@@ -221,6 +221,7 @@ private:
     int local_response_ = 2;
     int record_status_ = 0;
     int records_per_cycle_ = 25;
+    int percent_shown_ = -1; // the percentage the progress window's text shows; -1: none yet
     int report_copies_ = 1;
     int kept_copies_ = 1;
     bool files_opened_ = false;

@@ -28,10 +28,11 @@ constexpr const char* DataFolderName = "KOVT7DAT";
 constexpr const char* BuildingName = ".building";
 // What DIR may hold before the demo is built: what `suite --demo` makes first, and what an
 // interrupted build leaves. The INI files are moved in before the data folder.
-constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript, DemoSendmailScript};
-constexpr const char* Allowed[] = {"suite.ini",    ".suite.ini.new",  "help",      "tmp",
-                                   BuildingName,   "DATADRV.INI",     "CSVGL.INI", "outbox",
-                                   DemoMailScript, DemoSendmailScript};
+constexpr const char* InPlaceBeforeData[] = {"DATADRV.INI", "CSVGL.INI", DemoMailScript, DemoSendmailScript,
+                                             DemoSignOnFile};
+constexpr const char* Allowed[] = {"suite.ini",    ".suite.ini.new",   "help",        "tmp",
+                                   BuildingName,   "DATADRV.INI",      "CSVGL.INI",   "outbox",
+                                   DemoMailScript, DemoSendmailScript, DemoSignOnFile};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -67,7 +68,8 @@ void build_into(const fs::path& building, LogoWriter write_logo) {
     write_demo_folders(building);
     write_logo(building / DataFolderName / "LOGO.PNG");
     const DayNumber now = today();
-    write_demo_purchasing_setup(demo_order_count());
+    const std::string password = write_demo_sign_on(building);
+    write_demo_purchasing_setup(demo_order_count(), password);
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
     write_demo_entry_extras();
@@ -78,7 +80,7 @@ void build_into(const fs::path& building, LogoWriter write_logo) {
     write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
     GLO.CURRENTCODE = DemoFormBCompanyCode;
-    write_demo_purchasing_setup(demo_order_count(), DemoFormBCompany);
+    write_demo_purchasing_setup(demo_order_count(), password, DemoFormBCompany);
     write_demo_inventory_and_orders(now);
     GLO.CURRENTCODE = DemoCompanyCode;
 }

@@ -3,9 +3,12 @@
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
 #include "platform/global/Files.h"
+#include "platform/host/SignOn.h"
 
 #include <cstdio>
+#include <fstream>
 #include <random>
+#include <stdexcept>
 
 namespace kov::demo {
 
@@ -118,21 +121,36 @@ void write_smtp_account(DemoCompanyGroup& group) {
     group.insert(ACCESS.SMTPSETTINGS);
 }
 
-// The demo's one user. Its password is a random value made for this folder, never a known
-// built-in one: nobody signs on with it, and the action log finds no user for a blank sign-on.
-void write_user(DemoCompanyGroup& group) {
-    std::random_device random;
-    char password[21];
-    std::snprintf(password, sizeof password, "%08x%08x", random(), random());
+// The demo's one user, with the password made for this folder in the one-way form the sign-on
+// keeps (never the password itself).
+void write_user(DemoCompanyGroup& group, std::string_view password) {
     ACCESS.KOVUSERS.CLEAR();
-    KUSERS.UserID = "DEMO";
-    KUSERS.Password = password;
+    KUSERS.UserID = DemoUserID;
+    KUSERS.Password = host::password_form(password);
     group.insert(ACCESS.KOVUSERS);
 }
 
 } // namespace
 
-void write_demo_purchasing_setup(int order_count, const DemoFormCompany& form) {
+std::string write_demo_sign_on(const std::filesystem::path& root) {
+    std::random_device random;
+    char password[17];
+    std::snprintf(password, sizeof password, "%08x%08x", random(), random());
+    const std::filesystem::path file = root / DemoSignOnFile;
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "User " << DemoUserID << ", password " << password << "\n"
+            << "Sign on from the suite's File menu (Sign On...) to have the action log name you.\n";
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+    }
+    // The password is the demo's own: only its owner may read it.
+    std::error_code ec;
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    return password;
+}
+
+void write_demo_purchasing_setup(int order_count, std::string_view password, const DemoFormCompany& form) {
     DemoCompanyGroup group("purchasing settings",
                            {&ACCESS.PO01POCompany, &ACCESS.IN01COMPANY, &ACCESS.IN03LOCATION, &ACCESS.STATES,
                             &ACCESS.AP11TERMSCODE, &ACCESS.AP02VENDOR, &ACCESS.AP02VENDORADDRESS,
@@ -141,7 +159,7 @@ void write_demo_purchasing_setup(int order_count, const DemoFormCompany& form) {
     write_places(group);
     write_vendors(group);
     write_smtp_account(group);
-    write_user(group);
+    write_user(group, password);
     group.commit();
 }
 

@@ -14,6 +14,8 @@ namespace activity {
 
 namespace {
 
+constexpr std::size_t SpoolBuffer = 256 * 1024; // a report spools many megabytes: few large writes
+
 // A formatted number or date without its leading and trailing blanks.
 std::string_view trimmed(std::string_view s) {
     s = kov::clip(s);
@@ -75,6 +77,7 @@ void CsvOutput::EndRow() {
             spool_error_ = "the temporary file could not be opened";
             return;
         }
+        std::setvbuf(spool_, nullptr, _IOFBF, SpoolBuffer);
     }
     if (std::fwrite(line.data(), 1, line.size(), spool_) != line.size()) {
         spool_failed_ = true;

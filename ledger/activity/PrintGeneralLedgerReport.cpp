@@ -86,6 +86,14 @@ protected:
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
 
     void set_up_report(kov::Report& r) override {
+        detail_ = DetailBand{&r.band("DETAIL"),
+                             &r.control("?DTL:BatchID"),
+                             &r.control("?DTL:JESource"),
+                             &r.control("?DTL:TransactionDate"),
+                             &r.control("?DTL:Description"),
+                             &r.control("?DTL:CHECKNUMBER"),
+                             &r.control("?LOC:DEBITAMOUNT"),
+                             &r.control("?LOC:CREDITAMOUNT")};
         r.set_text("?COM:COMPANYNAME", company_);
         r.set_text("?ReportDate", std::to_string(run_date_));
         r.set_text("?ReportTime", std::to_string(run_time_));
@@ -150,7 +158,7 @@ private:
         name_ = COA.GLDESCRIPTION;
         level_ = LevelOf(COA.LevelCode.clip());
         forward_printed_ = detail_printed_ = month_subtotal_printed_ = level_printed_ = false;
-        acct_db_ = acct_cr_ = pm_ytd_ = Money(0);
+        acct_db_ = acct_cr_ = Money(0);
         // The start balance and the sort months of the range.
         const StartBalance start = StartOfMonthBalance(account_.view(), COA.BeginningBalance.num(),
                                                        o_.first_month, fiscal_end_, BalanceReading::Fetching);
@@ -171,6 +179,7 @@ private:
         } else if (pending_error_) {
             return;
         }
+        AddAccountToTotals();
         // The account total.
         const kov::Num total = start_.num() + acct_db_.num() - acct_cr_.num();
         bool total_printed = false;
@@ -190,7 +199,7 @@ private:
             PrintLevelSubtotal(r);
         }
         grand_total_ += total;
-        if (total_printed)
+        if (total_printed && o_.create_csv)
             csv_.Field("JournalTotal")
                 .Text(account_.view())
                 .Trimmed(fmt(acct_db_.num(), pictures_.total))
@@ -300,6 +309,7 @@ private:
         r.set_text("?LOC:PAGEACCOUNTDESC", name_.clip());
         r.set_text("?LOC:CONTINUED", "(Continued)");
         forward_printed_ = true;
+        if (!o_.create_csv) return;
         csv_.Field("BalanceForward")
             .Text(account_.view())
             .Text(name_.view())
@@ -307,55 +317,69 @@ private:
             .EndRow();
     }
 
-    void PrintLine(kov::Report& r) {
-        const kov::Num amount = DTL.TransAmount.num();
-        const kov::Num debit = amount.is_negative() ? kov::Num(0) : amount;
-        const kov::Num credit = amount.is_negative() ? -amount : kov::Num(0);
-        acct_db_ += debit;
-        acct_cr_ += credit;
-        grand_db_ += debit;
-        grand_cr_ += credit;
-        r.set_text("?DTL:BatchID", DTL.BatchID.clip());
-        r.set_text("?DTL:JESource", DTL.JESource.clip());
-        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
-        r.set_text("?DTL:Description", DTL.Description.clip());
-        r.set_text("?DTL:CHECKNUMBER", std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
-        r.set_text("?LOC:DEBITAMOUNT", debit.to_string(2));
-        r.set_text("?LOC:CREDITAMOUNT", credit.to_string(2));
-        r.print("DETAIL");
-        detail_printed_ = month_lines_ = true;
-        monthly_ += amount;
-        pm_ytd_ += amount;
+    // The account's printed lines count in the level and report totals once it is done: the
+    // levels' figures are read only when a level subtotal prints, after the account.
+    void AddAccountToTotals() {
+        if (!detail_printed_) return;
+        const kov::Num change = acct_db_.num() - acct_cr_.num();
         for (LevelPair& p : levels_) {
-            p.activity += debit - credit;
-            p.balance += debit - credit;
+            p.activity += change;
+            p.balance += change;
         }
         if (level_ != 0) SelectLevel(level_);
+        grand_db_ += acct_db_.num();
+        grand_cr_ += acct_cr_.num();
+    }
+
+    void PrintLine(kov::Report& r) {
+        const kov::Num amount = DTL.TransAmount.num();
+        const bool is_credit = amount.is_negative();
+        const kov::Num debit = is_credit ? kov::Num(0) : amount;
+        const kov::Num credit = is_credit ? -amount : kov::Num(0);
+        if (is_credit)
+            acct_cr_ += credit;
+        else
+            acct_db_ += debit;
+        detail_.batch->text = DTL.BatchID.clip();
+        detail_.source->text = DTL.JESource.clip();
+        detail_.date->text = std::to_string(static_cast<std::int32_t>(DTL.TransactionDate));
+        detail_.description->text = DTL.Description.clip();
+        detail_.check->text = std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER));
+        detail_.debit->text = is_credit ? zero_.text : debit.to_string(2);
+        detail_.credit->text = is_credit ? credit.to_string(2) : zero_.text;
+        r.print(*detail_.band);
+        detail_printed_ = month_lines_ = true;
+        monthly_ += amount;
+        if (!o_.create_csv) return;
         const std::uint32_t check = DTL.CHECKNUMBER;
         char check_text[12];
         const std::size_t check_size =
             check ? static_cast<std::size_t>(
                         std::to_chars(check_text, check_text + sizeof check_text, check).ptr - check_text)
                   : 0;
+        const std::int32_t date = DTL.TransactionDate;
+        if (date != csv_date_.date) // a month's lines come in date order: most share the last one's
+            csv_date_ = {date, kov::format(kov::Value(date), pictures_.date)};
         csv_.Field("Detail")
             .Text(account_.view())
-            .Trimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), pictures_.date))
+            .Trimmed(csv_date_.text)
             .Text(DTL.Description.view())
             .Field(std::string_view(check_text, check_size))
             .Text(DTL.BatchID.view())
             .Text(DTL.JESource.view())
-            .Trimmed(fmt(debit, pictures_.line))
-            .Trimmed(fmt(credit, pictures_.line))
+            .Trimmed(is_credit ? zero_.csv : fmt(debit, pictures_.line))
+            .Trimmed(is_credit ? fmt(credit, pictures_.line) : zero_.csv)
             .EndRow();
     }
 
     void PrintMonthSubtotal(kov::Report& r) {
-        const kov::Num running = start_.num() + acct_db_.num() - acct_cr_.num();
+        const kov::Num year_to_date = acct_db_.num() - acct_cr_.num(); // the account's lines so far
+        const kov::Num running = start_.num() + year_to_date;
         r.set_text("?LOC:PMTITLE", MonthSubtotalTitle(month_));
         r.set_text("?LOC:MONTHLYSUB", monthly_.num().abs().to_string(2));
         r.set_text("?LOC:SUBCR1", cr_of(monthly_.num()));
-        r.set_text("?LOC:PMYTDSUB", pm_ytd_.num().abs().to_string(2));
-        r.set_text("?LOC:SUBCR2", cr_of(pm_ytd_.num()));
+        r.set_text("?LOC:PMYTDSUB", year_to_date.abs().to_string(2));
+        r.set_text("?LOC:SUBCR2", cr_of(year_to_date));
         r.set_text("?LOC:PMYTDRUNNINGSUB", running.abs().to_string(2));
         r.set_text("?LOC:SUBCR3", cr_of(running));
         r.print("MONTHSUBTOTAL");
@@ -415,6 +439,14 @@ private:
         ACCESS.GL04.CLOSE();
     }
 
+    // The detail line's band and controls, looked up once per run (a million lines print them).
+    struct DetailBand {
+        const kov::ReportBand* band = nullptr;
+        kov::ReportControl *batch = nullptr, *source = nullptr, *date = nullptr, *description = nullptr,
+                           *check = nullptr, *debit = nullptr, *credit = nullptr;
+    };
+    DetailBand detail_;
+
     // The CSV's pictures, parsed once.
     struct Pictures {
         const kov::Picture& date = kov::Picture::of("@d1");
@@ -426,17 +458,28 @@ private:
 
     GLOptions o_;
     const Pictures pictures_;
+    // The texts of the zero column of every line (a line is either a debit or a credit), and the
+    // CSV text of the last line's date.
+    struct ZeroTexts {
+        std::string text, csv;
+    };
+    const ZeroTexts zero_{kov::Num(0).to_string(2), fmt(kov::Num(0), pictures_.line)};
+    struct DateText {
+        std::int32_t date = 0;
+        std::string text;
+    };
+    DateText csv_date_{0, kov::format(kov::Value(std::int32_t{0}), pictures_.date)};
     std::int32_t date_from_ = 0, date_to_ = 0;
     int pending_error_ = 0;
     std::string pending_file_;
     module::FileAccessError pending_detail_;
-    CsvOutput csv_;
+    CsvOutput csv_; // rows only when a CSV file is asked for
 
     kov::Str<15> account_;
     kov::Str<30> name_;
     int level_ = 0, last_level_ = 0;
     int s1_ = 0, s2_ = 0, month_ = 0;
-    Money start_, acct_db_, acct_cr_, pm_ytd_, monthly_;
+    Money start_, acct_db_, acct_cr_, monthly_;
     Money grand_db_, grand_cr_, grand_total_;
     bool forward_printed_ = false, detail_printed_ = false, month_lines_ = false,
          month_subtotal_printed_ = false, level_printed_ = false;

@@ -149,7 +149,13 @@ protected:
         if (!IsNoMask(LOC.PostedJEMask)) t[3] = "For Account Mask: " + std::string(LOC.PostedJEMask.view());
         if (!LOC.PostedJEDesc.blank()) t[4] = "For Description: " + std::string(LOC.PostedJEDesc.view());
         if (!LOC.PostedJEBatch.blank()) t[5] = "For Batch ID: " + std::string(LOC.PostedJEBatch.view());
-        if (!amount_.is_zero()) t[6] = "For J/E Amount: " + amount_text(amount_.num(), "@n12.2");
+        if (!amount_.is_zero()) {
+            // Twelve places right-aligned; an amount from ten million up shown whole, not as "#".
+            std::string shown = amount_text(amount_.num(), "@n12.2");
+            if (shown.find('#') != std::string::npos)
+                shown = CsvTrimmed(amount_text(amount_.num(), "@n17.2"));
+            t[6] = "For J/E Amount: " + shown;
+        }
         for (int i = 1; i <= 6; ++i)
             r.set_text("?LOC:RPTTITLE" + std::to_string(i), t[i]);
     }

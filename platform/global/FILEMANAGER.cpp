@@ -331,17 +331,23 @@ int FILEMANAGER::update() {
     if (int f = take_fault(decl_.name, FaultOperation::Update)) return f;
     if (!connection_) return ErrFileNotOpen;
     if (!current_rid_) return ErrRecordNotAvailable;
-    Statement* s = connection_->prepare(table_.update_sql());
-    int next = table_.bind_record(*s, 1, buffer_);
-    s->bind(next, current_rid_).bind(next + 1, current_version_);
-    Step st = s->step();
-    s->reset();
-    if (st == Step::Failed) return driver_failure();
+    // The record alone first: when its keys are as stored, no index is written. Otherwise the
+    // whole row, keys included.
+    for (const std::string* sql : {&table_.update_record_sql(), &table_.update_sql()}) {
+        Statement* s = connection_->prepare(*sql);
+        int next = table_.bind_record(*s, 1, buffer_);
+        s->bind(next, current_rid_).bind(next + 1, current_version_);
+        Step st = s->step();
+        s->reset();
+        if (st == Step::Failed) return driver_failure();
+        if (connection_->changes() != 0) {
+            ++current_version_;
+            drop_pages();
+            return 0;
+        }
+    }
     // No row matched: another station changed or deleted the record since it was read here.
-    if (connection_->changes() == 0) return ErrRecordChanged;
-    ++current_version_;
-    drop_pages();
-    return 0;
+    return ErrRecordChanged;
 }
 
 int FILEMANAGER::remove() {

@@ -81,10 +81,34 @@ KeyCell FileTable::field_cell(const FieldDecl& f, const void* record, bool nocas
     return cell;
 }
 
+namespace {
+
+bool same_order(const FileDecl& d, const KeyDecl& a, const KeyDecl& b) {
+    if (a.nocase != b.nocase || a.parts.size() != b.parts.size()) return false;
+    for (std::size_t i = 0; i < a.parts.size(); ++i)
+        if (a.parts[i].descending != b.parts[i].descending ||
+            d.field(a.parts[i].field) != d.field(b.parts[i].field))
+            return false;
+    return true;
+}
+
+} // namespace
+
 FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.name)) {
+    // A key of the same components as an earlier one is stored in that key's columns; a unique
+    // key keeps its own, for the constraint its index holds.
+    for (std::size_t k = 0; k < decl.keys.size(); ++k) {
+        int owner = static_cast<int>(k);
+        for (std::size_t j = 0; j < k && !decl.keys[k].unique; ++j)
+            if (owns_columns(j) && same_order(decl, decl.keys[j], decl.keys[k])) {
+                owner = static_cast<int>(j);
+                break;
+            }
+        stored_key_.push_back(owner);
+    }
     std::string cols, marks;
     for (std::size_t k = 0; k < decl.keys.size(); ++k)
-        for (std::size_t i = 0; i < decl.keys[k].parts.size(); ++i) {
+        for (std::size_t i = 0; i < decl.keys[k].parts.size() && owns_columns(k); ++i) {
             key_fields_.push_back(decl.field(decl.keys[k].parts[i].field));
             cols += ", " + column(static_cast<int>(k), i);
             marks += ", ?";
@@ -100,15 +124,23 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
         marks += ", ?";
     }
     insert_sql_ = "INSERT INTO " + table_ + " (ver, rec" + cols + ") VALUES (1, ?" + marks + ")";
-    std::string sets = "rec = ?";
+    std::string sets = "rec = ?", same;
     for (std::size_t k = 0; k < decl.keys.size(); ++k)
-        for (std::size_t i = 0; i < decl.keys[k].parts.size(); ++i)
+        for (std::size_t i = 0; i < decl.keys[k].parts.size() && owns_columns(k); ++i) {
             sets += ", " + column(static_cast<int>(k), i) + " = ?";
-    for (const PartialIndexDecl& p : decl.partial_indexes)
+            same += column(static_cast<int>(k), i) + " IS ? AND ";
+        }
+    for (const PartialIndexDecl& p : decl.partial_indexes) {
         sets += ", p_" + p.name + " = ?";
-    for (const FieldDecl* f : index_fields_)
+        same += "p_" + p.name + " IS ? AND ";
+    }
+    for (const FieldDecl* f : index_fields_) {
         sets += ", " + stored_column(*f) + " = ?";
+        same += stored_column(*f) + " IS ? AND ";
+    }
     update_sql_ = "UPDATE " + table_ + " SET ver = ver + 1, " + sets + " WHERE rid = ? AND ver = ?";
+    update_record_sql_ =
+        "UPDATE " + table_ + " SET ver = ver + 1, rec = ? WHERE " + same + "rid = ? AND ver = ?";
     delete_sql_ = "DELETE FROM " + table_ + " WHERE rid = ? AND ver = ?";
     for (std::size_t k = 0; k < decl.keys.size(); ++k) {
         std::string where;
@@ -121,7 +153,7 @@ FileTable::FileTable(const FileDecl& decl) : decl_(decl), table_(sql_name(decl.n
 }
 
 std::string FileTable::column(int key, std::size_t part) const {
-    return "k" + std::to_string(key) + "_" + std::to_string(part);
+    return "k" + std::to_string(stored_key_.at(key)) + "_" + std::to_string(part);
 }
 
 std::string FileTable::stored_column(const FieldDecl& field) const {
@@ -156,13 +188,15 @@ bool FileTable::in_partial(const PartialIndexDecl& p, const void* record) const 
 int FileTable::bind_record(Statement& s, int first, const void* record) const {
     int i = first;
     s.bind_blob(i++, record, decl_.record_size);
-    for (std::size_t k = 0; k < decl_.keys.size(); ++k)
+    for (std::size_t k = 0; k < decl_.keys.size(); ++k) {
+        if (!owns_columns(k)) continue;
         for (const KeyCell& cell : key_cells(static_cast<int>(k), record)) {
             if (cell.text)
                 s.bind_blob(i++, cell.bytes.data(), cell.bytes.size());
             else
                 s.bind(i++, cell.number);
         }
+    }
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
         if (in_partial(p, record))
             s.bind(i++, 1);
@@ -194,7 +228,8 @@ int FileTable::partial_for(int key, std::string_view field, const std::vector<st
     int wider = -1;
     for (std::size_t i = 0; i < decl_.partial_indexes.size(); ++i) {
         const PartialIndexDecl& p = decl_.partial_indexes[i];
-        if (decl_.key_index(p.key) != key || upper(p.field) != upper(field)) continue;
+        const int served = decl_.key_index(p.key);
+        if (served < 0 || stored_key(served) != stored_key(key) || upper(p.field) != upper(field)) continue;
         bool exact = p.excluding == excluding && p.values.size() == values.size();
         for (const std::string& v : p.values)
             exact = exact && has(values, v);
@@ -218,8 +253,11 @@ int FileTable::partial_for(int key, std::string_view field, const std::vector<st
 
 std::string FileTable::signature() const {
     std::string s = "v4;" + std::to_string(decl_.record_size);
-    for (const KeyDecl& k : decl_.keys) {
+    for (std::size_t n = 0; n < decl_.keys.size(); ++n) {
+        const KeyDecl& k = decl_.keys[n];
         s += ";" + k.name + (k.unique ? "!" : "") + (k.nocase ? "~" : "");
+        // "=KEY": stored in that earlier key's columns.
+        if (!owns_columns(n)) s += "=" + decl_.keys[static_cast<std::size_t>(stored_key_[n])].name;
         for (const KeyPart& p : k.parts) {
             const FieldDecl* f = decl_.field(p.field);
             s += "," + std::string(p.descending ? "-" : "+") + std::to_string(f ? f->offset : 0) + ":" +
@@ -240,7 +278,7 @@ std::string FileTable::signature() const {
 int FileTable::create(Connection& c) const {
     std::string cols;
     for (std::size_t k = 0; k < decl_.keys.size(); ++k)
-        for (std::size_t i = 0; i < decl_.keys[k].parts.size(); ++i)
+        for (std::size_t i = 0; i < decl_.keys[k].parts.size() && owns_columns(k); ++i)
             cols += ", " + column(static_cast<int>(k), i);
     for (const PartialIndexDecl& p : decl_.partial_indexes)
         cols += ", p_" + p.name + " INTEGER";
@@ -254,6 +292,7 @@ int FileTable::create(Connection& c) const {
                        cols + ")"))
         return e;
     for (std::size_t k = 0; k < decl_.keys.size(); ++k) {
+        if (!owns_columns(k)) continue; // the earlier key's index serves it
         const KeyDecl& key = decl_.keys[k];
         std::string list;
         for (std::size_t i = 0; i < key.parts.size(); ++i)
@@ -403,7 +442,7 @@ DatabaseError FileTable::change(Connection& c, const std::string& sig) const {
         std::string ins = "INSERT INTO " + table_ + " (rid, ver, rec";
         std::string marks = "?, ?, ?";
         for (std::size_t k = 0; k < decl_.keys.size(); ++k)
-            for (std::size_t i = 0; i < decl_.keys[k].parts.size(); ++i) {
+            for (std::size_t i = 0; i < decl_.keys[k].parts.size() && owns_columns(k); ++i) {
                 ins += ", " + column(static_cast<int>(k), i);
                 marks += ", ?";
             }

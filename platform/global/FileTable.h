@@ -52,7 +52,11 @@ public:
     // Statements (SQL texts; the same text gets the same prepared statement).
     const std::string& insert_sql() const { return insert_sql_; } // ver, rec, key columns...
     const std::string& update_sql() const { return update_sql_; } // rec, key columns..., rid, ver
-    const std::string& delete_sql() const { return delete_sql_; } // rid, ver
+    // The same update of the record alone, which changes no row whose stored key columns,
+    // partial-index flags or carried fields differ from the record's: most updates change no
+    // key, and this one writes no index. Same parameters as update_sql().
+    const std::string& update_record_sql() const { return update_record_sql_; }
+    const std::string& delete_sql() const { return delete_sql_; }              // rid, ver
     const std::string& fetch_sql(int key) const { return fetch_sql_.at(key); } // key columns
     const std::string& first_sql() const { return first_sql_; } // the first record in row order
     // Binds the record's bytes and key columns from parameter `first`; answers the next index.
@@ -63,12 +67,16 @@ public:
                     bool excluding = false) const;
 
     std::size_t column_count(int key) const { return decl_.keys.at(key).parts.size(); }
+    // Key columns are stored once per distinct key: a key of the same components as an earlier
+    // one (a second name for one order) reads that key's columns and index.
     std::string column(int key, std::size_t part) const;
+    int stored_key(int key) const { return stored_key_.at(key); }
     // The column holding a field the key indexes carry ("f_Status"), or "" when none does.
     std::string stored_column(const FieldDecl& field) const;
 
 private:
     bool in_partial(const PartialIndexDecl& p, const void* record) const;
+    bool owns_columns(std::size_t key) const { return stored_key_[key] == static_cast<int>(key); }
     std::string signature() const;
     int create(Connection& c) const;
     DatabaseError change(Connection& c, const std::string& signature) const;
@@ -76,8 +84,9 @@ private:
     const FileDecl& decl_;
     std::string table_;
     std::vector<const FieldDecl*> key_fields_;   // per key column, in column order
+    std::vector<int> stored_key_;                // per key, the key whose columns hold it
     std::vector<const FieldDecl*> index_fields_; // the fields every key index carries
-    std::string insert_sql_, update_sql_, delete_sql_, first_sql_;
+    std::string insert_sql_, update_sql_, update_record_sql_, delete_sql_, first_sql_;
     std::vector<std::string> fetch_sql_;
 };
 

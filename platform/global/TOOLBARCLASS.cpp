@@ -2,6 +2,7 @@
 
 #include "platform/global/ERRORCLASS.h"
 #include "platform/global/WINDOWMANAGER.h"
+#include "platform/runtime/ControlType.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Window.h"
 
@@ -29,7 +30,32 @@ int TOOLBARCLASS::take_event() {
         return Level.Notify;
     }
     if (e == kov::event::AlertKey && current_ && current_->take_toolbar_key(w.keycode())) return Level.Notify;
+    // The frame's toolbar goes to the current target whatever has the focus; without one (a
+    // browse) it moves the window's list as the list's own key would.
+    if (e == kov::event::Toolbar) {
+        if (current_)
+            current_->take_toolbar_key(w.keycode());
+        else if (const int list = toolbar_list(w)) {
+            kov::WindowInput key = kov::WindowInput::press(list_key(w.keycode()));
+            key.control = list;
+            w.press_input(key);
+        }
+        return Level.Notify;
+    }
     return Level.Benign;
+}
+
+int TOOLBARCLASS::toolbar_list(const kov::Window& w) {
+    if (w.exists(w.focus()) && w.type(w.focus()) == kov::ControlType::List) return w.focus();
+    for (int c : w.numbers())
+        if (w.type(c) == kov::ControlType::List && w.visible(c) && w.enabled(c)) return c;
+    return 0;
+}
+
+kov::KeyCode TOOLBARCLASS::list_key(kov::KeyCode stands_for) {
+    if (stands_for == kov::F6Key) return kov::UpKey;
+    if (stands_for == kov::F7Key) return kov::DownKey;
+    return stands_for; // Ctrl+Home, Ctrl+End, PgUp and PgDn are the list's own
 }
 
 void TOOLBARCLASS::set_alerts() {

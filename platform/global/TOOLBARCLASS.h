@@ -4,7 +4,9 @@
 // Toolbar buttons are declared as twins of window controls (ControlDecl::toolbar_twin_of) and
 // numbered 1000 above them; a press on one is a press on its twin. Targets register with
 // ADDTARGET; SETTARGET picks the one that gets the keys (-1: the window's own update target, a
-// list's number: that browse's target).
+// list's number: that browse's target). The suite frame's toolbar buttons arrive as Toolbar
+// events naming the key they stand for, and go to the same target; on a window without one
+// (a browse) they move its list as the list's keys do.
 #pragma once
 
 #include "platform/global/WindowComponent.h"
@@ -41,6 +43,12 @@ public:
     void set_alerts() override;
 
 private:
+    // The list a frame toolbar button moves when no target takes it: the focused list, else
+    // the window's first shown one; 0 none.
+    static int toolbar_list(const kov::Window& w);
+    // The list key a toolbar button stands for (prior and next: up and down a row).
+    static kov::KeyCode list_key(kov::KeyCode stands_for);
+
     WINDOWMANAGER* manager_ = nullptr;
     std::vector<ToolbarTarget*> targets_;
     ToolbarTarget* current_ = nullptr;

@@ -1,6 +1,9 @@
 #include "platform/host/MainWindow.h"
 
 #include "platform/display/qt/QtDisplay.h"
+#include "platform/host/SignOn.h"
+#include "platform/host/SignOnWindow.h"
+#include "platform/runtime/Keys.h"
 #include "platform/runtime/SharedLibrary.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Win1252.h"
@@ -14,6 +17,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,6 +57,8 @@ struct MainWindow::Impl {
     std::vector<MenuEntry> entries;
     std::shared_ptr<std::atomic<int>> running = std::make_shared<std::atomic<int>>(0);
     bool quitting = false;
+    QLabel* who = nullptr; // the status bar's "Signed on as ..."
+    std::string user;
 
     Impl(std::vector<SharedLibrary>& m, QtDisplay& d) : modules(m), display(d) {}
 
@@ -65,6 +72,69 @@ struct MainWindow::Impl {
         frame.statusBar()->showMessage(
             running->load() ? QObject::tr("%1 procedures open").arg(running->load()) : QString());
         if (quitting && running->load() == 0) frame.close();
+    }
+
+    void show_user(std::string id) {
+        user = std::move(id);
+        who->setText(user.empty() ? QObject::tr("Not signed on")
+                                  : QObject::tr("Signed on as %1").arg(qs(to_utf8(user))));
+    }
+
+    // Runs `body` on a thread of its own, counted among the running procedures; `then` runs
+    // on the GUI thread once it has ended.
+    void run(std::function<void()> body, std::function<void()> then = {}) {
+        ++*running;
+        ended();
+        QObject* context = &frame;
+        START([body = std::move(body), then = std::move(then), running = running, context, this] {
+            struct Ended {
+                std::shared_ptr<std::atomic<int>> running;
+                QObject* context;
+                Impl* impl;
+                std::function<void()> then;
+                ~Ended() {
+                    --*running;
+                    // Dropped by Qt when the main window is gone already.
+                    QMetaObject::invokeMethod(
+                        context,
+                        [impl = impl, then = then] {
+                            if (then) then();
+                            impl->ended();
+                        },
+                        Qt::QueuedConnection);
+                }
+            } ended{running, context, this, then};
+            body();
+        });
+    }
+
+    void add_navigation_toolbar() {
+        struct Button {
+            const char* text;
+            QStyle::StandardPixmap icon;
+            KeyCode stands_for;
+            QKeySequence keys;
+        };
+        const Button buttons[] = {
+            {"First", QStyle::SP_MediaSkipBackward, CtrlHome, QKeySequence(Qt::CTRL | Qt::Key_Home)},
+            {"Page Up", QStyle::SP_MediaSeekBackward, PgUpKey, QKeySequence(Qt::Key_PageUp)},
+            {"Prior", QStyle::SP_ArrowLeft, F6Key, QKeySequence(Qt::Key_F6)},
+            {"Next", QStyle::SP_ArrowRight, F7Key, QKeySequence(Qt::Key_F7)},
+            {"Page Down", QStyle::SP_MediaSeekForward, PgDnKey, QKeySequence(Qt::Key_PageDown)},
+            {"Last", QStyle::SP_MediaSkipForward, CtrlEnd, QKeySequence(Qt::CTRL | Qt::Key_End)},
+        };
+        QToolBar* bar = frame.addToolBar(QStringLiteral("Navigation"));
+        bar->setObjectName(QStringLiteral("NavigationToolbar"));
+        bar->setMovable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        for (const Button& b : buttons) {
+            QAction* a = bar->addAction(frame.style()->standardIcon(b.icon), QString::fromLatin1(b.text));
+            a->setShortcut(b.keys);
+            a->setToolTip(QStringLiteral("%1 record (%2)")
+                              .arg(QString::fromLatin1(b.text), b.keys.toString(QKeySequence::NativeText)));
+            const KeyCode k = b.stands_for;
+            QObject::connect(a, &QAction::triggered, &frame, [this, k] { display.send_toolbar(k); });
+        }
     }
 };
 
@@ -81,6 +151,11 @@ MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, 
             impl_->entries.push_back(e);
 
     QMenu* file = f.menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* on = file->addAction(QStringLiteral("Sign &On..."));
+    QObject::connect(on, &QAction::triggered, &f, [this] { sign_on(); });
+    QAction* off = file->addAction(QStringLiteral("Sign O&ff"));
+    QObject::connect(off, &QAction::triggered, &f, [this] { sign_off(); });
+    file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setShortcut(QKeySequence::Quit);
     QObject::connect(exit, &QAction::triggered, &f, [&f] { f.close(); });
@@ -149,6 +224,10 @@ MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, 
     column->addWidget(body);
     column->addStretch(1);
     f.setCentralWidget(page);
+    impl_->add_navigation_toolbar();
+    impl_->who = new QLabel(&f);
+    f.statusBar()->addPermanentWidget(impl_->who);
+    impl_->show_user({});
     f.setMaximumSize(screen.size());
     f.resize(wide, std::min(360, screen.height()));
 
@@ -183,26 +262,25 @@ int MainWindow::running() const {
 void MainWindow::start(const MenuEntry& entry) {
     const SharedLibrary* library = impl_->library(entry.library);
     if (!library) return;
-    auto* procedure = library->exports().function<void()>(entry.procedure);
-    auto running = impl_->running;
-    ++*running;
-    impl_->ended();
-    QObject* context = &impl_->frame;
+    impl_->run(library->exports().function<void()>(entry.procedure));
+}
+
+void MainWindow::sign_on() {
+    auto user = std::make_shared<std::string>();
     Impl* impl = impl_.get();
-    START([procedure, running, context, impl] {
-        struct Ended {
-            std::shared_ptr<std::atomic<int>> running;
-            QObject* context;
-            Impl* impl;
-            ~Ended() {
-                --*running;
-                // Dropped by Qt when the main window is gone already.
-                QMetaObject::invokeMethod(
-                    context, [impl = impl] { impl->ended(); }, Qt::QueuedConnection);
-            }
-        } ended{running, context, impl};
-        procedure();
-    });
+    impl_->run([user] { *user = run_sign_on(); },
+               [impl, user] {
+                   if (!user->empty()) impl->show_user(*user);
+               });
+}
+
+void MainWindow::sign_off() {
+    Impl* impl = impl_.get();
+    impl_->run([] { host::sign_off(); }, [impl] { impl->show_user({}); });
+}
+
+std::string MainWindow::signed_on_user() const {
+    return impl_->user;
 }
 
 } // namespace kov::host

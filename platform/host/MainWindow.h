@@ -2,6 +2,11 @@
 // (see MenuTable.h). Each choice starts its procedure on a thread of its own, so any number of
 // them can be open at once. Closing the main window asks the open procedures' windows to close
 // and ends the suite once they have.
+//
+// The File menu signs a user on and off (SignOnWindow.h); the status bar names who is signed on.
+// The record-navigation toolbar (first, page up, prior, next, page down, last; in the frame also
+// Ctrl+Home, PgUp, F6, F7, PgDn, Ctrl+End) sends its command to the procedure window used last,
+// whose toolbar object moves the form's record.
 #pragma once
 
 #include "platform/host/MenuTable.h"
@@ -43,6 +48,11 @@ public:
     void start(const MenuEntry& entry);
     // Procedures started from the menus that have not ended yet.
     int running() const;
+    // Opens the "Sign On" window (on a thread of its own); Sign Off signs the user off.
+    void sign_on();
+    void sign_off();
+    // The user signed on from this window, "" when none.
+    std::string signed_on_user() const;
 
 private:
     struct Impl;

@@ -111,6 +111,10 @@ struct Tour {
 
     // Starts the stop's procedure; false when no library offers it.
     bool start_stop(const TourStop& s) {
+        if (s.library == HostStop && s.procedure == "SignOnWindow") {
+            main.sign_on();
+            return true;
+        }
         const SharedLibrary* l = library(s.library);
         if (!l || !l->exports().has(s.procedure)) return false;
         if (s.procedure == "ZT::CALENDARBRESK") {
@@ -262,6 +266,7 @@ struct Tour {
 std::vector<TourStop> screen_tour() {
     std::vector<TourStop> stops{
         {"TAMBRILL", "ZT::CALENDARBRESK", {{"ZT::CALENDARBRESK", "calendar", ""}}},
+        {HostStop, "SignOnWindow", {{"SignOnWindow", "sign-on", "", {{"?UserID", "DEMO"}}}}},
         {"TAMBRILL",
          "BrowsePO03PurchaseOrders",
          {{"BrowsePO03PurchaseOrders", "purchase-order-browse", "?Change"},

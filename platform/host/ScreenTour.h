@@ -31,6 +31,9 @@ struct TourWindow {
     std::vector<std::pair<std::string, std::string>> keys = {};
 };
 
+// The library of a stop the host itself opens (its "Sign On" window).
+inline constexpr const char* HostStop = "host";
+
 struct TourStop {
     std::string library;
     std::string procedure; // a procedure of the menus, or "ZT::CALENDARBRESK" (opened on today)

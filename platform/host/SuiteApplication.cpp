@@ -99,6 +99,7 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
         ScopedPreviewer previewer(show_qt_previewer); // reports show their pages in the Qt previewer
         MainWindow main(modules.modules(), screen, company);
         main.show();
+        if (options.sign_on && !options.smoke && options.screens.empty()) main.sign_on();
         std::shared_ptr<void> tour;
         if (!options.screens.empty())
             tour = start_screen_tour(main, screen, modules.modules(), options.screens);

@@ -26,6 +26,8 @@ SuiteOptions parse_suite_options(int argc, const char* const* argv) {
                 return o;
             }
             o.screens = argv[++i];
+        } else if (a == "--sign-on") {
+            o.sign_on = true;
         } else if (a == "--smoke") {
             o.smoke = true;
         } else if (a == "--help" || a == "-h") {
@@ -39,8 +41,9 @@ SuiteOptions parse_suite_options(int argc, const char* const* argv) {
 }
 
 const char* suite_usage() {
-    return "usage: suite [--demo DIR] [--smoke] [--screens DIR]\n"
+    return "usage: suite [--demo DIR] [--sign-on] [--smoke] [--screens DIR]\n"
            "  --demo DIR     run on a demo company kept in DIR (made when DIR is new or empty)\n"
+           "  --sign-on      start with the Sign On window (File > Sign On... at any time)\n"
            "  --smoke        quit as soon as the main window is shown\n"
            "  --screens DIR  picture the suite's windows into DIR, then quit\n";
 }

@@ -3,6 +3,7 @@
 //   suite --demo DIR        a demo company in DIR (see DemoCompany.h)
 //   suite --smoke           ends as soon as the main window is shown (a start-up check)
 //   suite --screens DIR     pictures of its own windows into DIR (see ScreenTour.h)
+//   suite --sign-on         opens the "Sign On" window as the suite starts
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@ struct SuiteOptions {
     std::filesystem::path demo;    // the folder it named
     std::filesystem::path screens; // --screens DIR: picture the suite's windows into DIR, then end
     bool smoke = false;
+    bool sign_on = false; // --sign-on
     bool help = false;
     std::string error; // a command line the suite does not understand
 };

@@ -30,8 +30,10 @@ int stamp_page_of_pages(PageList& pages) {
         for (PageItem& item : page.items()) {
             auto* t = std::get_if<PageText>(&item);
             if (!t || t->tag != TextTag::PageOfPages) continue;
-            for (std::size_t at = t->text.find("{pages}"); at != std::string::npos;
-                 at = t->text.find("{pages}", at))
+            // A page-of-pages text without the count ("Page {page}") is complete as it stands.
+            std::size_t at = t->text.find("{pages}");
+            if (at == std::string::npos) continue;
+            for (; at != std::string::npos; at = t->text.find("{pages}", at + count.size()))
                 t->text.replace(at, 7, count);
             t->lay_out();
             changed = true;

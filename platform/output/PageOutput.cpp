@@ -13,6 +13,11 @@ void prepare_pages(PageList& pages) {
     stamp_page_of_pages(pages);
 }
 
+void prepare_pages(Report& report) {
+    report.end_page();
+    if (report.awaits_page_count()) stamp_page_of_pages(report.pages());
+}
+
 bool print_pages(PageList& pages, int copies, std::string_view title, std::string* error) {
     HANDLECOPIES(pages, copies);
     return Printer::current().print(pages, error, title);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/runtime/PageImage.h"
+#include "platform/runtime/Report.h"
 
 #include <filesystem>
 #include <string>
@@ -20,6 +21,9 @@ namespace kov {
 // Pages without such a text are not rewritten. Throws std::runtime_error when a page cannot be
 // read or written.
 void prepare_pages(PageList& pages);
+// The same for a run's own list, after its last page is ended: a run none of whose pages waits
+// for the page count is left as it is, without reading a page.
+void prepare_pages(Report& report);
 
 // Prints `copies` copies of the pages (the list is repeated, as HANDLECOPIES does) on the current
 // printer as one job titled `title`. False with *error set when it could not.

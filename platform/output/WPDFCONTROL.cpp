@@ -53,8 +53,9 @@ bool WPDFCONTROL::STARTPAGE(long width, long height, long) {
 bool WPDFCONTROL::DRAWMETAFILE(std::string_view page_image, long x, long y, long width, long height) {
     if (!in_page_) return failed("DRAWMETAFILE outside a page");
     try {
-        PageImage page = PageImage::load(std::string(clip_trailing(page_image)));
-        writer_->draw_page(page, static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
+        if (!page_) page_ = std::make_unique<PageImage>();
+        page_->load_from(std::string(clip_trailing(page_image)), page_bytes_);
+        writer_->draw_page(*page_, static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
                            static_cast<double>(height));
     } catch (const std::exception& e) {
         return failed(e.what());

@@ -9,6 +9,7 @@
 
 namespace kov {
 
+class PageImage;
 class PdfWriter;
 
 class WPDFCONTROL {
@@ -37,6 +38,9 @@ public:
 private:
     bool failed(std::string what);
     std::unique_ptr<PdfWriter> writer_;
+    // The page being drawn and its file bytes, kept from page to page.
+    std::unique_ptr<PageImage> page_;
+    std::string page_bytes_;
     bool in_document_ = false;
     bool in_page_ = false;
     std::string error_;

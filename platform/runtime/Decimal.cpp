@@ -1,6 +1,8 @@
 #include "platform/runtime/Decimal.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace kov {
 namespace {
@@ -9,13 +11,23 @@ int128 abs128(int128 v) {
     return v < 0 ? -v : v;
 }
 
+// 10^0 .. 10^38, the powers an int128 holds.
+constexpr auto powers_of_ten = [] {
+    std::array<int128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 // Multiplies by 10^n; false when the result would not fit.
 bool mul_pow10(int128 v, int n, int128& out) {
-    int128 r = v;
-    for (int i = 0; i < n; ++i)
-        if (__builtin_mul_overflow(r, static_cast<int128>(10), &r)) return false;
-    out = r;
-    return true;
+    if (n <= 0 || v == 0) {
+        out = v;
+        return true;
+    }
+    if (n >= static_cast<int>(powers_of_ten.size())) return false;
+    return !__builtin_mul_overflow(v, powers_of_ten[static_cast<std::size_t>(n)], &out);
 }
 
 // Divides by 10^n rounding half away from zero.
@@ -27,20 +39,6 @@ int128 div_pow10_rounded(int128 v, int n) {
     int128 r = v % p;
     if (abs128(r) * 2 >= p) q += (v < 0 ? -1 : 1);
     return q;
-}
-
-std::string int128_text(int128 v) {
-    if (v == 0) return "0";
-    bool neg = v < 0;
-    std::string s;
-    while (v != 0) {
-        int digit = static_cast<int>(v % 10);
-        s += static_cast<char>('0' + (digit < 0 ? -digit : digit));
-        v /= 10;
-    }
-    if (neg) s += '-';
-    std::reverse(s.begin(), s.end());
-    return s;
 }
 
 // Brings two values to one scale; when the larger scale cannot be reached without overflow, the
@@ -60,7 +58,9 @@ void align(const Num& a, const Num& b, int128& ma, int128& mb, int& scale) {
 } // namespace
 
 int128 pow10_128(int n) {
-    int128 p = 1;
+    if (n >= 0 && n < static_cast<int>(powers_of_ten.size()))
+        return powers_of_ten[static_cast<std::size_t>(n)];
+    int128 p = 1; // past 10^38 the product wraps, as it always did; no caller asks for one
     for (int i = 0; i < n; ++i)
         p *= 10;
     return p;
@@ -71,7 +71,7 @@ void throw_decimal_overflow(int digits, int places, const Num& value) {
                           std::to_string(digits) + " digits with " + std::to_string(places) + " places");
 }
 
-Num Num::from_scaled(int128 mantissa, int scale) {
+Num Num::from_scaled_outside(int128 mantissa, int scale) {
     Num n;
     if (scale < 0) {
         int128 m;
@@ -160,14 +160,24 @@ std::string Num::to_string() const {
 }
 
 std::string Num::to_string(int places) const {
-    int128 m = scaled_to(places);
-    bool neg = m < 0;
-    std::string digits = int128_text(neg ? -m : m);
-    if (places > 0) {
-        if (static_cast<int>(digits.size()) <= places) digits.insert(0, places + 1 - digits.size(), '0');
-        digits.insert(digits.size() - places, ".");
-    }
-    return neg ? "-" + digits : digits;
+    const int128 m = scaled_to(places);
+    int128 v = m < 0 ? -m : m;
+    // Written from the right: the places, the point, then at least one whole digit. A zero may be
+    // asked for any number of places; other values fit 38 digits.
+    const std::size_t room = static_cast<std::size_t>(std::max(places, 0)) + 42;
+    char small[96];
+    std::unique_ptr<char[]> large;
+    char* text = room <= sizeof small ? small : (large = std::make_unique<char[]>(room)).get();
+    char* const end = text + room;
+    char* at = end;
+    int written = 0;
+    do {
+        *--at = static_cast<char>('0' + static_cast<int>(v % 10));
+        v /= 10;
+        if (++written == places) *--at = '.';
+    } while (v != 0 || written <= places);
+    if (m < 0) *--at = '-';
+    return std::string(at, end);
 }
 
 Num operator+(const Num& a, const Num& b) {

@@ -50,7 +50,14 @@ public:
     constexpr Num(unsigned long v) : mantissa_(static_cast<int128>(v)) {}
     Num(double) = delete; // money never passes through floating point
 
-    static Num from_scaled(int128 mantissa, int scale);
+    // mantissa * 10^-scale; a scale past MaxScale rounds off places, a negative one multiplies.
+    static Num from_scaled(int128 mantissa, int scale) {
+        if (scale < 0 || scale > MaxScale) return from_scaled_outside(mantissa, scale);
+        Num n;
+        n.mantissa_ = mantissa;
+        n.scale_ = scale;
+        return n;
+    }
     // Parses "-1234.5678", "+12", ".5", "  7 " (blanks around are allowed). nullopt otherwise.
     static std::optional<Num> parse(std::string_view text);
 
@@ -87,6 +94,8 @@ public:
     friend bool operator==(const Num& a, const Num& b) { return (a <=> b) == 0; }
 
 private:
+    static Num from_scaled_outside(int128 mantissa, int scale);
+
     int128 mantissa_ = 0;
     int scale_ = 0;
 };

@@ -41,6 +41,7 @@ inline constexpr int Completed = 521;
 inline constexpr int GainFocus = 522;
 inline constexpr int LoseFocus = 523;
 inline constexpr int Maximized = 563;
+inline constexpr int Toolbar = 564;  // a frame toolbar button; keycode() is the key it stands for
 inline constexpr int Refresh = 1023; // posted by procedures to redraw their styling
 inline constexpr int User = 1024;    // first of the procedures' own events
 

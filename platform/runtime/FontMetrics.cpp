@@ -18,15 +18,6 @@
 
 namespace kov {
 
-namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // Advances of the 256 Windows-1252 bytes and the vertical sizes of one font, measured once on a
 // 1000 dpi device so that one pixel is one unit of the report. Summing advances per byte is
 // what the PDF writer does with its font widths, so both backends agree on every position.
@@ -35,6 +26,15 @@ struct MeasuredFont {
     double ascent = 0;
     double descent = 0;
 };
+
+namespace {
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
 
 using FontKey = std::tuple<std::string, int, unsigned>;
 
@@ -91,12 +91,21 @@ const MeasuredFont& font_of(const FontSpec& spec) {
     return *last;
 }
 
-double width_units(const FontSpec& font, std::string_view text) {
-    const MeasuredFont& m = font_of(font);
+double width_units(const MeasuredFont& m, std::string_view text) {
     double w = 0;
     for (unsigned char c : text)
         w += m.advance[c];
     return w;
+}
+double width_units(const FontSpec& font, std::string_view text) {
+    return width_units(font_of(font), text);
+}
+
+int line_height_of(const MeasuredFont& m) {
+    return static_cast<int>(std::lround(m.ascent + m.descent));
+}
+int ascent_of(const MeasuredFont& m) {
+    return static_cast<int>(std::lround(m.ascent));
 }
 
 } // namespace
@@ -123,12 +132,11 @@ int FontMetrics::text_width(const FontSpec& font, std::string_view cp1252) {
 }
 
 int FontMetrics::line_height(const FontSpec& font) {
-    const MeasuredFont& m = font_of(font);
-    return static_cast<int>(std::lround(m.ascent + m.descent));
+    return line_height_of(font_of(font));
 }
 
 int FontMetrics::ascent(const FontSpec& font) {
-    return static_cast<int>(std::lround(font_of(font).ascent));
+    return ascent_of(font_of(font));
 }
 
 int FontMetrics::text_width_pixels(const FontSpec& font, std::string_view cp1252, int dpi) {
@@ -138,6 +146,20 @@ int FontMetrics::text_width_pixels(const FontSpec& font, std::string_view cp1252
 int FontMetrics::line_height_pixels(const FontSpec& font, int dpi) {
     const MeasuredFont& m = font_of(font);
     return static_cast<int>(std::lround((m.ascent + m.descent) * dpi / 1000.0));
+}
+
+FontMeasure::FontMeasure(const FontSpec& font) : font_(&font_of(font)) {}
+
+int FontMeasure::text_width(std::string_view cp1252) const {
+    return static_cast<int>(std::lround(width_units(*font_, cp1252)));
+}
+
+int FontMeasure::line_height() const {
+    return line_height_of(*font_);
+}
+
+int FontMeasure::ascent() const {
+    return ascent_of(*font_);
 }
 
 void ensure_gui_application() {

@@ -49,6 +49,21 @@ public:
     static int line_height_pixels(const FontSpec& font, int dpi);
 };
 
+struct MeasuredFont;
+
+// The measures of one font, found once: code that measures text after text in one font keeps one
+// of these instead of finding the font again for each text. Answers as FontMetrics does.
+class FontMeasure {
+public:
+    explicit FontMeasure(const FontSpec& font);
+    int text_width(std::string_view cp1252) const; // 1/1000 inch
+    int line_height() const;
+    int ascent() const;
+
+private:
+    const MeasuredFont* font_;
+};
+
 // Makes sure a QGuiApplication exists: fonts, images and painters need one. When none exists
 // an offscreen one is created for the rest of the process (QT_QPA_PLATFORM=offscreen is set
 // only when it is unset and there is no display). Call from the thread that owns Qt.

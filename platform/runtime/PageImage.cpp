@@ -21,21 +21,21 @@ constexpr char magic[8] = {'K', 'O', 'V', 'P', 'A', 'G', 'E', '1'};
 
 enum Kind : std::uint8_t { KText = 1, KLine = 2, KBox = 3, KPicture = 4 };
 
-class Writer {
-public:
-    void bytes(const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
-    void u8(std::uint8_t v) { out.push_back(static_cast<char>(v)); }
-    void i32(std::int64_t v) {
-        auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
-        char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
-        out.append(b, 4);
-    }
-    void str(std::string_view s) {
-        i32(static_cast<std::int64_t>(s.size()));
-        out.append(s);
-    }
-    std::string out;
-};
+// Where the item count stands in the header: after the magic, the width and the height.
+constexpr std::size_t CountAt = sizeof magic + 8;
+
+void put_u8(std::string& out, std::uint8_t v) {
+    out.push_back(static_cast<char>(v));
+}
+void put_i32(std::string& out, std::int64_t v) {
+    auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+    const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
+    out.append(b, 4);
+}
+void put_str(std::string& out, std::string_view s) {
+    put_i32(out, static_cast<std::int64_t>(s.size()));
+    out.append(s);
+}
 
 class Reader {
 public:
@@ -72,45 +72,73 @@ private:
     std::size_t pos_ = 0;
 };
 
-void write_item(Writer& w, const PageItem& item) {
-    if (auto* t = std::get_if<PageText>(&item)) {
-        w.u8(KText);
-        for (int v : {t->x, t->y, t->w, t->h, t->text_x, t->baseline})
-            w.i32(v);
-        w.str(t->font.family);
-        w.i32(t->font.points);
-        w.i32(t->font.style);
-        w.i32(t->colour);
-        w.u8(static_cast<std::uint8_t>(t->align));
-        w.u8(static_cast<std::uint8_t>(t->tag));
-        w.str(t->text);
-    } else if (auto* l = std::get_if<PageLine>(&item)) {
-        w.u8(KLine);
-        for (int v : {l->x1, l->y1, l->x2, l->y2, l->width})
-            w.i32(v);
-        w.i32(l->colour);
-    } else if (auto* b = std::get_if<PageBox>(&item)) {
-        w.u8(KBox);
-        for (int v : {b->x, b->y, b->w, b->h, b->pen_width})
-            w.i32(v);
-        w.i32(b->pen_colour);
-        w.u8(b->filled ? 1 : 0);
-        w.i32(b->fill_colour);
-    } else {
-        const auto& p = std::get<PagePicture>(item);
-        w.u8(KPicture);
-        for (int v : {p.x, p.y, p.w, p.h})
-            w.i32(v);
-        w.str(p.path);
-    }
+// Stores v at p as put_i32 appends it; answers the place after it.
+char* store_i32(char* p, std::int64_t v) {
+    auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
+    for (int i = 0; i < 4; ++i)
+        *p++ = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return p;
 }
 
-// Reads the next item into the end of `items`, built in place: a long report loads every page
-// once more for its output, so no item is copied or moved on the way.
-void read_item(Reader& r, std::vector<PageItem>& items) {
+// A text is the item of every line: its fixed fields go in two blocks around the family name.
+void write_item(std::string& w, const PageText& t) {
+    char head[1 + 7 * 4];
+    char* p = head;
+    *p++ = static_cast<char>(KText);
+    for (int v : {t.x, t.y, t.w, t.h, t.text_x, t.baseline})
+        p = store_i32(p, v);
+    store_i32(p, static_cast<std::int64_t>(t.font.family.size()));
+    w.append(head, sizeof head);
+    w.append(t.font.family);
+    char tail[3 * 4 + 2 + 4];
+    p = store_i32(tail, t.font.points);
+    p = store_i32(p, t.font.style);
+    p = store_i32(p, t.colour);
+    *p++ = static_cast<char>(t.align);
+    *p++ = static_cast<char>(t.tag);
+    store_i32(p, static_cast<std::int64_t>(t.text.size()));
+    w.append(tail, sizeof tail);
+    w.append(t.text);
+}
+
+void write_item(std::string& w, const PageLine& l) {
+    put_u8(w, KLine);
+    for (int v : {l.x1, l.y1, l.x2, l.y2, l.width})
+        put_i32(w, v);
+    put_i32(w, l.colour);
+}
+
+void write_item(std::string& w, const PageBox& b) {
+    put_u8(w, KBox);
+    for (int v : {b.x, b.y, b.w, b.h, b.pen_width})
+        put_i32(w, v);
+    put_i32(w, b.pen_colour);
+    put_u8(w, b.filled ? 1 : 0);
+    put_i32(w, b.fill_colour);
+}
+
+void write_item(std::string& w, const PagePicture& p) {
+    put_u8(w, KPicture);
+    for (int v : {p.x, p.y, p.w, p.h})
+        put_i32(w, v);
+    put_str(w, p.path);
+}
+
+// The item at `at` of `items` as a T: the one there when it is a T already (its texts keep
+// their room), else a new one put in its place or at the end.
+template <class T>
+T& slot(std::vector<PageItem>& items, std::size_t at) {
+    if (at == items.size()) return std::get<T>(items.emplace_back(std::in_place_type<T>));
+    if (auto* item = std::get_if<T>(&items[at])) return *item;
+    return items[at].template emplace<T>();
+}
+
+// Reads the next item into items[at] (or the end), every field read: a long report loads every
+// page once more for its output, so no item is copied or moved on the way.
+void read_item(Reader& r, std::vector<PageItem>& items, std::size_t at) {
     switch (r.u8()) {
     case KText: {
-        PageText& t = std::get<PageText>(items.emplace_back(std::in_place_type<PageText>));
+        PageText& t = slot<PageText>(items, at);
         for (int* v : {&t.x, &t.y, &t.w, &t.h, &t.text_x, &t.baseline})
             *v = r.i32();
         r.str(t.font.family);
@@ -126,14 +154,14 @@ void read_item(Reader& r, std::vector<PageItem>& items) {
         return;
     }
     case KLine: {
-        PageLine& l = std::get<PageLine>(items.emplace_back(std::in_place_type<PageLine>));
+        PageLine& l = slot<PageLine>(items, at);
         for (int* v : {&l.x1, &l.y1, &l.x2, &l.y2, &l.width})
             *v = r.i32();
         l.colour = static_cast<std::uint32_t>(r.i32());
         return;
     }
     case KBox: {
-        PageBox& b = std::get<PageBox>(items.emplace_back(std::in_place_type<PageBox>));
+        PageBox& b = slot<PageBox>(items, at);
         for (int* v : {&b.x, &b.y, &b.w, &b.h, &b.pen_width})
             *v = r.i32();
         b.pen_colour = static_cast<std::uint32_t>(r.i32());
@@ -142,7 +170,7 @@ void read_item(Reader& r, std::vector<PageItem>& items) {
         return;
     }
     case KPicture: {
-        PagePicture& p = std::get<PagePicture>(items.emplace_back(std::in_place_type<PagePicture>));
+        PagePicture& p = slot<PagePicture>(items, at);
         for (int* v : {&p.x, &p.y, &p.w, &p.h})
             *v = r.i32();
         r.str(p.path);
@@ -151,6 +179,17 @@ void read_item(Reader& r, std::vector<PageItem>& items) {
     default:
         r.fail("holds an unknown item");
     }
+}
+
+// Appends a page's bytes to a spool file open for writing at its end; answers the page's entry.
+std::string append_bytes(std::FILE* out, const std::filesystem::path& spool, const std::string& bytes) {
+    // The spool is open for appending: the page lands at the file's end, wherever the stream stood.
+    struct stat st {};
+    if (std::fflush(out) != 0 || ::fstat(::fileno(out), &st) != 0 ||
+        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
+        throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(errno));
+    const long long offset = st.st_size;
+    return spool.string() + "#" + std::to_string(offset) + ":" + std::to_string(bytes.size());
 }
 
 } // namespace
@@ -163,7 +202,10 @@ std::string_view clip_trailing(std::string_view text) {
 }
 
 void PageText::lay_out() {
-    int width = FontMetrics::text_width(font, text);
+    place(align == TextAlign::Left ? 0 : FontMetrics::text_width(font, text), FontMetrics::ascent(font));
+}
+
+void PageText::place(int width, int ascent) {
     switch (align) {
     case TextAlign::Left:
         text_x = x;
@@ -175,7 +217,7 @@ void PageText::lay_out() {
         text_x = x + w - width;
         break;
     }
-    baseline = y + FontMetrics::ascent(font);
+    baseline = y + ascent;
 }
 
 std::vector<std::size_t> PageImage::find_text(std::string_view text) const {
@@ -235,27 +277,56 @@ std::filesystem::path page_entry_file(std::string_view entry) {
                                                     : std::filesystem::path(entry);
 }
 
+void PageWriter::start(int width, int height) {
+    out_.clear();
+    out_.append(magic, sizeof magic);
+    put_i32(out_, width);
+    put_i32(out_, height);
+    put_i32(out_, 0); // the item count, filled in as the bytes are taken
+    count_ = 0;
+}
+
+void PageWriter::add(const PageText& text) {
+    write_item(out_, text);
+    ++count_;
+}
+void PageWriter::add(const PageLine& line) {
+    write_item(out_, line);
+    ++count_;
+}
+void PageWriter::add(const PageBox& box) {
+    write_item(out_, box);
+    ++count_;
+}
+void PageWriter::add(const PagePicture& picture) {
+    write_item(out_, picture);
+    ++count_;
+}
+void PageWriter::add(const PageItem& item) {
+    std::visit([this](const auto& i) { add(i); }, item);
+}
+
+const std::string& PageWriter::bytes() {
+    const auto u = static_cast<std::uint32_t>(count_);
+    for (std::size_t i = 0; i < 4; ++i)
+        out_[CountAt + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return out_;
+}
+
+std::string PageWriter::append(std::FILE* out, const std::filesystem::path& spool) {
+    return append_bytes(out, spool, bytes());
+}
+
 std::string PageImage::serialised() const {
-    Writer w;
-    w.out.reserve(64 + items_.size() * 64);
-    w.bytes(magic, sizeof magic);
-    w.i32(width_);
-    w.i32(height_);
-    w.i32(static_cast<std::int64_t>(items_.size()));
+    PageWriter w;
+    w.start(width_, height_);
     for (const auto& item : items_)
-        write_item(w, item);
-    return std::move(w.out);
+        w.add(item);
+    return w.bytes();
 }
 
 std::string PageImage::append(std::FILE* out, const std::filesystem::path& spool) const {
-    // The spool is open for appending: the page lands at the file's end, wherever the stream stood.
-    const std::string bytes = serialised();
-    struct stat st {};
-    if (std::fflush(out) != 0 || ::fstat(::fileno(out), &st) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
-        throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(errno));
-    const long long offset = st.st_size;
-    return spool.string() + "#" + std::to_string(offset) + ":" + std::to_string(bytes.size());
+    return append_bytes(out, spool, serialised());
 }
 
 std::string PageImage::append(const std::filesystem::path& spool) const {
@@ -290,11 +361,18 @@ void PageImage::save(const std::filesystem::path& file) const {
 }
 
 PageImage PageImage::load(const std::filesystem::path& entry) {
+    PageImage page;
+    std::string buffer;
+    page.load_from(entry, buffer);
+    return page;
+}
+
+void PageImage::load_from(const std::filesystem::path& entry, std::string& data) {
     std::string_view spool;
     std::size_t offset = 0, length = 0;
     const bool spooled = spool_place(entry.native(), spool, offset, length);
     const std::filesystem::path file = spooled ? std::filesystem::path(spool) : entry;
-    std::string data;
+    data.clear();
     if (spooled) {
         // One page of a spool: its bytes at its place, in one read.
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -336,11 +414,13 @@ PageImage PageImage::load(const std::filesystem::path& entry) {
     int height = r.i32();
     std::int32_t count = r.i32();
     if (width <= 0 || height <= 0 || count < 0) r.fail("holds a bad page size");
-    PageImage page(width, height);
-    page.items_.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 1 << 16)));
-    for (std::int32_t i = 0; i < count; ++i)
-        read_item(r, page.items_);
-    return page;
+    width_ = width;
+    height_ = height;
+    if (items_.empty()) items_.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 1 << 16)));
+    std::size_t at = 0;
+    for (; at < static_cast<std::size_t>(count); ++at)
+        read_item(r, items_, at);
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at), items_.end());
 }
 
 } // namespace kov

@@ -41,6 +41,9 @@ struct PageText {
 
     // Places the text in its box: text_x from the alignment, baseline one ascent below the top.
     void lay_out();
+    // The same from the text's measured width (unused for a left-aligned text) and its font's
+    // ascent.
+    void place(int text_width, int ascent);
 };
 
 struct PageLine {
@@ -90,6 +93,9 @@ public:
     // Reads a page written by save() or append() (a file or a spool entry); throws
     // std::runtime_error naming the file when it is missing, not a page image or cut short.
     static PageImage load(const std::filesystem::path& entry);
+    // The same into this page, whose item list and `buffer` (the file's bytes) keep their room
+    // for the next page: a run's output reads page after page without allocating for each.
+    void load_from(const std::filesystem::path& entry, std::string& buffer);
 
 private:
     std::string serialised() const;
@@ -97,6 +103,30 @@ private:
     int width_;
     int height_;
     std::vector<PageItem> items_;
+};
+
+// A page written item by item straight into the form save() and append() store, for the report
+// engine: no item is kept as an object, and the buffer keeps its room from page to page, so a
+// long report costs no allocation per item.
+class PageWriter {
+public:
+    // Starts a new, empty page.
+    void start(int width, int height);
+    void add(const PageText& text);
+    void add(const PageLine& line);
+    void add(const PageBox& box);
+    void add(const PagePicture& picture);
+    void add(const PageItem& item);
+    int count() const { return count_; }
+    // Appends the page to a spool file open for writing at its end, whose name is `spool`;
+    // answers the page's entry. Throws std::runtime_error naming the file when it cannot.
+    std::string append(std::FILE* out, const std::filesystem::path& spool);
+    // The page's bytes as they stand.
+    const std::string& bytes();
+
+private:
+    std::string out_;
+    int count_ = 0;
 };
 
 // The file a page-list entry lives in: the spool file of a spool entry, else the entry itself.

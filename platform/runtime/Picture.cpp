@@ -28,17 +28,17 @@ std::string_view trimmed(std::string_view s) {
 
 // The whole part of a value, or -1 when it is negative or far beyond any day number or time, so a
 // stray huge number never wraps round into a plausible one.
-long long whole_or_invalid(const Value& v) {
-    Num n = v.number().truncated(0);
+long long whole_or_invalid(const Num& v) {
+    Num n = v.truncated(0);
     if (n.is_negative() || n > Num(1000000000LL)) return -1;
     return n.to_integer();
 }
 
-std::string blank(const Picture& p) {
-    return std::string(p.width, ' ');
+void blank_to(std::string& out, const Picture& p) {
+    out.assign(p.width, ' ');
 }
-std::string overflow(const Picture& p) {
-    return std::string(p.width, '#');
+void overflow_to(std::string& out, const Picture& p) {
+    out.assign(p.width, '#');
 }
 
 [[noreturn]] void bad_picture(std::string_view text, const std::string& why) {
@@ -254,32 +254,42 @@ Picture parse_picture(std::string_view whole) {
 
 // ---- numbers ----
 
-std::string grouped(std::string_view digits) {
-    std::string out;
-    std::size_t n = digits.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0 && (n - k) % 3 == 0) out += ',';
-        out += digits[k];
-    }
-    return out;
+// The decimal digits of a value that is not negative, into `to` (room for 40); answers how many.
+std::size_t digits_of(int128 v, char* to) {
+    char reversed[40];
+    std::size_t n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + static_cast<int>(v % 10));
+        v /= 10;
+    } while (v != 0);
+    for (std::size_t i = 0; i < n; ++i)
+        to[i] = reversed[n - 1 - i];
+    return n;
 }
 
-// The number's text in the picture, right-aligned; nullopt when it does not fit.
-std::optional<std::string> number_text(const Picture& p, const Num& value) {
-    Num n = value.rounded(p.places);
-    bool negative = n.is_negative();
-    std::string body;
+// The number's text in the picture, right-aligned, into `out`; false when it does not fit.
+bool number_to(std::string& out, const Picture& p, const Num& value) {
+    const Num n = value.rounded(p.places);
+    const bool negative = n.is_negative();
+    int128 units = 0;
     try {
-        body = n.abs().to_string(p.places);
+        units = n.abs().scaled_to(p.places);
     } catch (const DecimalError&) {
-        return std::nullopt; // more digits than any picture shows
+        return false; // more digits than any picture shows
     }
-    std::size_t point = body.find('.');
-    std::string int_part = body.substr(0, point);
-    std::string frac_part = point == std::string::npos ? "" : body.substr(point);
-    if (p.grouping) int_part = grouped(int_part);
+    // The digits as Num::to_string(places) gives them: at least one before the point.
+    const auto places = static_cast<std::size_t>(p.places);
+    char body[64];
+    char digits[40];
+    const std::size_t count = digits_of(units, digits);
+    const std::size_t zeros = count <= places ? places + 1 - count : 0;
+    std::fill_n(body, zeros, '0');
+    std::copy_n(digits, count, body + zeros);
+    const std::size_t whole = zeros + count - places;
+    const std::size_t whole_shown = p.grouping ? whole + (whole - 1) / 3 : whole;
+    const std::size_t fraction_shown = places > 0 ? places + 1 : 0;
 
-    std::string lead, trail;
+    std::string_view lead, trail;
     if (negative) {
         switch (p.sign) {
         case Picture::Sign::Trailing:
@@ -296,112 +306,164 @@ std::optional<std::string> number_text(const Picture& p, const Num& value) {
     } else if (p.sign == Picture::Sign::Trailing || p.sign == Picture::Sign::Parentheses) {
         trail = " ";
     }
-    std::string front = p.prefix_before_sign ? p.prefix + lead : lead + p.prefix;
-    std::size_t used = front.size() + int_part.size() + frac_part.size() + trail.size() + p.suffix.size();
-    if (used > p.width) return std::nullopt;
-    if (p.zero_fill) int_part.insert(0, p.width - used, '0');
-    std::string out = front + int_part + frac_part + trail + p.suffix;
-    if (out.size() < p.width) out.insert(0, p.width - out.size(), ' ');
-    return out;
+    const std::size_t used =
+        p.prefix.size() + lead.size() + whole_shown + fraction_shown + trail.size() + p.suffix.size();
+    if (used > p.width) return false;
+    const std::size_t fill = p.width - used;
+
+    out.clear();
+    if (!p.zero_fill) out.append(fill, ' ');
+    if (p.prefix_before_sign) {
+        out += p.prefix;
+        out += lead;
+    } else {
+        out += lead;
+        out += p.prefix;
+    }
+    if (p.zero_fill) out.append(fill, '0');
+    for (std::size_t k = 0; k < whole; ++k) {
+        if (p.grouping && k > 0 && (whole - k) % 3 == 0) out += ',';
+        out += body[k];
+    }
+    if (places > 0) {
+        out += '.';
+        out.append(body + whole, places);
+    }
+    out += trail;
+    out += p.suffix;
+    return true;
 }
 
-std::string format_number(const Picture& p, const Num& value) {
-    if (p.blank_when_zero && value.rounded(p.places).is_zero()) return blank(p);
-    auto text = number_text(p, value);
-    return text ? *text : overflow(p);
+void format_number_to(std::string& out, const Picture& p, const Num& value) {
+    const Num shown = value.rounded(p.places);
+    if (p.blank_when_zero && shown.is_zero())
+        blank_to(out, p);
+    else if (!number_to(out, p, shown))
+        overflow_to(out, p);
 }
 
 // ---- dates and times ----
 
-std::string two(int v) {
-    std::string s = std::to_string(v % 100);
-    return s.size() < 2 ? "0" + s : s;
+// Two digits of v (its last two).
+void two(std::string& out, int v) {
+    v %= 100;
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
 }
-std::string four(int v) {
-    std::string s = std::to_string(v);
-    return s.size() < 4 ? std::string(4 - s.size(), '0') + s : s;
+// At least four digits.
+void four(std::string& out, int v) {
+    if (v < 1000) out.append(v < 10 ? 3 : v < 100 ? 2 : 1, '0');
+    char digits[40];
+    out.append(digits, digits_of(v, digits));
 }
 // Two digits, the leading zero shown as a blank unless the picture asks for zeros.
-std::string lead(const Picture& p, int v) {
-    std::string s = two(v);
-    if (!p.leading_zero && s[0] == '0') s[0] = ' ';
-    return s;
+void lead(std::string& out, const Picture& p, int v) {
+    two(out, v);
+    if (!p.leading_zero && out[out.size() - 2] == '0') out[out.size() - 2] = ' ';
 }
 
-std::string format_date(const Picture& p, const Value& v) {
-    long long day = whole_or_invalid(v);
-    if (day == NoDate) return blank(p);
-    if (day < FirstDay || day > LastDay) return overflow(p);
-    Ymd d = ymd_of(static_cast<DayNumber>(day));
-    std::string sep(1, p.separator);
+void format_date_to(std::string& out, const Picture& p, long long day) {
+    if (day == NoDate) return blank_to(out, p);
+    if (day < FirstDay || day > LastDay) return overflow_to(out, p);
+    const Ymd d = ymd_of(static_cast<DayNumber>(day));
+    const char sep = p.separator;
+    out.clear();
     switch (p.style) {
     case 1:
-        return lead(p, d.month) + sep + two(d.day) + sep + two(d.year);
     case 2:
-        return lead(p, d.month) + sep + two(d.day) + sep + four(d.year);
+        lead(out, p, d.month);
+        out += sep;
+        two(out, d.day);
+        out += sep;
+        p.style == 1 ? two(out, d.year) : four(out, d.year);
+        return;
     case 5:
-        return lead(p, d.day) + sep + two(d.month) + sep + two(d.year);
     case 6:
-        return lead(p, d.day) + sep + two(d.month) + sep + four(d.year);
+        lead(out, p, d.day);
+        out += sep;
+        two(out, d.month);
+        out += sep;
+        p.style == 5 ? two(out, d.year) : four(out, d.year);
+        return;
     case 9:
-        return two(d.year) + sep + two(d.month) + sep + two(d.day);
     case 10:
-        return four(d.year) + sep + two(d.month) + sep + two(d.day);
+        p.style == 9 ? two(out, d.year) : four(out, d.year);
+        out += sep;
+        two(out, d.month);
+        out += sep;
+        two(out, d.day);
+        return;
     case 11:
-        return two(d.year) + two(d.month) + two(d.day);
     case 12:
-        return four(d.year) + two(d.month) + two(d.day);
+        p.style == 11 ? two(out, d.year) : four(out, d.year);
+        two(out, d.month);
+        two(out, d.day);
+        return;
     default:
-        return overflow(p);
+        overflow_to(out, p);
     }
 }
 
-std::string format_time(const Picture& p, const Value& v) {
-    long long t = whole_or_invalid(v);
-    if (t == NoTime) return blank(p);
-    if (t < 1 || t > 24LL * 60 * 60 * 100) return overflow(p);
-    Hms h = hms_of(static_cast<TimeOfDay>(t));
-    bool twelve = p.style == 3 || p.style == 6;
+void format_time_to(std::string& out, const Picture& p, long long t) {
+    if (t == NoTime) return blank_to(out, p);
+    if (t < 1 || t > 24LL * 60 * 60 * 100) return overflow_to(out, p);
+    const Hms h = hms_of(static_cast<TimeOfDay>(t));
+    const bool twelve = p.style == 3 || p.style == 6;
     int hour = h.hours;
-    std::string ampm;
+    std::string_view ampm;
     if (twelve) {
         ampm = hour < 12 ? "AM" : "PM";
         hour %= 12;
         if (hour == 0) hour = 12;
     }
+    out.clear();
     switch (p.style) {
     case 1:
     case 3:
-        return lead(p, hour) + ":" + two(h.minutes) + ampm;
+        lead(out, p, hour);
+        out += ':';
+        two(out, h.minutes);
+        out += ampm;
+        return;
     case 2:
-        return lead(p, hour) + two(h.minutes);
+        lead(out, p, hour);
+        two(out, h.minutes);
+        return;
     case 4:
     case 6:
-        return lead(p, hour) + ":" + two(h.minutes) + ":" + two(h.seconds) + ampm;
+        lead(out, p, hour);
+        out += ':';
+        two(out, h.minutes);
+        out += ':';
+        two(out, h.seconds);
+        out += ampm;
+        return;
     case 5:
-        return lead(p, hour) + two(h.minutes) + two(h.seconds);
+        lead(out, p, hour);
+        two(out, h.minutes);
+        two(out, h.seconds);
+        return;
     default:
-        return overflow(p);
+        overflow_to(out, p);
     }
 }
 
 // ---- strings and patterns ----
 
-std::string format_string(const Picture& p, const Value& v) {
-    std::string s = v.text();
-    s.resize(p.width, ' ');
-    return s;
+void format_string_to(std::string& out, const Picture& p, std::string_view text) {
+    out.assign(text);
+    out.resize(p.width, ' ');
 }
 
-std::string digits_of(const Value& v) {
+// The digits a pattern shows: a text's digits; a number's integer digits.
+std::string digits_in(std::string_view text) {
     std::string digits;
-    if (v.is_number()) {
-        digits = v.number().truncated(0).abs().to_string(0);
-    } else {
-        for (char c : v.text())
-            if (is_digit(c)) digits += c;
-    }
+    for (char c : text)
+        if (is_digit(c)) digits += c;
     return digits;
+}
+std::string digits_of(const Value& v) {
+    return v.is_number() ? v.number().truncated(0).abs().to_string(0) : digits_in(v.text());
 }
 
 std::size_t digit_places(const Picture& p) {
@@ -409,28 +471,27 @@ std::size_t digit_places(const Picture& p) {
         std::count_if(p.pattern.begin(), p.pattern.end(), [](char c) { return c == '#' || c == '<'; }));
 }
 
-std::string format_pattern(const Picture& p, const Value& v) {
-    std::string digits = digits_of(v);
-    std::size_t first = digits.find_first_not_of('0');
-    if (p.blank_when_zero && first == std::string::npos) return blank(p);
-    std::size_t places = digit_places(p);
+void format_pattern_to(std::string& out, const Picture& p, std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (p.blank_when_zero && first == std::string_view::npos) return blank_to(out, p);
+    const std::size_t places = digit_places(p);
     if (digits.size() > places) {
         // Leading zeros beyond the places carry nothing; other digits would be lost.
-        std::size_t significant = first == std::string::npos ? 0 : digits.size() - first;
-        if (significant > places) return overflow(p);
+        const std::size_t significant = first == std::string_view::npos ? 0 : digits.size() - first;
+        if (significant > places) return overflow_to(out, p);
         digits = digits.substr(digits.size() - places);
     }
-    digits.insert(0, places - digits.size(), '0');
-    std::string out = p.pattern;
+    const std::size_t zeros = places - digits.size(); // the places before the digits show '0'
+    out.assign(p.pattern);
     std::size_t k = 0;
     bool leading = true; // '<' places blank only while the digits so far are zeros
     for (char& c : out) {
         if (c != '#' && c != '<') continue;
-        char d = digits[k++];
+        const char d = k < zeros ? '0' : digits[k - zeros];
+        ++k;
         if (d != '0') leading = false;
         c = (c == '<' && leading && d == '0') ? ' ' : d;
     }
-    return out;
 }
 
 // ---- deformat ----
@@ -521,7 +582,8 @@ DeformatResult deformat_number(const Picture& p, std::string_view typed) {
     Num value = negative ? -*n : *n;
     if (value.is_negative() && p.sign == Picture::Sign::None)
         return refused("negative numbers are not allowed");
-    if (!number_text(p, value)) return refused("number too large for the field");
+    std::string shown;
+    if (!number_to(shown, p, value)) return refused("number too large for the field");
     return accepted(Value(value));
 }
 
@@ -667,19 +729,41 @@ std::string format(const Value& value, std::string_view picture) {
 }
 
 std::string format(const Value& value, const Picture& p) {
+    std::string out;
+    format_to(out, value, p);
+    return out;
+}
+
+void format_to(std::string& out, const Value& value, const Picture& p) {
     switch (p.kind) {
     case Picture::Kind::Number:
-        return format_number(p, value.number());
+        return format_number_to(out, p, value.number());
     case Picture::Kind::Date:
-        return format_date(p, value);
+        return format_date_to(out, p, whole_or_invalid(value.number()));
     case Picture::Kind::Time:
-        return format_time(p, value);
+        return format_time_to(out, p, whole_or_invalid(value.number()));
     case Picture::Kind::String:
-        return format_string(p, value);
+        return format_string_to(out, p, value.text());
     case Picture::Kind::Pattern:
-        return format_pattern(p, value);
+        return format_pattern_to(out, p, digits_of(value));
     }
-    return overflow(p);
+    overflow_to(out, p);
+}
+
+void format_text_to(std::string& out, std::string_view text, const Picture& p) {
+    switch (p.kind) {
+    case Picture::Kind::Number:
+        return format_number_to(out, p, leading_number(text));
+    case Picture::Kind::Date:
+        return format_date_to(out, p, whole_or_invalid(leading_number(text)));
+    case Picture::Kind::Time:
+        return format_time_to(out, p, whole_or_invalid(leading_number(text)));
+    case Picture::Kind::String:
+        return format_string_to(out, p, text);
+    case Picture::Kind::Pattern:
+        return format_pattern_to(out, p, digits_in(text));
+    }
+    overflow_to(out, p);
 }
 
 DeformatResult deformat(std::string_view typed, std::string_view picture) {

@@ -89,6 +89,11 @@ struct Picture {
 // The value shown through the picture.
 std::string format(const Value& value, std::string_view picture);
 std::string format(const Value& value, const Picture& picture);
+// The same into `out`, whose room is reused: a report formats every line into one buffer.
+void format_to(std::string& out, const Value& value, const Picture& picture);
+// A text shown through the picture as format(Value(text), picture) shows it (a numeric picture
+// reads the number the text starts with). `out` must not be `text`'s own string.
+void format_text_to(std::string& out, std::string_view text, const Picture& picture);
 template <std::size_t N>
 std::string format(const Str<N>& value, std::string_view picture) {
     return format(Value(value.str()), picture);

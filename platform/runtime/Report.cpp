@@ -34,9 +34,7 @@ void replace_all(std::string& text, std::string_view what, std::string_view with
 } // namespace
 
 Report::Report(const ReportDeclaration& declaration, std::filesystem::path page_folder)
-    : decl_(declaration), folder_(std::move(page_folder)), file_stem_(run_stem(declaration.name)),
-      format_(
-          [](std::string_view value, std::string_view picture) { return format(Value(value), picture); }) {
+    : decl_(declaration), folder_(std::move(page_folder)), file_stem_(run_stem(declaration.name)) {
     std::filesystem::create_directories(folder_);
     for (std::size_t b = 0; b < decl_.bands.size(); ++b) {
         const ReportBand& band = decl_.bands[b];
@@ -102,7 +100,7 @@ void Report::print(const ReportBand& band) {
     if (band.kind == BandKind::Form || band.kind == BandKind::PageHeader || band.kind == BandKind::PageFooter)
         throw std::invalid_argument("band " + band.id + " is drawn by the engine as its page starts or ends");
     if (band.hidden) return;
-    if (!page_) start_page();
+    if (!page_open_) start_page();
     if (!band.flows()) {
         draw_band(band, band.x, band.y);
         return;
@@ -123,12 +121,13 @@ bool Report::fits(std::string_view band_id) const {
     if (it == band_index_.end())
         throw std::out_of_range("report " + decl_.name + " has no band " + std::string(band_id));
     const ReportBand& b = decl_.bands[it->second];
-    if (!page_ || !b.flows() || !page_has_flow_) return true;
+    if (!page_open_ || !b.flows() || !page_has_flow_) return true;
     return cursor_ + band_height(b) <= decl_.lines.y + decl_.lines.h;
 }
 
 void Report::start_page() {
-    page_ = std::make_unique<PageImage>(decl_.page_width, decl_.page_height);
+    page_.start(decl_.page_width, decl_.page_height);
+    page_open_ = true;
     ++page_number_;
     cursor_ = decl_.lines.y;
     page_has_flow_ = false;
@@ -140,7 +139,7 @@ void Report::start_page() {
 }
 
 void Report::end_page() {
-    if (!page_) return;
+    if (!page_open_) return;
     if (before_footer_) before_footer_(*this);
     if (const ReportBand* footer = first_of(BandKind::PageFooter); footer && !footer->hidden)
         draw_band(*footer, footer->x, footer->y);
@@ -153,8 +152,8 @@ void Report::end_page() {
             throw std::runtime_error("cannot write page image " + spool_path_.string() + ": " +
                                      std::strerror(errno));
     }
-    pages_.push_back(page_->append(spool_, spool_path_));
-    page_.reset();
+    pages_.push_back(page_.append(spool_, spool_path_));
+    page_open_ = false;
 }
 
 void Report::draw_band(const ReportBand& band, int origin_x, int origin_y) {
@@ -162,47 +161,70 @@ void Report::draw_band(const ReportBand& band, int origin_x, int origin_y) {
         if (!c.hidden) draw_control(c, origin_x, origin_y);
 }
 
-std::string Report::text_of(const ReportControl& c) const {
-    std::string value;
-    if (c.role == TextRole::PageNumber) {
-        value = std::to_string(page_number_);
-    } else if (auto it = bindings_.find(&c); it != bindings_.end()) {
-        value = it->second();
-    } else {
-        value = c.text;
+const Picture& Report::picture(const std::string& text) {
+    auto it = pictures_.find(text);
+    if (it == pictures_.end()) it = pictures_.emplace(text, &Picture::of(text)).first;
+    return *it->second;
+}
+
+const FontMeasure& Report::measure(const FontSpec& font) {
+    if (!measure_ || !(font == measured_font_)) {
+        measure_.emplace(font);
+        measured_font_ = font;
     }
-    if (!c.picture.empty() && format_) value = format_(value, c.picture);
-    if (c.role == TextRole::PageOfPages) replace_all(value, "{page}", std::to_string(page_number_));
-    return value;
+    return *measure_;
+}
+
+void Report::text_into(const ReportControl& c, std::string& out) {
+    if (c.role == TextRole::PageNumber) {
+        out = std::to_string(page_number_);
+    } else if (auto it = bindings_.empty() ? bindings_.end() : bindings_.find(&c); it != bindings_.end()) {
+        out = it->second();
+    } else {
+        out.assign(c.text);
+    }
+    if (!c.picture.empty()) {
+        if (!own_format_) {
+            format_text_to(number_, out, picture(c.picture));
+            out.swap(number_);
+        } else if (format_) {
+            out = format_(out, c.picture);
+        }
+    }
+    if (c.role == TextRole::PageOfPages) replace_all(out, "{page}", std::to_string(page_number_));
 }
 
 void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
     int x = origin_x + c.x, y = origin_y + c.y;
     switch (c.kind) {
     case ControlKind::Text: {
-        PageText t;
-        t.font = c.font.value_or(decl_.font);
-        t.text = text_of(c);
+        PageText& t = text_;
+        text_into(c, t.text);
         t.text.resize(clip_trailing(t.text).size());
         if (t.text.empty()) break; // a blank field draws nothing
+        t.font = c.font ? *c.font : decl_.font;
+        const FontMeasure& font = measure(t.font);
+        // Measured once: for a text as wide as itself, and for its place in a box it does not
+        // start at the left of.
+        const int width = c.w <= 0 || c.align != TextAlign::Left ? font.text_width(t.text) : 0;
         t.x = x, t.y = y;
-        t.w = c.w > 0 ? c.w : FontMetrics::text_width(t.font, t.text);
-        t.h = c.h > 0 ? c.h : FontMetrics::line_height(t.font);
+        t.w = c.w > 0 ? c.w : width;
+        t.h = c.h > 0 ? c.h : font.line_height();
         t.colour = c.colour;
         t.align = c.align;
         t.tag = c.role == TextRole::PageOfPages ? TextTag::PageOfPages : TextTag::None;
-        t.lay_out();
-        page_->items().emplace_back(std::in_place_type<PageText>, std::move(t));
+        if (t.tag == TextTag::PageOfPages && t.text.find("{pages}") != std::string::npos)
+            awaits_page_count_ = true;
+        t.place(width, font.ascent());
+        page_.add(t);
         break;
     }
     case ControlKind::Box: {
-        PageBox b{x, y, c.w, c.h, c.pen_width, c.colour, c.filled, c.fill_colour};
-        page_->items().emplace_back(std::in_place_type<PageBox>, b);
+        page_.add(PageBox{x, y, c.w, c.h, c.pen_width, c.colour, c.filled, c.fill_colour});
         break;
     }
     case ControlKind::Line:
-        page_->items().emplace_back(std::in_place_type<PageLine>,
-                                    PageLine{x, y, x + c.w, y + c.h, c.pen_width, c.colour});
+        page_.add(PageLine{x, y, x + c.w, y + c.h, c.pen_width, c.colour});
         break;
     case ControlKind::Image: {
         if (clip_trailing(c.image_path).empty()) break;
@@ -213,8 +235,7 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
             if (w <= 0) w = natural->w;
             if (h <= 0) h = natural->h;
         }
-        page_->items().emplace_back(std::in_place_type<PagePicture>,
-                                    PagePicture{x, y, w, h, std::string(clip_trailing(c.image_path))});
+        page_.add(PagePicture{x, y, w, h, std::string(clip_trailing(c.image_path))});
         break;
     }
     }

@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kov {
+
+struct Picture;
 
 class Report {
 public:
@@ -43,7 +45,10 @@ public:
     void set_hidden(std::string_view control_id, bool hidden);
     // The control shows fn() each time its band is printed, instead of its text.
     void bind(std::string_view control_id, std::function<std::string()> fn);
-    void set_format_hook(FormatHook hook) { format_ = std::move(hook); }
+    void set_format_hook(FormatHook hook) {
+        format_ = std::move(hook);
+        own_format_ = true;
+    }
     void on_page_header(PageHook hook) { before_header_ = std::move(hook); }
     void on_page_footer(PageHook hook) { before_footer_ = std::move(hook); }
 
@@ -58,7 +63,7 @@ public:
     // when no page is open.
     void end_page();
 
-    bool page_open() const { return page_ != nullptr; }
+    bool page_open() const { return page_open_; }
     int page_number() const { return page_number_; } // of the open page, or the last one written
     int current_y() const { return cursor_; }        // where the next flowing band goes (page units)
     int page_width() const { return decl_.page_width; }
@@ -68,6 +73,10 @@ public:
 
     PageList& pages() { return pages_; }
     const PageList& pages() const { return pages_; }
+    // True once a page of this run holds a page-of-pages text waiting for the page count
+    // ("{pages}"), which only the finished list knows. A run without one needs no second pass
+    // over its pages.
+    bool awaits_page_count() const { return awaits_page_count_; }
 
     // The flow height of a band: its declared height, or as far down as its controls reach.
     int band_height(const ReportBand& band) const;
@@ -76,20 +85,42 @@ private:
     void start_page();
     void draw_band(const ReportBand& band, int origin_x, int origin_y);
     void draw_control(const ReportControl& c, int origin_x, int origin_y);
-    std::string text_of(const ReportControl& c) const;
+    // The text a control shows now, into `out` (whose room is reused from control to control).
+    void text_into(const ReportControl& c, std::string& out);
+    const Picture& picture(const std::string& text);
+    const FontMeasure& measure(const FontSpec& font);
     const ReportBand* first_of(BandKind kind) const;
+
+    // Looks names up as they are given (a string_view), without making a string of them.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <class T>
+    using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
     ReportDeclaration decl_;
     std::filesystem::path folder_;
     std::string file_stem_;
-    std::map<std::string, std::size_t, std::less<>> band_index_;
-    std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> control_index_;
-    std::map<const ReportControl*, std::function<std::string()>> bindings_;
-    FormatHook format_;
+    NameMap<std::size_t> band_index_;
+    NameMap<std::pair<std::size_t, std::size_t>> control_index_;
+    std::unordered_map<const ReportControl*, std::function<std::string()>> bindings_;
+    // Pictures parsed for this run, by their text: a control's picture may change during the run.
+    NameMap<const Picture*> pictures_;
+    FormatHook format_; // only when the report set its own; else the runtime's format()
+    bool own_format_ = false;
     PageHook before_header_;
     PageHook before_footer_;
 
-    std::unique_ptr<PageImage> page_;
+    // The open page, written item by item into its stored form; each text is laid out in one
+    // PageText and one value buffer kept for the run, so a printed line allocates nothing.
+    PageWriter page_;
+    bool page_open_ = false;
+    PageText text_;
+    std::string number_;
+    // The measures of the font the last text was drawn in, and that font.
+    std::optional<FontMeasure> measure_;
+    FontSpec measured_font_;
     // The run's pages go into one spool file, appended page by page: a file per page cost a
     // file creation and a removal per page, which dominated long reports.
     std::filesystem::path spool_path_;
@@ -97,6 +128,7 @@ private:
     int page_number_ = 0;
     int cursor_ = 0;
     bool page_has_flow_ = false;
+    bool awaits_page_count_ = false;
     PageList pages_;
 };
 

@@ -26,7 +26,8 @@ struct WindowInput {
         Close,       // the window's close box or the system menu's Close
         Maximize,
         Restore,
-        Move, // the window was moved or sized to x, y, width, height (dialog units)
+        Move,    // the window was moved or sized to x, y, width, height (dialog units)
+        Toolbar, // a button of the suite frame's toolbar; key = the key it stands for (CtrlHome: first)
     };
 
     Kind kind = Kind::Key;
@@ -80,6 +81,14 @@ struct WindowInput {
         i.kind = Kind::SelectTab;
         i.control = sheet;
         i.row = tab;
+        return i;
+    }
+    // A frame toolbar button: reaches the window as a Toolbar event whatever control has the
+    // focus (a list keeps its own PgUp, the button still pages the records).
+    static WindowInput toolbar(KeyCode stands_for) {
+        WindowInput i;
+        i.kind = Kind::Toolbar;
+        i.key = stands_for;
         return i;
     }
     static WindowInput close() {

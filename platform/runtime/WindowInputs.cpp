@@ -147,7 +147,7 @@ void Window::apply(const Pending& p) {
     int target = in.control ? in.control : focus_;
     if (in.kind != WindowInput::Kind::Key && in.kind != WindowInput::Kind::Close &&
         in.kind != WindowInput::Kind::Maximize && in.kind != WindowInput::Kind::Restore &&
-        in.kind != WindowInput::Kind::Move && !exists(target))
+        in.kind != WindowInput::Kind::Move && in.kind != WindowInput::Kind::Toolbar && !exists(target))
         return;
     switch (in.kind) {
     case WindowInput::Kind::Key:
@@ -293,6 +293,9 @@ void Window::apply(const Pending& p) {
         return;
     case WindowInput::Kind::Close:
         enqueue(event::CloseWindow, 0);
+        return;
+    case WindowInput::Kind::Toolbar:
+        enqueue(event::Toolbar, 0, in.key);
         return;
     case WindowInput::Kind::Maximize:
         placement_.maximized = true;

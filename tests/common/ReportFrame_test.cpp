@@ -191,6 +191,30 @@ TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
     }
 }
 
+// Pages that could not go out (a folder stands where the file would be written) make no
+// completed run: the report's closing work is not done and the caller hears cancelled.
+TEST_F(ReportFrameRun, OutputThatFailedIsNotACompletedRun) {
+    add_lines(3);
+    for (bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "PDF" : "printer");
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        const std::filesystem::path target = pdf ? pdf_path() : printed_path();
+        std::filesystem::create_directories(target);
+        ReportRunOptions o = options(false);
+        o.pdf = pdf;
+        TestLineReport report(o);
+        report.Run();
+        ASSERT_EQ(screen.messages().size(), 1u);
+        EXPECT_THAT(screen.messages()[0].request.text,
+                    HasSubstr(pdf ? "could not be written." : "The report could not be printed."));
+        EXPECT_EQ(GLOBALRESPONSE, 2);
+        EXPECT_FALSE(report.finished_completed);
+        EXPECT_FALSE(ReportPdfWritten);
+        std::filesystem::remove_all(target);
+    }
+}
+
 TEST_F(ReportFrameRun, CancelAnsweredNoRunsToTheEnd) {
     add_lines(60);
     screen_.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
@@ -250,6 +274,8 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
         EXPECT_FALSE(ReportPdfWritten);
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
         EXPECT_EQ(screen.window("PRINTPREVIEW"), nullptr);
+        EXPECT_TRUE(report.finished);
+        EXPECT_FALSE(report.finished_completed) << "an empty run writes no CSV file and sets no flag";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/global/Database.h"
 #include "platform/global/ERRORCLASS.h"
 #include "platform/global/FILEMANAGER.h"
+#include "platform/global/FileTable.h"
 #include "platform/global/Files.h"
 #include "platform/global/ViewClass.h"
 #include "platform/global/files/PO03POHEADER.h"
@@ -150,8 +151,11 @@ TEST_F(DataFolderSetup, AFolderWrittenUnderFormerIndexesKeepsOnlyTheDeclaredOnes
     ASSERT_EQ(m.OPEN(), 0);
     EXPECT_EQ(m.RECORDS(), 3);
     std::vector<std::string> expected, found;
-    for (const KeyDecl& k : decl.keys)
-        expected.push_back(decl.name + "__" + k.name);
+    // One index per order: a key of another's components shares its index.
+    for (std::size_t k = 0; k < decl.keys.size(); ++k)
+        if (file_table(decl).stored_key(static_cast<int>(k)) == static_cast<int>(k))
+            expected.push_back(decl.name + "__" + decl.keys[k].name);
+    EXPECT_EQ(expected.size(), decl.keys.size() - 1); // AKVENDLOCPONUM is AKVENDORLOCPONO's order
     for (const PartialIndexDecl& p : decl.partial_indexes)
         expected.push_back(decl.name + "__p_" + p.name);
     {

@@ -107,6 +107,43 @@ TEST_F(FileManagerTest, UpdateAndDeleteActOnTheRecordRead) {
     EXPECT_EQ(POH.BUYER, "SECOND UPDATE");
 }
 
+TEST_F(FileManagerTest, AnUpdateMovesTheRecordInEachKeyWhoseFieldsChangedAndNowhereElse) {
+    add_header("MAIN", "00000001", "ACME", 80000);
+    add_header("MAIN", "00000002", "BETA", 80001);
+    add_header("MAIN", "00000003", "CARL", 80002);
+    struct {
+        const char* vendor; // PO 2 after the update
+        const char* status;
+        const char* by_vendor;
+    } cases[] = {
+        {"ZED", "N", "MAIN/00000001 MAIN/00000003 MAIN/00000002 "}, // a key field changed
+        {"ZED", "C", "MAIN/00000001 MAIN/00000003 MAIN/00000002 "}, // only the status
+        {"ZED", "C", "MAIN/00000001 MAIN/00000003 MAIN/00000002 "}, // nothing the keys hold
+        {"AARON", "O", "MAIN/00000002 MAIN/00000001 MAIN/00000003 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vendor) + "/" + c.status);
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = "00000002";
+        ASSERT_EQ(header.FETCH(POH.PKLOCPONUM), 0);
+        POH.VENDCODE = c.vendor;
+        POH.Status = c.status;
+        POH.BUYER = std::string("BUYER ") + c.vendor + c.status;
+        ASSERT_EQ(header.UPDATE(), 0);
+        for (const Key* key : {&POH.AKVENDORLOCPONO, &POH.AKVENDLOCPONUM}) {
+            header.SET(*key);
+            EXPECT_EQ(walk(header), c.by_vendor);
+        }
+        header.CLEAR();
+        POH.VENDCODE = c.vendor;
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = "00000002";
+        ASSERT_EQ(header.FETCH(POH.AKVENDLOCPONUM), 0);
+        EXPECT_EQ(POH.BUYER.clip(), std::string("BUYER ") + c.vendor + c.status);
+        EXPECT_EQ(POH.Status, c.status);
+    }
+}
+
 TEST_F(FileManagerTest, UpdateIsRefusedAfterAnotherStationChangedTheRecord) {
     add_header("MAIN", "00000001", "ACME", 80000);
     // A second manager on the same file stands for another station.

@@ -178,6 +178,21 @@ TEST_F(KeyWalkTest, WalksPastManyPagesInOrder) {
         ++count;
     }
     EXPECT_EQ(count, 1206);
+
+    // A range of more records than a page holds is read whole, in order, and ends with itself.
+    header.CLEAR();
+    POH.LOCATION = "BULK";
+    header.SETRANGE(POH.PKLOCPONUM, 1);
+    std::string last;
+    count = 0;
+    while (header.NEXT() == 0) {
+        ASSERT_EQ(POH.LOCATION, "BULK");
+        ASSERT_LT(last, POH.PONUMBER.str());
+        last = POH.PONUMBER.str();
+        ++count;
+    }
+    EXPECT_EQ(count, 1200);
+    EXPECT_EQ(header.ERRORCODE(), ErrRecordNotAvailable);
 }
 
 TEST_F(KeyWalkTest, SaveAndRestoreKeepPositionAndBuffer) {

@@ -165,7 +165,7 @@ TEST_F(ViewTest, TheNotClosedOrVoidFilterUsesItsExcludingIndexOnEachReceiptOrder
         const Key* key;
         const char* index;
     } orders[] = {{&POH.AKPONUM, "p_LIVEBYPONUM = 1"},
-                  {&POH.AKVENDLOCPONUM, "p_LIVEBYVENDLOC = 1"},
+                  {&POH.AKVENDLOCPONUM, "p_LIVEBYVENDOR = 1"},
                   {&POH.AKDATELOCPONUM, "p_LIVEBYDATEASC = 1"}};
     for (const auto& o : orders) {
         std::string results[2];

@@ -97,7 +97,8 @@ TEST_F(DemoCompanyBuilt, HoldsTheRecordsOfEveryFileItWrites) {
 
     Opened users(ACCESS.KOVUSERS);
     ASSERT_EQ(ACCESS.KOVUSERS.TRYFETCHFIRST(), 0);
-    EXPECT_EQ(KUSERS.Password.clip().size(), 16u); // a random value, no built-in password
+    // The one-way form of a password made for this folder (no built-in password).
+    EXPECT_EQ(KUSERS.Password.clip().size(), 20u);
 
     Opened ledger_company(ACCESS.GL04);
     ASSERT_EQ(ACCESS.GL04.TRYFETCHFIRST(), 0);

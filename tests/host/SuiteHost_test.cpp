@@ -51,6 +51,7 @@ TEST(SuiteOptions, ReadsTheCommandLine) {
         bool smoke;
         bool help;
         bool error;
+        bool sign_on = false;
     } cases[] = {
         {{"suite"}, "", false, false, false},
         {{"suite", "--demo", "/tmp/d"}, "/tmp/d", false, false, false},
@@ -59,6 +60,7 @@ TEST(SuiteOptions, ReadsTheCommandLine) {
         {{"suite", "--demo"}, "", false, false, true},     // the folder is missing
         {{"suite", "--demo", ""}, "", false, false, true}, // a folder named by nothing is no folder
         {{"suite", "--bogus"}, "", false, false, true},    // unknown options are not ignored
+        {{"suite", "--sign-on", "--demo", "d"}, "d", false, false, false, true},
     };
     for (const Case& c : cases) {
         auto o = kov::host::parse_suite_options(static_cast<int>(c.args.size()), c.args.data());
@@ -67,6 +69,7 @@ TEST(SuiteOptions, ReadsTheCommandLine) {
         EXPECT_EQ(o.smoke, c.smoke) << line;
         EXPECT_EQ(o.help, c.help) << line;
         EXPECT_EQ(!o.error.empty(), c.error) << line;
+        EXPECT_EQ(o.sign_on, c.sign_on) << line;
     }
 }
 

@@ -133,5 +133,42 @@ TEST(PageImage, SpoolEntriesLoadTheirOwnPage) {
     }
 }
 
+// The report engine writes its pages item by item (PageWriter) and its output reads page after
+// page into one page image: both must give exactly the pages save() and load() give, whatever
+// the pages before left in the writer or the image.
+TEST(PageImage, WriterAndReusedImageGiveThePagesSaveAndLoadGive) {
+    test::TempFolder folder("pageimage");
+    PageImage many(8500, 11000), few(11000, 8500), none(8500, 11000);
+    many.add(text_at(100, 2000, TextAlign::Right, "a text longer than a short string holds"));
+    many.add(PageBox{100, 200, 300, 400, 0, 0x000000, true, 0xD3D3D3});
+    many.add(text_at(100, 0, TextAlign::Left, "short"));
+    many.add(PageLine{10, 20, 8000, 20, 15, 0xFF0000});
+    many.add(PagePicture{229, 63, 1000, 800, "/some/logo.png"});
+    few.add(PageLine{1, 2, 3, 4, 5, 0x0000FF}); // where the first text was
+    few.add(text_at(500, 1000, TextAlign::Center, "x"));
+
+    PageWriter writer;
+    PageImage reused;
+    std::string buffer;
+    const auto spool = folder / "run.pages";
+    for (const PageImage* page : {&many, &few, &none, &many}) {
+        page->save(folder / "saved.kpi");
+        const std::string saved = test::read_file(folder / "saved.kpi");
+        writer.start(page->width(), page->height());
+        for (const PageItem& item : page->items())
+            writer.add(item);
+        EXPECT_EQ(writer.count(), static_cast<int>(page->items().size()));
+        EXPECT_EQ(writer.bytes(), saved);
+
+        std::FILE* out = std::fopen(spool.c_str(), "ab");
+        ASSERT_NE(out, nullptr);
+        const std::string entry = writer.append(out, spool);
+        std::fclose(out);
+        reused.load_from(entry, buffer);
+        reused.save(folder / "back.kpi");
+        EXPECT_EQ(test::read_file(folder / "back.kpi"), saved) << page->items().size() << " items";
+    }
+}
+
 } // namespace
 } // namespace kov

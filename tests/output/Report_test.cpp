@@ -1,4 +1,5 @@
 #include "platform/output/ASSGNPGOFPG.h"
+#include "platform/output/PageOutput.h"
 #include "platform/runtime/Report.h"
 #include "platform/runtime/ReportImage.h"
 #include "tests/output/OutputTestSupport.h"
@@ -153,6 +154,34 @@ TEST_F(ReportRun, HeaderShowsValuesOfTheMomentAndPageOfPagesIsStampedAtTheEnd) {
     EXPECT_NE(find(texts(report.pages()[2]), "Page 3 of 3"), nullptr);
     // The header of page 2 is drawn when band 41 starts it, with the account of that moment.
     EXPECT_NE(find(texts(report.pages()[1]), "1000-1 (Continued)"), nullptr);
+}
+
+// Only a run whose pages wait for the page count is read back to stamp it after its last page;
+// the pages of any other run stay exactly as the run wrote them.
+TEST_F(ReportRun, OnlyARunThatShowsThePageCountIsStampedAfterItsLastPage) {
+    struct Case {
+        const char* text;
+        bool awaits_count;
+        const char* on_page_two;
+    } cases[] = {
+        {"Page {page} of {pages}", true, "Page 2 of 3"},
+        {"Page {page}", false, "Page 2"},
+    };
+    for (const auto& c : cases) {
+        ReportDeclaration decl = test::small_report();
+        decl.bands[0].controls.push_back(
+            ReportControl::Text("?PAGEOF", 3000, 0, c.text).with_role(TextRole::PageOfPages));
+        Report report(decl, folder.path() / (c.awaits_count ? "count" : "plain"));
+        for (int i = 0; i < 90; ++i)
+            report.print("DETAIL");
+        const PageList written = report.pages(); // pages 1 and 2; page 3 is still open
+        prepare_pages(report);
+        ASSERT_EQ(report.pages().size(), 3u) << c.text;
+        EXPECT_EQ(report.awaits_page_count(), c.awaits_count) << c.text;
+        EXPECT_NE(find(texts(report.pages()[1]), c.on_page_two), nullptr) << c.text;
+        EXPECT_EQ(report.pages()[0] == written[0] && report.pages()[1] == written[1], !c.awaits_count)
+            << c.text;
+    }
 }
 
 TEST_F(ReportRun, PicturesGoThroughTheFormatHookAndBindingsAreReadAtPrintTime) {

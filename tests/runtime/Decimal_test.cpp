@@ -25,6 +25,28 @@ TEST(Decimal, StoringRoundsHalfAwayFromZero) {
         EXPECT_EQ((Decimal<11, 2>(n(c.in)).to_string()), c.two_places) << c.in;
 }
 
+TEST(Decimal, TextsShowExactlyThePlacesAskedFor) {
+    struct Case {
+        Num value;
+        int places;
+        const char* text;
+    } cases[] = {
+        {Num(0), 2, "0.00"},
+        {n("-0.05"), 2, "-0.05"},
+        {n("-0.004"), 2, "0.00"}, // rounds to zero: no minus
+        {n("1234.5"), 0, "1235"},
+        {n("-1234.5"), 0, "-1235"},
+        {Num::from_scaled(7, 38), 38, "0.00000000000000000000000000000000000007"},
+        {n("-99999999999999999999999999999999999999"), 0, "-99999999999999999999999999999999999999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.to_string(c.places), c.text) << c.value.to_string() << " to " << c.places;
+    // A zero takes any number of places.
+    EXPECT_EQ(Num(0).to_string(60), "0." + std::string(60, '0'));
+    EXPECT_EQ(n("-12.50").to_string(), "-12.5");
+    EXPECT_THROW(n("12345678901234567890").to_string(30), kov::DecimalOverflow);
+}
+
 TEST(Decimal, ExpressionsKeepEveryDigitUntilStored) {
     Decimal<11, 4> qty = n("3.3333"), cost = n("1.2345");
     Decimal<11, 2> ext = qty * cost; // 4.11495885 -> 4.11

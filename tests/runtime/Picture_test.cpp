@@ -125,6 +125,42 @@ TEST_F(Picture, FormatsDatesTimesTextsAndPatterns) {
     EXPECT_EQ(kov::format(phone, "P(###)###-####P"), "(555)123-4567");
 }
 
+// A report formats the texts of its fields into one buffer, line after line: what it shows must
+// be what format() shows for the text as a value, whatever the buffer held before.
+TEST_F(Picture, FormattingATextIntoAUsedBufferShowsWhatFormatShows) {
+    struct Case {
+        const char* text;
+        const char* picture;
+    } cases[] = {
+        {"-1234.5", "n-14.2"},
+        {"0", "n-15.2B"},
+        {"12 pcs", "n(10.2)"},
+        {"abc", "n-8.2"},
+        {"99999999999", "n-9.2"},
+        {"-0.004", "n10.2-"},
+        {"42", "n05"},
+        {"8.25", "N-9.4~%~"},
+        {"76000", "d1"},
+        {"76000", "d12"},
+        {"0", "d2"},
+        {"-3", "d1"},
+        {"3240001", "T3"},
+        {"0", "T1"},
+        {"Office supplies", "s8"},
+        {"PO1", "s8"},
+        {"555 123 4567", "P(###)###-####P"},
+        {"00", "P#########PB"},
+        {"", "s3"},
+    };
+    std::string out = "left over from a much longer line before this one";
+    for (const auto& c : cases) {
+        kov::format_text_to(out, c.text, kov::Picture::of(c.picture));
+        EXPECT_EQ(out, kov::format(kov::Value(c.text), c.picture)) << "'" << c.text << "' @" << c.picture;
+    }
+    kov::format_to(out, kov::Value(dec("-1234.5")), kov::Picture::of("n(12.2)"));
+    EXPECT_EQ(out, "  (1,234.50)");
+}
+
 TEST_F(Picture, ReadsTypedNumbers) {
     struct Case {
         const char* typed;

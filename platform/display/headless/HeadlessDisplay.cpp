@@ -206,6 +206,9 @@ HeadlessSteps& HeadlessSteps::focus(std::string control) {
 HeadlessSteps& HeadlessSteps::close() {
     KOV_STEP(WindowInput::Kind::Close, "", );
 }
+HeadlessSteps& HeadlessSteps::toolbar(KeyCode stands_for) {
+    KOV_STEP(WindowInput::Kind::Toolbar, "", s.input.key = stands_for);
+}
 HeadlessSteps& HeadlessSteps::idle(int timer_events) {
     KOV_STEP(WindowInput::Kind::Key, "", (s.kind = HeadlessDisplay::Step::Kind::Idle, s.idle = timer_events));
 }

@@ -46,6 +46,8 @@ public:
     HeadlessSteps& select_tab(std::string sheet, int tab);
     HeadlessSteps& focus(std::string control);
     HeadlessSteps& close(); // the close box
+    // A button of the suite frame's toolbar, standing for a key (CtrlHome: first record).
+    HeadlessSteps& toolbar(KeyCode stands_for);
     HeadlessSteps& idle(int timer_events);
     // Runs `check` on the live window when this step is reached (read state mid-run).
     HeadlessSteps& inspect(std::function<void(Window&)> check);

@@ -25,10 +25,18 @@ namespace {
 // Sees every event of the application and hands those of our windows to their QtWindow.
 class EventRouter : public QObject {
 public:
-    explicit EventRouter(std::function<QtWindow*(QWidget*)> find) : find_(std::move(find)) {}
+    EventRouter(std::function<QtWindow*(QWidget*)> find, std::function<void(QtWindow*)> activated)
+        : find_(std::move(find)), activated_(std::move(activated)) {}
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            // Which procedure window the person works in, for the frame's toolbar.
+            auto* widget = qobject_cast<QWidget*>(target);
+            if (widget && widget->isWindow())
+                if (QtWindow* w = find_(widget)) activated_(w);
+            return false;
+        }
         switch (event->type()) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
@@ -47,6 +55,7 @@ protected:
 
 private:
     std::function<QtWindow*(QWidget*)> find_;
+    std::function<void(QtWindow*)> activated_;
 };
 
 } // namespace
@@ -64,7 +73,8 @@ struct QtDisplay::Impl {
     // GUI thread only.
     std::vector<std::unique_ptr<QtWindow>> windows; // in the order they opened
     std::vector<QPointer<QDialog>> dialogs;
-    std::map<int, int> busy; // per thread
+    std::map<int, int> busy;             // per thread
+    const Window* last_active = nullptr; // the procedure window last activated
 
     bool on_gui_thread() const { return QThread::currentThread() == context.thread(); }
 
@@ -143,7 +153,8 @@ struct QtDisplay::Impl {
 
 QtDisplay::QtDisplay() : impl_(std::make_unique<Impl>()) {
     if (!QApplication::instance()) throw std::logic_error("the Qt display needs a QApplication");
-    impl_->router = std::make_unique<EventRouter>([this](QWidget* top) { return impl_->find_frame(top); });
+    impl_->router = std::make_unique<EventRouter>([this](QWidget* top) { return impl_->find_frame(top); },
+                                                  [this](QtWindow* w) { impl_->last_active = w->model(); });
     QApplication::instance()->installEventFilter(impl_->router.get());
 }
 
@@ -304,6 +315,14 @@ void QtDisplay::shutdown() {
 
 int QtDisplay::open_windows() const {
     return static_cast<int>(impl_->windows.size());
+}
+
+bool QtDisplay::send_toolbar(KeyCode stands_for) {
+    if (impl_->windows.empty()) return false;
+    QtWindow* used = impl_->find(impl_->last_active);
+    QtWindow* to = used ? impl_->top_of(used->thread()) : impl_->windows.back().get();
+    to->deliver(WindowInput::toolbar(stands_for));
+    return true;
 }
 
 QWidget* QtDisplay::window_widget(std::string_view name) const {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/runtime/Display.h"
+#include "platform/runtime/Keys.h"
 
 #include <memory>
 #include <string_view>
@@ -49,6 +50,11 @@ public:
     // default answers, and nothing more is shown. For the end of the process.
     void shutdown();
     int open_windows() const;
+    // A button of the suite frame's toolbar (the key it stands for: CtrlHome first, F6 prior,
+    // ...) for the procedure window the person used last, or for the window standing over it on
+    // its thread (the one taking that thread's input); the newest window when the last used one
+    // has closed. False when no procedure window is open.
+    bool send_toolbar(KeyCode stands_for);
     // The newest open window with this procedure name or caption, and a control of it (by id);
     // null when there is none. For tests and screenshots.
     QWidget* window_widget(std::string_view procedure_or_caption) const;

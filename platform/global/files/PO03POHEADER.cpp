@@ -48,16 +48,16 @@ const FileDecl& PO03POHEADER() {
             {"AKDATELOCPONUM", {{"DATE"}, {"LOCATION"}, {"PONUMBER"}}},
         };
         // Most orders are closed or void; the browses list the others (open, partly received,
-        // not yet printed, not closed) in six orders. Each order has one index of the orders
+        // not yet printed, not closed) in five orders. Each order has one index of the orders
         // neither closed nor void, carrying the status, so every one of those filters reads only
         // the few records it shows. (The entry and the inquiry order by PO number, vendor, date
-        // newest first and location; the receipts by vendor and by date oldest first too.)
+        // newest first and location; the receipts by date oldest first too, and by vendor under
+        // AKVENDLOCPONUM, which is AKVENDORLOCPONO's order and shares its indexes.)
         d.partial_indexes = {
             {"LIVEBYPONUM", "AKPONUM", "Status", {"C", "V"}, true},
             {"LIVEBYVENDOR", "AKVENDORLOCPONO", "Status", {"C", "V"}, true},
             {"LIVEBYDATE", "AKDATELOCPONO", "Status", {"C", "V"}, true},
             {"LIVEBYLOCATION", "PKLOCPONUM", "Status", {"C", "V"}, true},
-            {"LIVEBYVENDLOC", "AKVENDLOCPONUM", "Status", {"C", "V"}, true},
             {"LIVEBYDATEASC", "AKDATELOCPONUM", "Status", {"C", "V"}, true},
         };
         // Every other status choice of the browses and the inquiry is tested in the indexes.

@@ -322,3 +322,24 @@ TEST_F(PostedJEDetailTest, PageLayoutMatchesItsGolden) {
     EXPECT_EQ(text, read_file(golden))
         << kov::test::run_command("diff -u " + kov::test::quoted(golden) + " " + kov::test::quoted(got));
 }
+
+TEST_F(PostedJEDetailTest, AmountTitleShowsTheAmountWhole) {
+    struct Case {
+        const char* amount;
+        const char* title;
+    } cases[] = {
+        {"40.00", "For J/E Amount: 40.00"},
+        {"9999999.99", "For J/E Amount: 9,999,999.99"},
+        {"12345678.90", "For J/E Amount: 12,345,678.90"}, // past twelve places
+    };
+    for (const Case& c : cases) {
+        line("5000", 9, 2, c.amount, "JE", "BIG", "Large entry");
+        Criteria r;
+        r.amount = c.amount;
+        std::istringstream words(run(r));
+        std::string text;
+        for (std::string w; words >> w;)
+            text += w + " ";
+        EXPECT_NE(text.find(c.title), std::string::npos) << c.amount << "\n" << text;
+    }
+}

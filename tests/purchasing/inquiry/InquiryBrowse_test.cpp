@@ -1,5 +1,6 @@
 // The purchase-order inquiry browse: what each "PO's To Display:" choice lists under each tab,
-// the inquiry form stepping over exactly those, and the status text of every row.
+// the inquiry form stepping over exactly those, the status text of every row, and the frame's
+// toolbar moving the browse's selection.
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "tests/purchasing/inquiry/InquiryFixture.h"
@@ -137,6 +138,27 @@ TEST_F(InquiryBrowseTest, CalledToSelectShowsSelectAndCloseAnswersCancelled) {
     BrowsePO03PurchaseOrdersForInquiry();
     EXPECT_EQ(GLOBALRESPONSE, RequestCompleted);
     EXPECT_EQ(POH.PONUMBER.clip(), "00000103");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(InquiryBrowseTest, TheFramesToolbarMovesTheSelectionAsTheListsKeysWould) {
+    // PO-number tab, "All PO's": 101 ... 107.
+    const std::vector<std::pair<KeyCode, std::string>> steps{
+        {CtrlEnd, "107"}, {F6Key, "106"}, {CtrlHome, "101"}, {F7Key, "102"}, {F6Key, "101"}, {F6Key, "101"},
+    };
+    std::vector<std::string> selected, expected;
+    auto browse = screen.on("BrowsePO03PurchaseOrdersForInquiry").pick_row("?Browse:1", 4);
+    for (const auto& [key, po] : steps) {
+        browse.toolbar(key).inspect([&](Window& w) {
+            const int row = w.snapshot().find("?Browse:1")->state.selection;
+            const std::vector<std::string> shown = numbers(w);
+            selected.push_back(row >= 1 && row <= static_cast<int>(shown.size()) ? shown[row - 1] : "none");
+        });
+        expected.push_back(po);
+    }
+    browse.click("?Close");
+    BrowsePO03PurchaseOrdersForInquiry();
+    EXPECT_EQ(selected, expected);
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 

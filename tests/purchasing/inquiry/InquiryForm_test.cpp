@@ -1,6 +1,7 @@
 // The read-only inquiry form: the caption and vendor block of each PO it steps to (alternate
 // address, vendor or address not on file), its lines and subtotal, the line form's lead time from
-// the PO vendor's own PO item, and insert and delete requests refused.
+// the PO vendor's own PO item, insert and delete requests refused, and record navigation by the
+// toolbar's buttons and keys in the browse tab's order and status filter.
 #include "platform/global/ErrorReports.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/ModuleVariables.h"
@@ -8,6 +9,8 @@
 #include "tests/purchasing/inquiry/InquiryFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 using namespace kov;
 
@@ -28,11 +31,12 @@ protected:
         return t.erase(0,
                        t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
     }
-    // Opens the form on `po` as the browse's PO-number tab with "All PO's" does.
-    static void open_on(const char* po) {
+    // Opens the form on `po` as the browse's tab `tab` with the status choice `status` does
+    // (by default the PO-number tab with "All PO's").
+    static void open_on(const char* po, int tab = 1, std::size_t status = 0) {
         ASSERT_TRUE(read_po("MAIN", po));
-        MOD.InquiryTab = 1;
-        MOD.DISPLAYSTATUS = std::string(DisplayStatusChoices[0]);
+        MOD.InquiryTab = tab;
+        MOD.DISPLAYSTATUS = std::string(DisplayStatusChoices[status]);
         GLOBALREQUEST = ChangeRecord;
         UpdatePO03PurOrdersForInquiry();
     }
@@ -132,6 +136,76 @@ TEST_F(InquiryFormTest, InsertAndDeleteRequestsAreRefusedWithErrors25And14) {
     }
     EXPECT_EQ(headers(), 1);
     EXPECT_EQ(detail_lines(), 1);
+}
+
+TEST_F(InquiryFormTest, ToolbarButtonsAndKeysStepInTheTabsOrderAndStatusFilter) {
+    // PO 3xx for i = 1..20: ACME when i is even, BOLTCO when odd; every third closed; each a day
+    // older than the one before.
+    for (int i = 1; i <= 20; ++i) {
+        char po[9];
+        std::snprintf(po, sizeof po, "%08d", 300 + i);
+        add_po("MAIN", po, i % 3 == 0 ? "C" : "O", {}, i % 2 == 0 ? "ACME" : "BOLTCO");
+        ASSERT_TRUE(read_po("MAIN", po));
+        POH.DATE = today() - i;
+        ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    }
+    // A step: a frame toolbar button, or a key pressed with the focus on a control.
+    struct Step {
+        const char* on; // nullptr: the toolbar button standing for the key
+        KeyCode key;
+        const char* shown;
+    };
+    struct Case {
+        const char* what;
+        int tab;
+        std::size_t status;
+        const char* opened_on;
+        std::vector<Step> steps;
+    };
+    // Open POs by vendor: 302 304 308 310 314 316 320 | 301 305 307 311 313 317 319.
+    // Closed POs newest first: 303 306 309 312 315 318. A page is ten.
+    const std::vector<Case> cases{
+        {"vendor tab, open PO's",
+         2,
+         1,
+         "00000310",
+         {{"?DetailInfo", CtrlHome, "00000302"},
+          {nullptr, PgDnKey, "00000311"},
+          {"?OK", CtrlEnd, "00000319"},
+          {nullptr, PgUpKey, "00000310"},
+          {nullptr, F7Key, "00000314"},
+          {"?List", PgDnKey, "00000314"}, // the line list keeps its own paging
+          {"?Help", PgDnKey, "00000319"}, // fewer than a page remain: the last
+          {nullptr, CtrlHome, "00000302"},
+          {"?OK", F6Key, "00000302"}}}, // at the first already
+        {"date tab, closed PO's",
+         3,
+         3,
+         "00000309",
+         {{nullptr, CtrlEnd, "00000318"},
+          {"?DetailInfo", F6Key, "00000315"},
+          {nullptr, CtrlHome, "00000303"},
+          {"?DetailInfo", PgDnKey, "00000318"},
+          {nullptr, PgUpKey, "00000303"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> shown, expected;
+        auto form = screen.on("UpdatePO03PurOrdersForInquiry");
+        for (const Step& s : c.steps) {
+            if (s.on)
+                form.press(s.on, s.key);
+            else
+                form.toolbar(s.key);
+            form.inspect([&](Window& w) { shown.push_back(text(w, "?POH:PONUMBER")); });
+            expected.push_back(s.shown);
+        }
+        form.click("?OK");
+        open_on(c.opened_on, c.tab, c.status);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(MOD.LastViewedPO.clip(), expected.back());
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "platform/host/SignOnWindow.h"
+
+#include "platform/host/SignOn.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Str.h"
+#include "platform/runtime/Window.h"
+
+namespace kov::host {
+
+WindowDecl sign_on_window() {
+    using namespace ctl;
+    WindowDecl d;
+    d.name = "SignOnWindow";
+    d.caption = "Sign On";
+    d.at = {0, 0, 180, 70};
+    d.add(prompt("?UserID:Prompt", {8, 10, 44, 10}, "&User ID:"))
+        .add(entry("?UserID", {56, 10, 116, 10}, "@s20"))
+        .add(prompt("?Password:Prompt", {8, 26, 44, 10}, "&Password:"))
+        .add(entry("?Password", {56, 26, 116, 10}, "@s64").secret())
+        .add(button("?OK", {74, 48, 46, 14}, "OK").default_button())
+        .add(button("?Cancel", {126, 48, 46, 14}, "Cancel"));
+    return d;
+}
+
+std::string run_sign_on() {
+    static const WindowDecl decl = sign_on_window();
+    Window w(decl);
+    Str<20> user_id;
+    Str<64> password;
+    w.bind("?UserID", FieldRef(user_id));
+    w.bind("?Password", FieldRef(password));
+    w.open("SignOnWindow");
+    std::string signed_on_as;
+    while (w.accept()) {
+        if (w.event() != event::Accepted) continue;
+        const std::string& id = w.control(w.field()).id;
+        if (id == "?Cancel") {
+            w.close();
+        } else if (id == "?OK") {
+            w.update();
+            const SignOnAnswer answer = sign_on(user_id.view(), password.view());
+            password = "";
+            if (answer.signed_on) {
+                signed_on_as = answer.user_id;
+                w.close();
+                continue;
+            }
+            w.display();
+            MESSAGE(answer.message, "Sign On", MessageIcon::Exclamation);
+            w.select(user_id.blank() ? "?UserID" : "?Password");
+        }
+    }
+    return signed_on_as;
+}
+
+} // namespace kov::host
