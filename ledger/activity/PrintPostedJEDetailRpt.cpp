@@ -161,20 +161,21 @@ protected:
     }
 
     void print_record(kov::Report& r) override {
-        const kov::Num amount = DTL.TransAmount.num();
-        const std::int32_t date = DTL.TransactionDate;
-        const std::uint32_t check = DTL.CHECKNUMBER;
-        check_field_.take(check, CheckNumberText);
+        const GL01Record& line = DTL;
+        const GL02Record& chart = COA;
+        const kov::Num amount = line.TransAmount.num();
+        const std::int32_t date = line.TransactionDate;
+        check_field_.take(static_cast<std::uint32_t>(line.CHECKNUMBER), CheckNumberText);
         // The detail band's texts, each put in the room its control already holds.
         const auto show = [](kov::ReportControl* c, std::string_view text) { c->text.assign(text); };
-        show(detail_.account, kov::clip(DTL.AccountNumber.view()));
-        show(detail_.name, kov::clip(COA.GLDESCRIPTION.view()));
+        show(detail_.account, kov::clip(line.AccountNumber.view()));
+        show(detail_.name, kov::clip(chart.GLDESCRIPTION.view()));
         show(detail_.date, std::to_string(date));
-        show(detail_.description, kov::clip(DTL.Description.view()));
+        show(detail_.description, kov::clip(line.Description.view()));
         show(detail_.check, check_field_.text);
-        show(detail_.batch, kov::clip(DTL.BatchID.view()));
-        show(detail_.source, kov::clip(DTL.JESource.view()));
-        show(detail_.post_month, std::to_string(static_cast<int>(DTL.PostMonth)));
+        show(detail_.batch, kov::clip(line.BatchID.view()));
+        show(detail_.source, kov::clip(line.JESource.view()));
+        show(detail_.post_month, std::to_string(static_cast<int>(line.PostMonth)));
         show(detail_.amount, amount.abs().to_string(2));
         show(detail_.sign, amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
@@ -183,21 +184,19 @@ protected:
         if (csv_.Rows() == 0)
             csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
                       "Post Month", "Amount"});
-        // Lines of one account, date or check follow one another: their fields are made once.
+        // Lines of one date or check follow one another: their texts are made once.
         static const kov::Picture& date_picture = kov::Picture::of("@d1");
         static const kov::Picture& amount_picture = kov::Picture::of("@n-17.2");
-        account_field_.take(DTL.AccountNumber.view(), [](std::string_view a) { return CsvEscapeQuotes(a); });
-        name_field_.take(COA.GLDESCRIPTION.view(), [](std::string_view n) { return CsvEscapeQuotes(n); });
         date_field_.take(date,
                          [](std::int32_t d) { return CsvTrimmed(kov::format(kov::Value(d), date_picture)); });
-        csv_.Field(account_field_.text)
-            .Field(name_field_.text)
+        csv_.Text(line.AccountNumber.view())
+            .Text(chart.GLDESCRIPTION.view())
             .Field(date_field_.text)
-            .Text(DTL.Description.view())
+            .Text(line.Description.view())
             .Field(check_field_.text)
-            .Text(DTL.BatchID.view())
-            .Text(DTL.JESource.view())
-            .Field(std::to_string(static_cast<int>(DTL.PostMonth)))
+            .Text(line.BatchID.view())
+            .Text(line.JESource.view())
+            .Field(std::to_string(static_cast<int>(line.PostMonth)))
             .Trimmed(kov::format(kov::Value(amount), amount_picture))
             .EndRow();
     }
@@ -281,16 +280,16 @@ private:
         return list;
     }
 
-    // A CSV field made from a value, kept while the next line brings the same value.
+    // A text made from a value, kept while the next line brings the same value.
     template <class Key>
     struct FieldOf {
         Key key{};
         std::string text;
         bool made = false;
-        template <class Value, class Make>
-        void take(const Value& value, Make make) {
+        template <class Make>
+        void take(Key value, Make make) {
             if (made && key == value) return;
-            key = Key(value);
+            key = value;
             text = make(value);
             made = true;
         }
@@ -316,7 +315,6 @@ private:
     std::unique_ptr<ViewClass> view_;
     CsvOutput csv_;
     DetailControls detail_;
-    FieldOf<std::string> account_field_, name_field_;
     FieldOf<std::int32_t> date_field_;
     FieldOf<std::uint32_t> check_field_;
 };

@@ -163,6 +163,8 @@ struct ViewState {
         if (!second) return 0;
         const FileDecl& sd = second->declaration();
         const KeyDecl& k = sd.keys.at(second_key);
+        const bool whole_key = join_fields.size() >= k.parts.size();
+        if (whole_key && joined_before()) return 0;
         second->CLEAR();
         for (std::size_t i = 0; i < join_fields.size() && i < k.parts.size(); ++i) {
             const FieldDecl* cf = sd.field(k.parts[i].field);
@@ -170,7 +172,7 @@ struct ViewState {
                 cf->bind(second->buffer()).set(join_fields[i]->bind(primary.buffer()).get());
         }
         Key key{sd.name.c_str(), k.name.c_str()};
-        if (join_fields.size() >= k.parts.size()) return fetch_joined(key);
+        if (whole_key) return fetch_joined(key);
         const FileTable& st = file_table(sd);
         auto wanted = st.key_cells(second_key, second->buffer(), join_fields.size());
         int saved = second->SAVEFILE();
@@ -200,10 +202,10 @@ struct ViewState {
         close_stream();
         return e;
     }
-    // The keyed read of the second file, primed by join(); during an open query, answered from
-    // what it read for the same key before.
-    int fetch_joined(const Key& key) {
-        if (joined_at < 0) return absent_as_cleared(second->TRYFETCH(key));
+    // During an open query: the joined record read before for the primary's values of the join
+    // fields, taken as the keyed read left it (true), or false with `join_key` naming them.
+    bool joined_before() {
+        if (joined_at < 0) return false;
         if (const long long now = primary.connection()->total_changes(); now != joined_at) {
             joined.clear(); // this connection wrote: what it read before may be gone
             joined_at = now;
@@ -212,12 +214,16 @@ struct ViewState {
         const auto* p = static_cast<const unsigned char*>(primary.buffer());
         for (const FieldDecl* f : join_fields)
             join_key.append(reinterpret_cast<const char*>(p + f->offset), f->size);
-        if (auto it = joined.find(join_key); it != joined.end()) {
-            const Joined& j = it->second;
-            second->take_fetched(j.rid, j.version, j.bytes.empty() ? nullptr : j.bytes.data(),
-                                 j.bytes.size());
-            return 0;
-        }
+        const auto it = joined.find(join_key);
+        if (it == joined.end()) return false;
+        const Joined& j = it->second;
+        second->take_fetched(j.rid, j.version, j.bytes.empty() ? nullptr : j.bytes.data(), j.bytes.size());
+        return true;
+    }
+    // The keyed read of the second file, primed by join(); during an open query its answer is
+    // kept for the next record with the same values (joined_before).
+    int fetch_joined(const Key& key) {
+        if (joined_at < 0) return absent_as_cleared(second->TRYFETCH(key));
         const int e = second->TRYFETCH(key);
         if (e != 0 && e != ErrRecordNotFound) return absent_as_cleared(e); // asked again next time
         if (joined.size() >= JoinedRecords) joined.clear();
