@@ -339,7 +339,8 @@ void posted_detail(const fs::path& data, const fs::path& scratch, const char* or
     ::module::GLO.PostedJEAmt = kov::Num(0);
     PrintPostedJEDetailRpt(order, "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0", "0", "0", "0",
                            "0", "0", "0", 1, "C:\\PJ.PDF", "N", "", "");
-    save_sums(scratch / "sums", posted_detail_sums(scratch / "PJ.CSV"));
+    // Its CSV is read back by the parent, after the run is timed (the floor adds its sums up
+    // as it writes; reading a whole file again is no part of the report's work).
 }
 
 // ---- Measuring
@@ -413,6 +414,7 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
             [&] {
                 floor_read(data, PostedOrders[o].second, true, scratch / "floor.csv", scratch / "base-sums");
             });
+        f.posted[o].report_sums = posted_detail_sums(scratch / "PJ.CSV");
         compare_sums(PostedOrders[o].first, lines, f.posted[o].report_sums, f.posted[o].base_sums, facts);
     }
     fs::remove_all(scratch);

@@ -370,19 +370,20 @@ int main(int argc, char** argv) {
                       met ? "met" : "MISSED");
         verdict += b;
     };
-    // Memory: a run's growth from the small to the large size, beyond what its floor grew with the
-    // same page cache (the PDF runs: beyond what the monthly trial balance's floor grew).
+    // Memory: a run's growth from the small to the large size, beyond what the floor of the same
+    // sums grew with the same page cache (a PDF run: the floor of its report, which reads the
+    // same lines; the working trial balance with journals reads the fiscal year's lines).
     double growth = -1e9, raw = -1e9;
+    auto floor_growth = [&](int what) { return hi.runs[what].base.peak_mb - lo.runs[what].base.peak_mb; };
     for (int what = 0; what < 4; ++what) {
         target(std::string(Names[what]) + "/floor", hi.runs[what].ratio(), Target, "x");
         const double mine = hi.runs[what].report.peak_mb - lo.runs[what].report.peak_mb;
         raw = std::max(raw, mine);
-        growth = std::max(growth, mine - (hi.runs[what].base.peak_mb - lo.runs[what].base.peak_mb));
+        growth = std::max(growth, mine - floor_growth(what));
     }
-    const double floor_growth = hi.runs[1].base.peak_mb - lo.runs[1].base.peak_mb;
     for (int i = 0; i < 3; ++i) {
         raw = std::max(raw, hi.pdf[i].peak_mb - lo.pdf[i].peak_mb);
-        growth = std::max(growth, hi.pdf[i].peak_mb - lo.pdf[i].peak_mb - floor_growth);
+        growth = std::max(growth, hi.pdf[i].peak_mb - lo.pdf[i].peak_mb - floor_growth(i + 1));
     }
     std::printf(
         "memory growth from %zu to %zu lines, worst run: %.1f MB (the floors with the same page cache: "

@@ -370,7 +370,9 @@ int ReportFrame::CloseReport() {
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);
     // 5. The report's closing work.
-    finish(reached_end_ && !cancelled_ && failure_.empty());
+    // Completed: the records read to their end and the run answers completed (an empty walk,
+    // "Nothing to Print.", answers cancelled).
+    finish(reached_end_ && !cancelled_ && failure_.empty() && local_response_ == kov::RequestCompleted);
     // 6. The answer, the procedure name, the bindings.
     GLOBALRESPONSE = local_response_ == 0 ? kov::RequestCancelled : local_response_;
     name_procedure(std::nullopt);

@@ -149,7 +149,8 @@ protected:
     virtual void before_group_footer(kov::Report&, const kov::ReportBreak&) {}
     // The extra copy step after the pages went to the printer (labelled copies of the PO form).
     virtual void print_extra_copies() {}
-    // The report's closing work (the ledger reports' CSV), told whether the run completed.
+    // The report's closing work (the ledger reports' CSV), told whether the run completed: read
+    // to its end and answering completed (an empty walk, "Nothing to Print.", did not).
     virtual void finish(bool completed) { (void)completed; }
 
     // ---- What the routines may use.

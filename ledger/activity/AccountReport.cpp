@@ -2,6 +2,7 @@
 
 #include "platform/global/Files.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/ErrorCodes.h"
 
 namespace activity {
 
@@ -12,7 +13,13 @@ FILEMANAGER& AccountReport::process_file() {
 void AccountReport::open_files() {
     for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
         f->USEFILE();
-    if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+    if (const int e = ACCESS.GL04.TRYFETCHFIRST()) {
+        if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable) {
+            company_error_ = module::LastFileError(ACCESS.GL04);
+            if (company_error_.code != e) company_error_ = module::FileAccessError{e, {}, 0};
+        }
+        ACCESS.GL04.CLEAR();
+    }
     company_ = COM.COMPANYNAME.clip();
     fiscal_end_ = COM.FiscalYearEndMonth;
     if (fiscal_end_ < 1 || fiscal_end_ > 12) fiscal_end_ = 12;

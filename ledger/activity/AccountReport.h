@@ -3,6 +3,7 @@
 // fiscal year-end month (12 when the record holds none in 1-12) and the moment the run started.
 #pragma once
 
+#include "common/AccessWarnings.h"
 #include "common/ReportFrame.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ protected:
     std::string company_;
     int fiscal_end_ = 12;
     std::int32_t run_date_ = 0, run_time_ = 0;
+    // A read of the company record that failed (code 0: read, or the file holds none); the
+    // fiscal year is then unknown, and a report that needs it ends its run.
+    module::FileAccessError company_error_;
 };
 
 } // namespace activity

@@ -49,6 +49,7 @@ protected:
         s.help_topic = "General_Ledger_Report.htm";
         s.close_button = "?Cancel";
         s.first_field = "?LOC:GLRPTPM1";
+        s.sheet = "?Sheet";
         // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
         // buttons stay in the order.
         s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?CalFrom", "?CalTo", "?FolderButton"};
@@ -151,8 +152,9 @@ private:
     }
 
     void RunReport(RunButton b) {
-        const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
+        // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
+        const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks(b)) return;
         if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
         PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),

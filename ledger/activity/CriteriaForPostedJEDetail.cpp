@@ -165,9 +165,7 @@ protected:
                 return Level.Notify;
             }
         if (f == Control("?FolderButton")) ChooseFolder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
-        if (f == Control("?Print")) RunReport(0, "N");
-        if (f == Control("?Preview")) RunReport(1, "N");
-        if (f == Control("?PDF")) RunReport(0, "Y");
+        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
@@ -220,18 +218,15 @@ private:
         return true;
     }
 
-    void RunReport(std::uint16_t preview, const char* pdf) {
+    void RunReport(RunButton button) {
         // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
         MOD.CSVPath = CsvPath({MOD.CSVFOLDER, MOD.FILEFORCSV});
-        preview_ = preview;
-        pdf_ = pdf;
+        preview_ = button == RunButton::Preview ? 1 : 0;
+        pdf_ = button == RunButton::Pdf ? "Y" : "N";
         if (!Checks()) return;
-        if (preview == 1 || pdf_ == "Y") {
-            module::ReportFileName names("CriteriaForPostedJEDetail");
-            names.GetTodayDateParts();
-            if (names.MakePdfFileName(PDFFileName) != 0) return;
-        }
+        // Print keeps the name of the last Preview or PDF run; the report does not use it.
+        if (!NamePdf(button, "CriteriaForPostedJEDetail", PDFFileName)) return;
         SaveCriteriaSettings();
         PrintPostedJEDetailRpt(LOC.PostedJEOrder.str(), LOC.PostedJEAcct1.str(), LOC.PostedJEAcct2.str(),
                                LOC.PostedJEMask.str(), LOC.PostedJEDate1, LOC.PostedJEDate2, LOC.PostedJEPM1,

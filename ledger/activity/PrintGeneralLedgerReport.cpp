@@ -71,6 +71,12 @@ protected:
 
     int open_process() override {
         ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER);
+        // Without the company record's fiscal year no balance forward can be trusted.
+        if (company_error_.code) {
+            pending_error_ = company_error_.code;
+            pending_file_ = ACCESS.GL04.name();
+            pending_detail_ = company_error_;
+        }
         return 0;
     }
     int next_record() override {

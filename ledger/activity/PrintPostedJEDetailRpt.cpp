@@ -151,12 +151,14 @@ protected:
 
     void print_record(kov::Report& r) override {
         const kov::Num amount = DTL.TransAmount.num();
+        const std::int32_t date = DTL.TransactionDate;
+        const std::uint32_t check = DTL.CHECKNUMBER;
         r.set_text("?DTL:AccountNumber", DTL.AccountNumber.clip());
         r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
-        r.set_text("?DTL:TransactionDate", std::to_string(static_cast<std::int32_t>(DTL.TransactionDate)));
+        r.set_text("?DTL:TransactionDate", std::to_string(date));
         r.set_text("?DTL:Description", DTL.Description.clip());
-        const std::string check = CheckNumberText(DTL.CHECKNUMBER);
-        r.set_text("?DTL:CHECKNUMBER", check);
+        check_field_.take(check, CheckNumberText);
+        r.set_text("?DTL:CHECKNUMBER", check_field_.text);
         r.set_text("?DTL:BatchID", DTL.BatchID.clip());
         r.set_text("?DTL:JESource", DTL.JESource.clip());
         r.set_text("?DTL:PostMonth", std::to_string(static_cast<int>(DTL.PostMonth)));
@@ -168,11 +170,24 @@ protected:
         if (csv_.Rows() == 0)
             csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
                       "Post Month", "Amount"});
-        csv_.Add({CsvEscapeQuotes(DTL.AccountNumber.view()), CsvEscapeQuotes(COA.GLDESCRIPTION.view()),
-                  CsvTrimmed(kov::format(kov::Value(static_cast<std::int32_t>(DTL.TransactionDate)), "@d1")),
-                  CsvEscapeQuotes(DTL.Description.view()), check, CsvEscapeQuotes(DTL.BatchID.view()),
-                  CsvEscapeQuotes(DTL.JESource.view()), std::to_string(static_cast<int>(DTL.PostMonth)),
-                  CsvTrimmed(amount_text(amount, "@n-17.2"))});
+        // Lines of one account, date or check follow one another: their fields are made once.
+        static const kov::Picture& date_picture = kov::Picture::of("@d1");
+        static const kov::Picture& amount_picture = kov::Picture::of("@n-17.2");
+        account_field_.take(DTL.AccountNumber.view(), [](std::string_view a) { return CsvEscapeQuotes(a); });
+        name_field_.take(COA.GLDESCRIPTION.view(), [](std::string_view n) { return CsvEscapeQuotes(n); });
+        date_field_.take(date,
+                         [](std::int32_t d) { return CsvTrimmed(kov::format(kov::Value(d), date_picture)); });
+        row_.resize(9);
+        row_[0] = account_field_.text;
+        row_[1] = name_field_.text;
+        row_[2] = date_field_.text;
+        row_[3] = CsvEscapeQuotes(DTL.Description.view());
+        row_[4] = check_field_.text;
+        row_[5] = CsvEscapeQuotes(DTL.BatchID.view());
+        row_[6] = CsvEscapeQuotes(DTL.JESource.view());
+        row_[7] = std::to_string(static_cast<int>(DTL.PostMonth));
+        row_[8] = CsvTrimmed(kov::format(kov::Value(amount), amount_picture));
+        csv_.Add(row_);
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
@@ -254,6 +269,21 @@ private:
         return list;
     }
 
+    // A CSV field made from a value, kept while the next line brings the same value.
+    template <class Key>
+    struct FieldOf {
+        Key key{};
+        std::string text;
+        bool made = false;
+        template <class Value, class Make>
+        void take(const Value& value, Make make) {
+            if (made && key == value) return;
+            key = Key(value);
+            text = make(value);
+            made = true;
+        }
+    };
+
     PostedJECriteria LOC;
     int order_ = 0;
     kov::Decimal<15, 2> amount_;
@@ -266,6 +296,10 @@ private:
     std::int32_t run_time_ = 0;
     std::unique_ptr<ViewClass> view_;
     CsvOutput csv_;
+    std::vector<std::string> row_;
+    FieldOf<std::string> account_field_, name_field_;
+    FieldOf<std::int32_t> date_field_;
+    FieldOf<std::uint32_t> check_field_;
 };
 
 } // namespace

@@ -272,6 +272,9 @@ bool Connection::in_transaction() const {
 long long Connection::changes() const {
     return sqlite3_changes64(db_);
 }
+long long Connection::total_changes() const {
+    return sqlite3_total_changes64(db_);
+}
 long long Connection::last_insert_rowid() const {
     return sqlite3_last_insert_rowid(db_);
 }

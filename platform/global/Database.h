@@ -91,6 +91,9 @@ public:
 
     bool in_transaction() const;
     long long changes() const;
+    // Rows this connection inserted, changed or deleted since it opened: unchanged between two
+    // moments means it wrote nothing in between.
+    long long total_changes() const;
     long long last_insert_rowid() const;
     // The error of the last failing call on this connection, as it stood when that call failed
     // (calls that succeed since, such as the ROLLBACK after it, leave it alone).

@@ -193,6 +193,7 @@ int FILEMANAGER::read_one(Statement& s) {
 
 int FILEMANAGER::fetch(const Key& key) {
     if (!connection_) return ErrFileNotOpen;
+    if (int f = take_fault(decl_.name, FaultOperation::Fetch)) return f;
     int k = key_of(key);
     if (k < 0) return ErrInvalidRecordDeclaration;
     std::vector<KeyCell> cells = table_.key_cells(k, buffer_);
@@ -231,6 +232,16 @@ void FILEMANAGER::take_record(long long rid, long long version, const void* byte
     std::memcpy(buffer_, bytes, std::min(size, decl_.record_size));
     current_rid_ = rid;
     current_version_ = version;
+}
+
+int FILEMANAGER::take_fetched(long long rid, long long version, const void* bytes, std::size_t size) {
+    if (bytes) {
+        take_record(rid, version, bytes, size);
+        return succeed();
+    }
+    CLEAR();
+    current_rid_ = 0;
+    return fail(ErrRecordNotFound, false);
 }
 
 // ---- walks ----

@@ -126,6 +126,9 @@ public:
     long long current_row() const { return current_rid_; }
     // Loads a record read by a view into the buffer as the current record.
     void take_record(long long rid, long long version, const void* bytes, std::size_t size);
+    // Takes the answer a view had for a keyed read as TRYFETCH leaves it: the record (when
+    // `bytes`) as the current one and 0, or the buffer cleared, no current record and 35.
+    int take_fetched(long long rid, long long version, const void* bytes, std::size_t size);
     int ensure_open(); // opens the connection and table if the file was not opened
 
     // Which stored row the buffer stands for, and in which version. A transaction keeps the

@@ -7,7 +7,7 @@
 
 namespace kov {
 
-enum class FaultOperation { Insert, Update, Delete, Next, Commit, ViewOpen };
+enum class FaultOperation { Insert, Update, Delete, Next, Commit, ViewOpen, Fetch };
 
 // The next `operation` on `file` (any thread) fails with `code`. Injecting again replaces.
 void inject_fault(std::string_view file, FaultOperation operation, int code);

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 using namespace kov;
 
 namespace {
 constexpr std::size_t FirstPage = 32;
+constexpr std::size_t JoinedRecords = 4096; // joined records a streamed walk keeps at most
 
 struct OrderPart {
     const FieldDecl* field;
@@ -71,9 +73,23 @@ struct ViewState {
     std::vector<unsigned char> last;
     long long last_rid = 0;
 
+    // The joined records the open query met, by the primary's bytes of the join fields. The open
+    // query holds the connection's read snapshot, so a keyed read of the second file answers the
+    // same for the same key until this connection itself writes (`joined_at` changes counted).
+    // A report in account order reads one account's record thousands of times over.
+    struct Joined {
+        long long rid = 0, version = 0;
+        std::vector<unsigned char> bytes; // empty: no record has the key
+    };
+    std::unordered_map<std::string, Joined> joined;
+    long long joined_at = -1; // the connection's total changes when `joined` was filled; -1: off
+    std::string join_key;
+
     void close_stream() {
         if (stream && primary.connection()) stream->reset();
         stream = nullptr;
+        joined.clear();
+        joined_at = -1;
     }
 
     // The cursor's order, as SETORDER chose it.
@@ -99,10 +115,26 @@ struct ViewState {
         std::vector<OrderColumn> columns;
         for (std::size_t i = 0; i < order.size(); ++i) {
             OrderColumn c = KeysetCursor::field_column(*order[i].field, order[i].descending);
-            if (i < led_parts) c.sql = table.column(led_by, i);
+            if (i < led_parts)
+                c.sql = table.column(led_by, i);
+            else if (std::string stored = key_column_of(order[i]); !stored.empty())
+                c.sql = std::move(stored);
             columns.push_back(std::move(c));
         }
         cursor.order_by(std::move(columns));
+    }
+    // A key column holding an ascending order part's field as it is (a key not blind to case, the
+    // part ascending): the sort reads the stored value instead of taking it out of each record.
+    std::string key_column_of(const OrderPart& part) const {
+        if (part.descending) return {};
+        for (std::size_t k = 0; k < decl.keys.size(); ++k) {
+            const KeyDecl& kd = decl.keys[k];
+            if (kd.nocase) continue;
+            for (std::size_t n = 0; n < kd.parts.size(); ++n)
+                if (!kd.parts[n].descending && upper(kd.parts[n].field) == upper(part.field->name))
+                    return table.column(static_cast<int>(k), n);
+        }
+        return {};
     }
     const FieldDecl* field_named(std::string_view name) const {
         std::string n = upper(name);
@@ -125,8 +157,10 @@ struct ViewState {
         bind_file(decl, primary.buffer());
         if (second) bind_file(second->declaration(), second->buffer());
     }
-    void join() {
-        if (!second) return;
+    // Reads the joined record of the primary record in the buffer: 0, also when there is none (a
+    // cleared buffer), or the error of a read that failed.
+    int join() {
+        if (!second) return 0;
         const FileDecl& sd = second->declaration();
         const KeyDecl& k = sd.keys.at(second_key);
         second->CLEAR();
@@ -136,16 +170,17 @@ struct ViewState {
                 cf->bind(second->buffer()).set(join_fields[i]->bind(primary.buffer()).get());
         }
         Key key{sd.name.c_str(), k.name.c_str()};
-        if (join_fields.size() >= k.parts.size()) {
-            second->TRYFETCH(key);
-            return;
-        }
+        if (join_fields.size() >= k.parts.size()) return fetch_joined(key);
         const FileTable& st = file_table(sd);
         auto wanted = st.key_cells(second_key, second->buffer(), join_fields.size());
         int saved = second->SAVEFILE();
         second->SET(key, key, join_fields.size());
-        bool found = second->TRYNEXT() == 0 &&
-                     st.key_cells(second_key, second->buffer(), join_fields.size()) == wanted;
+        const int e = second->TRYNEXT();
+        if (e != 0 && e != ErrRecordNotAvailable) {
+            second->RESTOREFILE(saved);
+            return e;
+        }
+        bool found = e == 0 && st.key_cells(second_key, second->buffer(), join_fields.size()) == wanted;
         std::vector<unsigned char> hit;
         if (found) {
             const auto* b = static_cast<const unsigned char*>(second->buffer());
@@ -156,6 +191,52 @@ struct ViewState {
             std::memcpy(second->buffer(), hit.data(), hit.size());
         else
             second->CLEAR();
+        return 0;
+    }
+    // A joined record that could not be read ends the walk as a failed read of the view would:
+    // the line cannot be reported without it (nor tested by a condition on its fields).
+    int joined_failed(int e) {
+        driver = DatabaseError{e, second->DRIVERCODE(), second->ERROR()};
+        close_stream();
+        return e;
+    }
+    // The keyed read of the second file, primed by join(); during an open query, answered from
+    // what it read for the same key before.
+    int fetch_joined(const Key& key) {
+        if (joined_at < 0) return absent_as_cleared(second->TRYFETCH(key));
+        if (const long long now = primary.connection()->total_changes(); now != joined_at) {
+            joined.clear(); // this connection wrote: what it read before may be gone
+            joined_at = now;
+        }
+        join_key.clear();
+        const auto* p = static_cast<const unsigned char*>(primary.buffer());
+        for (const FieldDecl* f : join_fields)
+            join_key.append(reinterpret_cast<const char*>(p + f->offset), f->size);
+        if (auto it = joined.find(join_key); it != joined.end()) {
+            const Joined& j = it->second;
+            second->take_fetched(j.rid, j.version, j.bytes.empty() ? nullptr : j.bytes.data(),
+                                 j.bytes.size());
+            return 0;
+        }
+        const int e = second->TRYFETCH(key);
+        if (e != 0 && e != ErrRecordNotFound) return absent_as_cleared(e); // asked again next time
+        if (joined.size() >= JoinedRecords) joined.clear();
+        Joined& j = joined[join_key];
+        if (e == 0) {
+            const auto state = second->write_state();
+            j.rid = state.rid;
+            j.version = state.version;
+            const auto* b = static_cast<const unsigned char*>(second->buffer());
+            j.bytes.assign(b, b + second->declaration().record_size);
+        }
+        return absent_as_cleared(e);
+    }
+    // No joined record (or one held by another station) leaves the second file cleared: the line
+    // lists with blank fields. Any other error is the caller's.
+    int absent_as_cleared(int e) {
+        if (e != ErrRecordNotFound && e != ErrRecordNotAvailable) return e;
+        second->CLEAR();
+        return 0;
     }
     bool passes_residual() {
         for (const Expr& e : compiled.residual) {
@@ -194,6 +275,10 @@ struct ViewState {
         Statement* s = primary.connection()->prepare(cursor.scan_sql());
         if (bind_params(*s, 1) < 0) return ErrFileSystem;
         stream = s;
+        // Joined records are kept only when the second file is read through the same
+        // connection, inside the open query's snapshot.
+        if (second && second->connection() == primary.connection())
+            joined_at = primary.connection()->total_changes();
         return 0;
     }
     // The next record of the open query that passes; at its end the cursor takes over after the
@@ -217,7 +302,7 @@ struct ViewState {
             last.assign(b, b + stream->column_bytes(2));
             if (last.size() < decl.record_size) last.resize(decl.record_size, 0);
             primary.take_record(last_rid, stream->column_int(1), last.data(), last.size());
-            join();
+            if (int e = join()) return joined_failed(e);
             if (passes_residual()) return 0;
         }
     }
@@ -242,7 +327,7 @@ struct ViewState {
                 return e;
             }
             primary.take_record(r.rid, r.version, r.bytes, r.size);
-            join();
+            if (int e = join()) return joined_failed(e);
             if (passes_residual()) return 0;
         }
     }

@@ -10,12 +10,14 @@
 
 namespace activity {
 
-// The nine journal check boxes, by the use variables' names: prefix + "JE", "SJ", ... "User".
-void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y);
+// The nine journal check boxes, by the use variables' names: prefix + "JE", "SJ", ... "User";
+// the group sits in `parent` (a tab; "" the window).
+void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y,
+                     const std::string& parent = "");
 // " Create CSV File:" check box, folder entry with its example and button, file entry; with
-// `tips`, the two entries say how long a name they take.
+// `tips`, the two entries say how long a name they take. The controls sit in `parent`.
 void AddCsvBlock(kov::WindowDecl& w, const std::string& check, const std::string& folder,
-                 const std::string& file, int x, int y, bool tips = false);
+                 const std::string& file, int x, int y, bool tips = false, const std::string& parent = "");
 // " &Print", "P&review", " P&DF", "&Cancel", "&Help" and the printer line above them.
 void AddRunButtons(kov::WindowDecl& w, int x, int y);
 

@@ -290,6 +290,51 @@ TEST_F(ViewTest, OuterJoinReadsTheSecondFileOrClearsIt) {
     EXPECT_EQ(lines, "06 12 18 24 30 36 42 48 54 60 ");
 }
 
+// A report's walk joins each line to its header through the whole key: every line reads the
+// header as a keyed read would (found, or cleared with 35), however often the same header comes,
+// and sees a change this station made to it during the walk.
+TEST_F(ViewTest, AJoinByTheWholeKeyAnswersEachRecordAsAKeyedRead) {
+    auto add_line = [](const char* po, std::uint16_t line) {
+        ACCESS.PO04PODetail.CLEAR();
+        POD.Location = "MAIN";
+        POD.PONumber = po;
+        POD.LINE = line;
+        ASSERT_EQ(ACCESS.PO04PODetail.INSERT(), 0);
+    };
+    add_line("10000004", 3);
+    add_line("10000099", 1); // no such header
+    add_line("10000099", 2);
+    for (bool quick : {false, true}) {
+        ACCESS.PO04PODetail.SEND(quick ? "QUICKSCAN=on" : "QUICKSCAN=off");
+        ViewClass v(ACCESS.PO04PODetail);
+        v.SETORDER(POD.PKLOCPOLINE);
+        v.JOIN(ACCESS.PO03POHEADER, POH.PKLOCPONUM, {"POD:Location", "POD:PONumber"});
+        ASSERT_EQ(v.SETFILTER("POD:PONumber <= '10000004' OR POD:PONumber = '10000099'"), 0);
+        ASSERT_EQ(v.OPEN(), 0);
+        std::string seen;
+        while (v.NEXT() == 0) {
+            const int e = ACCESS.PO03POHEADER.ERRORCODE();
+            seen += POD.PONumber.clip().substr(6) + ":" + POH.PONUMBER.clip() + "/" + POH.VENDCODE.clip() +
+                    (e == 0 ? "" : "/" + std::to_string(e)) + " ";
+            if (POD.PONumber == "10000004" && POD.LINE == 2) {
+                POH.VENDCODE = "NEWV"; // the header the join left current
+                EXPECT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+            }
+        }
+        v.CLOSE();
+        ACCESS.PO04PODetail.SEND("QUICKSCAN=off");
+        const std::string none = "://" + std::to_string(ErrRecordNotFound) + " ";
+        EXPECT_EQ(seen, "02:10000002/acme 02:10000002/acme 04:10000004/B 04:10000004/B 04:10000004/NEWV 99" +
+                            none + "99" + none)
+            << (quick ? "quick scan" : "paged");
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = "10000004";
+        ASSERT_EQ(ACCESS.PO03POHEADER.FETCH(POH.PKLOCPONUM), 0);
+        POH.VENDCODE = "B";
+        ASSERT_EQ(ACCESS.PO03POHEADER.UPDATE(), 0);
+    }
+}
+
 TEST_F(ViewTest, OpenFailsForAnInjectedFaultABadFilterOrAnUnboundName) {
     ViewClass v(ACCESS.PO03POHEADER);
     v.SETORDER(POH.AKPONUM);

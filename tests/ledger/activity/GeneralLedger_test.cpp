@@ -4,9 +4,12 @@
 #include "common/LibraryGlobals.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/ModuleVariables.h"
+#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Date.h"
 #include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/support/DamagedDatabase.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <functional>
@@ -317,3 +320,96 @@ TEST_F(GeneralLedgerTest, CsvRowsKeepWholeCheckNumbersQuotesAndZeroAmounts) {
               "\"Detail\",\"6000\",\"9/03/25\",\"Refund\",\"7\",\"B4\",\"CD\",\"\",\"1,234.50\"\r\n"
               "\"JournalTotal\",\"6000\",\"0.00\",\"1,234.50\",\"-1,234.50\"\r\n");
 }
+
+TEST_F(GeneralLedgerTest, LevelsNestOneInsideTheNextAndAnUnbalancedLedgerIsCalledOut) {
+    // Two more levels after the chart: 6500 closes level 3 (and with it 1 and 2), 6600 level 4,
+    // which has gathered everything since the start. A one-sided line leaves the ledger 25.00 out.
+    account("6500", "Accruals", "0", "3");
+    account("6600", "Reserve", "0", "4");
+    for (const char* a : {"6500", "6600"})
+        for (int pm = 1; pm <= 13; ++pm)
+            net_change(a, pm, pm == 8 && a[1] == '5' ? "25.00" : "0");
+    line("6500", 8, 9, "25.00", "JE", "B5", "Accrual");
+    const std::string text = run(GL{});
+    expect_in_order(text, {
+                              "* Subtotal 150.00 1,650.00",
+                              "** Subtotal 150.00 1,350.00",
+                              "* Subtotal 150.00 CR 1,350.00 CR",
+                              "6500 Accruals Balance Forward 0.00",
+                              "B5 JE 8/09/25 Accrual 25.00",
+                              "Journal Total: 25.00 0.00 25.00 #",
+                              "*** Subtotal 25.00 25.00",
+                              "6600 Reserve Balance Forward 0.00",
+                              "**** Subtotal 25.00 25.00",
+                              "* Report Totals * 375.00 350.00 25.00",
+                              "***** Ledger out of balance *****",
+                          });
+    EXPECT_EQ(text.find("**** Subtotal", text.find("**** Subtotal") + 1), std::string::npos)
+        << "the last account's level subtotal is printed once";
+}
+
+TEST_F(GeneralLedgerTest, EmptyAccountsUnderExclusionAndALastAccountAlone) {
+    line("6000", 9, 10, "12.00", "JE", "B6", "Early");
+    struct Case {
+        const char* what;
+        std::function<void(GL&)> change;
+        std::vector<std::string> shown, not_shown;
+    } cases[] = {
+        {"a zero balance and one line after the dates: the balance forward only",
+         [](GL& g) {
+             g.exclude = "Y", g.pm1 = g.pm2 = 9, g.acct1 = g.acct2 = "6000";
+             g.from = DateIn(9, 1), g.to = DateIn(9, 5);
+         },
+         {"6000 Idle Balance Forward 0.00"},
+         {"Early", "Journal Total"}},
+        {"a zero balance and no line in the month: only the level subtotal",
+         [](GL& g) { g.exclude = "Y", g.pm1 = g.pm2 = 7, g.acct1 = g.acct2 = "5000"; },
+         {"* Subtotal 0.00 0.00"},
+         {"5000 Rent", "Journal Total"}},
+        {"a last account without a first: every account",
+         [](GL& g) { g.acct2 = "1000"; },
+         {"1000 Cash Balance Forward", "6000 Idle Balance Forward"},
+         {"Accounts From"}},
+    };
+    for (const Case& c : cases) {
+        GL g;
+        c.change(g);
+        const std::string text = run(g);
+        for (const std::string& s : c.shown)
+            EXPECT_NE(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
+        for (const std::string& s : c.not_shown)
+            EXPECT_EQ(text.find(s), std::string::npos) << c.what << ": " << s << "\n" << text;
+    }
+}
+
+namespace {
+
+// A page of one table damaged as a failing disk leaves it: the company record (its fiscal year
+// decides every balance forward) or the net changes.
+class GeneralLedgerDamagedTest : public GeneralLedgerTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_P(GeneralLedgerDamagedTest, ADamagedTableEndsTheRunNamingItsFile) {
+    const std::string table = GetParam();
+    for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
+        while (f->opened())
+            f->CLOSE();
+    kov::release_thread_connections();
+    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
+    kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
+    run(GL{});
+    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
+    EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "kept\r\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
+    ASSERT_EQ(screen.messages().size(), 1u);
+    EXPECT_EQ(screen.messages()[0].request.text,
+              "Error: (database disk image is malformed (11)) attempting to "
+              "access a record from the " +
+                  table + " file.  Returning to previous window.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GeneralLedgerDamagedTest, ::testing::Values("GL04", "GL13"));

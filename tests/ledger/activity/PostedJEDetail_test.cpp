@@ -204,19 +204,32 @@ TEST_F(PostedJEDetailTest, CsvRowsHoldTheLinesAsTheyAre) {
 }
 
 TEST_F(PostedJEDetailTest, ReadErrorWritesNoCsvAndNoPdf) {
-    kov::test::write_file(csv_path(), "kept\r\n");
-    kov::inject_fault("GL01", kov::FaultOperation::Next, 90);
-    ::module::GLO.PostedJEAmt = kov::Num(0);
-    MOD.CSVFILE = 1;
-    MOD.CSVPath = "C:\\PJE.CSV";
-    PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0",
-                           "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
-    kov::clear_faults();
-    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
-    EXPECT_EQ(read_file(csv_path()), "kept\r\n");
-    EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0);
-    ASSERT_FALSE(screen_.messages().empty());
-    EXPECT_EQ(screen_.messages().front().request.caption, "Record Retrieval Error");
+    struct Case {
+        const char* file;
+        kov::FaultOperation operation;
+    } cases[] = {
+        {"GL01", kov::FaultOperation::Next},  // a line
+        {"GL02", kov::FaultOperation::Fetch}, // the chart record the line is joined to
+    };
+    for (const Case& c : cases) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        kov::test::write_file(csv_path(), "kept\r\n");
+        std::filesystem::remove(pdf_path());
+        kov::inject_fault(c.file, c.operation, 90);
+        ::module::GLO.PostedJEAmt = kov::Num(0);
+        MOD.CSVFILE = 1;
+        MOD.CSVPath = "C:\\PJE.CSV";
+        PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "", "", "0", "0", "0",
+                               "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
+        kov::clear_faults();
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << c.file;
+        EXPECT_EQ(read_file(csv_path()), "kept\r\n") << c.file;
+        EXPECT_FALSE(std::filesystem::exists(pdf_path()) && std::filesystem::file_size(pdf_path()) > 0)
+            << c.file;
+        ASSERT_FALSE(screen.messages().empty()) << c.file;
+        EXPECT_EQ(screen.messages().front().request.caption, "Record Retrieval Error") << c.file;
+    }
 }
 
 TEST_F(PostedJEDetailTest, LinesReadButNoneListedShowZeroTotalsAndAnEmptyCsv) {
@@ -250,6 +263,13 @@ TEST_F(PostedJEDetailTest, LinesReadButNoneListedShowZeroTotalsAndAnEmptyCsv) {
         ASSERT_TRUE(std::filesystem::exists(csv_path())) << c.what;
         EXPECT_EQ(read_file(csv_path()), "") << c.what << ": no header row without a data row";
     }
+    // The selection delivers no line at all: "Nothing to Print.", and the file stays as it was.
+    kov::test::write_file(csv_path(), "old\r\n");
+    ::module::GLO.PostedJEAmt = kov::Num(0);
+    PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "NOSUCH", "", "0", "0",
+                           "0", "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
+    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
+    EXPECT_EQ(read_file(csv_path()), "old\r\n");
 }
 
 TEST_F(PostedJEDetailTest, CheckNumbersShowNineDigitsOrTheWholeNumber) {
@@ -279,4 +299,26 @@ TEST_F(PostedJEDetailTest, CheckNumbersShowNineDigitsOrTheWholeNumber) {
         }
         EXPECT_EQ(text.find("##"), std::string::npos) << c.check << "\n" << text;
     }
+}
+
+TEST_F(PostedJEDetailTest, PageLayoutMatchesItsGolden) {
+    // Post months and dates in the titles; four journals; groups with credit totals, a zero line,
+    // a check number, a quoted description and a line without a chart record.
+    Criteria r;
+    r.date1 = DateIn(7, 1);
+    r.date2 = DateIn(8, 31);
+    r.pm1 = 7;
+    r.pm2 = 8;
+    r.je = r.cd = r.sj = r.user = "1";
+    const std::string text = run(r);
+    const std::filesystem::path kept = std::filesystem::path(KOV_BINARY_DIR) / "ledger-review";
+    std::filesystem::create_directories(kept);
+    const std::filesystem::path got = kept / "PostedJEDetail.golden.txt.actual";
+    kov::test::write_file(got, text);
+    const std::filesystem::path golden =
+        std::filesystem::path(KOV_SOURCE_DIR) / "tests" / "ledger" / "activity" / "PostedJEDetail.golden.txt";
+    ASSERT_TRUE(std::filesystem::exists(golden))
+        << "missing " << golden << " (this run's text: " << got << ")";
+    EXPECT_EQ(text, read_file(golden))
+        << kov::test::run_command("diff -u " + kov::test::quoted(golden) + " " + kov::test::quoted(got));
 }
