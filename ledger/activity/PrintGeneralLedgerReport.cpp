@@ -35,6 +35,15 @@ namespace {
 std::string fmt(const kov::Num& n, const kov::Picture& picture) {
     return kov::format(kov::Value(n), picture);
 }
+// An integer's decimal digits, as std::to_string writes them, without making a string.
+struct DecimalText {
+    template <class Int>
+    explicit DecimalText(Int v)
+        : size(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)) {}
+    operator std::string_view() const { return {digits, size}; }
+    char digits[12];
+    std::size_t size;
+};
 std::string cr_of(const kov::Num& n, const char* mark = "CR") {
     return n.is_negative() ? mark : "";
 }
@@ -340,11 +349,12 @@ private:
             acct_cr_ += credit;
         else
             acct_db_ += debit;
-        detail_.batch->text = DTL.BatchID.clip();
-        detail_.source->text = DTL.JESource.clip();
-        detail_.date->text = std::to_string(static_cast<std::int32_t>(DTL.TransactionDate));
-        detail_.description->text = DTL.Description.clip();
-        detail_.check->text = std::to_string(static_cast<std::uint32_t>(DTL.CHECKNUMBER));
+        // Assigned in place: the controls' texts keep their buffers from line to line.
+        detail_.batch->text.assign(kov::clip(DTL.BatchID.view()));
+        detail_.source->text.assign(kov::clip(DTL.JESource.view()));
+        detail_.date->text.assign(DecimalText(static_cast<std::int32_t>(DTL.TransactionDate)));
+        detail_.description->text.assign(kov::clip(DTL.Description.view()));
+        detail_.check->text.assign(DecimalText(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
         detail_.debit->text = is_credit ? zero_.text : debit.to_string(2);
         detail_.credit->text = is_credit ? credit.to_string(2) : zero_.text;
         r.print(*detail_.band);
@@ -352,11 +362,6 @@ private:
         monthly_ += amount;
         if (!o_.create_csv) return;
         const std::uint32_t check = DTL.CHECKNUMBER;
-        char check_text[12];
-        const std::size_t check_size =
-            check ? static_cast<std::size_t>(
-                        std::to_chars(check_text, check_text + sizeof check_text, check).ptr - check_text)
-                  : 0;
         const std::int32_t date = DTL.TransactionDate;
         if (date != csv_date_.date) // a month's lines come in date order: most share the last one's
             csv_date_ = {date, kov::format(kov::Value(date), pictures_.date)};
@@ -364,7 +369,7 @@ private:
             .Text(account_.view())
             .Trimmed(csv_date_.text)
             .Text(DTL.Description.view())
-            .Field(std::string_view(check_text, check_size))
+            .Field(check ? std::string_view(DecimalText(check)) : std::string_view())
             .Text(DTL.BatchID.view())
             .Text(DTL.JESource.view())
             .Trimmed(is_credit ? zero_.csv : fmt(debit, pictures_.line))
