@@ -17,6 +17,35 @@ long long cents_of(std::string_view text) {
     return negative ? -v : v;
 }
 
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string quote(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void Verdict::target(const std::string& what, double value, double limit, const char* unit) {
+    const bool met = value <= limit;
+    ok_ = ok_ && met;
+    char b[256];
+    std::snprintf(b, sizeof b, "%s %.2f%s (<= %.0f%s) %s; ", what.c_str(), value, unit, limit, unit,
+                  met ? "met" : "MISSED");
+    line_ += b;
+}
+
+int Verdict::print(std::size_t large, std::size_t small) const {
+    std::printf("%zu vs %zu lines: %ssums %s\n", large, small, line_.c_str(), sums_ok_ ? "equal" : "DIFFER");
+    return ok_ ? 0 : 1;
+}
+
 std::vector<std::string> csv_fields(const std::string& line) {
     std::vector<std::string> out;
     std::size_t i = 0;

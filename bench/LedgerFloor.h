@@ -18,6 +18,23 @@ long long cents_of(std::string_view text);
 // The fields of one line of a CSV file whose fields are all quoted.
 std::vector<std::string> csv_fields(const std::string& line);
 
+// A field as a floor writes it: trailing blanks cut; quoted, with quotes doubled.
+std::string trimmed(std::string_view s);
+std::string quote(std::string_view s);
+
+// The last line of a ledger benchmark: each figure against its target, then whether the sums
+// agreed; `exit_code` answers 1 when a target was missed or the sums differed.
+class Verdict {
+public:
+    explicit Verdict(bool sums_ok) : sums_ok_(sums_ok), ok_(sums_ok) {}
+    void target(const std::string& what, double value, double limit, const char* unit);
+    int print(std::size_t large, std::size_t small) const;
+
+private:
+    bool sums_ok_, ok_;
+    std::string line_;
+};
+
 // Ends the program (with SQLite's message) when `rc` is an error.
 void check(int rc, sqlite3* db);
 

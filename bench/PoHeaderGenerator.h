@@ -4,18 +4,20 @@
 // repeated runs skip the generation.
 #pragma once
 
+#include "bench/BenchCompany.h"
+#include "bench/BenchSupport.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Decimal.h"
-#include "platform/runtime/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kov::bench {
 
@@ -53,23 +55,29 @@ inline void generate_po_headers(long count) {
 // Makes the company of a file of `count` headers in `folder` current (each size a company of its
 // own) and opens its header file, generating the records when the file does not hold them yet.
 inline void open_po_company(const std::filesystem::path& folder, long count) {
-    std::filesystem::create_directories(folder);
-    {
-        std::ofstream ini(folder / "suite.ini");
-        ini << "[Drives]\nK=" << std::filesystem::absolute(folder).string() << "\n";
-    }
-    ::setenv("KOV_SUITE_SETTINGS", (folder / "suite.ini").c_str(), 1);
-    kov::reload_suite_settings();
-    GLO.DATADRV = "K:\\";
     int digits = 0;
     for (long n = count; n >= 10; n /= 10)
         ++digits;
-    GLO.CURRENTCODE = "PO" + std::to_string(digits); // PO4: 10,000 headers; PO6: 1,000,000
+    // PO4: 10,000 headers; PO6: 1,000,000
+    use_company(folder, ("PO" + std::to_string(digits)).c_str());
     if (int e = RELATE.PO03POHEADER.OPEN()) {
         std::printf("cannot open the file: %d %s\n", e, ACCESS.PO03POHEADER.ERROR().c_str());
         std::exit(1);
     }
     generate_po_headers(count);
+}
+
+// The two sizes' files generated first, each in a process of its own, so no measured run pays for
+// it; then `measure` alternating over the two sizes (its figures per size).
+template <class Fn>
+std::vector<std::vector<double>> measure_po_companies(const Sizes& sizes, Fn measure) {
+    for (long count : {sizes.small, sizes.large})
+        in_child([&] {
+            open_po_company(sizes.folder, count);
+            RELATE.PO03POHEADER.CLOSE();
+            kov::release_thread_connections();
+        });
+    return alternating({sizes.small, sizes.large}, sizes.rounds, measure);
 }
 
 } // namespace kov::bench

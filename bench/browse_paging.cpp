@@ -211,14 +211,8 @@ std::vector<double> measure(const std::string& folder, long count) {
 
 int main(int argc, char** argv) {
     const kov::bench::Sizes sizes = kov::bench::parse_sizes(argc, argv, "bench-browse-paging");
-    for (long count : {sizes.small, sizes.large})
-        kov::bench::in_child([&] {
-            kov::bench::open_po_company(sizes.folder, count);
-            RELATE.PO03POHEADER.CLOSE();
-            kov::release_thread_connections();
-        });
-    auto figures = kov::bench::alternating({sizes.small, sizes.large}, sizes.rounds,
-                                           [&](long count) { return measure(sizes.folder, count); });
+    auto figures =
+        kov::bench::measure_po_companies(sizes, [&](long count) { return measure(sizes.folder, count); });
     const std::vector<double>& small = figures[0];
     const std::vector<double>& large = figures[1];
     std::printf("ms per operation at %ld records | at %ld records | ratio (median of %d runs each)\n",

@@ -129,15 +129,8 @@ std::vector<double> measure(const std::string& folder, long count) {
 
 int main(int argc, char** argv) {
     const kov::bench::Sizes sizes = kov::bench::parse_sizes(argc, argv, "bench-data-paging");
-    // The files are generated first, each in a process of its own, so no measured run pays for it.
-    for (long count : {sizes.small, sizes.large})
-        kov::bench::in_child([&] {
-            kov::bench::open_po_company(sizes.folder, count);
-            RELATE.PO03POHEADER.CLOSE();
-            kov::release_thread_connections();
-        });
-    auto figures = kov::bench::alternating({sizes.small, sizes.large}, sizes.rounds,
-                                           [&](long count) { return measure(sizes.folder, count); });
+    auto figures =
+        kov::bench::measure_po_companies(sizes, [&](long count) { return measure(sizes.folder, count); });
     std::vector<kov::bench::Target> targets;
     for (std::size_t s = 0; s < 2; ++s) {
         const std::vector<double>& f = figures[s];

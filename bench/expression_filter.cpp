@@ -126,14 +126,8 @@ std::vector<double> measure(const std::string& folder, long count) {
 
 int main(int argc, char** argv) {
     const kov::bench::Sizes sizes = kov::bench::parse_sizes(argc, argv, "bench-expression-filter");
-    for (long count : {sizes.small, sizes.large})
-        kov::bench::in_child([&] {
-            kov::bench::open_po_company(sizes.folder, count);
-            RELATE.PO03POHEADER.CLOSE();
-            kov::release_thread_connections();
-        });
-    auto figures = kov::bench::alternating({sizes.small, sizes.large}, sizes.rounds,
-                                           [&](long count) { return measure(sizes.folder, count); });
+    auto figures =
+        kov::bench::measure_po_companies(sizes, [&](long count) { return measure(sizes.folder, count); });
     std::vector<kov::bench::Target> targets;
     for (const std::vector<double>& f : figures) {
         const long n = static_cast<long>(f[Records]);

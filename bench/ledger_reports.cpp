@@ -59,6 +59,8 @@ namespace {
 using kov::bench::cents_of;
 using kov::bench::check;
 using kov::bench::csv_fields;
+using kov::bench::quote;
+using kov::bench::trimmed;
 
 constexpr double MemoryGrowthMb = 8.0;
 
@@ -134,21 +136,6 @@ sqlite3* open_ledger(const fs::path& data) {
                                   nullptr, nullptr),
           db);
     return db;
-}
-
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
-std::string quote(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
 }
 
 std::string date_text(std::int32_t d) {
@@ -447,18 +434,9 @@ int main(int argc, char** argv) {
     }
 
     const SizeFigures &lo = sizes[0], &hi = sizes[1];
-    bool ok = sums_ok;
-    std::string verdict;
-    auto target = [&](const std::string& what, double value, double limit, const char* unit) {
-        const bool met = value <= limit;
-        ok = ok && met;
-        char b[160];
-        std::snprintf(b, sizeof b, "%s %.2f%s (<= %.0f%s) %s; ", what.c_str(), value, unit, limit, unit,
-                      met ? "met" : "MISSED");
-        verdict += b;
-    };
-    target("GL CSV/floor", hi.gl_csv.ratio(), 2, "x");
-    target("GL PDF/libharu", hi.gl_pdf.ratio(), 3, "x");
+    kov::bench::Verdict verdict(sums_ok);
+    verdict.target("GL CSV/floor", hi.gl_csv.ratio(), 2, "x");
+    verdict.target("GL PDF/libharu", hi.gl_pdf.ratio(), 3, "x");
     // Memory: what a report holds beyond its base (the floor or bare libharu, which hold SQLite's
     // page cache and sorter, and libharu's pages), at the large size against the small one.
     auto beyond_growth = [&](const Pair& small_pair, const Pair& large_pair) {
@@ -478,12 +456,12 @@ int main(int argc, char** argv) {
         std::printf(", posted %zu %+.1f MB", o + 1,
                     hi.posted[o].report.peak_mb - lo.posted[o].report.peak_mb);
     std::printf("\n");
-    target("posted detail/floor (worst order)", worst_posted, 2, "x");
-    target("GL CSV memory beyond floor, growth", beyond_growth(lo.gl_csv, hi.gl_csv), MemoryGrowthMb, " MB");
-    target("GL PDF memory beyond libharu, growth", beyond_growth(lo.gl_pdf, hi.gl_pdf), MemoryGrowthMb,
-           " MB");
-    target("posted detail memory beyond floor, growth (worst)", worst_posted_growth, MemoryGrowthMb, " MB");
-    std::printf("%zu vs %zu lines: %ssums %s\n", hi.lines, lo.lines, verdict.c_str(),
-                sums_ok ? "equal" : "DIFFER");
-    return ok ? 0 : 1;
+    verdict.target("posted detail/floor (worst order)", worst_posted, 2, "x");
+    verdict.target("GL CSV memory beyond floor, growth", beyond_growth(lo.gl_csv, hi.gl_csv), MemoryGrowthMb,
+                   " MB");
+    verdict.target("GL PDF memory beyond libharu, growth", beyond_growth(lo.gl_pdf, hi.gl_pdf),
+                   MemoryGrowthMb, " MB");
+    verdict.target("posted detail memory beyond floor, growth (worst)", worst_posted_growth, MemoryGrowthMb,
+                   " MB");
+    return verdict.print(hi.lines, lo.lines);
 }

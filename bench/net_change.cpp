@@ -59,6 +59,8 @@ namespace {
 using kov::bench::cents_of;
 using kov::bench::check;
 using kov::bench::csv_fields;
+using kov::bench::quote;
+using kov::bench::trimmed;
 
 constexpr double MemoryGrowthMb = 8.0;
 constexpr double Target = 3.0;
@@ -108,21 +110,6 @@ double since(std::chrono::steady_clock::time_point start) {
 }
 
 // ---- The floors: bare SQLite
-
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
-std::string quote(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
 
 // "-1,234.50" from cents, as the reports' n-15.2 picture writes it.
 std::string grouped(long long cents) {
@@ -474,16 +461,7 @@ int main(int argc, char** argv) {
     }
 
     const SizeFigures &lo = sizes[0], &hi = sizes[1];
-    bool ok = sums_ok;
-    std::string verdict;
-    auto target = [&](const std::string& what, double value, double limit, const char* unit) {
-        const bool met = value <= limit;
-        ok = ok && met;
-        char b[160];
-        std::snprintf(b, sizeof b, "%s %.2f%s (<= %.0f%s) %s; ", what.c_str(), value, unit, limit, unit,
-                      met ? "met" : "MISSED");
-        verdict += b;
-    };
+    kov::bench::Verdict verdict(sums_ok);
     double worst = 0, worst_growth = -1e9;
     for (std::size_t i = 0; i < Names.size(); ++i) {
         worst = std::max(worst, hi.runs[i].ratio());
@@ -492,9 +470,7 @@ int main(int argc, char** argv) {
                                      : hi.runs[i].report.peak_mb - lo.runs[i].report.peak_mb;
         worst_growth = std::max(worst_growth, growth);
     }
-    target("worst ratio", worst, Target, "x");
-    target("worst memory growth", worst_growth, MemoryGrowthMb, " MB");
-    std::printf("%zu vs %zu lines: %ssums %s\n", hi.lines, lo.lines, verdict.c_str(),
-                sums_ok ? "equal" : "DIFFER");
-    return ok ? 0 : 1;
+    verdict.target("worst ratio", worst, Target, "x");
+    verdict.target("worst memory growth", worst_growth, MemoryGrowthMb, " MB");
+    return verdict.print(hi.lines, lo.lines);
 }

@@ -360,23 +360,14 @@ int main(int argc, char** argv) {
     }
 
     const SizeFigures &lo = sizes[0], &hi = sizes[1];
-    bool ok = sums_ok;
-    std::string verdict;
-    auto target = [&](const std::string& what, double value, double limit, const char* unit) {
-        const bool met = value <= limit;
-        ok = ok && met;
-        char b[200];
-        std::snprintf(b, sizeof b, "%s %.2f%s (<= %.0f%s) %s; ", what.c_str(), value, unit, limit, unit,
-                      met ? "met" : "MISSED");
-        verdict += b;
-    };
+    kov::bench::Verdict verdict(sums_ok);
     // Memory: a run's growth from the small to the large size, beyond what the floor of the same
     // sums grew with the same page cache (a PDF run: the floor of its report, which reads the
     // same lines; the working trial balance with journals reads the fiscal year's lines).
     double growth = -1e9, raw = -1e9;
     auto floor_growth = [&](int what) { return hi.runs[what].base.peak_mb - lo.runs[what].base.peak_mb; };
     for (int what = 0; what < 4; ++what) {
-        target(std::string(Names[what]) + "/floor", hi.runs[what].ratio(), Target, "x");
+        verdict.target(std::string(Names[what]) + "/floor", hi.runs[what].ratio(), Target, "x");
         const double mine = hi.runs[what].report.peak_mb - lo.runs[what].report.peak_mb;
         raw = std::max(raw, mine);
         growth = std::max(growth, mine - floor_growth(what));
@@ -389,8 +380,6 @@ int main(int argc, char** argv) {
         "memory growth from %zu to %zu lines, worst run: %.1f MB (the floors with the same page cache: "
         "%.1f MB)\n",
         lo.lines, hi.lines, raw, raw - growth);
-    target("memory growth beyond the floor (worst run)", growth, MemoryGrowthMb, " MB");
-    std::printf("%zu vs %zu lines: %ssums %s\n", hi.lines, lo.lines, verdict.c_str(),
-                sums_ok ? "equal" : "DIFFER");
-    return ok ? 0 : 1;
+    verdict.target("memory growth beyond the floor (worst run)", growth, MemoryGrowthMb, " MB");
+    return verdict.print(hi.lines, lo.lines);
 }
