@@ -19,6 +19,15 @@ std::string changed_name(const std::string& original, const char* mark) {
     }
 }
 
+// Stores a changed page and answers its new entry: appended to the run's spool when the page
+// lives in one, else written beside the original (which stays) under a new name.
+std::string store_changed(const PageImage& page, const std::string& entry, const char* mark) {
+    if (is_spool_entry(entry)) return page.append(page_entry_file(entry));
+    std::string changed = changed_name(entry, mark);
+    page.save(changed);
+    return changed;
+}
+
 } // namespace
 
 int stamp_page_of_pages(PageList& pages) {
@@ -43,15 +52,12 @@ int stamp_page_of_pages(PageList& pages) {
         // on disk at once (it does so for a file replaced by a rename), and removing the run's
         // pages afterwards then cost milliseconds a page.
         if (changed) {
-            if (is_spool_entry(name)) {
-                name = page.append(page_entry_file(name));
-            } else {
-                std::string stamped_name = changed_name(name, "n");
-                page.save(stamped_name);
+            std::string stamped_name = store_changed(page, name, "n");
+            if (!is_spool_entry(name)) {
                 std::error_code ec;
                 std::filesystem::remove(name, ec);
-                name = std::move(stamped_name);
             }
+            name = std::move(stamped_name);
             ++stamped;
         }
     }
@@ -64,13 +70,7 @@ int replace_copy_label(PageList& pages, long page_position, std::string_view fir
     std::string& entry = pages[static_cast<std::size_t>(page_position - 1)];
     PageImage page = PageImage::load(entry);
     if (clip_trailing(first_label).empty() || page.replace_text(first_label, this_label) == 0) return 0;
-    if (is_spool_entry(entry)) {
-        entry = page.append(page_entry_file(entry));
-        return 1;
-    }
-    std::string labelled = changed_name(entry, "c");
-    page.save(labelled);
-    entry = labelled;
+    entry = store_changed(page, entry, "c");
     return 1;
 }
 

@@ -2,13 +2,28 @@
 
 namespace kov {
 
+namespace {
+
+// Appends `text` with each double quote doubled.
+void append_escaped(std::string& out, std::string_view text) {
+    for (std::size_t at = 0;;) {
+        const std::size_t quote = text.find('"', at);
+        if (quote == std::string_view::npos) {
+            out.append(text, at);
+            return;
+        }
+        out.append(text, at, quote + 1 - at);
+        out += '"';
+        at = quote + 1;
+    }
+}
+
+} // namespace
+
 std::string csv_escape_quotes(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (char c : text) {
-        if (c == '"') escaped += '"';
-        escaped += c;
-    }
+    append_escaped(escaped, text);
     return escaped;
 }
 
@@ -44,16 +59,7 @@ void CsvLineBuilder::field(std::string_view escaped_field) {
 
 void CsvLineBuilder::escaped_field(std::string_view text) {
     open_field();
-    for (std::size_t at = 0;;) {
-        const std::size_t quote = text.find('"', at);
-        if (quote == std::string_view::npos) {
-            line_.append(text, at);
-            break;
-        }
-        line_.append(text, at, quote + 1 - at);
-        line_ += '"';
-        at = quote + 1;
-    }
+    append_escaped(line_, text);
     line_ += '"';
 }
 

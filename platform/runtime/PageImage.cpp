@@ -27,9 +27,16 @@ constexpr std::size_t CountAt = sizeof magic + 8;
 void put_u8(std::string& out, std::uint8_t v) {
     out.push_back(static_cast<char>(v));
 }
-void put_i32(std::string& out, std::int64_t v) {
+// Stores v at p as four little-endian bytes; answers the place after it.
+char* store_i32(char* p, std::int64_t v) {
     auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
-    const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char((u >> 24) & 0xFF)};
+    for (int i = 0; i < 4; ++i)
+        *p++ = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return p;
+}
+void put_i32(std::string& out, std::int64_t v) {
+    char b[4];
+    store_i32(b, v);
     out.append(b, 4);
 }
 void put_str(std::string& out, std::string_view s) {
@@ -71,14 +78,6 @@ private:
     const std::filesystem::path& file_;
     std::size_t pos_ = 0;
 };
-
-// Stores v at p as put_i32 appends it; answers the place after it.
-char* store_i32(char* p, std::int64_t v) {
-    auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
-    for (int i = 0; i < 4; ++i)
-        *p++ = static_cast<char>((u >> (8 * i)) & 0xFF);
-    return p;
-}
 
 // A text is the item of every line: its fixed fields go in two blocks around the family name.
 void write_item(std::string& w, const PageText& t) {
@@ -307,9 +306,7 @@ void PageWriter::add(const PageItem& item) {
 }
 
 const std::string& PageWriter::bytes() {
-    const auto u = static_cast<std::uint32_t>(count_);
-    for (std::size_t i = 0; i < 4; ++i)
-        out_[CountAt + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    store_i32(out_.data() + CountAt, count_);
     return out_;
 }
 

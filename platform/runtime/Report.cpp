@@ -178,7 +178,7 @@ const FontMeasure& Report::measure(const FontSpec& font) {
 void Report::text_into(const ReportControl& c, std::string& out) {
     if (c.role == TextRole::PageNumber) {
         out = std::to_string(page_number_);
-    } else if (auto it = bindings_.empty() ? bindings_.end() : bindings_.find(&c); it != bindings_.end()) {
+    } else if (auto it = bindings_.find(&c); it != bindings_.end()) {
         out = it->second();
     } else {
         out.assign(c.text);
