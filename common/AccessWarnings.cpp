@@ -15,6 +15,12 @@ FileAccessError LastFileError(const FILEMANAGER& file) {
     return e;
 }
 
+FileAccessError LastFileError(const FILEMANAGER& file, int code) {
+    FileAccessError e = LastFileError(file);
+    if (e.code != code) e = FileAccessError{code, {}, 0};
+    return e;
+}
+
 std::string AccessErrorPart(const FileAccessError& error) {
     if (error.code == kov::ErrFileSystem) {
         std::string text(kov::clip(error.driver_text));

@@ -22,6 +22,9 @@ struct FileAccessError {
 
 // The error a file manager answered last.
 FileAccessError LastFileError(const FILEMANAGER& file);
+// The same for a read that answered `code`: the file's last error when it is that one, else
+// `code` alone (the file has since answered something else).
+FileAccessError LastFileError(const FILEMANAGER& file, int code);
 
 // The error part of a warning: "Record Not Found (35)", or the driver's text and code for 90.
 std::string AccessErrorPart(const FileAccessError& error);

@@ -14,10 +14,8 @@ void AccountReport::open_files() {
     for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
         f->USEFILE();
     if (const int e = ACCESS.GL04.TRYFETCHFIRST()) {
-        if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable) {
-            company_error_ = module::LastFileError(ACCESS.GL04);
-            if (company_error_.code != e) company_error_ = module::FileAccessError{e, {}, 0};
-        }
+        if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable)
+            company_error_ = module::LastFileError(ACCESS.GL04, e);
         ACCESS.GL04.CLEAR();
     }
     company_ = COM.COMPANYNAME.clip();

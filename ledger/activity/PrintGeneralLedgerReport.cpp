@@ -301,8 +301,7 @@ private:
         if (!pending_error_) {
             pending_error_ = e;
             pending_file_ = file.name();
-            pending_detail_ = module::LastFileError(file);
-            if (pending_detail_.code != e) pending_detail_ = module::FileAccessError{e, {}, 0};
+            pending_detail_ = module::LastFileError(file, e);
         }
         return true;
     }

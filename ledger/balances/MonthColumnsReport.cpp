@@ -82,9 +82,7 @@ protected:
         const std::string account = COA.AccountNumber.clip();
         loaded_ = months_.Load(account);
         if (loaded_.error) {
-            gl13_error_ = module::LastFileError(ACCESS.GL13);
-            if (gl13_error_.code != loaded_.error)
-                gl13_error_ = module::FileAccessError{loaded_.error, {}, 0};
+            gl13_error_ = module::LastFileError(ACCESS.GL13, loaded_.error);
             return loaded_.error;
         }
         if (loaded_.missing) activity::ShowNetChangeMissing(account);

@@ -20,9 +20,8 @@ void ShowWriteFailed(int code) {
 }
 
 void ShowReadFailed(FILEMANAGER& file, int code) {
-    module::FileAccessError e = module::LastFileError(file);
-    if (e.code != code) e = module::FileAccessError{code, {}, 0};
-    module::ShowAccessWarningForFile(module::RecordRetrievalWarning, file.name(), e);
+    module::ShowAccessWarningForFile(module::RecordRetrievalWarning, file.name(),
+                                     module::LastFileError(file, code));
 }
 
 // Puts the name variable back when the export ends, however it ends.

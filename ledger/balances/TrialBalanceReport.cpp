@@ -82,8 +82,7 @@ bool TrialBalanceReport::accept_record() {
 bool TrialBalanceReport::Failed(int e, std::string_view file) {
     if (e == 0) return false;
     if (pending_.code) return true;
-    pending_ = module::LastFileError(file == "GL13" ? ACCESS.GL13 : ACCESS.GL01);
-    if (pending_.code != e) pending_ = module::FileAccessError{e, {}, 0};
+    pending_ = module::LastFileError(file == "GL13" ? ACCESS.GL13 : ACCESS.GL01, e);
     pending_file_ = file;
     return true;
 }
