@@ -37,23 +37,16 @@ std::string VendorAddress(const kov::Str<9>& vendor) {
     return APVEN.EmailAddress.clip();
 }
 
-// Sends one vendor's message; true when it went out. The SMTP values are taken from the module's
-// mail variables as SENDSMTPEMAILPURORD takes them, and the variables are put back before the
-// message goes: a window on another thread shows and mails its own address meanwhile.
+// Sends one vendor's message; true when it went out. The SMTP values are the ones
+// SENDSMTPEMAILPURORD sends with, this vendor's address, subject and files in place of the
+// module's: a window on another thread shows and mails its own address meanwhile.
 bool SendVendorMessage(const std::string& address, const std::string& attachments, bool smtp) {
     const std::string subject = "Purchase Order";
     if (smtp) {
-        const kov::Str<100> kept_address = MOD.EMAILADDRESS;
-        const kov::Str<14> kept_subject = MOD.EmailSubject;
-        const std::string kept_list = MOD.AttachmentList;
-        MOD.EMAILADDRESS = address;
-        MOD.EmailSubject = subject;
-        MOD.AttachmentList = attachments;
-        const SmtpSendValues values = LoadSmtpSettings();
-        MOD.EMAILADDRESS = kept_address;
-        MOD.EmailSubject = kept_subject;
-        MOD.AttachmentList = kept_list;
-        return SendSmtpMessage(values);
+        // Cut to the widths of the module's address and subject fields, as when sent through them.
+        const kov::Str<100> to(address);
+        const kov::Str<14> title(subject);
+        return SendSmtpMessage(LoadSmtpSettings(to.view(), title.view(), MOD.BODY.view(), attachments));
     }
     const std::string body = MOD.BODY.clip();
     return module::JUMPSTARTMAPISENDPROCEDUREWITHMULTIPLEATTACHMENTSPOS(address, subject, body, std::nullopt,

@@ -36,6 +36,12 @@ void Placeholder(std::string_view section, std::string_view key, std::string_vie
 } // namespace
 
 SmtpSendValues LoadSmtpSettings() {
+    return LoadSmtpSettings(MOD.EMAILADDRESS.view(), MOD.EmailSubject.view(), MOD.BODY.view(),
+                            MOD.AttachmentList);
+}
+
+SmtpSendValues LoadSmtpSettings(std::string_view to, std::string_view subject, std::string_view text,
+                                std::string_view attachments) {
     SMTP.Code = module::GLO.SMTPCODE;
     FILEMANAGER& file = ACCESS.SMTPSETTINGS;
     const bool opened = file.OPEN() == 0;
@@ -52,10 +58,10 @@ SmtpSendValues LoadSmtpSettings() {
     v.user = Clipped(SMTP.UserName.view(), TextLimit);
     v.password = Cut(module::GLO.USERPASSWORD, TextLimit);
     v.from = Clipped(SMTP.FromAddress.view(), TextLimit);
-    v.to = Clipped(MOD.EMAILADDRESS.view(), TextLimit);
-    v.subject = Cut(MOD.EmailSubject.view(), TextLimit);
-    v.text = Cut(MOD.BODY.view(), MessageLimit);
-    v.attachments = Clipped(MOD.AttachmentList, MessageLimit);
+    v.to = Clipped(to, TextLimit);
+    v.subject = Cut(subject, TextLimit);
+    v.text = Cut(text, MessageLimit);
+    v.attachments = Clipped(attachments, MessageLimit);
     return v;
 }
 

@@ -37,6 +37,10 @@ struct SmtpSendValues {
 // Fetches the SMTPSETTINGS record GLO.SMTPCODE names (an empty record when there is none) and
 // fills the send values from it and from the module's variables.
 SmtpSendValues LoadSmtpSettings();
+// The same with the message's recipient, subject, text and attachments given, the module's
+// variables left alone.
+SmtpSendValues LoadSmtpSettings(std::string_view to, std::string_view subject, std::string_view text,
+                                std::string_view attachments);
 
 // True when server, user name, password, from address and recipient are all there; writes a
 // placeholder entry into `section` for each one missing.
