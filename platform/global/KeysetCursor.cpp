@@ -89,15 +89,6 @@ void KeysetCursor::reset_page() {
     page_rows_ = first_rows_;
 }
 
-namespace {
-void bind_cell(Statement& s, int i, const KeyCell& cell) {
-    if (cell.text)
-        s.bind_blob(i, cell.bytes.data(), cell.bytes.size());
-    else
-        s.bind(i, cell.number);
-}
-} // namespace
-
 void KeysetCursor::take_cells(const unsigned char* record, std::size_t parts) {
     const std::size_t n = parts == 0 || parts > columns_.size() ? columns_.size() : parts;
     if (cells_.size() < n) cells_.resize(n);

@@ -21,13 +21,6 @@ struct OrderPart {
     const FieldDecl* field;
     bool descending;
 };
-
-void bind_cell(Statement& s, int i, const KeyCell& c) {
-    if (c.text)
-        s.bind_blob(i, c.bytes.data(), c.bytes.size());
-    else
-        s.bind(i, c.number);
-}
 } // namespace
 
 struct ViewState {
