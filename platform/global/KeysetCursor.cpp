@@ -208,9 +208,7 @@ int KeysetCursor::load(Connection& c, bool forward) {
 int KeysetCursor::next(Connection& c, bool forward, CursorRow& row) {
     if (forward != page_forward_) {
         // Turning around: on from the last record given, or from the position itself.
-        if (given_ && pos_ > 0) hold_last();
-        count_ = pos_ = 0;
-        exhausted_ = false;
+        drop_page();
         page_rows_ = first_rows_;
         page_forward_ = forward;
     }
