@@ -20,16 +20,6 @@ namespace {
 constexpr std::size_t FirstPage = 16;  // a form needs a record or two; a report soon asks for more
 constexpr std::size_t RangePage = 512; // a range is read to its end as a rule, and never beyond
 
-void bind_cells(Statement& s, int first, const std::vector<KeyCell>& cells) {
-    int i = first;
-    for (const KeyCell& c : cells) {
-        if (c.text)
-            s.bind_blob(i++, c.bytes.data(), c.bytes.size());
-        else
-            s.bind(i++, c.number);
-    }
-}
-
 } // namespace
 
 FILEMANAGER::FILEMANAGER(const FileDecl& decl, void* buffer)
@@ -198,7 +188,8 @@ int FILEMANAGER::fetch(const Key& key) {
     if (k < 0) return ErrInvalidRecordDeclaration;
     std::vector<KeyCell> cells = table_.key_cells(k, buffer_);
     Statement* s = connection_->prepare(table_.fetch_sql(k));
-    bind_cells(*s, 1, cells);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        bind_cell(*s, static_cast<int>(i) + 1, cells[i]);
     return read_one(*s);
 }
 

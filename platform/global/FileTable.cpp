@@ -185,17 +185,20 @@ bool FileTable::in_partial(const PartialIndexDecl& p, const void* record) const 
     return p.excluding;
 }
 
+void bind_cell(Statement& s, int index, const KeyCell& cell) {
+    if (cell.text)
+        s.bind_blob(index, cell.bytes.data(), cell.bytes.size());
+    else
+        s.bind(index, cell.number);
+}
+
 int FileTable::bind_record(Statement& s, int first, const void* record) const {
     int i = first;
     s.bind_blob(i++, record, decl_.record_size);
     for (std::size_t k = 0; k < decl_.keys.size(); ++k) {
         if (!owns_columns(k)) continue;
-        for (const KeyCell& cell : key_cells(static_cast<int>(k), record)) {
-            if (cell.text)
-                s.bind_blob(i++, cell.bytes.data(), cell.bytes.size());
-            else
-                s.bind(i++, cell.number);
-        }
+        for (const KeyCell& cell : key_cells(static_cast<int>(k), record))
+            bind_cell(s, i++, cell);
     }
     for (const PartialIndexDecl& p : decl_.partial_indexes) {
         if (in_partial(p, record))
@@ -204,13 +207,8 @@ int FileTable::bind_record(Statement& s, int first, const void* record) const {
             s.bind_null(i++);
     }
     // As the record's field reads in SQL (kov_field): texts as their bytes, numbers scaled.
-    for (const FieldDecl* f : index_fields_) {
-        KeyCell cell = field_cell(*f, record);
-        if (cell.text)
-            s.bind_blob(i++, cell.bytes.data(), cell.bytes.size());
-        else
-            s.bind(i++, cell.number);
-    }
+    for (const FieldDecl* f : index_fields_)
+        bind_cell(s, i++, field_cell(*f, record));
     return i;
 }
 

@@ -28,6 +28,9 @@ struct KeyCell {
     friend bool operator==(const KeyCell&, const KeyCell&) = default;
 };
 
+// Binds a cell to parameter `index`: a text as its bytes, a number as itself.
+void bind_cell(Statement& s, int index, const KeyCell& cell);
+
 class FileTable {
 public:
     explicit FileTable(const FileDecl& decl);

@@ -89,15 +89,6 @@ void KeysetCursor::reset_page() {
     page_rows_ = first_rows_;
 }
 
-namespace {
-void bind_cell(Statement& s, int i, const KeyCell& cell) {
-    if (cell.text)
-        s.bind_blob(i, cell.bytes.data(), cell.bytes.size());
-    else
-        s.bind(i, cell.number);
-}
-} // namespace
-
 void KeysetCursor::take_cells(const unsigned char* record, std::size_t parts) {
     const std::size_t n = parts == 0 || parts > columns_.size() ? columns_.size() : parts;
     if (cells_.size() < n) cells_.resize(n);
@@ -217,9 +208,7 @@ int KeysetCursor::load(Connection& c, bool forward) {
 int KeysetCursor::next(Connection& c, bool forward, CursorRow& row) {
     if (forward != page_forward_) {
         // Turning around: on from the last record given, or from the position itself.
-        if (given_ && pos_ > 0) hold_last();
-        count_ = pos_ = 0;
-        exhausted_ = false;
+        drop_page();
         page_rows_ = first_rows_;
         page_forward_ = forward;
     }

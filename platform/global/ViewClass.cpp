@@ -21,13 +21,6 @@ struct OrderPart {
     const FieldDecl* field;
     bool descending;
 };
-
-void bind_cell(Statement& s, int i, const KeyCell& c) {
-    if (c.text)
-        s.bind_blob(i, c.bytes.data(), c.bytes.size());
-    else
-        s.bind(i, c.number);
-}
 } // namespace
 
 struct ViewState {
@@ -105,10 +98,8 @@ struct ViewState {
         std::size_t led_parts = 0;
         for (std::size_t k = 0; k < decl.keys.size(); ++k) {
             const KeyDecl& kd = decl.keys[k];
-            if (kd.nocase) continue;
             std::size_t n = 0;
-            while (n < order.size() && n < kd.parts.size() && !order[n].descending &&
-                   !kd.parts[n].descending && upper(kd.parts[n].field) == upper(order[n].field->name))
+            while (n < order.size() && n < kd.parts.size() && holds_as_is(kd, n, order[n]))
                 ++n;
             if (n > led_parts) led_by = static_cast<int>(k), led_parts = n;
         }
@@ -123,16 +114,20 @@ struct ViewState {
         }
         cursor.order_by(std::move(columns));
     }
+    // Whether part `n` of a key stores an ascending order part's field as it is: the key not
+    // blind to case, both ascending, the same field.
+    static bool holds_as_is(const KeyDecl& kd, std::size_t n, const OrderPart& part) {
+        return !kd.nocase && !part.descending && !kd.parts[n].descending &&
+               upper(kd.parts[n].field) == upper(part.field->name);
+    }
     // A key column holding an ascending order part's field as it is (a key not blind to case, the
     // part ascending): the sort reads the stored value instead of taking it out of each record.
     std::string key_column_of(const OrderPart& part) const {
         if (part.descending) return {};
         for (std::size_t k = 0; k < decl.keys.size(); ++k) {
             const KeyDecl& kd = decl.keys[k];
-            if (kd.nocase) continue;
             for (std::size_t n = 0; n < kd.parts.size(); ++n)
-                if (!kd.parts[n].descending && upper(kd.parts[n].field) == upper(part.field->name))
-                    return table.column(static_cast<int>(k), n);
+                if (holds_as_is(kd, n, part)) return table.column(static_cast<int>(k), n);
         }
         return {};
     }
