@@ -119,6 +119,11 @@ public:
     virtual int TAKECOMPLETED();
     // "Are you sure?" before a delete; true = go on.
     virtual bool CONFIRMDELETE();
+    // True when closing now would lose what the person did in this window: the primary record's
+    // buffer differs from the record as read, or a row action (insert, change, delete) completed
+    // here. OK and the record keys write nothing when it is false; closing by the close box, Esc
+    // or Cancel asks before discarding when it is true.
+    virtual bool has_unsaved_changes() const { return false; }
     // Starts the OK pass, then closes with RequestCompleted when TAKECOMPLETED answers 0.
     void POSTCOMPLETED();
     // The toolbar's previous/next record keys: the OK pass runs and the record is written first

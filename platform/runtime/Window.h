@@ -109,6 +109,9 @@ public:
     bool update(int control = 0);  // UPDATE: use variable := screen; false if a text was rejected
     void change(int control, const Value& value); // CHANGE: use variable := value, then display
     std::string screen_text(int control) const { return control_ref(control).state.text; }
+    // Refuses what the control holds: shows `message` (the field's name and what it takes), keeps
+    // the focus on the control and selects its text, so the next keystroke replaces it.
+    void refuse(int control, std::string_view message);
     // Why the last typed text was rejected ("not a valid date"); empty after a success.
     const std::string& rejected_reason() const { return rejected_reason_; }
 

@@ -2,6 +2,7 @@
 // choices. Each input may queue events; an input that must wait for the procedure's answer to
 // one of them (the old control's Accepted) is deferred, and dropped if the procedure moves the
 // focus itself meanwhile.
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 
 #include "platform/runtime/Str.h"
@@ -89,6 +90,11 @@ void Window::select(int control) {
     set_focus(to);
     selected_in_handler_ = true;
     initial_focus_pending_ = false;
+}
+
+void Window::refuse(int control, std::string_view message) {
+    MESSAGE(message, "Invalid Entry", MessageIcon::Exclamation);
+    select(control);
 }
 
 void Window::normalise_focus() {
