@@ -207,7 +207,10 @@ private:
     void post_refusal();
     void show_refusal();
     std::vector<unsigned char> buffer_bytes() const;
+    void show_edit_row();
     void place_editor(SBRW::EDITENTRYCLASS& editor);
+    int editor_reach(const SBRW::EDITENTRYCLASS& editor) const;
+    int editor_value_width(const SBRW::EDITENTRYCLASS& editor) const;
 
     kov::Window* window_ = nullptr;
     WINDOWMANAGER* manager_ = nullptr;
@@ -226,6 +229,7 @@ private:
     int edit_row_ = 0;
     Row before_edit_;
     bool empty_refused_ = false;
+    int back_from_lookup_ = 0; // the editor a look-up has just put the focus back on
     PendingError pending_error_;
     int busy_ = 0;
     std::unique_ptr<RowSource> source_;

@@ -10,9 +10,38 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using kov::Window;
 namespace event = kov::event;
+
+namespace {
+
+bool history_may_change(const kov::Window& window, int control) {
+    // Only what the person could type into: never a read-only, disabled or hidden control, nor
+    // one whose bytes take in a field the form has fixed (a group over a read-only key).
+    if (!window.visible(control) || !window.enabled(control) || window.control(control).read_only)
+        return false;
+    // A text takes its characters' bytes; a number is known here by its first byte, which is
+    // enough to find it inside a text group.
+    auto bytes_of = [](const kov::FieldRef& f) {
+        const auto* from = static_cast<const unsigned char*>(f.address());
+        const std::size_t n = f.shape().kind == kov::Value::Kind::Text ? f.shape().size : 0;
+        return std::pair{from, from + (n ? n : 1)};
+    };
+    const auto [from, to] = bytes_of(window.use(control));
+    for (int other : window.numbers()) {
+        if (other == control) continue;
+        const kov::FieldRef o = window.use(other);
+        if (!o.bound()) continue;
+        const auto [o_from, o_to] = bytes_of(o);
+        if (o_from >= to || o_to <= from) continue; // no byte in common
+        if (window.control(other).read_only || !window.enabled(other)) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 WINDOWMANAGER::WINDOWMANAGER(Window& window, std::string procedure)
     : VCRREQUESTREF(&::VCRREQUEST), window_(window), procedure_(std::move(procedure)) {}
@@ -394,6 +423,7 @@ bool WINDOWMANAGER::RESTOREHISTORY(int control) {
     kov::FieldRef use = window_.use(control);
     const auto* at = static_cast<const unsigned char*>(use.address());
     if (!at || at < history_record_ || at >= history_record_ + history_size_) return false;
+    if (!history_may_change(window_, control)) return false;
     // Read the field through its own type from the saved copy: lay the copy over the buffer for
     // one read, then put the buffer back and store the value into the one field.
     std::vector<unsigned char> now(history_record_, history_record_ + history_size_);

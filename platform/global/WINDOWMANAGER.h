@@ -155,7 +155,9 @@ public:
     void ADDHISTORYFIELD(int control, int number);
     // The copy of the last saved record is taken after each successful write.
     void SAVEHISTORY();
-    // Puts the history value back into `control`; false when it has no history.
+    // Puts the history value back into `control`; false when it has no history, or when the
+    // control cannot be typed into now (read-only, disabled, hidden) or its bytes take in a
+    // read-only or disabled control's field.
     bool RESTOREHISTORY(int control);
 
     const std::vector<WindowComponent*>& items() const { return items_; }

@@ -47,6 +47,8 @@ public:
         ADDHISTORYFILE(POH, History_POH);
         ADDHISTORYFIELD(window().number("?POH:VENDCODE"), 4);
         ADDHISTORYFIELD(window().number("?POH:BUYER"), 12);
+        if (window().exists(window().number("?POH:VENDORADDR")))
+            ADDHISTORYFIELD(window().number("?POH:VENDORADDR"), 3);
         ADDUPDATEFILE(RELATE.PO03POHEADER);
         ADDITEM(window().number("?Cancel"), RequestCancelled);
         RELATE.PO03POHEADER.OPEN();
@@ -220,6 +222,64 @@ TEST_F(WindowManagerTest, CtrlHPutsBackTheFieldOfTheLastSavedRecord) {
     EXPECT_EQ(POH.VENDCODE.clip(), "ACME");
     EXPECT_EQ(POH.BUYER.clip(), "DEFAULT BUYER") << "only the field asked for comes back";
     EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
+    screen.on("UpdateTestForm")
+        .type("?POH:LOCATION", "MAIN")
+        .type("?POH:PONUMBER", "00000001")
+        .type("?POH:VENDCODE", "ACME")
+        .type("?POH:BUYER", "JONES")
+        .click("?OK");
+    ASSERT_EQ(run(InsertRecord), RequestCompleted);
+
+    enum Fix { Nothing, ReadOnly, Disabled, Hidden };
+    const struct {
+        const char* control; // Ctrl+H here
+        const char* fixed;   // this control is
+        Fix how;
+        bool restored;
+        const char* after; // what the control's field holds then
+    } cases[] = {
+        {"?POH:BUYER", "?POH:BUYER", Nothing, true, "JONES"},
+        {"?POH:VENDCODE", "?POH:VENDCODE", ReadOnly, false, "BOLTCO"},
+        {"?POH:VENDCODE", "?POH:VENDCODE", Disabled, false, "BOLTCO"},
+        {"?POH:BUYER", "?POH:BUYER", Hidden, false, "SMITH"},
+        // A group over vendor and address: not while a field inside it is fixed.
+        {"?POH:VENDORADDR", "?POH:BUYER", ReadOnly, true, "ACME"},
+        {"?POH:VENDORADDR", "?POH:VENDCODE", ReadOnly, false, "BOLTCO"},
+        {"?POH:VENDORADDR", "?POH:VENDCODE", Disabled, false, "BOLTCO"},
+    };
+    WindowDecl decl = form_decl();
+    decl.add(entry("?POH:VENDORADDR", {}, "@s12"));
+    GLOBALREQUEST = InsertRecord;
+    Window w(decl);
+    w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+    w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+    w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+    w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+    w.bind("?POH:VENDORADDR", FieldRef(POH.VENDORADDR()));
+    Form form(w);
+    auto steps = screen.on("UpdateTestForm");
+    for (const auto& c : cases)
+        steps.inspect([&](Window& win) {
+            POH.VENDCODE = "BOLTCO";
+            POH.BUYER = "SMITH";
+            const int fixed = win.number(c.fixed);
+            win.set_read_only(fixed, c.how == ReadOnly);
+            win.disable(fixed, c.how == Disabled);
+            win.hide(fixed, c.how == Hidden);
+            const std::string what = std::string(c.control) + " with " + c.fixed + " fixed " +
+                                     std::to_string(static_cast<int>(c.how));
+            EXPECT_EQ(form.RESTOREHISTORY(win.number(c.control)), c.restored) << what;
+            EXPECT_EQ(std::string(kov::clip(win.use(win.number(c.control)).get().text())), c.after) << what;
+            win.set_read_only(fixed, false);
+            win.disable(fixed, false);
+            win.hide(fixed, false);
+        });
+    steps.click("?Cancel");
+    EXPECT_EQ(form.RUN(), RequestCancelled);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 TEST_F(WindowManagerTest, NextRecordKeySavesThenLeavesTheWishForTheCaller) {
