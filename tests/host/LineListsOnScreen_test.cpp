@@ -84,7 +84,7 @@ protected:
         const QPoint top = t->viewport()->mapTo(t->window(), QPoint(0, r.top()));
         return {top.x(), top.y(), t->viewport()->width(), r.height()};
     }
-    // An editor sits on a line when its middle lies on it and it starts within two pixels of it.
+    // An editor sits on a line when its middle lies on it and it starts within a pixel (the list's frame) of it.
     static void expect_on_line(QWidget* editor, QTableWidget* t, int table_row, const char* what) {
         ASSERT_TRUE(editor && editor->isVisible()) << what;
         const QRect line = line_rect(t, table_row);
@@ -92,7 +92,7 @@ protected:
         EXPECT_TRUE(line.contains(QPoint(line.left() + 1, at.center().y())))
             << what << " at y " << at.top() << ".." << at.bottom() << ", its line " << line.top() << ".."
             << line.bottom();
-        EXPECT_LE(std::abs(at.top() - line.top()), 2) << what;
+        EXPECT_LE(std::abs(at.top() - line.top()), 1) << what;
     }
 
     static std::unique_ptr<test::DemoSuite> suite_;
