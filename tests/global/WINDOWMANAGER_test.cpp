@@ -225,13 +225,11 @@ TEST_F(WindowManagerTest, CtrlHPutsBackTheFieldOfTheLastSavedRecord) {
 }
 
 TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
-    screen.on("UpdateTestForm")
-        .type("?POH:LOCATION", "MAIN")
-        .type("?POH:PONUMBER", "00000001")
-        .type("?POH:VENDCODE", "ACME")
-        .type("?POH:BUYER", "JONES")
-        .click("?OK");
-    ASSERT_EQ(run(InsertRecord), RequestCompleted);
+    // The last record saved on this thread.
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.VENDCODE = "ACME";
+    POH.BUYER = "JONES";
+    History_POH = POH;
 
     enum Fix { Nothing, ReadOnly, Disabled, Hidden };
     const struct {

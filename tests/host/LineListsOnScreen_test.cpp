@@ -6,7 +6,7 @@
 #include "platform/global/Files.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
-#include "tests/host/DemoSuite.h"
+#include "tests/host/DemoOnScreen.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -28,53 +28,8 @@ using kov::test::pump_until;
 
 namespace {
 
-class LineListsOnScreen : public ::testing::Test {
+class LineListsOnScreen : public test::DemoOnScreen {
 protected:
-    static void SetUpTestSuite() { suite_ = std::make_unique<test::DemoSuite>(); }
-    static void TearDownTestSuite() { suite_.reset(); }
-
-    void TearDown() override {
-        if (!*ended_) {
-            screen_.close_all();
-            pump_until([&] {
-                if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog())) d->reject();
-                return ended_->load();
-            });
-        }
-        screen_.shutdown();
-        wait_for_started_threads();
-    }
-
-    void start(const char* procedure) {
-        auto* body = suite_->exports("TAMBRILL").function<void()>(procedure);
-        auto ended = ended_;
-        START([body, ended] {
-            body();
-            *ended = true;
-        });
-    }
-    bool shown(const char* window) {
-        return pump_until([&] {
-            QWidget* w = screen_.window_widget(window);
-            return w && w->isVisible();
-        });
-    }
-    QWidget* control(const char* window, const char* id) { return screen_.control_widget(window, id); }
-    bool focused(const char* window, const char* id) {
-        return pump_until([&] {
-            QWidget* w = control(window, id);
-            return w && w->isVisible() && w->window()->focusWidget() == w;
-        });
-    }
-    void type_and_tab(const char* window, const char* id, const char* text) {
-        ASSERT_TRUE(focused(window, id)) << id;
-        test::type(control(window, id), QString::fromLatin1(text));
-        test::press(control(window, id), Qt::Key_Tab);
-    }
-    void press(const char* window, const char* id) {
-        ASSERT_TRUE(control(window, id)) << id;
-        test::click(control(window, id));
-    }
     QTableWidget* table(const char* window, const char* id = "?List") {
         return qobject_cast<QTableWidget*>(control(window, id));
     }
@@ -84,7 +39,8 @@ protected:
         const QPoint top = t->viewport()->mapTo(t->window(), QPoint(0, r.top()));
         return {top.x(), top.y(), t->viewport()->width(), r.height()};
     }
-    // An editor sits on a line when its middle lies on it and it starts within a pixel (the list's frame) of it.
+    // An editor sits on a line when its middle lies on it and it starts within a pixel (the list's frame) of
+    // it.
     static void expect_on_line(QWidget* editor, QTableWidget* t, int table_row, const char* what) {
         ASSERT_TRUE(editor && editor->isVisible()) << what;
         const QRect line = line_rect(t, table_row);
@@ -94,13 +50,7 @@ protected:
             << line.bottom();
         EXPECT_LE(std::abs(at.top() - line.top()), 1) << what;
     }
-
-    static std::unique_ptr<test::DemoSuite> suite_;
-    QtDisplay screen_;
-    ScopedDisplay use_{screen_};
-    std::shared_ptr<std::atomic<bool>> ended_ = std::make_shared<std::atomic<bool>>(false);
 };
-std::unique_ptr<test::DemoSuite> LineListsOnScreen::suite_;
 
 TEST_F(LineListsOnScreen, ItemPickedFromTheLookupFillsTheRowAndEditorsSitOnIt) {
     std::string po;
@@ -165,9 +115,9 @@ TEST_F(LineListsOnScreen, ItemPickedFromTheLookupFillsTheRowAndEditorsSitOnIt) {
     test::press(control(form, "?EditCost"), Qt::Key_Tab);
     test::pump(100);
     press(form, "?OK");
-    ASSERT_TRUE(pump_until([&] { return screen_.window_widget(form) == nullptr; }));
+    ASSERT_TRUE(gone(form));
     press(browse, "?Close");
-    ASSERT_TRUE(pump_until([&] { return ended_->load(); }));
+    ASSERT_TRUE(ended());
 
     ProcedureLock::Hold hold;
     ASSERT_EQ(ACCESS.PO04PODetail.OPEN(), 0);
@@ -235,9 +185,9 @@ TEST_F(LineListsOnScreen, ReceiptRowsTakeTwoLinesWithEveryColumnInSight) {
     test::press(control(form, "?EditQtyReceived"), Qt::Key_Escape);
     test::pump(100);
     press(form, "?Cancel");
-    ASSERT_TRUE(pump_until([&] { return screen_.window_widget(form) == nullptr; }));
+    ASSERT_TRUE(gone(form));
     press(browse, "?Close");
-    ASSERT_TRUE(pump_until([&] { return ended_->load(); }));
+    ASSERT_TRUE(ended());
 }
 
 TEST_F(LineListsOnScreen, GenerationWindowFramesHoldTheirControls) {
@@ -261,7 +211,7 @@ TEST_F(LineListsOnScreen, GenerationWindowFramesHoldTheirControls) {
             << id << " at y " << at.top() << ", inside its frame from y " << in_frame.top();
     }
     press(window, "?Cancel");
-    ASSERT_TRUE(pump_until([&] { return ended_->load(); }));
+    ASSERT_TRUE(ended());
 }
 
 } // namespace
