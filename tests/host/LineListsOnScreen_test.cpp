@@ -1,7 +1,8 @@
 // The line lists at the screen (the Qt display, offscreen) on the demo company: an item picked
 // from the purchase-order line's look-up fills the row, every line editor sits on its row and
 // shows its whole value, the receipt list draws its two-line rows with every column in sight, and
-// the generation window's frames hold their buttons.
+// the generation window's frames hold their buttons; after a line is deleted the row left
+// highlighted can be changed and deleted.
 #include "platform/display/qt/QtDisplay.h"
 #include "platform/global/Files.h"
 #include "platform/runtime/Threads.h"
@@ -142,6 +143,35 @@ TEST_F(LineListsOnScreen, ItemPickedFromTheLookupFillsTheRowAndEditorsSitOnIt) {
     EXPECT_EQ(POD.EXTCOST.num(), POD.COST.num() * Num(4));
     ACCESS.PO02POITEM.CLOSE();
     ACCESS.PO04PODetail.CLOSE();
+}
+
+TEST_F(LineListsOnScreen, RowLeftHighlightedAfterALineDeleteCanBeChangedAndDeleted) {
+    const char* browse = "BrowsePO03PurchaseOrders";
+    const char* form = "UpdatePO03PurOrders";
+    start(browse);
+    ASSERT_TRUE(shown(browse));
+    press(browse, "?Change");
+    ASSERT_TRUE(shown(form));
+    QTableWidget* lines = table(form);
+    ASSERT_TRUE(lines);
+    ASSERT_TRUE(pump_until([&] { return lines->rowCount() >= 2; }));
+    const int rows = lines->rowCount();
+    const QRect last = lines->visualRect(lines->model()->index(rows - 1, 0));
+    test::click_at(lines->viewport(), last.center().x(), last.center().y());
+    ASSERT_TRUE(pump_until([&] { return lines->currentRow() == rows - 1; }));
+    press(form, "?Delete");
+    ASSERT_TRUE(pump_until([&] { return screen_.open_dialog() != nullptr; })) << "no question";
+    for (QAbstractButton* b : screen_.open_dialog()->findChildren<QAbstractButton*>())
+        if (b->text() == "&Yes") b->click();
+    ASSERT_TRUE(pump_until([&] { return lines->rowCount() == rows - 1; }));
+    EXPECT_TRUE(pump_until([&] {
+        return control(form, "?Change")->isEnabled() && control(form, "?Delete")->isEnabled();
+    })) << "Change and Delete stay greyed";
+    EXPECT_EQ(lines->currentRow(), rows - 2) << "the row now last is highlighted";
+    press(form, "?OK");
+    ASSERT_TRUE(gone(form));
+    press(browse, "?Close");
+    ASSERT_TRUE(ended());
 }
 
 TEST_F(LineListsOnScreen, ReceiptRowsTakeTwoLinesWithEveryColumnInSight) {
