@@ -367,12 +367,10 @@ int INVOICECLASS::editor_value_width(const SBRW::EDITENTRYCLASS& editor) const {
     // A date or a time is read whole or not at all: its entry needs room for its widest text.
     const std::string& picture = window_->control(editor.FEQ).picture;
     const std::size_t p = picture.find_first_not_of('@');
-    if (p == std::string::npos || (std::tolower(static_cast<unsigned char>(picture[p])) != 'd' &&
-                                   std::tolower(static_cast<unsigned char>(picture[p])) != 't'))
-        return 0;
-    const bool date = std::tolower(static_cast<unsigned char>(picture[p])) == 'd';
+    const int kind = p == std::string::npos ? 0 : std::tolower(static_cast<unsigned char>(picture[p]));
+    if (kind != 'd' && kind != 't') return 0;
     const kov::Value widest(
-        static_cast<long long>(date ? kov::date_of(12, 28, 2088) : kov::time_of(20, 58, 58)));
+        static_cast<long long>(kind == 'd' ? kov::date_of(12, 28, 2088) : kov::time_of(20, 58, 58)));
     return window_->text_width(kov::format(widest, picture), editor.FEQ) + EntryMargins;
 }
 

@@ -26,6 +26,11 @@
 //      row that ISEMPTYROW calls empty ends as cancelled. The editors are KILLed first, then
 //      RESETFROMASK(action, response) runs; its base takes the buffer into the row and CALCTOTALS.
 //      delete: the person is asked (DELETEMESSAGE); RESETFROMASK(delete, response) follows.
+// The editors sit over the edited row's cells as the list lays its rows out (ListLayout.h), the
+// row brought into sight first; an editor whose date or time needs more room than its cell
+// reaches left over cells no editor takes. A look-up's choice is handled as if typed: the focus
+// goes back to the entry (that is no new selection: TAKESELECTED does not run) and its accepted
+// handling runs on the chosen value.
 // With CONTINUEINSERT answering true, a completed insert left forward from its last column (Tab,
 // Enter: the focus went to the next tab stop) starts the next one; a new row left blank ends it.
 //
