@@ -213,15 +213,17 @@ void QtListControl::show_rows(const ControlSnapshot& c) {
     if (lines_ > 1) {
         table_->clearSpans();
         table_->setRowCount(rows * lines_);
-        for (int r = 0; r < rows * lines_; ++r)
-            for (int g = 0; g < table_->columnCount(); ++g) {
-                auto* blank = table_->item(r, g);
-                if (!blank) table_->setItem(r, g, blank = new QTableWidgetItem);
-                blank->setText({});
-                blank->setBackground(QBrush());
-            }
         for (int r = 0; r < rows; ++r) {
             const auto& cells = c.rows[static_cast<std::size_t>(r)];
+            // Room no column takes wears the row's own background (a browse's bands).
+            const Colour band = cells.empty() ? ColourNone : cells.front().background;
+            for (int tr = table_row(r); tr < table_row(r + 1); ++tr)
+                for (int g = 0; g < table_->columnCount(); ++g) {
+                    auto* blank = table_->item(tr, g);
+                    if (!blank) table_->setItem(tr, g, blank = new QTableWidgetItem);
+                    blank->setText({});
+                    blank->setBackground(band != ColourNone ? QBrush(qt_colour(band)) : QBrush());
+                }
             for (std::size_t col = 0; col < cells_.size() && col < cells.size(); ++col) {
                 const CellAt& at = cells_[col];
                 if (at.span == 0) continue;
