@@ -188,6 +188,7 @@ TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
         EXPECT_FALSE(out.PdfWritten());
+        EXPECT_EQ(out.end, ReportOutcome::End::Cancelled);
     }
 }
 
@@ -211,6 +212,10 @@ TEST_F(ReportFrameRun, OutputThatFailedIsNotACompletedRun) {
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
         EXPECT_FALSE(out.PdfWritten());
+        EXPECT_FALSE(out.Printed());
+        EXPECT_EQ(out.end, ReportOutcome::End::Failed);
+        EXPECT_THAT(out.failure, HasSubstr(pdf ? "could not be written" : "could not be printed"))
+            << "and why";
         std::filesystem::remove_all(target);
     }
 }
@@ -272,6 +277,7 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(out.PdfWritten());
+        EXPECT_EQ(out.end, ReportOutcome::End::NothingSelected);
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
         EXPECT_EQ(screen.window("PRINTPREVIEW"), nullptr);
         EXPECT_TRUE(report.finished);
