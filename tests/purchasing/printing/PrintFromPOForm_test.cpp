@@ -5,6 +5,7 @@
 #include "common/ReportOutput.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/Exports.h"
+#include "platform/runtime/PreviewRequest.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 #include "tests/purchasing/entry/EntryFixture.h"
@@ -221,6 +222,44 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
         const bool pdf = std::string(c.route).find("PDF") != std::string::npos;
         const bool mailed = std::string(c.route).find("mailed") != std::string::npos;
         (pdf && !mailed ? note(c.script) : c.script)(screen);
+        run_form(kov::ChangeRecord);
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        EXPECT_EQ(POH.Status.clip(), c.after);
+    }
+    kov::Printer::current().set_pdf_file({});
+}
+
+// The previewer the suite host draws (the Qt one) answers the same way: its Print, or its
+// "Create PDF on Exit", marks the order printed; closed, it leaves the status as it was.
+TEST_F(PrintFromPOForm, TheHostsPreviewerCountsAsTheRuntimesDoes) {
+    const struct {
+        const char* route;
+        int answer;
+        bool create_pdf;
+        const char* after;
+    } cases[] = {
+        {"Print", kov::PreviewPrint, false, "O"},
+        {"Create PDF on Exit", kov::PreviewClosed, true, "O"},
+        {"closed", kov::PreviewClosed, false, "N"},
+    };
+    kov::test::TempFolder printer("printer");
+    kov::Printer::current().set_pdf_file(printer / "printed.pdf");
+    int n = 450;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        const std::string po = "00000" + std::to_string(++n);
+        add_po("MAIN", po.c_str(), "N", {"BOLT:5:0"});
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        kov::ScopedPreviewer host([&](kov::PreviewRequest& r) -> std::optional<int> {
+            if (c.create_pdf && r.create_pdf) *r.create_pdf = 1;
+            return c.answer;
+        });
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("UpdatePO03PurOrders").click("?Print");
+        screen.on("CriteriaForPrintingPOEmail").click("?Preview");
+        if (c.create_pdf) screen.expect_message(module::PdfDoneText()).answer(1);
         run_form(kov::ChangeRecord);
         EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
         ASSERT_TRUE(read_po("MAIN", po.c_str()));
