@@ -1,6 +1,6 @@
 // Print on the form: the status it saves, what the criteria window is handed, the status put back
-// when nothing was printed (a new order's is "N"), a failed save that runs no criteria window at
-// all, and a put-back that cannot be saved.
+// when nothing was printed, a failed save that runs no criteria window at all, and a put-back
+// that cannot be saved.
 #include "platform/runtime/Exports.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "tests/purchasing/entry/EntryFixture.h"
@@ -75,36 +75,6 @@ TEST_F(PrintTest, StatusFollowsWhetherTheCriteriaWindowPrinted) {
             << "saved as printed before the window runs";
     }
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
-}
-
-// A new order printed, or not: it is on file as printed, or as not printed ("N"), never with a
-// blank status that no browse tab or inquiry lists.
-TEST_F(PrintTest, NewOrderKeepsAStatusCodeWhetherPrintedOrNot) {
-    for (bool printed : {true, false}) {
-        SCOPED_TRACE(printed ? "printed" : "cancelled");
-        ACCESS.PO03POHEADER.SET();
-        while (ACCESS.PO03POHEADER.TRYNEXT() == 0)
-            ACCESS.PO03POHEADER.DELETE();
-        ACCESS.PO01POCompany.TRYFETCHFIRST();
-        POCO.NextPONumber = "00000999";
-        ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
-        completes = printed;
-        HeadlessDisplay s;
-        ScopedDisplay use_s(s);
-        s.on("UpdatePO03PurOrders")
-            .type("?POH:VENDCODE", "ACME")
-            .focus("?POH:REFERENCE")
-            .click("?Insert")
-            .type("?EditQuantity", "2")
-            .type("?EditItem", "BOLT")
-            .press(TabKey)
-            .focus("?POH:REFERENCE")
-            .click("?Print");
-        EXPECT_EQ(run_form(InsertRecord), RequestCompleted);
-        EXPECT_TRUE(s.failures().empty()) << ::testing::PrintToString(s.failures());
-        ASSERT_TRUE(read_po("MAIN", "00000999"));
-        EXPECT_EQ(POH.Status.clip(), printed ? "O" : "N");
-    }
 }
 
 // Nothing was printed and the status cannot be put back: the person is told the order stays

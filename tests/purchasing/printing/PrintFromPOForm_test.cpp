@@ -145,7 +145,8 @@ TEST_F(PrintFromPOForm, APrintJobThatFailsLeavesThePoUnprinted) {
 
 // The status each print route leaves: pages on paper or in a PDF file mark the order printed
 // (O, or P for a partly received order), whichever window sent them there; a route that put
-// nothing out leaves the status it had.
+// nothing out leaves the status it had, and a new order's ("before" blank: typed in and printed
+// at once) is N.
 TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
     using Script = std::function<void(kov::HeadlessDisplay&)>;
     const char* a = "CriteriaForPrintingPOEmail";
@@ -204,6 +205,10 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
         {"B Preview, Print", "B", "N", preview(b, {"?Print"}), "O"},
         {"B Preview closed", "B", "N", preview(b, {"?Exit"}), "N"},
         {"B Cancel", "B", "N", press(b, {"?Cancel"}), "N"},
+        {"new order, A Print", "A", "", press(a, {"?Print"}), "O"},
+        {"new order, A Preview closed", "A", "", preview(a, {"?Exit"}), "N"},
+        {"new order, A Cancel", "A", "", press(a, {"?Cancel"}), "N"},
+        {"new order, B Cancel", "B", "", press(b, {"?Cancel"}), "N"},
     };
     kov::test::TempFolder printer("printer");
     kov::Printer::current().set_pdf_file(printer / "printed.pdf");
@@ -213,16 +218,28 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
         ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
         POCO.FormType = c.form_type;
         ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
-        const std::string po = "00000" + std::to_string(++n);
-        add_po("MAIN", po.c_str(), c.before, {"BOLT:5:1"});
-        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        const bool new_order = !*c.before;
+        const std::string po = new_order ? next_number() : "00000" + std::to_string(++n);
+        if (!new_order) {
+            add_po("MAIN", po.c_str(), c.before, {"BOLT:5:1"});
+            ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        }
         kov::HeadlessDisplay screen;
         kov::ScopedDisplay use(screen);
-        screen.on("UpdatePO03PurOrders").click("?Print");
+        auto form = screen.on("UpdatePO03PurOrders");
+        if (new_order)
+            form.type("?POH:VENDCODE", "ACME")
+                .focus("?POH:REFERENCE")
+                .click("?Insert")
+                .type("?EditQuantity", "2")
+                .type("?EditItem", "BOLT")
+                .press(kov::TabKey)
+                .focus("?POH:REFERENCE");
+        form.click("?Print");
         const bool pdf = std::string(c.route).find("PDF") != std::string::npos;
         const bool mailed = std::string(c.route).find("mailed") != std::string::npos;
         (pdf && !mailed ? note(c.script) : c.script)(screen);
-        run_form(kov::ChangeRecord);
+        run_form(new_order ? kov::InsertRecord : kov::ChangeRecord);
         EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
         ASSERT_TRUE(read_po("MAIN", po.c_str()));
         EXPECT_EQ(POH.Status.clip(), c.after);
