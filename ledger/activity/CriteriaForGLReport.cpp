@@ -157,15 +157,15 @@ private:
         const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks(b)) return;
         if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
-        PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
-                                 GLRPTMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
-                                 journal.Flag("JC"), journal.Flag("SJ"), journal.Flag("PJ"),
-                                 journal.Flag("PY"), journal.Flag("IN"), journal.Flag("User"),
-                                 PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
-                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
+        const module::ReportOutcome out = PrintGeneralLedgerReport(
+            GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(), GLRPTMASK.str(),
+            journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"), journal.Flag("JC"),
+            journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("PY"), journal.Flag("IN"),
+            journal.Flag("User"), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
+            b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, out);
         SaveSettings();
-        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
+        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, out);
         window().display();
     }
 

@@ -113,10 +113,10 @@ void CriteriaWindow::EnableEmail() {
 }
 
 void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
-                                      std::string_view pdf_file) {
-    if (::module::GLO.EMAILPDF != "Y" || !module::ReportPdfWritten) return;
+                                      const module::ReportOutcome& out) {
+    if (::module::GLO.EMAILPDF != "Y" || !out.PdfWritten()) return;
     if (preview && module::PreviewPdfRequested != 1) return;
-    module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), pdf_file);
+    module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), out.pdf_file);
     if (preview) module::PreviewPdfRequested = 0;
 }
 

@@ -100,24 +100,26 @@ private:
 
 } // namespace balances
 
-void PrintMonthlyTrialBalance(std::uint16_t post_month, std::string exclude_zero, std::string first_account,
-                              std::string last_account, std::string mask, std::string je, std::string cr,
-                              std::string cd, std::string in, std::string py, std::string sj, std::string pj,
-                              std::string jc, std::string user, std::uint16_t preview, std::uint16_t year,
-                              std::string pdf_file, std::string pdf, std::uint16_t create_csv,
-                              std::string csv_path) {
+module::ReportOutcome PrintMonthlyTrialBalance(std::uint16_t post_month, std::string exclude_zero,
+                                               std::string first_account, std::string last_account,
+                                               std::string mask, std::string je, std::string cr,
+                                               std::string cd, std::string in, std::string py, std::string sj,
+                                               std::string pj, std::string jc, std::string user,
+                                               std::uint16_t preview, std::uint16_t year,
+                                               std::string pdf_file, std::string pdf,
+                                               std::uint16_t create_csv, std::string csv_path) {
     if (!balances::PostMonthValid(post_month)) {
         balances::ShowPostMonthNotValid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
-        return;
+        return {};
     }
     module::ReportRunOptions r =
         balances::TrialRunOptions("PrintMonthlyTrialBalance", "MOTRIAL.TXT", preview, pdf_file, pdf);
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
-    balances::MonthlyTrialBalanceReport(std::move(r),
-                                        balances::MakeTrialOptions(post_month, year, exclude_zero,
-                                                                   first_account, last_account, mask, je, cr,
-                                                                   cd, in, py, sj, pj, jc, user),
-                                        create_csv == 1, csv_path)
+    return balances::MonthlyTrialBalanceReport(
+               std::move(r),
+               balances::MakeTrialOptions(post_month, year, exclude_zero, first_account, last_account, mask,
+                                          je, cr, cd, in, py, sj, pj, jc, user),
+               create_csv == 1, csv_path)
         .Run();
 }
