@@ -255,6 +255,7 @@ int INVOICECLASS::LOAD() {
     if (action_ != NoAction) CANCELROW();
     rows_.clear();
     removed_.clear();
+    actions_done_ = 0;
     int rc = child_->ensure_open();
     if (rc == 0) {
         child_->CLEAR();
@@ -323,6 +324,7 @@ bool INVOICECLASS::ASK(int action) {
             if (!gone.on_file.empty()) removed_.push_back(std::move(gone));
             rows_.erase(rows_.begin() + (row - 1));
             edit_row_ = 0;
+            ++actions_done_;
         }
         action_ = NoAction;
         RESETFROMASK(DeleteAction, response);
@@ -456,6 +458,7 @@ void INVOICECLASS::end_edit(int response) {
         }
     } else {
         PUTROW(row);
+        ++actions_done_;
     }
     for (SBRW::EDITENTRYCLASS* e : editors_)
         e->KILL();
@@ -470,6 +473,15 @@ void INVOICECLASS::end_edit(int response) {
 void INVOICECLASS::RESETFROMASK(int action, int response) {
     if (response == kov::RequestCompleted && action != DeleteAction && edit_row_) PUTROW(edit_row_);
     CALCTOTALS();
+}
+
+bool INVOICECLASS::has_unsaved_changes() const {
+    if (actions_done_ > 0) return true;
+    if (action_ == NoAction) return false;
+    for (const SBRW::EDITENTRYCLASS* e : editors_)
+        if (window_ && window_->exists(e->FEQ) && window_->control(e->FEQ).changed) return true;
+    const Row now = take_row();
+    return now.record != before_edit_.record || now.outside != before_edit_.outside;
 }
 
 void INVOICECLASS::show_menu() {

@@ -74,6 +74,7 @@ std::int32_t WINDOWMANAGER::RUN() {
 
 void WINDOWMANAGER::ASK() {
     if (!window_.is_open()) return;
+    keep_as_read(); // what INIT primed or read is the record as the person found it
     while (window_.accept()) {
         if (TAKEEVENT() == Level.Fatal) window_.close(); // the next accept() closes it
     }
@@ -288,8 +289,14 @@ bool WINDOWMANAGER::check_required() {
 void WINDOWMANAGER::finish_completed() {
     const int vcr = pending_vcr_;
     pending_vcr_ = kov::VcrNone;
-    const int rc = TAKECOMPLETED();
-    if (rc != Level.Benign) return; // the window stays open; the error was reported
+    // A record the person only looked at is not written again: its stored values stay as they
+    // are. A new record is always written (or refused by the form's own checks), and so is the
+    // completion of a window without an update file (its TAKECOMPLETED is the window's own act).
+    if (!update_file_ || REQUEST != kov::ChangeRecord || has_unsaved_changes()) {
+        const int rc = TAKECOMPLETED();
+        if (rc != Level.Benign) return; // the window stays open; the error was reported
+        keep_as_read();
+    }
     if (vcr != kov::VcrNone) {
         move_or_close(vcr, kov::RequestCompleted);
         return;
@@ -303,6 +310,7 @@ void WINDOWMANAGER::move_or_close(int vcr, std::int32_t response) {
             // On the neighbouring record now, as a change of it.
             if (REQUEST == kov::InsertRecord) REQUEST = kov::ChangeRecord;
             RESET(true);
+            keep_as_read();
             return;
         }
     }
@@ -353,6 +361,34 @@ int WINDOWMANAGER::PRIMEUPDATE() {
         PRIMEFIELDS();
     }
     return Level.Benign;
+}
+
+bool WINDOWMANAGER::has_unsaved_changes() const {
+    if (!update_file_ || REQUEST == kov::ViewRecord || REQUEST == kov::DeleteRecord) return false;
+    for (const WindowComponent* c : items_)
+        if (c->has_unsaved_changes()) return true;
+    const auto* record = static_cast<const unsigned char*>(update_file_->buffer());
+    const std::size_t size = update_file_->declaration().record_size;
+    if (!record) return false;
+    if (window_.is_open()) {
+        // Text typed into a field of the record that the field has not taken yet.
+        for (int c : window_.numbers()) {
+            const kov::ControlState& s = window_.control(c);
+            if (!s.changed || !kov::takes_typing(s.type)) continue;
+            const auto* at = static_cast<const unsigned char*>(window_.use(c).address());
+            if (at && at >= record && at < record + size) return true;
+        }
+    }
+    return as_read_.size() == size && std::memcmp(as_read_.data(), record, size) != 0;
+}
+
+void WINDOWMANAGER::keep_as_read() {
+    if (update_file_ && update_file_->buffer()) {
+        const auto* record = static_cast<const unsigned char*>(update_file_->buffer());
+        as_read_.assign(record, record + update_file_->declaration().record_size);
+    }
+    for (WindowComponent* c : items_)
+        c->mark_saved();
 }
 
 // ---- Screen and buffers

@@ -27,6 +27,10 @@ int POForm::TAKECOMPLETED() {
         return delete_in_transaction();
     }
     if (REQUEST != kov::InsertRecord && REQUEST != kov::ChangeRecord) return WindowFrame::TAKECOMPLETED();
+    if (status_rule_due_) {
+        status_rule_due_ = false;
+        status_rule();
+    }
     return save();
 }
 
@@ -50,10 +54,17 @@ int POForm::save() {
             return rc;
         }
     }
-    const int rc = save_in_transaction(numbering);
+    kov::Str<8> refused;
+    int numbering_error = 0;
+    const int rc = save_in_transaction(numbering, refused, numbering_error);
     if (numbering) UnlockPOCompany();
+    if (numbering_error != 0) {
+        // Shown once nothing is locked or open: the form stays as it is for the person.
+        kov::MESSAGE(NumberingRefusal(numbering_error, refused), "PO Number", kov::MessageIcon::Exclamation);
+    }
     if (rc != 0) return rc;
     OnOrder.clear();
+    keep_as_read();
     if (numbering && POH.PONUMBER != shown_number_) {
         kov::MESSAGE("PO number " + shown_number_.clip() +
                          " was taken by another station meanwhile.|"
@@ -65,7 +76,7 @@ int POForm::save() {
     return 0;
 }
 
-int POForm::save_in_transaction(bool numbering) {
+int POForm::save_in_transaction(bool numbering, kov::Str<8>& refused, int& numbering_error) {
     const kov::Str<8> shown = POH.PONUMBER;
     int rc = Transaction.BEGINLOGOUT();
     if (rc != 0) return rc;
@@ -75,7 +86,11 @@ int POForm::save_in_transaction(bool numbering) {
         return code;
     };
     if ((rc = Lines.SAVEINIT()) != 0) return fail(rc);
-    if (numbering && (rc = ReservePONumber(POH.PONUMBER)) != 0) return fail(rc);
+    if (numbering && (rc = ReservePONumber(POH.PONUMBER)) != 0) {
+        refused = POH.PONUMBER;
+        numbering_error = rc;
+        return fail(rc);
+    }
     if ((rc = WindowFrame::TAKECOMPLETED()) != 0) return fail(rc);
     if (numbering && (rc = AdvancePONumber(POH.PONUMBER)) != 0) return fail(rc);
     {

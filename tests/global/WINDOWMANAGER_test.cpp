@@ -11,6 +11,8 @@
 #include "platform/runtime/Window.h"
 #include "tests/global/DataFixture.h"
 
+#include <functional>
+
 using namespace kov;
 using namespace kov::ctl;
 
@@ -433,6 +435,79 @@ TEST_F(WindowManagerTest, RecordNavigationComponentMovesTheFormAfterTheSave) {
     ASSERT_TRUE(read("MAIN", "00000002"));
     EXPECT_EQ(POH.VENDCODE.clip(), "BETA2");
     EXPECT_TRUE(screen.failures().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A form that counts its writes and lets the script ask whether it holds unsaved changes.
+class CountingForm : public Form {
+public:
+    using Form::Form;
+    int TAKECOMPLETED() override {
+        const int rc = Form::TAKECOMPLETED();
+        if (rc == 0) ++writes;
+        return rc;
+    }
+    int writes = 0;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::int32_t request;
+    std::function<void(HeadlessSteps&)> steps; // before the question is asked
+    bool unsaved;
+    int writes; // on OK
+};
+
+TEST_F(WindowManagerTest, UnsavedChangesAreWhatDiffersFromTheRecordAsRead) {
+    const ChangeCase cases[] = {
+        {"change, nothing typed", ChangeRecord, [](HeadlessSteps&) {}, false, 0},
+        {"change, typed, not yet left", ChangeRecord,
+         [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH"); }, true, 1},
+        {"change, typed and taken", ChangeRecord,
+         [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH").press(TabKey); }, true, 1},
+        {"change, typed and put back", ChangeRecord,
+         [](HeadlessSteps& s) {
+             s.type("?POH:VENDCODE", "ZENITH").press(TabKey).type("?POH:VENDCODE", "ACME").press(TabKey);
+         },
+         false, 0},
+        {"insert, nothing typed", InsertRecord, [](HeadlessSteps&) {}, false, 1},
+        {"insert, typed", InsertRecord, [](HeadlessSteps& s) { s.type("?POH:BUYER", "JONES"); }, true, 1},
+        {"view, typed", ViewRecord, [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH"); }, false, 0},
+    };
+    for (const ChangeCase& c : cases) {
+        POH.LOCATION = "MAIN";
+        for (const char* po : {"00000001", "00000002"}) {
+            POH.PONUMBER = po;
+            if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) {
+                ASSERT_EQ(ACCESS.PO03POHEADER.DELETE(), 0);
+            }
+        }
+        add("MAIN", "00000001", "ACME");
+        ASSERT_TRUE(read("MAIN", "00000001"));
+        GLOBALREQUEST = c.request;
+        Window w(form_decl());
+        w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+        w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+        w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+        w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+        CountingForm form(w);
+        HeadlessSteps steps = screen.on("UpdateTestForm");
+        steps.inspect([&](Window&) { EXPECT_FALSE(form.has_unsaved_changes()) << c.name << ": as opened"; });
+        c.steps(steps);
+        bool unsaved = !c.unsaved;
+        steps.inspect([&](Window&) { unsaved = form.has_unsaved_changes(); });
+        if (c.request == InsertRecord) // a record of its own, or the write fails
+            steps.type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "00000002");
+        steps.click("?OK");
+        if (c.request == ViewRecord) steps.click("?Cancel");
+        form.RUN();
+        EXPECT_EQ(unsaved, c.unsaved) << c.name;
+        EXPECT_EQ(form.writes, c.writes) << c.name;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 } // namespace
