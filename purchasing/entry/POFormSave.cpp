@@ -39,6 +39,12 @@ int POForm::save() {
         w.select(w.number(id));
         return Level.Notify;
     }
+    // A value the order cannot hold is refused at its entry; one that came about otherwise (a
+    // row ended without its entry's check) stops the save before anything is begun.
+    if (const std::string refusal = Lines.Refusal(); !refusal.empty()) {
+        w.refuse(w.number("?List"), refusal);
+        return Level.Notify;
+    }
     const bool numbering = REQUEST == kov::InsertRecord;
     if (numbering) {
         if (int rc = LockPOCompany(&AskRetryCompanyLock)) {
