@@ -76,7 +76,9 @@ std::string POLines::Refusal() const {
 }
 
 std::string POLines::ApplyExtCost() {
-    std::string refusal = Refusal();
+    // The buffer may hold a row that is no longer in the list (an insert dropped with Esc).
+    std::string refusal = purchasing::CheckExtCost(POD.QTYORDER.num() * POD.COST.num());
+    if (refusal.empty()) refusal = Refusal();
     if (refusal.empty()) POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
     form_.RecalculateTotals();
     return refusal;

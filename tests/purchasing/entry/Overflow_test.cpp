@@ -55,6 +55,12 @@ TEST_F(OverflowTest, AnEntryWhoseResultWouldNotFitIsRefusedThereAndNothingIsLost
          "Ext Cost would be 9,999,800,001.0000" + most_ext,
          [](HeadlessSteps& s) -> HeadlessSteps& { return s.type("?EditCost", "10").press(TabKey); },
          {"PLAIN:99999"}},
+        {"cost, then Esc drops the row",
+         [](HeadlessSteps& s) -> HeadlessSteps& { return line(s, "99999", "99999"); },
+         "?EditCost",
+         "Ext Cost would be 9,999,800,001.0000" + most_ext,
+         [](HeadlessSteps& s) -> HeadlessSteps& { return line(s.press(EscKey), "2", "5"); },
+         {"PLAIN:2"}},
         {"quantity",
          [](HeadlessSteps& s) -> HeadlessSteps& {
              return line(s, "1", "99999")
