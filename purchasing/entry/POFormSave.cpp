@@ -41,7 +41,8 @@ int POForm::save() {
     }
     // A value the order cannot hold is refused at its entry; one that came about otherwise (a
     // row ended without its entry's check) stops the save before anything is begun.
-    if (const std::string refusal = Lines.Refusal(); !refusal.empty()) {
+    for (const std::string& refusal : {Lines.Refusal(), OnOrder.refusal()}) {
+        if (refusal.empty()) continue;
         w.refuse(w.number("?List"), refusal);
         return Level.Notify;
     }

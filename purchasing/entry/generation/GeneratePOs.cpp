@@ -8,7 +8,9 @@
 #include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/PONumbering.h"
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace entry::generation {
 
@@ -123,6 +125,16 @@ std::string Generator::refusal(const std::vector<TakenRequisition>& group) const
         if (why.empty()) why = purchasing::CheckExtCost(line_ext_cost(r.record));
     if (why.empty())
         why = purchasing::CheckOrderTotals(group_total(group), POCO.SalesTaxRate.num().rounded(4), 0);
+    if (why.empty()) {
+        // What the group adds to each item's quantity on order.
+        std::map<std::pair<std::string, std::string>, kov::Num> on_order;
+        for (const TakenRequisition& r : group) {
+            kov::Num& q = on_order[{r.record.Location.clip(), r.record.ItemNumber.clip()}];
+            q = q + r.record.Quantity.num();
+        }
+        for (const auto& [key, change] : on_order)
+            if (why.empty() && !key.second.empty()) why = OnOrderRefusal(key.first, key.second, change);
+    }
     if (why.empty()) return {};
     const PO05REQUISITIONSRecord& first = group.front().record;
     std::string order = "vendor " + first.VendCode.clip();

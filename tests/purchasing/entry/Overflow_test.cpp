@@ -24,6 +24,9 @@ protected:
         // PRESS: a PO item of ACME whose first cost is 99,999.
         add_item("MAIN", "PRESS", "Hydraulic press", "0", "0", "0");
         add_po_item("MAIN", "PRESS", 1, "ACME", "AC-PRESS", "Acme hydraulic press", "99999", "0", "EA", 5);
+        // SPRING: nearly as much on order as an item can hold.
+        add_item("MAIN", "SPRING", "Coil spring", "9999990", "0.50", "0.50");
+        add_po_item("MAIN", "SPRING", 1, "ACME", "AC-SPRING", "Acme coil spring", "0.50", "0", "EA", 1);
     }
 };
 
@@ -49,6 +52,25 @@ TEST_F(OverflowTest, AnEntryWhoseResultWouldNotFitIsRefusedThereAndNothingIsLost
         Steps mend;                     // puts the value right and leaves the entry
         std::vector<std::string> saved; // the lines on file after OK
     } cases[] = {
+        {"quantity on order of the item, at OK",
+         [](HeadlessSteps& s) -> HeadlessSteps& {
+             return s.click("?Insert")
+                 .type("?EditQuantity", "20")
+                 .type("?EditItem", "SPRING")
+                 .focus("?POH:REFERENCE")
+                 .click("?OK");
+         },
+         "?List",
+         "The quantity on order of item SPRING would be 10,000,010.0000: more than 9,999,999.9999, the most "
+         "it "
+         "can hold.",
+         [](HeadlessSteps& s) -> HeadlessSteps& {
+             return s.pick_row("?List", 1)
+                 .click("?Change")
+                 .type("?EditQuantity", "3")
+                 .focus("?POH:REFERENCE");
+         },
+         {"SPRING:3"}},
         {"cost",
          [](HeadlessSteps& s) -> HeadlessSteps& { return line(s, "99999", "99999"); },
          "?EditCost",
