@@ -44,6 +44,13 @@ int POForm::save() {
         w.select(w.number(id));
         return Level.Notify;
     }
+    // A value the order cannot hold is refused at its entry; one that came about otherwise (a
+    // row ended without its entry's check) stops the save before anything is begun.
+    for (const std::string& refusal : {Lines.Refusal(), OnOrder.refusal()}) {
+        if (refusal.empty()) continue;
+        w.refuse(w.number("?List"), refusal);
+        return Level.Notify;
+    }
     const bool numbering = REQUEST == kov::InsertRecord;
     if (numbering) {
         if (int rc = LockPOCompany(&AskRetryCompanyLock)) {

@@ -276,6 +276,11 @@ private:
         // The name the message window reserved stays free when no purchase order took it.
         if (print && first && names_pdf()) module::ReleasePdfReservation(MOD.PDFFileName.view());
         MOD.PrintPO = "N";
+        std::string refused;
+        for (const std::string& r : result.refused)
+            refused += (refused.empty() ? "" : "|") + r;
+        if (!refused.empty())
+            kov::MESSAGE(refused, "Generate PO's From Requisitions", kov::MessageIcon::Exclamation);
         if (!result.message.empty())
             kov::MESSAGE(result.message, "Generate PO's From Requisitions", kov::MessageIcon::Exclamation);
     }
