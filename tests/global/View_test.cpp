@@ -491,4 +491,58 @@ TEST_F(ViewTest, AQuickScanWalkReadsWhatThePagedWalkReads) {
     ACCESS.PO03POHEADER.SEND("QUICKSCAN=off");
 }
 
+// A company file cut short while a view walks it (a disk that stops giving pages back): the
+// walk ends on error 90 in the driver's own words, whether the view streams the file (a report's
+// quick scan) or reads it page by page. Run by the test below in a process of its own, so a
+// signal ends only that process.
+class ViewCutTest : public ViewTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ViewCutTest, DISABLED_AWalkOverACutFileEndsOnError90) {
+    const bool quick_scan = GetParam();
+    // Enough orders that most of the file lies beyond the pages the walk has read when it is cut.
+    STRAN::TRANSACTIONMANAGER t;
+    t.ADDFILE(ACCESS.PO03POHEADER);
+    ASSERT_EQ(t.BEGINLOGOUT(), 0);
+    for (int i = 100; i < 2100; ++i) {
+        ACCESS.PO03POHEADER.CLEAR();
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = std::to_string(10000000 + i);
+        POH.Status = "N";
+        ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    }
+    ASSERT_EQ(t.COMMIT(), 0);
+    RELATE.PO03POHEADER.CLOSE();
+    RELATE.PO04PODetail.CLOSE();
+    release_thread_connections(); // the log goes into the file: every page is read from it
+    ASSERT_EQ(RELATE.PO03POHEADER.OPEN(), 0);
+    ASSERT_EQ(RELATE.PO04PODetail.OPEN(), 0);
+    test::cut_database_at_next(company_database().database, "PO03POHEADER", 40);
+    if (quick_scan) ACCESS.PO03POHEADER.SEND("QUICKSCAN=on");
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.OPEN(), 0);
+    int read = 0, rc = 0;
+    while ((rc = v.NEXT()) == 0)
+        ++read;
+    EXPECT_EQ(rc, ErrFileSystem) << "after " << read << " records";
+    EXPECT_LT(read, 2060);
+    EXPECT_NE(ACCESS.PO03POHEADER.DRIVERCODE(), 0);
+    EXPECT_NE(ACCESS.PO03POHEADER.ERROR().find("malformed"), std::string::npos)
+        << ACCESS.PO03POHEADER.ERROR();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, ViewCutTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "QuickScan" : "Paged"; });
+
+TEST(ViewCut, AWalkOverACutFileEndsOnError90AndNeverOnASignal) {
+    for (const char* walk : {"QuickScan", "Paged"}) {
+        const int status = test::run_test_in_child(
+            std::string("Walks/ViewCutTest.DISABLED_AWalkOverACutFileEndsOnError90/") + walk);
+        EXPECT_TRUE(test::passed(status))
+            << walk
+            << (WIFSIGNALED(status) ? ": ended on signal " + std::to_string(WTERMSIG(status))
+                                    : std::string(": failed"));
+    }
+}
+
 } // namespace
