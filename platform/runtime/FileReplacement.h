@@ -54,6 +54,11 @@ private:
     bool committed_ = false;
 };
 
+// Removes the temporary files replacements of `target` left behind when their process was
+// killed before commit() or the destructor. Only for a caller holding a lock every writer of
+// `target` takes, so no replacement of it is under way.
+void remove_stale_temporaries(const std::filesystem::path& target);
+
 // The whole text as the target's new content, through a FileReplacement.
 void replace_file(const std::filesystem::path& target, std::string_view text);
 
