@@ -208,6 +208,7 @@ private:
     void show_refusal();
     std::vector<unsigned char> buffer_bytes() const;
     void place_editor(SBRW::EDITENTRYCLASS& editor);
+    void name_editor(const SBRW::EDITENTRYCLASS& editor);
 
     kov::Window* window_ = nullptr;
     WINDOWMANAGER* manager_ = nullptr;

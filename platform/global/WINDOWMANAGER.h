@@ -124,6 +124,9 @@ public:
     // here. OK and the record keys write nothing when it is false; closing by the close box, Esc
     // or Cancel asks before discarding when it is true.
     virtual bool has_unsaved_changes() const { return false; }
+    // Before closing without saving (close box, Esc, Cancel, the suite's Exit): true when there is
+    // nothing unsaved or the person answered Yes to "Discard the changes?".
+    bool MAYDISCARD();
     // Starts the OK pass, then closes with RequestCompleted when TAKECOMPLETED answers 0.
     void POSTCOMPLETED();
     // The toolbar's previous/next record keys: the OK pass runs and the record is written first
