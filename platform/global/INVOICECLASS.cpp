@@ -100,6 +100,17 @@ void INVOICECLASS::INIT(WINDOWMANAGER& manager, int list, RELATIONMANAGER& child
     list_ = list;
     source_ = std::make_unique<RowSource>(*this);
     if (window_->exists(list_)) window_->bind_rows(list_, source_.get());
+    for (SBRW::EDITENTRYCLASS* e : editors_)
+        name_editor(*e);
+}
+
+// A column's entry is named by the column's heading in messages ("Quantity takes ...").
+void INVOICECLASS::name_editor(const SBRW::EDITENTRYCLASS& editor) {
+    if (!window_ || !window_->exists(list_) || !window_->exists(editor.FEQ)) return;
+    const auto& columns = window_->control(list_).format.columns;
+    if (editor.COLUMN < 1 || editor.COLUMN > static_cast<int>(columns.size())) return;
+    const std::string& heading = columns[static_cast<std::size_t>(editor.COLUMN - 1)].heading;
+    if (!heading.empty()) window_->control(editor.FEQ).name = heading;
 }
 
 void INVOICECLASS::KILL() {
@@ -160,6 +171,7 @@ void INVOICECLASS::ADDEDITCONTROL(SBRW::EDITENTRYCLASS& editor, int column, int 
     }
     editors_.push_back(&editor);
     if (window_ && window_->exists(control)) window_->hide(control);
+    name_editor(editor);
     if (window_ && lookup && window_->exists(lookup)) window_->hide(lookup);
 }
 

@@ -220,6 +220,7 @@ private:
     void place_editor(SBRW::EDITENTRYCLASS& editor);
     int editor_reach(const SBRW::EDITENTRYCLASS& editor) const;
     int editor_value_width(const SBRW::EDITENTRYCLASS& editor) const;
+    void name_editor(const SBRW::EDITENTRYCLASS& editor);
 
     kov::Window* window_ = nullptr;
     WINDOWMANAGER* manager_ = nullptr;

@@ -131,6 +131,9 @@ public:
     // the person, after each write of the OK pass and after a component moved the form; a form
     // that writes by other paths calls it once its save is done.
     void keep_as_read();
+    // Before closing without saving (close box, Esc, Cancel, the suite's Exit): true when there is
+    // nothing unsaved or the person answered Yes to "Discard the changes?".
+    bool MAYDISCARD();
     // Starts the OK pass, then closes with RequestCompleted when TAKECOMPLETED answers 0.
     void POSTCOMPLETED();
     // The toolbar's previous/next record keys: the OK pass runs and the record is written first

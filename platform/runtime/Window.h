@@ -112,6 +112,13 @@ public:
     // Refuses what the control holds: shows `message` (the field's name and what it takes), keeps
     // the focus on the control and selects its text, so the next keystroke replaces it.
     void refuse(int control, std::string_view message);
+    // What the control takes, in the person's terms, for a text its picture or its variable
+    // refused: "Quantity takes a number of up to 6 digits before the point and 2 after it.",
+    // "Date Due takes a date as mm/dd/yy."
+    std::string refusal(int control) const;
+    // The field's name as the person reads it: the control's name when set, else the prompt
+    // declared right before it (a range's "through" names the field before it).
+    std::string field_name(int control) const;
     // Why the last typed text was rejected ("not a valid date"); empty after a success.
     const std::string& rejected_reason() const { return rejected_reason_; }
 
@@ -224,6 +231,8 @@ private:
     bool selected_in_handler_ = false;
     bool initial_focus_pending_ = false;
     int focus_ = 0;
+    unsigned selects_ = 0;        // see WindowSnapshot::selects
+    unsigned close_refusals_ = 0; // see WindowSnapshot::close_refusals
     std::vector<KeyCode> window_alerts_;
     std::string drop_text_;
     std::string rejected_reason_;

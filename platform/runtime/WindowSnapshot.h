@@ -40,6 +40,13 @@ struct WindowSnapshot {
     bool modal = true;
     int timer = 0;
     int focus = 0;
+    // Counts the procedure's selects (Window::select): a display selects the focused entry's
+    // whole text each time it grows, even when the focus did not move, so what the person types
+    // next replaces a refused text instead of being appended to it.
+    unsigned selects = 0;
+    // Counts the closes the procedure turned down (Window::cancel_close), e.g. when the person
+    // kept unsaved work: a display that asked the window to close learns that it stays.
+    unsigned close_refusals = 0;
     bool busy = false;
     std::vector<ControlSnapshot> controls;
 

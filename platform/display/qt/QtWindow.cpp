@@ -150,6 +150,7 @@ void QtWindow::apply(const WindowSnapshot& s) {
     frame_->setWindowTitle(qt_text(s.caption));
     for (const ControlSnapshot& c : s.controls)
         if (QtControl* q = control(c.state.number)) q->apply(c, s);
+    const bool refused = !first && s.close_refusals != shown_.close_refusals;
     shown_ = s;
     if (first) {
         built_ = true;
@@ -169,6 +170,7 @@ void QtWindow::apply(const WindowSnapshot& s) {
     }
     follow_focus();
     applying_ = false;
+    if (refused && close_refused) close_refused();
 }
 
 void QtWindow::follow_focus() {
@@ -181,9 +183,13 @@ void QtWindow::follow_focus() {
     // already. The window's first focus is selected even where Qt gave the widget its focus
     // when the window was shown; and the selection is made here, not left to the focus reason,
     // as a window not yet active gets no focus-in event until it is.
+    // A procedure's select selects the text again even where the focus already is: a refused
+    // entry keeps the focus, and what is typed next replaces the refused text.
     const bool first = !focus_followed_;
     focus_followed_ = true;
-    if (frame_->focusWidget() == w && !first) return;
+    const bool selected = shown_.selects != selects_followed_;
+    selects_followed_ = shown_.selects;
+    if (frame_->focusWidget() == w && !first && !selected) return;
     w->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->selectAll();

@@ -9,6 +9,7 @@
 #include "platform/runtime/WindowSnapshot.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     QWidget* control_widget(std::string_view id) const;
     // Moves the window under another owner (its owner is closing first).
     void set_owner(QWidget* owner);
+    // Called (GUI thread) when the procedure turned a close down and the window stays open.
+    std::function<void()> close_refused;
 
     // QtControlHost
     void deliver(WindowInput input) override;
@@ -81,7 +84,8 @@ private:
     DluScale scale_;
     WindowSnapshot shown_;
     bool built_ = false;
-    bool focus_followed_ = false; // the model's focus has reached a control since the window opened
+    bool focus_followed_ = false;   // the model's focus has reached a control since the window opened
+    unsigned selects_followed_ = 0; // the procedure's selects (WindowSnapshot::selects) acted on
     bool applying_ = false;
     bool replaying_ = false;
     std::vector<std::unique_ptr<QtControl>> controls_;

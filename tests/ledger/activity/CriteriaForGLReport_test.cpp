@@ -90,6 +90,28 @@ TEST_F(GLCriteriaTest, ChecksInTheirOrderWithMessageCaptionIconAndFocus) {
     }
 }
 
+// With a post month refused, Cancel still closes the window and Help still opens: neither asks
+// the post month's check again.
+TEST_F(GLCriteriaTest, CancelAndHelpActWhileAPostMonthIsRefused) {
+    for (bool help : {false, true}) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        kov::HeadlessSteps steps = screen.on("CriteriaForGLReport");
+        steps.type("?LOC:GLRPTPM1", "").press(kov::TabKey);
+        if (help) steps.click("?Help");
+        steps.click("?Cancel");
+        CriteriaForGLReport();
+        int refusals = 0;
+        for (const auto& m : screen.messages())
+            refusals += m.request.text == "Post Month 0 is Not Valid.";
+        EXPECT_EQ(refusals, 1) << (help ? "Help" : "Cancel");
+        EXPECT_EQ(screen.messages().size(), help ? 2u : 1u) << "Help shows its page or says why not";
+        EXPECT_EQ(screen.window("CriteriaForGLReport")->focus,
+                  screen.window("CriteriaForGLReport")->find("?LOC:GLRPTPM1")->state.number)
+            << "the refused field kept the focus to the end";
+    }
+}
+
 TEST_F(GLCriteriaTest, EmailSwitchDisablesPrintAndAPdfRunMailsOnlyAWrittenPdf) {
     kov::test::write_file(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI",
                           "[GLRPT]\nEXCL=N\nEMAIL=accountant@kov.example\n");
