@@ -59,7 +59,7 @@ protected:
     // Mails the PDF this run wrote when "Email on PDF" is ticked: after a PDF run always, after a
     // preview only when "Create PDF on Exit" asked for it (that request is then cleared).
     void MailPdfIfWritten(bool preview, const module::SendPdfMember& member, std::string_view pdf_file);
-    // The "Selected Printer: ..." line.
+    // The "Selected Printer: ..." line: the printer, or "PDF: " and the file Print writes.
     static std::string PrinterLine();
     // Fills `line` with the printer line and binds it to "?LOC:PRINTERNAME".
     void BindPrinterLine(kov::Str<40>& line);
