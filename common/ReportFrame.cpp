@@ -198,7 +198,10 @@ void ReportFrame::TakeOpenWindow() {
         EndLoop(true);
         return;
     }
-    if (record_status_ == 1) local_response_ = kov::RequestCancelled;
+    if (record_status_ == 1) {
+        local_response_ = kov::RequestCancelled;
+        nothing_selected_ = reached_end_ && !read_error_;
+    }
     if (local_response_ == kov::RequestCancelled) {
         EndLoop(true); // nothing to report
         return;

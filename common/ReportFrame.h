@@ -159,6 +159,10 @@ protected:
     // The report's closing work (the ledger reports' CSV), told whether the run completed: read
     // to its end and answering completed (an empty walk, "Nothing to Print.", did not).
     virtual void finish(bool completed) { (void)completed; }
+    // The walk read to its end and accepted no record, nothing cancelled or failed: the run
+    // completed with nothing to report ("Nothing to Print."). Its closing work may still leave
+    // what a report of no rows leaves (a CSV file of its header alone).
+    bool NothingSelected() const { return nothing_selected_ && !cancelled_ && failure_.empty(); }
 
     // ---- What the routines may use.
     kov::Report& report() { return *report_; }
@@ -245,6 +249,9 @@ private:
     bool have_record_ = false; // a record was accepted and waits to be printed
     bool read_any_ = false;    // the walk read at least one record
     std::string failure_;      // why the run could not go on (a page could not be written, ...)
+
+    // The walk ended without a record to report.
+    bool nothing_selected_ = false;
 };
 
 } // namespace module

@@ -7,6 +7,7 @@
 #include "ledger/activity/LedgerValues.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/output/Printer.h"
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
@@ -132,7 +133,7 @@ void CriteriaWindow::ChooseFolder(kov::Str<80>& folder, std::string_view control
 }
 
 std::string CriteriaWindow::PrinterLine() {
-    return "Selected Printer: " + kov::printer_name();
+    return "Selected Printer: " + kov::print_destination();
 }
 
 void CriteriaWindow::BindPrinterLine(kov::Str<40>& line) {

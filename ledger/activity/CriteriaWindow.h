@@ -61,7 +61,7 @@ protected:
     // a preview only when "Create PDF on Exit" asked for it (that request is then cleared).
     void MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
                           const module::ReportOutcome& out);
-    // The "Selected Printer: ..." line.
+    // The "Selected Printer: ..." line: the printer, or "PDF: " and the file Print writes.
     static std::string PrinterLine();
     // Fills `line` with the printer line and binds it to "?LOC:PRINTERNAME".
     void BindPrinterLine(kov::Str<40>& line);

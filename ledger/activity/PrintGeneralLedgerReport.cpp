@@ -151,7 +151,8 @@ protected:
     }
 
     void finish(bool completed) override {
-        csv_.Write(completed && !pending_error_, o_.create_csv, o_.csv_path);
+        // No account selected: an empty file (the report's CSV has no header).
+        csv_.Write((completed && !pending_error_) || NothingSelected(), o_.create_csv, o_.csv_path);
         if (completed && !pending_error_) SetReportFlag();
     }
 

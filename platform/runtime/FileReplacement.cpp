@@ -48,6 +48,10 @@ mode_t mode_for(const fs::path& target) {
 } // namespace
 
 FileReplacement::FileReplacement(fs::path target) : target_(std::move(target)) {
+    // A name that leads to a folder (none after the last separator, or a folder that exists)
+    // could never take the file: it fails here, before anything is written, not at the rename.
+    std::error_code ec;
+    if (target_.filename().empty() || fs::is_directory(target_, ec)) fail(EISDIR);
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temporary_ = folder / temporary_name(target_, random_suffix());

@@ -26,7 +26,8 @@ public:
 
 class FileReplacement {
 public:
-    // Makes the temporary file; throws FileReplacementError ("cannot write <target>: <reason>").
+    // Makes the temporary file; throws FileReplacementError ("cannot write <target>: <reason>"),
+    // also when the target names a folder.
     explicit FileReplacement(std::filesystem::path target);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
