@@ -100,6 +100,17 @@ void INVOICECLASS::INIT(WINDOWMANAGER& manager, int list, RELATIONMANAGER& child
     list_ = list;
     source_ = std::make_unique<RowSource>(*this);
     if (window_->exists(list_)) window_->bind_rows(list_, source_.get());
+    for (SBRW::EDITENTRYCLASS* e : editors_)
+        name_editor(*e);
+}
+
+// A column's entry is named by the column's heading in messages ("Quantity takes ...").
+void INVOICECLASS::name_editor(const SBRW::EDITENTRYCLASS& editor) {
+    if (!window_ || !window_->exists(list_) || !window_->exists(editor.FEQ)) return;
+    const auto& columns = window_->control(list_).format.columns;
+    if (editor.COLUMN < 1 || editor.COLUMN > static_cast<int>(columns.size())) return;
+    const std::string& heading = columns[static_cast<std::size_t>(editor.COLUMN - 1)].heading;
+    if (!heading.empty()) window_->control(editor.FEQ).name = heading;
 }
 
 void INVOICECLASS::KILL() {
@@ -160,6 +171,7 @@ void INVOICECLASS::ADDEDITCONTROL(SBRW::EDITENTRYCLASS& editor, int column, int 
     }
     editors_.push_back(&editor);
     if (window_ && window_->exists(control)) window_->hide(control);
+    name_editor(editor);
     if (window_ && lookup && window_->exists(lookup)) window_->hide(lookup);
 }
 
@@ -255,6 +267,7 @@ int INVOICECLASS::LOAD() {
     if (action_ != NoAction) CANCELROW();
     rows_.clear();
     removed_.clear();
+    actions_done_ = 0;
     int rc = child_->ensure_open();
     if (rc == 0) {
         child_->CLEAR();
@@ -323,6 +336,7 @@ bool INVOICECLASS::ASK(int action) {
             if (!gone.on_file.empty()) removed_.push_back(std::move(gone));
             rows_.erase(rows_.begin() + (row - 1));
             edit_row_ = 0;
+            ++actions_done_;
         }
         action_ = NoAction;
         RESETFROMASK(DeleteAction, response);
@@ -456,6 +470,7 @@ void INVOICECLASS::end_edit(int response) {
         }
     } else {
         PUTROW(row);
+        ++actions_done_;
     }
     for (SBRW::EDITENTRYCLASS* e : editors_)
         e->KILL();
@@ -470,6 +485,15 @@ void INVOICECLASS::end_edit(int response) {
 void INVOICECLASS::RESETFROMASK(int action, int response) {
     if (response == kov::RequestCompleted && action != DeleteAction && edit_row_) PUTROW(edit_row_);
     CALCTOTALS();
+}
+
+bool INVOICECLASS::has_unsaved_changes() const {
+    if (actions_done_ > 0) return true;
+    if (action_ == NoAction) return false;
+    for (const SBRW::EDITENTRYCLASS* e : editors_)
+        if (window_ && window_->exists(e->FEQ) && window_->control(e->FEQ).changed) return true;
+    const Row now = take_row();
+    return now.record != before_edit_.record || now.outside != before_edit_.outside;
 }
 
 void INVOICECLASS::show_menu() {

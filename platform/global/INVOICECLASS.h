@@ -158,6 +158,10 @@ public:
     void update() override;
     void update_window() override;
     void kill() override { KILL(); }
+    // A row action completed since the lines were loaded or saved, or the row under edit differs
+    // from what it was (typed text its editor has not taken counts).
+    bool has_unsaved_changes() const override;
+    void mark_saved() override { actions_done_ = 0; }
 
     kov::Window* window() const { return window_; }
     int list() const { return list_; }
@@ -216,6 +220,7 @@ private:
     void place_editor(SBRW::EDITENTRYCLASS& editor);
     int editor_reach(const SBRW::EDITENTRYCLASS& editor) const;
     int editor_value_width(const SBRW::EDITENTRYCLASS& editor) const;
+    void name_editor(const SBRW::EDITENTRYCLASS& editor);
 
     kov::Window* window_ = nullptr;
     WINDOWMANAGER* manager_ = nullptr;
@@ -231,6 +236,7 @@ private:
     std::vector<Row> removed_;
     int action_ = NoAction;
     int last_response_ = 0; // how the last row action ended
+    int actions_done_ = 0;  // row actions completed since LOAD or the last save
     int edit_row_ = 0;
     Row before_edit_;
     bool empty_refused_ = false;

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace kov;
 using ::testing::ElementsAre;
 
@@ -74,7 +76,90 @@ TEST_F(ChangeTest, NextAndPriorSaveAndMoveOverOpenOrders) {
     EXPECT_EQ(POH.REFERENCE.clip(), "first");
     EXPECT_EQ(POH.Status.clip(), "N") << "Next and Prior save with the status rule";
     ASSERT_TRUE(read_po("EAST", "00000213"));
-    EXPECT_EQ(POH.Status.clip(), "N");
+    EXPECT_EQ(POH.Status.clip(), "O") << "Prior on an order only looked at writes nothing";
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+// OK and Next write an order only when something changed in the window: its header fields, or a
+// row action that completed. An order only looked at keeps its stored status and totals (the
+// fixture's headers carry a total of 0 that a write would recompute).
+struct LookCase {
+    const char* name;
+    const char* status;
+    std::function<void(HeadlessSteps&)> steps;
+    const char* answer; // a message answer, or nullptr
+    const char* status_after;
+    bool written;
+};
+
+TEST_F(ChangeTest, OkAndNextWriteOnlyAnOrderThatChanged) {
+    const LookCase cases[] = {
+        {"OK, looked at", "O", [](HeadlessSteps& s) { s.click("?OK"); }, nullptr, "O", false},
+        {"OK, looked at, partial", "P", [](HeadlessSteps& s) { s.click("?OK"); }, nullptr, "P", false},
+        {"Next, looked at", "O", [](HeadlessSteps& s) { s.click("?Next").click("?Cancel"); }, nullptr, "O",
+         false},
+        {"OK, a field typed then put back", "O",
+         [](HeadlessSteps& s) { s.type("?POH:REFERENCE", "x").type("?POH:REFERENCE", "").click("?OK"); },
+         nullptr, "O", false},
+        {"OK, a delete declined", "O",
+         [](HeadlessSteps& s) { s.pick_row("?List", 1).click("?Delete").click("?OK"); }, "&No", "O", false},
+        {"OK, a row edit abandoned", "O",
+         [](HeadlessSteps& s) {
+             s.pick_row("?List", 1).click("?Change").type("?EditQuantity", "9").press(EscKey).click("?OK");
+         },
+         nullptr, "O", false},
+        {"OK, reference typed", "O", [](HeadlessSteps& s) { s.type("?POH:REFERENCE", "R1").click("?OK"); },
+         nullptr, "N", true},
+        {"Next, reference typed", "O",
+         [](HeadlessSteps& s) { s.type("?POH:REFERENCE", "R1").click("?Next").click("?Cancel"); }, nullptr,
+         "N", true},
+        {"OK, a row changed", "O",
+         [](HeadlessSteps& s) {
+             s.pick_row("?List", 1).click("?Change").type("?EditQuantity", "3").click("?OK");
+         },
+         nullptr, "N", true},
+        {"OK, a row changed, partial", "Q",
+         [](HeadlessSteps& s) {
+             s.pick_row("?List", 1).click("?Change").type("?EditQuantity", "3").click("?OK");
+         },
+         nullptr, "Q", true},
+        {"OK, a row deleted", "O",
+         [](HeadlessSteps& s) { s.pick_row("?List", 2).click("?Delete").click("?OK"); }, "&Yes", "N", true},
+    };
+    add_po("MAIN", "00000399", "O", {"BOLT:1:0"}); // where Next goes; only looked at there
+    int n = 0;
+    for (const LookCase& c : cases) {
+        const std::string number = "000003" + std::to_string(10 + n++);
+        add_po("MAIN", number.c_str(), c.status, {"BOLT:5:0", "NUT:2:0"});
+        ASSERT_TRUE(read_po("MAIN", number.c_str()));
+        HeadlessSteps steps = screen.on("UpdatePO03PurOrders");
+        c.steps(steps);
+        if (c.answer) screen.answer(c.answer);
+        run_form(ChangeRecord);
+        ASSERT_TRUE(read_po("MAIN", number.c_str())) << c.name;
+        EXPECT_EQ(POH.Status.clip(), c.status_after) << c.name;
+        EXPECT_EQ(POH.TOTALCOST.num() != num("0"), c.written) << c.name;
+    }
+    ASSERT_TRUE(read_po("MAIN", "00000399"));
+    EXPECT_EQ(POH.Status.clip(), "O");
+    EXPECT_EQ(POH.TOTALCOST.num(), num("0"));
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(ChangeTest, InViewOkOnlyClosesTheForm) {
+    add_po("MAIN", "00000251", "O", {"BOLT:5:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000251"));
+    screen.on("UpdatePO03PurOrders")
+        .inspect([](Window& w) {
+            EXPECT_EQ(w.caption(), "View Record");
+            EXPECT_TRUE(w.enabled(w.number("?OK")));
+            EXPECT_FALSE(w.enabled(w.number("?Print")));
+        })
+        .click("?OK");
+    EXPECT_EQ(run_form(ViewRecord), RequestCompleted);
+    ASSERT_TRUE(read_po("MAIN", "00000251"));
+    EXPECT_EQ(POH.Status.clip(), "O");
+    EXPECT_EQ(POH.TOTALCOST.num(), num("0")) << "nothing written";
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
