@@ -9,8 +9,8 @@ kov::WindowDecl build() {
     kov::WindowDecl d;
     d.name = "UpdatePO03PurOrders";
     d.caption = "Enter/Modify Purchase Order";
-    d.at = {0, 0, 520, 352};
-    d.add(sheet("?CurrentTab", {4, 4, 512, 150}))
+    d.at = {0, 0, 540, 352};
+    d.add(sheet("?CurrentTab", {4, 4, 532, 150}))
         .add(tab("?Tab:1", "&1) General").in("?CurrentTab"))
         // Location, number, date, status.
         .add(prompt("?POH:LOCATION:Prompt", {10, 22, 40, 10}, "Location:").in("?Tab:1"))
@@ -65,7 +65,7 @@ kov::WindowDecl build() {
         .add(button("?VendorInfo", {436, 35, 70, 14}, "Vendor Info").in("?Tab:1"))
         .add(button("?NewItem", {436, 53, 70, 14}, "New INV Item").in("?Tab:1"))
         // The lines.
-        .add(list("?List", {4, 158, 512, 120},
+        .add(list("?List", {4, 158, 532, 120},
                   kov::parse_list_format("44R(2)|M~Quantity~C(0)@n-10.2@"
                                          "39R(2)|M~Rec'd~C(0)@n-10.2@"
                                          "72L(2)|M~Your PO Item~@s20@"

@@ -371,6 +371,8 @@ TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
     w.bind("?POH:VENDORADDR", FieldRef(POH.VENDORADDR()));
     Form form(w);
     auto steps = screen.on("UpdateTestForm");
+    PO03POHEADERRecord primed;
+    steps.inspect([&](Window&) { primed = POH; });
     for (const auto& c : cases)
         steps.inspect([&](Window& win) {
             POH.VENDCODE = "BOLTCO";
@@ -386,6 +388,8 @@ TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
             win.set_read_only(fixed, false);
             win.disable(fixed, false);
             win.hide(fixed, false);
+            POH = primed; // nothing to discard when the form is cancelled
+            win.display();
         });
     steps.click("?Cancel");
     EXPECT_EQ(form.RUN(), RequestCancelled);

@@ -31,6 +31,19 @@ namespace {
 
 class LineListsOnScreen : public test::DemoOnScreen {
 protected:
+    // Clicks the button of this label on the open message box.
+    void answer(const char* label) {
+        for (QAbstractButton* b : screen_.open_dialog()->findChildren<QAbstractButton*>())
+            if (b->text() == label) b->click();
+    }
+    // Cancel, and Yes should the form ask whether to discard what was typed.
+    bool cancel(const char* form) {
+        press(form, "?Cancel");
+        pump_until(
+            [&] { return screen_.window_widget(form) == nullptr || screen_.open_dialog() != nullptr; });
+        if (screen_.open_dialog()) answer("&Yes");
+        return gone(form);
+    }
     QTableWidget* table(const char* window, const char* id = "?List") {
         return qobject_cast<QTableWidget*>(control(window, id));
     }
@@ -95,6 +108,7 @@ TEST_F(LineListsOnScreen, ItemPickedFromTheLookupFillsTheRowAndEditorsSitOnIt) {
     // Tab through the row: each editor on the row, the due date whole.
     QTableWidget* lines = table(form);
     ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0) << "a column lies past the right edge";
     for (const char* id : {"?EditItem", "?EditItem:Lookup", "?EditVendorItem", "?EditDescription",
                            "?EditUnit", "?EditDueDate", "?EditDueDate:Lookup"}) {
         ASSERT_TRUE(focused(form, id)) << id;
@@ -161,8 +175,7 @@ TEST_F(LineListsOnScreen, RowLeftHighlightedAfterALineDeleteCanBeChangedAndDelet
     ASSERT_TRUE(pump_until([&] { return lines->currentRow() == rows - 1; }));
     press(form, "?Delete");
     ASSERT_TRUE(pump_until([&] { return screen_.open_dialog() != nullptr; })) << "no question";
-    for (QAbstractButton* b : screen_.open_dialog()->findChildren<QAbstractButton*>())
-        if (b->text() == "&Yes") b->click();
+    answer("&Yes");
     ASSERT_TRUE(pump_until([&] { return lines->rowCount() == rows - 1; }));
     EXPECT_TRUE(pump_until([&] {
         return control(form, "?Change")->isEnabled() && control(form, "?Delete")->isEnabled();
@@ -214,8 +227,7 @@ TEST_F(LineListsOnScreen, ReceiptRowsTakeTwoLinesWithEveryColumnInSight) {
         << "the date received is cut: " << date->text().toStdString();
     test::press(control(form, "?EditQtyReceived"), Qt::Key_Escape);
     test::pump(100);
-    press(form, "?Cancel");
-    ASSERT_TRUE(gone(form));
+    ASSERT_TRUE(cancel(form));
     press(browse, "?Close");
     ASSERT_TRUE(ended());
 }
