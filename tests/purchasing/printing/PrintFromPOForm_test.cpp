@@ -151,8 +151,10 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
     using Script = std::function<void(kov::HeadlessDisplay&)>;
     const char* a = "CriteriaForPrintingPOEmail";
     const char* b = "CriteriaForPrintingPO";
-    auto preview = [](const char* window, std::vector<const char*> previewer, bool mail = false) -> Script {
+    const char* form = "UpdatePO03PurOrders";
+    auto preview = [=](const char* window, std::vector<const char*> previewer, bool mail = false) -> Script {
         return [=](kov::HeadlessDisplay& s) {
+            s.on(form).click("?Print");
             auto steps = s.on(window);
             if (mail) steps.click("?MOD:EMAILPDF");
             steps.click("?Preview");
@@ -161,8 +163,9 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
                 p.click(c);
         };
     };
-    auto press = [](const char* window, std::vector<const char*> buttons) -> Script {
+    auto press = [=](const char* window, std::vector<const char*> buttons) -> Script {
         return [=](kov::HeadlessDisplay& s) {
+            if (window != form) s.on(form).click("?Print");
             auto steps = s.on(window);
             for (const char* c : buttons)
                 steps.click(c);
@@ -174,8 +177,9 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
             s.expect_message(module::PdfDoneText()).answer(1);
         };
     };
-    auto align = [](const char* button) -> Script {
+    auto align = [=](const char* button) -> Script {
         return [=](kov::HeadlessDisplay& s) {
+            s.on(form).click("?Print");
             s.on("CriteriaForPrintingPOEmail").click("?Align");
             s.on("CriteriaForPOLaserAdjustments").click(button);
         };
@@ -209,6 +213,10 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
         {"new order, A Preview closed", "A", "", preview(a, {"?Exit"}), "N"},
         {"new order, A Cancel", "A", "", press(a, {"?Cancel"}), "N"},
         {"new order, B Cancel", "B", "", press(b, {"?Cancel"}), "N"},
+        // No Print: an order only looked at keeps the status its printing gave it.
+        {"printed before, OK", "A", "O", press(form, {"?OK"}), "O"},
+        {"printed before, Next", "A", "O", press(form, {"?Next", "?Cancel"}), "O"},
+        {"partly received, printed before, OK", "A", "P", press(form, {"?OK"}), "P"},
     };
     kov::test::TempFolder printer("printer");
     kov::Printer::current().set_pdf_file(printer / "printed.pdf");
@@ -226,16 +234,15 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
         }
         kov::HeadlessDisplay screen;
         kov::ScopedDisplay use(screen);
-        auto form = screen.on("UpdatePO03PurOrders");
         if (new_order)
-            form.type("?POH:VENDCODE", "ACME")
+            screen.on(form)
+                .type("?POH:VENDCODE", "ACME")
                 .focus("?POH:REFERENCE")
                 .click("?Insert")
                 .type("?EditQuantity", "2")
                 .type("?EditItem", "BOLT")
                 .press(kov::TabKey)
                 .focus("?POH:REFERENCE");
-        form.click("?Print");
         const bool pdf = std::string(c.route).find("PDF") != std::string::npos;
         const bool mailed = std::string(c.route).find("mailed") != std::string::npos;
         (pdf && !mailed ? note(c.script) : c.script)(screen);
