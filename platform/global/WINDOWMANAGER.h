@@ -131,6 +131,9 @@ public:
     // the person, after each write of the OK pass and after a component moved the form; a form
     // that writes by other paths calls it once its save is done.
     void keep_as_read();
+    // Before closing without saving (close box, Esc, Cancel, the suite's Exit): true when there is
+    // nothing unsaved or the person answered Yes to "Discard the changes?".
+    bool MAYDISCARD();
     // Starts the OK pass, then closes with RequestCompleted when TAKECOMPLETED answers 0.
     void POSTCOMPLETED();
     // The toolbar's previous/next record keys: the OK pass runs and the record is written first
@@ -162,7 +165,9 @@ public:
     void ADDHISTORYFIELD(int control, int number);
     // The copy of the last saved record is taken after each successful write.
     void SAVEHISTORY();
-    // Puts the history value back into `control`; false when it has no history.
+    // Puts the history value back into `control`; false when it has no history, or when the
+    // control cannot be typed into now (read-only, disabled, hidden) or its bytes take in a
+    // read-only or disabled control's field.
     bool RESTOREHISTORY(int control);
 
     const std::vector<WindowComponent*>& items() const { return items_; }

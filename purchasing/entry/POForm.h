@@ -53,7 +53,16 @@ public:
     bool InvItemFound = false;
 
     void QueueChange(); // the change of a row edit, as the quantity editor ends
-    void form_recalculate();
+
+    // "" when every row's extended cost and the order's subtotal, sales tax and total fit their
+    // fields, the row being edited counted as quantity x cost from the buffer; otherwise the
+    // refusal naming the first that does not.
+    std::string Refusal() const;
+    // The row's extended cost := quantity x cost, and the totals recalculated. When a value
+    // would not fit, nothing is stored and the refusal is returned.
+    std::string ApplyExtCost();
+    // Refuses the editor's entry with `message`: focus kept, looked at again before the row ends.
+    int Refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message);
 
 private:
     void forget_row();
@@ -142,6 +151,9 @@ public:
 
     // Recalculate the totals: sales tax from the rate, the total from subtotal, tax and freight.
     void RecalculateTotals();
+    // Refuses the entry `control` when a value computed from the order would not fit its field
+    // (Lines.Refusal); true when refused.
+    bool RefuseOverflow(int control);
     // Runs a numbered entry of the form's run table with the select request.
     std::int32_t Lookup(int number);
 

@@ -10,6 +10,7 @@
 #include "platform/siblings/Siblings.h"
 #include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/ModuleVariables.h"
+#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/POStatus.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
@@ -310,15 +311,23 @@ void POForm::blank_ship_to() {
 }
 
 void POForm::RecalculateTotals() {
-    kov::Num base = LOC.TOTALEXTCOST.num();
-    if (POH.SALESTAXRATE.num() != kov::Num(0)) {
-        POH.SALESTAXAMOUNT = (POH.SALESTAXRATE.num() / kov::Num(100) * LOC.TOTALEXTCOST.num()).rounded(2);
-        base = base + POH.SALESTAXAMOUNT.num();
-    } else {
-        POH.SALESTAXAMOUNT = kov::Num(0);
+    const kov::Num subtotal = LOC.TOTALEXTCOST.num();
+    const kov::Num rate = POH.SALESTAXRATE.num();
+    const kov::Num freight = POH.FREIGHTAMT.num();
+    // What would not fit was refused at its entry; the totals then stand as they were.
+    if (purchasing::CheckOrderTotals(subtotal, rate, freight).empty()) {
+        const purchasing::OrderTotals totals = purchasing::ComputeOrderTotals(subtotal, rate, freight);
+        POH.SALESTAXAMOUNT = totals.tax;
+        POH.TOTALCOST = totals.total;
     }
-    POH.TOTALCOST = (base + POH.FREIGHTAMT.num()).rounded(2);
     if (window().is_open()) window().display();
+}
+
+bool POForm::RefuseOverflow(int control) {
+    const std::string refusal = Lines.Refusal();
+    if (refusal.empty()) return false;
+    purchasing::RefuseFormEntry(window(), control, refusal);
+    return true;
 }
 
 int POForm::TAKESELECTED() {
@@ -476,10 +485,12 @@ int POForm::TAKEACCEPTED() {
         return Level.Benign;
     }
     if (is(f, "?POH:FREIGHTAMT")) {
+        if (RefuseOverflow(f)) return Level.Notify;
         RecalculateTotals();
         return WindowFrame::TAKEACCEPTED();
     }
     if (is(f, "?POH:SALESTAXRATE")) {
+        if (RefuseOverflow(f)) return Level.Notify;
         const int rc = WindowFrame::TAKEACCEPTED();
         RecalculateTotals();
         return rc;

@@ -177,6 +177,80 @@ TEST_F(ChangeTest, CtrlHPutsBackTheLastSavedValue) {
     EXPECT_EQ(POH.BUYER.clip(), "SAM");
 }
 
+TEST_F(ChangeTest, CtrlHLeavesTheFieldsTheFormFixedAlone) {
+    // The last order saved on this thread: EAST/00000300 of ACME.
+    add_po("EAST", "00000300", "N", {"BOLT:1:0"});
+    add_po("MAIN", "00000500", "N", {"BOLT:2:0", "NUT:3:0"}, "BOLTCO");
+    ASSERT_TRUE(read_po("EAST", "00000300"));
+    screen.on("UpdatePO03PurOrders").type("?POH:REFERENCE", "first").click("?OK");
+    ASSERT_EQ(run_form(ChangeRecord), RequestCompleted);
+
+    // A change: number, vendor, address and location are read-only.
+    ASSERT_TRUE(read_po("MAIN", "00000500"));
+    screen.on("UpdatePO03PurOrders")
+        .press("?POH:PONUMBER", CtrlH)
+        .press("?POH:VENDCODE", CtrlH)
+        .press("?POH:ADDRESSCODE", CtrlH)
+        .press("?POH:LOCATION", CtrlH)
+        .press("?POH:REFERENCE", CtrlH) // a field the person may change still takes it
+        .click("?OK");
+    ASSERT_EQ(run_form(ChangeRecord), RequestCompleted);
+    ASSERT_TRUE(read_po("MAIN", "00000500"));
+    EXPECT_EQ(POH.VENDCODE.clip(), "BOLTCO");
+    EXPECT_EQ(POH.REFERENCE.clip(), "first");
+    EXPECT_THAT(lines_of("MAIN", "00000500"), ElementsAre("BOLT:2", "NUT:3"));
+    EXPECT_THAT(lines_of("EAST", "00000300"), ElementsAre("BOLT:1"));
+
+    // A new order whose first line fixed its location.
+    const std::string before = on_order("MAIN", "BOLT");
+    screen.on("UpdatePO03PurOrders")
+        .type("?POH:VENDCODE", "ACME")
+        .click("?Insert")
+        .type("?EditQuantity", "4")
+        .type("?EditItem", "BOLT")
+        .click("?POH:REFERENCE")
+        .press("?POH:LOCATION", CtrlH)
+        .click("?OK");
+    ASSERT_EQ(run_form(InsertRecord), RequestCompleted);
+    EXPECT_THAT(lines_of("MAIN", "00000999"), ElementsAre("BOLT:4"));
+    EXPECT_TRUE(lines_of("EAST", "00000999").empty());
+    EXPECT_EQ(on_order("MAIN", "BOLT"), (num(before.c_str()) + num("4")).to_string(2));
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+TEST_F(ChangeTest, RowLeftHighlightedAfterALineDeleteCanBeChangedAndDeleted) {
+    const struct {
+        const char* po;
+        int deleted; // the row deleted first; the row then highlighted is deleted next
+        int highlighted;
+        const char* left;
+    } cases[] = {{"00000240", 3, 2, "BOLT:1"}, {"00000241", 1, 1, "GEAR:3"}};
+    for (const auto& [po, deleted, expected, left] : cases) {
+        add_po("MAIN", po, "N", {"BOLT:1:0", "NUT:2:0", "GEAR:3:0"});
+        ASSERT_TRUE(read_po("MAIN", po));
+        int highlighted = 0;
+        bool change = false, remove = false;
+        screen.on("UpdatePO03PurOrders")
+            .pick_row("?List", deleted)
+            .click("?Delete")
+            .inspect([&](Window& w) {
+                highlighted = w.selection(w.number("?List"));
+                change = w.enabled(w.number("?Change"));
+                remove = w.enabled(w.number("?Delete"));
+            })
+            .click("?Delete")
+            .click("?OK");
+        screen.expect_message("Are you sure that you want to delete this row?").answer("&Yes");
+        screen.expect_message("Are you sure that you want to delete this row?").answer("&Yes");
+        EXPECT_EQ(run_form(ChangeRecord), RequestCompleted) << po;
+        EXPECT_EQ(highlighted, expected) << po;
+        EXPECT_TRUE(change) << po;
+        EXPECT_TRUE(remove) << po;
+        EXPECT_THAT(lines_of("MAIN", po), ElementsAre(left));
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(ChangeTest, DeleteAsksFirstAndLowersOnOrderByOpenQuantities) {
     add_po("MAIN", "00000231", "N", {"BOLT:4:0", "NUT:6:2"});
     INI.Location = "MAIN";
