@@ -1,6 +1,7 @@
 #include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
 
 #include "platform/global/Files.h"
+#include "platform/global/STEPCLASS.h"
 #include "purchasing/entry/POStatus.h"
 #include "purchasing/inquiry/HeaderStatusBrowse.h"
 #include "resources/purchasing/BrowsePO03ClosedPurchaseOrders.h"
@@ -26,9 +27,12 @@ void BrowsePO03ClosedPurchaseOrders() {
         s.status_name = "LOC:Status";
         s.status_text = nullptr; // the thread's own, set below
         s.legend = ClosedLegend;
-        s.orders = {{&PO03POHEADERRecord::AKVENDORLOCPONO, false, false, "?POH:VENDCODE"},
-                    {&PO03POHEADERRecord::AKDATELOCPONO, true, true, "?POH:DATE"},
-                    {&PO03POHEADERRecord::AKPONUM, false, false, "?POH:PONUMBER"}};
+        // String steps set up with (1, 3); the date step with 17, scrolling newest first.
+        s.orders = {
+            {&PO03POHEADERRecord::AKVENDORLOCPONO, false, false, "?POH:VENDCODE", ScrollSort::AllowAlpha},
+            {&PO03POHEADERRecord::AKDATELOCPONO, true, true, "?POH:DATE",
+             ScrollSort::Descending | ScrollSort::AllowAlpha},
+            {&PO03POHEADERRecord::AKPONUM, false, false, "?POH:PONUMBER", ScrollSort::AllowAlpha}};
         s.order_of_tab = {3, 1, 2};
         s.select_button = "?Select";
         return s;

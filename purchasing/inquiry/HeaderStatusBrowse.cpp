@@ -82,12 +82,16 @@ protected:
             STEPCLASS* step = nullptr;
             if (o.by_date) {
                 auto s = std::make_unique<STEPLONGCLASS>();
-                s->Init(o.descending ? ScrollSort::Descending : 0);
+                s->Init(o.step_controls >= 0 ? static_cast<std::uint8_t>(o.step_controls)
+                        : o.descending       ? ScrollSort::Descending
+                                             : 0);
                 step = s.get();
                 steps_.push_back(std::move(s));
             } else {
                 auto s = std::make_unique<STEPSTRINGCLASS>();
-                s->Init(ScrollSort::AllowAlpha | ScrollSort::AllowNumeric, ScrollBy::Runtime);
+                s->Init(o.step_controls >= 0 ? static_cast<std::uint8_t>(o.step_controls)
+                                             : ScrollSort::AllowAlpha | ScrollSort::AllowNumeric,
+                        ScrollBy::Runtime);
                 step = s.get();
                 steps_.push_back(std::move(s));
             }

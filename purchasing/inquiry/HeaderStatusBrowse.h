@@ -23,6 +23,9 @@ struct HeaderBrowseOrder {
     bool by_date = false;    // a date order steps by the date; the others by the key's text
     bool descending = false; // its step runs from high values to low
     const char* locator;     // the tab's entry
+    // The step object's controls (ScrollSort flags); -1: letters and digits for a text order,
+    // none but the direction for a date order.
+    int step_controls = -1;
 };
 
 struct HeaderBrowseSpec {

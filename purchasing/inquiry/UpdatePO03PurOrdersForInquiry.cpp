@@ -9,7 +9,9 @@
 #include "platform/global/FORMVCRCLASS.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/STEPLOCATORCLASS.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Display.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/entry/HeaderBrowseRow.h"
@@ -68,8 +70,11 @@ public:
         w.set_caption("Inquiry for PO: " + POH.PONUMBER.clip() + " Vendor: " + POH.VENDCODE.clip());
         ReadVendorBlock(LOC);
         MOD.Status = InquiryStatusText(POH.Status.clip());
-        add_up_lines();
-        Lines.RESETSORT(true);
+        {
+            kov::BusyCursor busy; // while the lines reload
+            add_up_lines();
+            Lines.RESETSORT(true);
+        }
         if (w.is_open()) w.display();
     }
 
@@ -180,6 +185,7 @@ protected:
         Lines.ADDFIELD(POD.PONumber);
         Lines.ADDFIELD(POD.LINE);
         Lines.ADDSORTORDER(nullptr, POD.PKLOCPOLINE);
+        Lines.ADDLOCATOR(&LineLocator, 0, POD.LINE); // a digit typed on the list finds that line
         Lines.ADDRANGE("POD:Location", kov::FieldRef(POH.LOCATION));
         Lines.ADDRANGE("POD:PONumber", kov::FieldRef(POH.PONUMBER));
         ADDITEM(Lines);
@@ -221,6 +227,7 @@ private:
     }
 
     module::AutoSizeListBoxClass ListSizing;
+    STEPLOCATORCLASS LineLocator;
     std::int32_t asked_ = 0;
     std::string opening_location_;
     std::string opening_po_;

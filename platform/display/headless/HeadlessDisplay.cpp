@@ -71,6 +71,7 @@ struct HeadlessDisplay::State {
     std::vector<std::string> failures;
     std::string printer = "Headless Printer";
     int busy = 0;
+    int busy_raised = 0; // times the busy cursor was put up
 
     Shown* live(const Window& w) {
         for (auto it = shown.rbegin(); it != shown.rend(); ++it)
@@ -374,6 +375,7 @@ std::string HeadlessDisplay::printer_name() {
 void HeadlessDisplay::set_busy(bool busy) {
     std::lock_guard<std::mutex> g(state_->mutex);
     state_->busy += busy ? 1 : -1;
+    if (busy) ++state_->busy_raised;
 }
 
 // ---- Reading back
@@ -409,6 +411,11 @@ std::vector<std::string> HeadlessDisplay::failures() const {
 int HeadlessDisplay::busy_depth() const {
     std::lock_guard<std::mutex> g(state_->mutex);
     return state_->busy;
+}
+
+int HeadlessDisplay::busy_raised() const {
+    std::lock_guard<std::mutex> g(state_->mutex);
+    return state_->busy_raised;
 }
 
 } // namespace kov

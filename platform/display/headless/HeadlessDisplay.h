@@ -92,6 +92,7 @@ public:
     // What went differently from the script, including steps never used.
     std::vector<std::string> failures() const;
     int busy_depth() const;
+    int busy_raised() const; // how often the busy cursor was put up so far
 
     // Display.
     void open_window(Window& window, const WindowSnapshot& state) override;

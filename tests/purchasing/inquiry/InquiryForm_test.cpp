@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace kov;
 
@@ -87,6 +88,51 @@ TEST_F(InquiryFormTest, EachPoShownHasItsCaptionVendorBlockLinesAndSubtotal) {
         EXPECT_EQ(shown[i].rows, expected[i].rows);
     }
     EXPECT_EQ(MOD.LastViewedPO.clip(), "00000205") << "the browse stands on the last PO shown";
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+// The line list of a long PO: the busy cursor while each PO's lines load, a digit typed on the
+// list finds that line, and the list's own keys move over the lines, not over the POs.
+TEST_F(InquiryFormTest, TheLineListHasItsLocatorAndKeysAndLoadsUnderTheBusyCursor) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 25; ++i)
+        lines.push_back("BOLT:" + std::to_string(i) + ":0");
+    add("00000401", "ACME", "", lines);
+    add("00000402", "ACME", "", {"NUT:1:0"});
+    const struct {
+        KeyCode key;
+        int row;
+    } steps[] = {{CtrlEnd, 25}, {CtrlHome, 1}, {PgDnKey, 0}, {PgUpKey, 1}, {letter_key('7'), 7}};
+    std::vector<int> rows;
+    std::vector<std::string> po;
+    int busy_at_open = 0;
+    auto form = screen.on("UpdatePO03PurOrdersForInquiry");
+    form.inspect([&](Window&) { busy_at_open = screen.busy_raised(); }).focus("?List");
+    for (const auto& s : steps)
+        form.press("?List", s.key).inspect([&](Window& w) {
+            // Line i orders i: the selected row's quantity names its line.
+            const WindowSnapshot shot = w.snapshot();
+            const auto* list = shot.find("?List");
+            const int sel = list->state.selection;
+            rows.push_back(
+                sel < 1 ? 0 : std::atoi(list->rows[static_cast<std::size_t>(sel - 1)][0].text.c_str()));
+            po.push_back(POH.PONUMBER.clip());
+        });
+    int busy_after_next = 0;
+    form.press(F7Key).inspect([&](Window&) { busy_after_next = screen.busy_raised(); }).click("?OK");
+    const int busy_before = screen.busy_raised();
+    open_on("00000401");
+    EXPECT_GT(busy_at_open, busy_before) << "the first PO's lines load under the busy cursor";
+    EXPECT_GT(busy_after_next, busy_at_open) << "and so do the next PO's";
+    ASSERT_EQ(rows.size(), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        if (steps[i].row) {
+            EXPECT_EQ(rows[i], steps[i].row) << i;
+        }
+        EXPECT_EQ(po[i], "00000401") << i;
+    }
+    EXPECT_GT(rows[2], 10) << "PgDn pages the lines";
+    EXPECT_EQ(screen.busy_depth(), 0);
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
