@@ -170,7 +170,8 @@ private:
     friend class PONavigation;
 
     int save();
-    int save_in_transaction(bool numbering);
+    // `numbering_error` and `refused` tell why a new purchase order could not be numbered.
+    int save_in_transaction(bool numbering, kov::Str<8>& refused, int& numbering_error);
     int delete_in_transaction();
     void status_rule();
     void print();
@@ -189,6 +190,9 @@ private:
     kov::Str<9> info_vendor_;  // the vendor for Vendor Info: blank until the vendor was accepted
     kov::Str<8> shown_number_; // the PO number shown when the form opened (insert)
     bool location_fixed_ = false;
+    // OK or Next was pressed: the save that follows applies the status rule first. The framework
+    // saves only a purchase order that changed, so one only looked at keeps its status.
+    bool status_rule_due_ = false;
 };
 
 // The copy of the last header saved from the form on this thread (Ctrl+H puts its values back).

@@ -8,6 +8,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
+#include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
@@ -117,10 +118,13 @@ void POForm::set_up() {
     Transaction.ADDFILE(ACCESS.IN02INVITEM);
     Transaction.ADDFILE(ACCESS.PO01POCompany);
 
+    // Prior and Next step through the purchase orders of the browse's tab, in its order.
     Navigation.INIT(ACCESS.PO03POHEADER, this);
-    Navigation.ADDSORTORDER(POH.AKPONUM);
-    Navigation.SETSORT(1);
-    Navigation.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')");
+    for (int order = 1; order <= BrowseOrderCount; ++order)
+        Navigation.ADDSORTORDER(BrowseOrderAt(order).key);
+    const int order = BrowseOrderOfTab(MOD.BrowseTab);
+    Navigation.SETSORT(order);
+    Navigation.SETFILTER(BrowseOrderAt(order).filter);
     ADDITEM(Navigation);
 
     SETRUNTABLE({
@@ -221,10 +225,11 @@ void POForm::after_open() {
     // The number comes from the counter when the purchase order is saved.
     w.set_read_only(w.number("?POH:PONUMBER"), true);
     if (REQUEST == kov::ViewRecord) {
+        // Nothing can change; OK stays to close the form.
         for (int c : w.numbers())
             if (c < 1000 && kov::takes_typing(w.type(c))) w.set_read_only(c, true);
-        for (const char* id : {"?OK", "?Print", "?Insert", "?Change", "?Delete", "?LookupLocation",
-                               "?LookupVendor", "?LookupAddress", "?LookupState", "?Calendar"})
+        for (const char* id : {"?Print", "?Insert", "?Change", "?Delete", "?LookupLocation", "?LookupVendor",
+                               "?LookupAddress", "?LookupState", "?Calendar"})
             w.disable(w.number(id));
     }
     show_record();
@@ -508,7 +513,7 @@ int POForm::TAKEACCEPTED() {
         return Level.Benign;
     }
     if (is(f, "?Prior") || is(f, "?Next")) {
-        status_rule();
+        status_rule_due_ = true;
         UPDATE();
         TAKEVCR(is(f, "?Next") ? kov::VcrForward : kov::VcrBackward);
         return Level.Notify;
@@ -518,12 +523,13 @@ int POForm::TAKEACCEPTED() {
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
         }
-        status_rule();
+        status_rule_due_ = true;
         const int rc = WindowFrame::TAKEACCEPTED();
         UPDATE();
         return rc;
     }
     if (is(f, "?Print")) {
+        status_rule_due_ = false;
         print();
         return Level.Notify;
     }

@@ -6,7 +6,7 @@
 #include "platform/global/Files.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
-#include "tests/host/DemoSuite.h"
+#include "tests/host/DemoOnScreen.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <QAbstractButton>
@@ -31,64 +31,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class PurchaseOrderOnScreen : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { suite_ = std::make_unique<test::DemoSuite>(); }
-    static void TearDownTestSuite() { suite_.reset(); }
-
-    void TearDown() override {
-        if (!*ended_) {
-            screen_.close_all();
-            pump_until([&] {
-                if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog())) d->reject();
-                return ended_->load();
-            });
-        }
-        screen_.shutdown();
-        wait_for_started_threads();
-    }
-
-    void start(const char* procedure) {
-        auto* body = suite_->exports("TAMBRILL").function<void()>(procedure);
-        auto ended = ended_;
-        START([body, ended] {
-            body();
-            *ended = true;
-        });
-    }
-    bool shown(const char* window) {
-        return pump_until([&] {
-            QWidget* w = screen_.window_widget(window);
-            return w && w->isVisible();
-        });
-    }
-    bool gone(const char* window) {
-        return pump_until([&] { return screen_.window_widget(window) == nullptr; });
-    }
-    QWidget* control(const char* window, const char* id) { return screen_.control_widget(window, id); }
-    bool focused(const char* window, const char* id) {
-        return pump_until([&] {
-            QWidget* w = control(window, id);
-            return w && w->window()->focusWidget() == w;
-        });
-    }
-    // Types into the field the focus is on, then Tab.
-    void type_and_tab(const char* window, const char* id, const char* text) {
-        ASSERT_TRUE(focused(window, id)) << id;
-        test::type(control(window, id), QString::fromLatin1(text));
-        test::press(control(window, id), Qt::Key_Tab);
-    }
-    void press(const char* window, const char* id) {
-        ASSERT_TRUE(control(window, id)) << id;
-        test::click(control(window, id));
-    }
-
-    static std::unique_ptr<test::DemoSuite> suite_;
-    QtDisplay screen_;
-    ScopedDisplay use_{screen_};
-    std::shared_ptr<std::atomic<bool>> ended_ = std::make_shared<std::atomic<bool>>(false);
-};
-std::unique_ptr<test::DemoSuite> PurchaseOrderOnScreen::suite_;
+class PurchaseOrderOnScreen : public test::DemoOnScreen {};
 
 TEST_F(PurchaseOrderOnScreen, TwoLinesTypedWithTabAreSavedAndPrintedToPdf) {
     const char* browse = "BrowsePO03PurchaseOrders";

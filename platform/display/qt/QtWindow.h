@@ -9,6 +9,7 @@
 #include "platform/runtime/WindowSnapshot.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ class QWidget;
 namespace kov {
 
 class Window;
+class DrawingLayer;
 
 class QtWindow : public QtControlHost {
 public:
@@ -52,6 +54,8 @@ public:
     QWidget* control_widget(std::string_view id) const;
     // Moves the window under another owner (its owner is closing first).
     void set_owner(QWidget* owner);
+    // Called (GUI thread) when the procedure turned a close down and the window stays open.
+    std::function<void()> close_refused;
 
     // QtControlHost
     void deliver(WindowInput input) override;
@@ -78,10 +82,12 @@ private:
     std::shared_ptr<QtInputGate> gate_;
     QWidget* frame_ = nullptr;
     QTimer* move_timer_ = nullptr;
+    DrawingLayer* drawings_ = nullptr; // a child of frame_
     DluScale scale_;
     WindowSnapshot shown_;
     bool built_ = false;
-    bool focus_followed_ = false; // the model's focus has reached a control since the window opened
+    bool focus_followed_ = false;   // the model's focus has reached a control since the window opened
+    unsigned selects_followed_ = 0; // the procedure's selects (WindowSnapshot::selects) acted on
     bool applying_ = false;
     bool replaying_ = false;
     std::vector<std::unique_ptr<QtControl>> controls_;

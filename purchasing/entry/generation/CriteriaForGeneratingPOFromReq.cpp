@@ -307,10 +307,10 @@ private:
         first = false;
         MOD.POToPrint = number;
         MOD.LOCATION = location;
-        printing::PrintByFormType(MOD, EntryPrinting());
+        const module::ReportOutcome out = printing::PrintByFormType(MOD, EntryPrinting());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
-        const bool printed = MOD.Preview != 0 || printing::PrintReachedOutput(MOD);
+        const bool printed = MOD.Preview != 0 || out.ReachedOutput();
         if (!printed) {
             mark_unprinted(location, number);
             return false;
