@@ -3,6 +3,7 @@
 #include "platform/global/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/entry/OpenQuantity.h"
+#include "purchasing/entry/Overflow.h"
 
 #include <cstring>
 
@@ -38,6 +39,28 @@ int ReadItem(const PostingSettings& s, bool& found, PostingFailure& failure) {
 void LowerOnOrder(const Num& by) {
     Num left = INI.QtyOnOrder.num() - by;
     INI.QtyOnOrder = left < Num(0) ? Num(0) : left;
+}
+
+// "" when every value posting the line computes fits its field (the line's received quantity;
+// with its item found, the item's on-hand quantity, inventory value and average cost, and the
+// history's extended cost); otherwise the refusal naming the first that does not.
+std::string PostingRefusal(const PostingSettings& s, const Num& received, bool found) {
+    using purchasing::CheckFits;
+    const std::string of = " of item " + POD.ITEMNUMBER.clip();
+    std::string why =
+        CheckFits<decltype(POD.QTYRECEIVED)>("The quantity received" + of, POD.QTYRECEIVED + received);
+    if (!why.empty() || !found || POD.ITEMNUMBER.blank()) return why;
+    const Num on_hand = INI.QtyOnHand + received;
+    const Num value = s.CostingMethod == "A" ? INI.InventoryValue + received * POD.COST.num()
+                                             : on_hand * INI.StandardCost.num();
+    if (!(why = CheckFits<decltype(INI.QtyOnHand)>("The quantity on hand" + of, on_hand)).empty()) return why;
+    if (!(why = CheckFits<decltype(INI.InventoryValue)>("The inventory value" + of, value)).empty())
+        return why;
+    if (!on_hand.is_zero() && !(why = CheckFits<decltype(INI.AverageCost)>(
+                                    "The average cost" + of, (value.rounded(2) / on_hand).rounded(4)))
+                                   .empty())
+        return why;
+    return CheckFits<decltype(INTH.ExtCost)>("The received cost" + of, POD.COST.num() * received);
 }
 
 int PostReceiptToItem(const PostingSettings& s, const Num& received, const Num& open,
@@ -173,6 +196,10 @@ int PostReceiptLine(const PostingSettings& s, const ReceiptRow& row, PostingFail
 
     bool found = false;
     if (int rc = ReadItem(s, found, failure)) return rc;
+    if (std::string why = PostingRefusal(s, received, found); !why.empty()) {
+        failure = {PostingRefused, "", "", std::move(why)};
+        return failure.code;
+    }
     POD.QTYRECEIVED += received;
     if (!POD.ITEMNUMBER.blank()) {
         if (found) {

@@ -41,12 +41,16 @@ struct ReceiptRow {
     kov::Str<25> SerialOnFile;               // the line's serial number as loaded
 };
 
-// A failed read or write, for the form to report once its transaction is rolled back.
+// A failed read or write, for the form to report once its transaction is rolled back; or a
+// value the posting would compute that its field could not hold (`refusal`, shown as such).
 struct PostingFailure {
     int code = 0;
     std::string file;
     std::string detail;
+    std::string refusal;
 };
+// The code of a posting refused for a value that would not fit (no file failed).
+inline constexpr int PostingRefused = 5;
 
 // The one extended-cost rule of the receipt form, for the list's total and for what is written:
 // closing, (received before + received now) x unit cost; otherwise ordered x unit cost. Exact:

@@ -478,11 +478,11 @@ private:
     }
 
     int Fail(int code, FILEMANAGER& file) {
-        Failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string()};
+        Failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
         return code;
     }
     int Fail(int code, const char* file) {
-        Failure = {code, file, {}};
+        Failure = {code, file, {}, {}};
         return code;
     }
 
@@ -493,7 +493,10 @@ private:
             SerialRefusal.clear();
             kov::MESSAGE(text, SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
         }
-        if (Failure.code && ERRORS) ERRORS->THROWFILE(Failure.code, Failure.file, Failure.detail);
+        if (!Failure.refusal.empty())
+            kov::MESSAGE(Failure.refusal, "Invalid Entry", kov::MessageIcon::Exclamation);
+        else if (Failure.code && ERRORS)
+            ERRORS->THROWFILE(Failure.code, Failure.file, Failure.detail);
         Failure = {};
     }
 

@@ -55,7 +55,7 @@ const kov::WindowDecl& UpdatePO03PurOrdersToCloseWindow() {
                                              "#~@s20@E(,,,09F5000H)140L(2)|_"
                                              "FM*~Description~@s150@E(,,,09F5000H)/80L(2)|_FM*~Serial "
                                              "No~@s20@E(,,,09F5000H)64D(2)|_FM*~"
-                                             "Ext Cost~L(2)@n-16.4@E(,,,09F5000H)/"))
+                                             "Ext Cost~L(2)@n-17.4@E(,,,09F5000H)/"))
                      .imm())
             .add(entry("?EditQtyReceived", {}, "@n-10.2"))
             .add(entry("?EditDateReceived", {}, "@d1B"))

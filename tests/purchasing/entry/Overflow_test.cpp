@@ -6,6 +6,7 @@
 #include "platform/runtime/Picture.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 #include "resources/purchasing/UpdatePO03PurOrdersForInquiry.h"
+#include "resources/purchasing/UpdatePO03PurOrdersToClose.h"
 #include "tests/purchasing/entry/EntryFixture.h"
 
 #include <gmock/gmock.h>
@@ -157,13 +158,16 @@ TEST_F(OverflowTest, AnEntryWhoseResultWouldNotFitIsRefusedThereAndNothingIsLost
 namespace entry::test {
 namespace {
 
-// The Ext Cost column shows every extended cost a line can hold, not a row of '#'.
+// The Ext Cost columns show every extended cost a line can hold, not a row of '#'.
 TEST_F(OverflowTest, TheExtCostColumnShowsEveryValueALineCanHold) {
-    for (const char* form : {"UpdatePO03PurOrders", "UpdatePO03PurOrdersForInquiry"}) {
+    const std::pair<const char*, const WindowDecl*> forms[] = {
+        {"UpdatePO03PurOrders", &entry::UpdatePO03PurOrders_window()},
+        {"UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry_window()},
+        {"UpdatePO03PurOrdersToClose", &receipts::UpdatePO03PurOrdersToCloseWindow()},
+    };
+    for (const auto& [form, window] : forms) {
         SCOPED_TRACE(form);
-        const WindowDecl& decl = std::string(form) == "UpdatePO03PurOrders"
-                                     ? entry::UpdatePO03PurOrders_window()
-                                     : inquiry::UpdatePO03PurOrdersForInquiry_window();
+        const WindowDecl& decl = *window;
         const ListColumn* ext = nullptr;
         for (const ControlDecl& c : decl.controls)
             if (c.id == "?List")

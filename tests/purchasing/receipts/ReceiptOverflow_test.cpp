@@ -59,3 +59,33 @@ TEST_F(ReceiptOverflowTest, AnEntryWhoseResultWouldNotFitIsRefusedThereAndTheRec
 }
 
 } // namespace
+
+namespace {
+
+// A receipt whose posting would take an item's inventory value past what it holds is refused at
+// the save with a message naming the item and the value; nothing is written, the form stays.
+TEST_F(ReceiptOverflowTest, APostingThatWouldNotFitTheItemIsRefusedAndWritesNothing) {
+    add_header("O");
+    add_item("BIG", "10", "10", "999999000", "99999900", "0");
+    add_line(1, "BIG", "10", "0", "1000");
+    const std::string before = written_state();
+    screen.on("UpdatePO03PurOrdersToClose")
+        .inspect([](Window&) {})
+        .pick_row("?List", 1)
+        .click("?Select")
+        .type("?EditQtyReceived", "10")
+        .focus("?POH:FREIGHTAMT")
+        .click("?FullClose")
+        .inspect([](Window& w) { EXPECT_TRUE(w.is_open()); })
+        .click("?Cancel");
+    screen
+        .expect_message(
+            "The inventory value of item BIG would be 1,000,009,000.00: more than 999,999,999.99, the most "
+            "it can hold.")
+        .answer("&OK");
+    EXPECT_EQ(receive(), RequestCancelled);
+    EXPECT_EQ(written_state(), before);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+} // namespace
