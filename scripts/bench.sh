@@ -9,6 +9,11 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 cache=build/bench-cache
 mkdir -p "$cache"
+# The report benchmarks start Qt, which wants a runtime folder of the user's own.
+. scripts/runtime-folder.sh
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+private_runtime_folder "$run"
 if [ $# -gt 0 ]; then
   programs=()
   for name in "$@"; do programs+=("build/bin/bench_$name"); done

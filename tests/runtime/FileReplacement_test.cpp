@@ -1,5 +1,6 @@
 // Files written whole or not at all through a temporary file made exclusively beside them.
 #include "platform/runtime/FileReplacement.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t mode_of(const fs::path& p) {
     struct stat st {};
@@ -49,7 +42,7 @@ TEST(FileReplacement, ReplacesTheTargetWholeAndNeverFollowsALinkStandingThere) {
     }
     EXPECT_EQ(kov::test::read_file(dir / "victim.txt"), "keep");
     // Nothing is left behind but the files themselves.
-    EXPECT_EQ(names_in(dir.path()),
+    EXPECT_EQ(kov::test::names_in(dir.path()),
               (std::vector<std::string>{"link.csv", "new.pdf", "old.ini", "victim.txt"}));
 }
 
@@ -70,7 +63,7 @@ TEST(FileReplacement, TemporaryFilesAreFreshUnguessableAndGoneWithoutCommit) {
         b.commit();
     } // a is dropped without commit
     EXPECT_EQ(kov::test::read_file(dir / "report.pdf"), "through the name");
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"report.pdf"});
+    EXPECT_EQ(kov::test::names_in(dir.path()), std::vector<std::string>{"report.pdf"});
 
     try {
         kov::FileReplacement nowhere(dir / "no-such-folder" / "x.csv");

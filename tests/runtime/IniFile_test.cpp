@@ -3,6 +3,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/IniText.h"
 #include "tests/support/ScopedSuiteSettings.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,7 @@ TEST(IniFile, MissingFileReadsAsDefaultsAndFirstWriteCreatesIt) {
     ini.write("S", "k", "v");
     EXPECT_EQ(kov::test::read_file(dir / "new.INI"), "[S]\r\nk=v\r\n");
     // Nothing else is left behind in the folder but the lock file.
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path()))
-        names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".new.INI.lock", "new.INI"}));
+    EXPECT_EQ(kov::test::names_in(dir.path()), (std::vector<std::string>{".new.INI.lock", "new.INI"}));
 }
 
 TEST(IniFile, WriteKeepsTheFileModeAndItsOtherLines) {

@@ -2,6 +2,7 @@
 // fresh one run in a child process.
 #include "platform/runtime/TempFolder.h"
 #include "tests/support/ScopedSuiteSettings.h"
+#include "tests/support/FolderNames.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,21 +110,13 @@ TEST(TempFolder, DISABLED_UsedByAProcessThatEnds) {
     kov::make_temp_subfolder("report-");
 }
 
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(TempFolder, ARandomFolderGoesWithItsProcess) {
     kov::test::TempFolder parent("tmpparent");
     kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
     for (int run = 0; run < 3; ++run)
         ASSERT_TRUE(
             kov::test::passed(kov::test::run_test_in_child("TempFolder.DISABLED_UsedByAProcessThatEnds")));
-    EXPECT_EQ(names_in(parent.path()), std::vector<std::string>{});
+    EXPECT_EQ(kov::test::names_in(parent.path()), std::vector<std::string>{});
 }
 
 TEST(TempFolder, FoldersOfProcessesThatNoLongerRunAreSweptAtStart) {

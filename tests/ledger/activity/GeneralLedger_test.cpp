@@ -410,11 +410,7 @@ class GeneralLedgerDamagedTest : public GeneralLedgerTest,
 
 TEST_P(GeneralLedgerDamagedTest, ADamagedTableEndsTheRunNamingItsFile) {
     const std::string table = GetParam();
-    for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
-        while (f->opened())
-            f->CLOSE();
-    kov::release_thread_connections();
-    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
+    damage_table(table);
     kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
     kov::HeadlessDisplay screen;
     kov::ScopedDisplay use(screen);

@@ -1,7 +1,10 @@
 #include "tests/ledger/activity/LedgerFixture.h"
 
 #include "ledger/activity/LedgerValues.h"
+#include "platform/global/DataFolder.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Date.h"
+#include "tests/support/DamagedDatabase.h"
 
 #include <fstream>
 #include <sstream>
@@ -29,10 +32,19 @@ LedgerTest::LedgerTest()
 }
 
 LedgerTest::~LedgerTest() {
+    close_ledger();
+}
+
+void LedgerTest::close_ledger() {
     for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
         while (f->opened())
             f->CLOSE();
     kov::release_thread_connections();
+}
+
+void LedgerTest::damage_table(const std::string& table) {
+    close_ledger();
+    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
 }
 
 void LedgerTest::company(int fiscal_year_end, const char* name) {

@@ -29,6 +29,11 @@ protected:
     void line(const char* account, int post_month, int day, const char* amount, const char* source = "JE",
               const char* batch = "B1", const char* description = "Entry", unsigned check = 0);
     std::string read_file(const std::filesystem::path& p) const;
+    // Closes the ledger files and the thread's connections: every page is then in the company
+    // file itself, for a test that damages it as a failing disk would.
+    void close_ledger();
+    // ... and overwrites the root page of `table` (GL01, GL02, GL04, GL13) with garbage.
+    void damage_table(const std::string& table);
 
     int fiscal_year_end_ = 6;
     kov::test::TempFolder data_{"data"};

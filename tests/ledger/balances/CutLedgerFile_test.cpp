@@ -11,7 +11,6 @@
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/DataFolder.h"
 #include "platform/global/TRANSACTIONMANAGER.h"
-#include "platform/global/ThreadConnections.h"
 #include "tests/ledger/activity/LedgerFixture.h"
 #include "tests/support/DamagedDatabase.h"
 
@@ -89,10 +88,7 @@ protected:
         std::filesystem::create_directories(data_.path() / "REPORTS" / "GL");
         // Every page goes into the file itself (the log is folded in when the last connection
         // closes), so the cut takes what the walk has not read yet.
-        for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
-            while (f->opened())
-                f->CLOSE();
-        kov::release_thread_connections();
+        close_ledger();
         for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
             f->OPEN();
     }

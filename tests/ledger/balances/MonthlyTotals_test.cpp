@@ -4,13 +4,10 @@
 // window: its refusals, OK into the totals window and back, and "Check Beginning Balances",
 // which leaves the beginning-balance report running on a thread of its own.
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
-#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 #include "tests/ledger/balances/TrialLedger.h"
-#include "tests/support/DamagedDatabase.h"
 
 namespace {
 
@@ -159,11 +156,7 @@ class MonthlyTotalsDamagedTest : public MonthlyTotalsTest,
 
 TEST_P(MonthlyTotalsDamagedTest, ADamagedPageShowsTheDriversWordsAndCode) {
     const std::string table = GetParam();
-    for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
-        while (f->opened())
-            f->CLOSE();
-    kov::release_thread_connections();
-    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
+    damage_table(table);
     DisplayMonthlyTrialBalance(8);
     EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
     ASSERT_FALSE(screen_.messages().empty());
