@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QScrollBar;
 class QTableWidget;
 
 namespace kov {
@@ -24,8 +25,13 @@ protected:
 private:
     void show_columns(const ListFormat& format);
     void show_rows(const ControlSnapshot& state);
+    // A browse's list holds one page of its order: its scroll bar shows where the page stands
+    // (the model's thumb) and asks the browse for other pages, never scrolling the page itself.
+    void show_page_bar(const ControlState& state);
+    void scroll(KeyCode key, int percentile = 0);
 
     QTableWidget* table_ = nullptr;
+    QScrollBar* page_bar_ = nullptr;
 };
 
 } // namespace kov
