@@ -70,6 +70,8 @@ int WindowFrame::INIT() {
 
     Help = std::make_unique<tagHTMLHelp>();
     Help->Init("kov.chm", 123);
+    // Help is read with a refused value still in the field: it does not wait for the field's check.
+    if (int help = control(setup_.help_button)) window().control(help).skips_field_check = true;
     if (!setup_.help_topic.empty()) Help->SetTopic(setup_.help_topic);
 
     KeyNav.UseWindow(&window());

@@ -233,6 +233,11 @@ MainWindow::MainWindow(std::vector<SharedLibrary>& modules, QtDisplay& display, 
     f.setMaximumSize(screen.size());
     f.resize(wide, std::min(360, screen.height()));
 
+    // A form that keeps its unsaved work when asked at Exit keeps the suite open.
+    impl_->display.on_close_refused([impl = impl_.get()] {
+        impl->quitting = false;
+        impl->ended();
+    });
     f.may_close = [this] {
         if (impl_->running->load() == 0) return true;
         // Close the procedures' windows as their close boxes would; the suite ends when the last

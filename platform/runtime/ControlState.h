@@ -45,6 +45,12 @@ struct ControlState {
     bool immediate = false;
     bool always_accept = false; // raise Accepted whenever the focus leaves it
     bool changed = false;       // the screen text was edited since it was last displayed or taken
+    // Buttons that act without the focused field's check (Cancel, Help, a close button): a press
+    // leaves the focus and the field's text where they are and raises no Accepted for the field,
+    // so a value the field refuses never keeps the person in the window.
+    bool skips_field_check = false;
+    // The field's name in messages ("Quantity"); empty: the prompt declared before it.
+    std::string name;
 
     // Check boxes, radios.
     std::string true_value = "1";

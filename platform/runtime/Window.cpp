@@ -177,6 +177,7 @@ void Window::close() {
 
 void Window::cancel_close() {
     close_cancelled_ = true;
+    ++close_refusals_;
 }
 
 void Window::finish_close() {

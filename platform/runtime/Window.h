@@ -112,6 +112,13 @@ public:
     // Refuses what the control holds: shows `message` (the field's name and what it takes), keeps
     // the focus on the control and selects its text, so the next keystroke replaces it.
     void refuse(int control, std::string_view message);
+    // What the control takes, in the person's terms, for a text its picture or its variable
+    // refused: "Quantity takes a number of up to 6 digits before the point and 2 after it.",
+    // "Date Due takes a date as mm/dd/yy."
+    std::string refusal(int control) const;
+    // The field's name as the person reads it: the control's name when set, else the prompt
+    // declared right before it (a range's "through" names the field before it).
+    std::string field_name(int control) const;
     // Why the last typed text was rejected ("not a valid date"); empty after a success.
     const std::string& rejected_reason() const { return rejected_reason_; }
 
@@ -139,6 +146,18 @@ public:
         placement_ = p;
         fit_controls();
     }
+
+    // Drawing on the window's own surface, behind its controls (BOX, SHOW and BLANK). A box's
+    // border takes the pen colour and a text the font colour as they stand when it is drawn;
+    // erase() takes away every drawing that lies in the area (a text by its corner).
+    Colour pen_colour() const { return pen_colour_; }
+    void set_pen_colour(Colour colour) { pen_colour_ = colour; }
+    Colour font_colour() const { return font_colour_; }
+    void set_font_colour(Colour colour) { font_colour_ = colour; }
+    void draw_box(DluRect at, Colour fill);
+    void draw_text(int x, int y, std::string text);
+    void erase(DluRect area);
+    const std::vector<WindowDrawing>& drawings() const { return drawings_; }
 
     // Alerts: keys a control (or the window) reports as AlertKey events instead of handling.
     void alert(int control, KeyCode key);           // into the first free slot
@@ -233,7 +252,10 @@ private:
         int width = 0;
         int height = 0;
     } maximized_size_;
-    Size fitted_; // the room fit_controls gave the list last
+    Size fitted_;            // the room fit_controls gave the list last
+    Colour pen_colour_ = 0;  // black
+    Colour font_colour_ = 0; // black
+    std::vector<WindowDrawing> drawings_;
     int timer_ = 0;
     int thread_ = 0;
     bool open_ = false;
@@ -242,6 +264,8 @@ private:
     bool selected_in_handler_ = false;
     bool initial_focus_pending_ = false;
     int focus_ = 0;
+    unsigned selects_ = 0;        // see WindowSnapshot::selects
+    unsigned close_refusals_ = 0; // see WindowSnapshot::close_refusals
     std::vector<KeyCode> window_alerts_;
     std::string drop_text_;
     std::string rejected_reason_;

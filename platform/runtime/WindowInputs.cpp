@@ -2,7 +2,6 @@
 // choices. Each input may queue events; an input that must wait for the procedure's answer to
 // one of them (the old control's Accepted) is deferred, and dropped if the procedure moves the
 // focus itself meanwhile.
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 
 #include "platform/runtime/Str.h"
@@ -88,13 +87,9 @@ void Window::select(int control) {
     int to = control;
     if (to == 0 || !can_focus(to)) to = next_tab_stop(to);
     set_focus(to);
+    ++selects_;
     selected_in_handler_ = true;
     initial_focus_pending_ = false;
-}
-
-void Window::refuse(int control, std::string_view message) {
-    MESSAGE(message, "Invalid Entry", MessageIcon::Exclamation);
-    select(control);
 }
 
 void Window::normalise_focus() {
@@ -203,7 +198,8 @@ void Window::apply(const Pending& p) {
         last_mouse_y_ = in.y;
         KeyCode mouse = in.key ? in.key : MouseLeft;
         bool focusable = takes_focus(type(target));
-        if (focusable && target != focus_ && !p.press_only) {
+        bool unchecked = control_ref(target).state.skips_field_check;
+        if (focusable && target != focus_ && !p.press_only && !unchecked) {
             move_focus(target, {Pending{in}}, p.settled);
             return;
         }

@@ -24,6 +24,18 @@ struct ListCell {
     bool operator==(const ListCell&) const = default;
 };
 
+// What a procedure drew on the window's own surface, behind its controls: a filled box with its
+// border, or a text, in dialog units. A text stands at its top-left corner.
+struct WindowDrawing {
+    enum class Kind { Box, Text };
+    Kind kind = Kind::Box;
+    DluRect at;
+    Colour pen = ColourNone;  // the box's border, the text's colour
+    Colour fill = ColourNone; // the box's inside
+    std::string text;
+    bool operator==(const WindowDrawing&) const = default;
+};
+
 struct ControlSnapshot {
     ControlState state;
     bool visible = false; // shown on screen: not hidden, its parents shown, its tab the sheet's current
@@ -40,8 +52,16 @@ struct WindowSnapshot {
     bool modal = true;
     int timer = 0;
     int focus = 0;
+    // Counts the procedure's selects (Window::select): a display selects the focused entry's
+    // whole text each time it grows, even when the focus did not move, so what the person types
+    // next replaces a refused text instead of being appended to it.
+    unsigned selects = 0;
+    // Counts the closes the procedure turned down (Window::cancel_close), e.g. when the person
+    // kept unsaved work: a display that asked the window to close learns that it stays.
+    unsigned close_refusals = 0;
     bool busy = false;
     std::vector<ControlSnapshot> controls;
+    std::vector<WindowDrawing> drawings; // in the order drawn, the latest on top
 
     // The control with this number or id; nullptr when there is none.
     const ControlSnapshot* find(int number) const;

@@ -197,6 +197,8 @@ WindowSnapshot Window::snapshot() const {
     w.modal = decl_.modal;
     w.timer = timer_;
     w.focus = focus_;
+    w.selects = selects_;
+    w.close_refusals = close_refusals_;
     w.controls.reserve(slots_.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& s = slots_[i];
@@ -216,6 +218,7 @@ WindowSnapshot Window::snapshot() const {
         }
         w.controls.push_back(std::move(c));
     }
+    w.drawings = drawings_;
     return w;
 }
 

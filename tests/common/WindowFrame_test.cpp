@@ -4,12 +4,15 @@
 #include "common/WindowFrame.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/ScopedSuiteSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kov;
 using namespace kov::ctl;
@@ -31,6 +34,14 @@ public:
     TestWindow(Window& w, module::WindowSetup s) : WindowFrame(w, std::move(s)) {}
     int TAKEACCEPTED() override {
         if (FIELD() == window().number("?Lookup")) lookup_answer = RUN(lookup_number, SelectRecord);
+        if (refuse_blank && FIELD() == window().number("?LOC:Name") &&
+            window().screen_text(FIELD()).empty()) {
+            // A field check as the criteria windows write theirs: asked again on every leave.
+            MESSAGE("Name 0 is Not Valid.", "Invalid Entry");
+            window().select(FIELD());
+            window().control(FIELD()).changed = true;
+            return Level.Notify;
+        }
         return WindowFrame::TAKEACCEPTED();
     }
     int before_open() override { return fail_before_open; }
@@ -39,6 +50,7 @@ public:
 
     int lookup_number = 1;
     std::int32_t lookup_answer = -1;
+    bool refuse_blank = false;
     int fail_before_open = 0;
     int opens = 0;
     int closes = 0;
@@ -184,6 +196,43 @@ TEST_F(WindowFrameTest, HelpWithoutAPageSaysSo) {
     TestWindow win(w, s);
     win.RUN();
     EXPECT_TRUE(screen.failures().empty());
+}
+
+// A field holding a value its check refuses never keeps the person in the window: Cancel, the
+// close box and Esc close it, and Help opens, without the field's check being asked again.
+TEST_F(WindowFrameTest, CancelCloseBoxEscAndHelpActWithoutTheRefusingFieldsCheck) {
+    struct Case {
+        const char* way;
+        std::function<void(HeadlessSteps&)> leave;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"Cancel", [](HeadlessSteps& s) { s.click("?Cancel"); }, {"Name 0 is Not Valid."}},
+        {"close box", [](HeadlessSteps& s) { s.close(); }, {"Name 0 is Not Valid."}},
+        {"Esc", [](HeadlessSteps& s) { s.press(EscKey); }, {"Name 0 is Not Valid."}},
+        {"Help",
+         [](HeadlessSteps& s) { s.click("?Help").click("?Cancel"); },
+         {"Name 0 is Not Valid.", "There is no help page for this window (SampleTopic.htm)."}},
+    };
+    for (const Case& c : cases) {
+        HeadlessDisplay display;
+        ScopedDisplay on(display);
+        HeadlessSteps steps = display.on("TestFrameWindow");
+        steps.type("?LOC:Name", "x").type("?LOC:Name", "").press(TabKey).inspect([](Window& w) {
+            EXPECT_EQ(w.focus(), w.number("?LOC:Name"));
+        });
+        c.leave(steps);
+        auto s = setup();
+        s.help_topic = "SampleTopic.htm";
+        Window w(frame_decl());
+        TestWindow win(w, s);
+        win.refuse_blank = true;
+        EXPECT_EQ(win.RUN(), RequestCancelled) << c.way;
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : display.messages())
+            shown.push_back(m.request.text);
+        EXPECT_EQ(shown, c.messages) << c.way;
+        EXPECT_FALSE(w.is_open()) << c.way;
+    }
 }
 
 TEST_F(WindowFrameTest, CommandButtonsAreLeftOutOfKeyNavigationUnlessKept) {

@@ -7,9 +7,12 @@
 #include "platform/global/TOOLBARCLASS.h"
 #include "platform/global/TOOLBARUPDATECLASS.h"
 #include "platform/global/WINDOWMANAGER.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Window.h"
 #include "tests/global/DataFixture.h"
+
+#include <functional>
 
 using namespace kov;
 using namespace kov::ctl;
@@ -47,6 +50,8 @@ public:
         ADDHISTORYFILE(POH, History_POH);
         ADDHISTORYFIELD(window().number("?POH:VENDCODE"), 4);
         ADDHISTORYFIELD(window().number("?POH:BUYER"), 12);
+        if (window().exists(window().number("?POH:VENDORADDR")))
+            ADDHISTORYFIELD(window().number("?POH:VENDORADDR"), 3);
         ADDUPDATEFILE(RELATE.PO03POHEADER);
         ADDITEM(window().number("?Cancel"), RequestCancelled);
         RELATE.PO03POHEADER.OPEN();
@@ -76,9 +81,12 @@ public:
         return WINDOWMANAGER::TAKEACCEPTED();
     }
 
+    bool has_unsaved_changes() const override { return unsaved; }
+
     TOOLBARCLASS toolbar;
     TOOLBARUPDATECLASS update_target;
     bool pass_seen = false;
+    bool unsaved = false;
 };
 
 class WindowManagerTest : public test::DataFolderTest {
@@ -102,7 +110,7 @@ protected:
         POH.PONUMBER = po;
         return ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0;
     }
-    std::int32_t run(std::int32_t request) {
+    std::int32_t run(std::int32_t request, bool unsaved = false) {
         GLOBALREQUEST = request;
         Window w(form_decl());
         w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
@@ -110,6 +118,7 @@ protected:
         w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
         w.bind("?POH:BUYER", FieldRef(POH.BUYER));
         Form form(w);
+        form.unsaved = unsaved;
         std::int32_t response = form.RUN();
         pass_seen = form.pass_seen;
         return response;
@@ -182,6 +191,111 @@ TEST_F(WindowManagerTest, CancelAndCloseWriteNothing) {
     EXPECT_TRUE(screen.failures().empty());
 }
 
+// Closing a form with unsaved work by its close box, Esc or Cancel asks first: No keeps the
+// form open with what was typed, Yes discards as Cancel does. Without unsaved work, and on OK,
+// nothing is asked.
+TEST_F(WindowManagerTest, ClosingUnsavedWorkAsksDiscardTheChangesFirst) {
+    struct Way {
+        const char* name;
+        std::function<void(HeadlessSteps&)> close;
+    } ways[] = {
+        {"close box", [](HeadlessSteps& s) { s.close(); }},
+        {"Esc", [](HeadlessSteps& s) { s.press(EscKey); }},
+        {"Cancel", [](HeadlessSteps& s) { s.click("?Cancel"); }},
+    };
+    for (const Way& way : ways) {
+        HeadlessSteps steps = screen.on("UpdateTestForm");
+        steps.type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "00000009");
+        way.close(steps);
+        steps.inspect([](Window& w) {
+            EXPECT_TRUE(w.is_open());
+            EXPECT_EQ(w.screen_text(w.number("?POH:PONUMBER")), "00000009") << "nothing typed is lost";
+        });
+        way.close(steps);
+        screen.expect_message("Discard the changes?").answer("&No");
+        screen.expect_message("Discard the changes?").answer("&Yes");
+        EXPECT_EQ(run(InsertRecord, true), RequestCancelled) << way.name;
+        EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 0) << way.name;
+
+        HeadlessSteps plain = screen.on("UpdateTestForm");
+        plain.type("?POH:LOCATION", "MAIN");
+        way.close(plain);
+        EXPECT_EQ(run(InsertRecord, false), RequestCancelled) << way.name << ": nothing to ask about";
+        EXPECT_TRUE(screen.failures().empty()) << way.name << ::testing::PrintToString(screen.failures());
+    }
+    screen.on("UpdateTestForm").type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "00000009").click("?OK");
+    EXPECT_EQ(run(InsertRecord, true), RequestCompleted) << "OK saves without a question";
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+// A text the field's picture refuses is told about in the person's terms, stays on screen with
+// the focus, and is selected so the next keystroke replaces it.
+TEST(WindowManagerRefusal, RefusedTextSaysWhatTheFieldTakesAndKeepsTheFocus) {
+    struct Case {
+        const char* control;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"?Quantity", "abc", "Quantity takes a number of up to 6 digits before the point and 2 after it."},
+        {"?Quantity", "12345678",
+         "Quantity takes a number of up to 6 digits before the point and 2 after it."},
+        {"?Copies", "-2", "Copies takes a number of up to 3 digits, without a point, not below zero."},
+        {"?DueDate", "13/45/26", "Date Due takes a date as mm/dd/yy."},
+        {"?DateTo", "2/30/2026", "J/E Dates takes a date as mm/dd/yyyy."},
+        {"?Phone", "abc", "Phone takes digits as (###)###-####."},
+    };
+    WindowDecl d;
+    d.name = "RefusalWindow";
+    d.add(prompt("?Quantity:Prompt", {}, "&Quantity:"))
+        .add(entry("?Quantity", {}, "@n-10.2"))
+        .add(prompt("?Copies:Prompt", {}, "Copies:"))
+        .add(entry("?Copies", {}, "@n3"))
+        .add(entry("?DueDate", {}, "@d1"))
+        .add(prompt("?Date:Prompt", {}, "J/E Dates:"))
+        .add(entry("?DateFrom", {}, "@d2"))
+        .add(prompt("?Date2:Prompt", {}, "through"))
+        .add(entry("?DateTo", {}, "@d2"))
+        .add(prompt("?Phone:Prompt", {}, "Phone:"))
+        .add(entry("?Phone", {}, "@P(###)###-####P"))
+        .add(button("?Cancel", {}, "&Cancel"));
+    for (const Case& c : cases) {
+        HeadlessDisplay screen;
+        ScopedDisplay use(screen);
+        thread_local Decimal<11, 2> quantity;
+        thread_local std::int32_t copies, due, from, to;
+        thread_local Str<10> phone;
+        unsigned selects_before = 0;
+        screen.on("RefusalTest")
+            .type(c.control, c.typed)
+            .inspect([&](Window& w) { selects_before = w.snapshot().selects; })
+            .press(TabKey)
+            .inspect([&](Window& w) {
+                EXPECT_EQ(w.control(w.focus()).id, c.control) << c.typed;
+                EXPECT_EQ(w.screen_text(w.number(c.control)), c.typed) << "the refused text stays";
+                EXPECT_GT(w.snapshot().selects, selects_before) << c.typed << ": its text is selected";
+            })
+            .click("?Cancel");
+        screen.expect_message(c.message).answer(1);
+        Window w(d);
+        w.control("?DueDate").name = "Date Due"; // as a line editor names its column's entry
+        w.bind("?Quantity", FieldRef(quantity));
+        w.bind("?Copies", FieldRef(copies));
+        w.bind("?DueDate", FieldRef(due));
+        w.bind("?DateFrom", FieldRef(from));
+        w.bind("?DateTo", FieldRef(to));
+        w.bind("?Phone", FieldRef(phone));
+        WINDOWMANAGER manager(w, "RefusalTest");
+        ASSERT_EQ(manager.INIT(), 0);
+        manager.ADDITEM(w.number("?Cancel"), RequestCancelled);
+        manager.OPEN();
+        manager.ASK();
+        manager.KILL();
+        ASSERT_EQ(screen.messages().size(), 1u) << c.typed;
+        EXPECT_EQ(screen.messages()[0].request.caption, "Invalid Entry");
+        EXPECT_TRUE(screen.failures().empty()) << c.typed << ::testing::PrintToString(screen.failures());
+    }
+}
+
 TEST_F(WindowManagerTest, RequiredFieldAndStoppedFieldCheckKeepTheFormOpen) {
     screen.on("UpdateTestForm")
         .type("?POH:PONUMBER", "00000002")
@@ -220,6 +334,62 @@ TEST_F(WindowManagerTest, CtrlHPutsBackTheFieldOfTheLastSavedRecord) {
     EXPECT_EQ(POH.VENDCODE.clip(), "ACME");
     EXPECT_EQ(POH.BUYER.clip(), "DEFAULT BUYER") << "only the field asked for comes back";
     EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
+    // The last record saved on this thread.
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.VENDCODE = "ACME";
+    POH.BUYER = "JONES";
+    History_POH = POH;
+
+    enum Fix { Nothing, ReadOnly, Disabled, Hidden };
+    const struct {
+        const char* control; // Ctrl+H here
+        const char* fixed;   // this control is
+        Fix how;
+        bool restored;
+        const char* after; // what the control's field holds then
+    } cases[] = {
+        {"?POH:BUYER", "?POH:BUYER", Nothing, true, "JONES"},
+        {"?POH:VENDCODE", "?POH:VENDCODE", ReadOnly, false, "BOLTCO"},
+        {"?POH:VENDCODE", "?POH:VENDCODE", Disabled, false, "BOLTCO"},
+        {"?POH:BUYER", "?POH:BUYER", Hidden, false, "SMITH"},
+        // A group over vendor and address: not while a field inside it is fixed.
+        {"?POH:VENDORADDR", "?POH:BUYER", ReadOnly, true, "ACME"},
+        {"?POH:VENDORADDR", "?POH:VENDCODE", ReadOnly, false, "BOLTCO"},
+        {"?POH:VENDORADDR", "?POH:VENDCODE", Disabled, false, "BOLTCO"},
+    };
+    WindowDecl decl = form_decl();
+    decl.add(entry("?POH:VENDORADDR", {}, "@s12"));
+    GLOBALREQUEST = InsertRecord;
+    Window w(decl);
+    w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+    w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+    w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+    w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+    w.bind("?POH:VENDORADDR", FieldRef(POH.VENDORADDR()));
+    Form form(w);
+    auto steps = screen.on("UpdateTestForm");
+    for (const auto& c : cases)
+        steps.inspect([&](Window& win) {
+            POH.VENDCODE = "BOLTCO";
+            POH.BUYER = "SMITH";
+            const int fixed = win.number(c.fixed);
+            win.set_read_only(fixed, c.how == ReadOnly);
+            win.disable(fixed, c.how == Disabled);
+            win.hide(fixed, c.how == Hidden);
+            const std::string what = std::string(c.control) + " with " + c.fixed + " fixed " +
+                                     std::to_string(static_cast<int>(c.how));
+            EXPECT_EQ(form.RESTOREHISTORY(win.number(c.control)), c.restored) << what;
+            EXPECT_EQ(std::string(kov::clip(win.use(win.number(c.control)).get().text())), c.after) << what;
+            win.set_read_only(fixed, false);
+            win.disable(fixed, false);
+            win.hide(fixed, false);
+        });
+    steps.click("?Cancel");
+    EXPECT_EQ(form.RUN(), RequestCancelled);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 TEST_F(WindowManagerTest, NextRecordKeySavesThenLeavesTheWishForTheCaller) {
@@ -375,6 +545,79 @@ TEST_F(WindowManagerTest, RecordNavigationComponentMovesTheFormAfterTheSave) {
     ASSERT_TRUE(read("MAIN", "00000002"));
     EXPECT_EQ(POH.VENDCODE.clip(), "BETA2");
     EXPECT_TRUE(screen.failures().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A form that counts its writes and lets the script ask whether it holds unsaved changes.
+class CountingForm : public Form {
+public:
+    using Form::Form;
+    int TAKECOMPLETED() override {
+        const int rc = Form::TAKECOMPLETED();
+        if (rc == 0) ++writes;
+        return rc;
+    }
+    int writes = 0;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::int32_t request;
+    std::function<void(HeadlessSteps&)> steps; // before the question is asked
+    bool unsaved;
+    int writes; // on OK
+};
+
+TEST_F(WindowManagerTest, UnsavedChangesAreWhatDiffersFromTheRecordAsRead) {
+    const ChangeCase cases[] = {
+        {"change, nothing typed", ChangeRecord, [](HeadlessSteps&) {}, false, 0},
+        {"change, typed, not yet left", ChangeRecord,
+         [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH"); }, true, 1},
+        {"change, typed and taken", ChangeRecord,
+         [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH").press(TabKey); }, true, 1},
+        {"change, typed and put back", ChangeRecord,
+         [](HeadlessSteps& s) {
+             s.type("?POH:VENDCODE", "ZENITH").press(TabKey).type("?POH:VENDCODE", "ACME").press(TabKey);
+         },
+         false, 0},
+        {"insert, nothing typed", InsertRecord, [](HeadlessSteps&) {}, false, 1},
+        {"insert, typed", InsertRecord, [](HeadlessSteps& s) { s.type("?POH:BUYER", "JONES"); }, true, 1},
+        {"view, typed", ViewRecord, [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH"); }, false, 0},
+    };
+    for (const ChangeCase& c : cases) {
+        POH.LOCATION = "MAIN";
+        for (const char* po : {"00000001", "00000002"}) {
+            POH.PONUMBER = po;
+            if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) {
+                ASSERT_EQ(ACCESS.PO03POHEADER.DELETE(), 0);
+            }
+        }
+        add("MAIN", "00000001", "ACME");
+        ASSERT_TRUE(read("MAIN", "00000001"));
+        GLOBALREQUEST = c.request;
+        Window w(form_decl());
+        w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+        w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+        w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+        w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+        CountingForm form(w);
+        HeadlessSteps steps = screen.on("UpdateTestForm");
+        steps.inspect([&](Window&) { EXPECT_FALSE(form.has_unsaved_changes()) << c.name << ": as opened"; });
+        c.steps(steps);
+        bool unsaved = !c.unsaved;
+        steps.inspect([&](Window&) { unsaved = form.has_unsaved_changes(); });
+        if (c.request == InsertRecord) // a record of its own, or the write fails
+            steps.type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "00000002");
+        steps.click("?OK");
+        if (c.request == ViewRecord) steps.click("?Cancel");
+        form.RUN();
+        EXPECT_EQ(unsaved, c.unsaved) << c.name;
+        EXPECT_EQ(form.writes, c.writes) << c.name;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -75,6 +76,8 @@ struct QtDisplay::Impl {
     std::vector<QPointer<QDialog>> dialogs;
     std::map<int, int> busy;             // per thread
     const Window* last_active = nullptr; // the procedure window last activated
+    bool closing_all = false;            // close_all() goes on with each thread's next window
+    std::function<void()> close_refused; // see on_close_refused()
 
     bool on_gui_thread() const { return QThread::currentThread() == context.thread(); }
 
@@ -176,6 +179,11 @@ void QtDisplay::open_window(Window& window, const WindowSnapshot& state) {
     impl_->post([this, w = &window, thread, gate, state] {
         if (impl_->stopped) return;
         auto q = std::make_unique<QtWindow>(*w, thread, gate, impl_->over(thread));
+        q->close_refused = [this] {
+            // A window kept its unsaved work: closing everything stops here.
+            impl_->closing_all = false;
+            if (impl_->close_refused) impl_->close_refused();
+        };
         QtWindow* shown = q.get();
         impl_->windows.push_back(std::move(q));
         shown->apply(state);
@@ -199,7 +207,12 @@ void QtDisplay::close_window(Window& window, const WindowSnapshot&) {
         for (auto& other : impl_->windows)
             if (other.get() != it->get() && other->frame()->parentWidget() == frame)
                 other->set_owner(frame->parentWidget());
+        const int thread = (*it)->thread();
         impl_->windows.erase(it);
+        // Closing everything: the window this one stood over is asked next.
+        if (impl_->closing_all)
+            if (QtWindow* next = impl_->top_of(thread)) next->request_close();
+        if (impl_->windows.empty()) impl_->closing_all = false;
     };
     if (impl_->on_gui_thread()) {
         forget(&window);
@@ -290,8 +303,20 @@ void QtDisplay::set_busy(bool busy) {
 // ---- GUI side
 
 void QtDisplay::close_all() {
-    for (auto& w : impl_->windows)
-        w->request_close();
+    // Each thread's newest window first (the one taking its input); the one under it is asked
+    // when it has closed, so a form that keeps its unsaved work keeps its browse open too.
+    impl_->closing_all = true;
+    std::vector<int> threads;
+    for (auto it = impl_->windows.rbegin(); it != impl_->windows.rend(); ++it) {
+        const int thread = (*it)->thread();
+        if (std::find(threads.begin(), threads.end(), thread) != threads.end()) continue;
+        threads.push_back(thread);
+        (*it)->request_close();
+    }
+}
+
+void QtDisplay::on_close_refused(std::function<void()> call) {
+    impl_->close_refused = std::move(call);
 }
 
 void QtDisplay::shutdown() {

@@ -17,6 +17,7 @@
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Keys.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -44,8 +45,11 @@ public:
     void set_busy(bool busy) override;
 
     // GUI thread only.
-    // Asks every open window to close, as its close box would.
+    // Asks every open window to close, as its close box would: each thread's newest first, the
+    // next when it has closed. A window that stays (its procedure turned the close down, e.g.
+    // the person kept unsaved work) stops it for its thread and calls on_close_refused's call.
     void close_all();
+    void on_close_refused(std::function<void()> call);
     // Gives every window up: waiting procedures see their windows closed, questions get their
     // default answers, and nothing more is shown. For the end of the process.
     void shutdown();

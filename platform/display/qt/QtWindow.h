@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class QWidget;
 namespace kov {
 
 class Window;
+class DrawingLayer;
 
 class QtWindow : public QtControlHost {
 public:
@@ -58,6 +60,8 @@ public:
     QWidget* control_widget(std::string_view id) const;
     // Moves the window under another owner (its owner is closing first).
     void set_owner(QWidget* owner);
+    // Called (GUI thread) when the procedure turned a close down and the window stays open.
+    std::function<void()> close_refused;
 
     // QtControlHost
     void deliver(WindowInput input) override;
@@ -85,10 +89,12 @@ private:
     QWidget* frame_ = nullptr;
     QTimer* move_timer_ = nullptr;
     QSize maximized_sent_; // the room last reported for the maximised window; empty: not maximised
+    DrawingLayer* drawings_ = nullptr; // a child of frame_
     DluScale scale_;
     WindowSnapshot shown_;
     bool built_ = false;
-    bool focus_followed_ = false; // the model's focus has reached a control since the window opened
+    bool focus_followed_ = false;   // the model's focus has reached a control since the window opened
+    unsigned selects_followed_ = 0; // the procedure's selects (WindowSnapshot::selects) acted on
     bool applying_ = false;
     bool replaying_ = false;
     std::vector<std::unique_ptr<QtControl>> controls_;

@@ -1,0 +1,132 @@
+// Refused input on the demo company's real windows, at the screen (the Qt display, offscreen):
+// letters in a purchase-order line's quantity are refused with a message naming the column and
+// what it takes, and the next keystroke replaces them; a refused post month never keeps the
+// bookkeeper from Cancel.
+#include "platform/display/qt/QtDisplay.h"
+#include "platform/runtime/Threads.h"
+#include "tests/display/QtTestSupport.h"
+#include "tests/host/DemoSuite.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+using namespace kov;
+using kov::test::pump_until;
+
+namespace {
+
+class RefusalsOnScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { suite_ = std::make_unique<test::DemoSuite>(); }
+    static void TearDownTestSuite() { suite_.reset(); }
+
+    void TearDown() override {
+        if (!*ended_) {
+            screen_.close_all();
+            pump_until([&] {
+                if (auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog())) {
+                    for (QAbstractButton* b : box->buttons())
+                        if (b->text() == "&Yes") b->click();
+                    if (box->isVisible()) box->reject();
+                }
+                return ended_->load();
+            });
+        }
+        screen_.shutdown();
+        wait_for_started_threads();
+    }
+
+    void start(const char* library, const char* procedure) {
+        auto* body = suite_->exports(library).function<void()>(procedure);
+        auto ended = ended_;
+        START([body, ended] {
+            body();
+            *ended = true;
+        });
+    }
+    bool shown(const char* window) {
+        return pump_until([&] {
+            QWidget* w = screen_.window_widget(window);
+            return w && w->isVisible();
+        });
+    }
+    QWidget* control(const char* window, const char* id) { return screen_.control_widget(window, id); }
+    bool focused(const char* window, const char* id) {
+        return pump_until([&] {
+            QWidget* w = control(window, id);
+            return w && w->window()->focusWidget() == w;
+        });
+    }
+    QMessageBox* message() {
+        QMessageBox* box = nullptr;
+        pump_until([&] { return (box = qobject_cast<QMessageBox*>(screen_.open_dialog())) != nullptr; });
+        return box;
+    }
+
+    static std::unique_ptr<test::DemoSuite> suite_;
+    QtDisplay screen_;
+    ScopedDisplay use_{screen_};
+    std::shared_ptr<std::atomic<bool>> ended_ = std::make_shared<std::atomic<bool>>(false);
+};
+std::unique_ptr<test::DemoSuite> RefusalsOnScreen::suite_;
+
+} // namespace
+
+TEST_F(RefusalsOnScreen, LettersInALineQuantityAreRefusedAndTypedOver) {
+    const char* browse = "BrowsePO03PurchaseOrders";
+    const char* form = "UpdatePO03PurOrders";
+    start("TAMBRILL", browse);
+    ASSERT_TRUE(shown(browse));
+    test::click(control(browse, "?Insert"));
+    ASSERT_TRUE(shown(form));
+    test::click(control(form, "?POH:VENDCODE"));
+    ASSERT_TRUE(focused(form, "?POH:VENDCODE"));
+    test::type(control(form, "?POH:VENDCODE"), "ACME");
+    test::press(control(form, "?POH:VENDCODE"), Qt::Key_Tab);
+    test::click(control(form, "?Insert"));
+    ASSERT_TRUE(focused(form, "?EditQuantity"));
+    auto* quantity = static_cast<QLineEdit*>(control(form, "?EditQuantity"));
+    test::type(quantity, "abc");
+    test::press(quantity, Qt::Key_Tab);
+    QMessageBox* box = message();
+    ASSERT_TRUE(box) << "refused without a word";
+    EXPECT_EQ(box->text().toStdString(),
+              "Quantity takes a number of up to 6 digits before the point and 2 after it.");
+    box->accept();
+    ASSERT_TRUE(focused(form, "?EditQuantity"));
+    test::type(quantity, "5");
+    EXPECT_TRUE(pump_until([&] { return quantity->text() == "5"; })) << quantity->text().toStdString();
+    test::press(quantity, Qt::Key_Tab);
+    EXPECT_TRUE(focused(form, "?EditItem")) << "5 was taken";
+}
+
+TEST_F(RefusalsOnScreen, CancelClosesTheLedgerWindowWhileThePostMonthIsRefused) {
+    const char* window = "CriteriaForGLReport";
+    start("VORNEX", window);
+    ASSERT_TRUE(shown(window));
+    test::click(control(window, "?LOC:GLRPTPM1"));
+    ASSERT_TRUE(focused(window, "?LOC:GLRPTPM1"));
+    auto* month = qobject_cast<QLineEdit*>(control(window, "?LOC:GLRPTPM1"));
+    if (!month) month = qobject_cast<QComboBox*>(control(window, "?LOC:GLRPTPM1"))->lineEdit();
+    month->selectAll();
+    test::press(month, Qt::Key_Backspace);
+    test::press(month, Qt::Key_Tab);
+    QMessageBox* box = message();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text().toStdString(), "Post Month 0 is Not Valid.");
+    box->accept();
+    ASSERT_TRUE(pump_until([&] { return screen_.open_dialog() == nullptr; }));
+    test::click(control(window, "?Cancel"));
+    EXPECT_TRUE(pump_until([&] { return ended_->load(); })) << "Cancel did nothing";
+    EXPECT_EQ(screen_.open_dialog(), nullptr) << "the post month was checked again";
+}
