@@ -251,12 +251,18 @@ TEST_F(QtControls, ChoicesAndListsMoveTheModelsSelection) {
     EXPECT_TRUE(logged("Accepted ?Lines")) << run_->log.text();
 }
 
-TEST_F(QtControls, ABrowseHearsOfTheWheelAsScrollRequests) {
+// A browse's one column of PO numbers.
+ListFormat po_column() {
     ListFormat columns;
     ListColumn c;
     c.heading = "PO";
     c.width = 60;
     columns.columns.push_back(c);
+    return columns;
+}
+
+TEST_F(QtControls, ABrowseHearsOfTheWheelAsScrollRequests) {
+    const ListFormat columns = po_column();
     WindowDecl d = form({list("?Browse", {4, 4, 200, 60}, columns).imm()});
     QWidget* window = open(d, [](Window& w) {
         static thread_local VectorListSource rows;
@@ -354,11 +360,7 @@ TEST_F(QtControls, ReadOnlyFieldsLookReadOnly) {
 }
 
 TEST_F(QtControls, ABrowsesScrollBarShowsWhereItsPageStandsAndAsksForOthers) {
-    ListFormat columns;
-    ListColumn c;
-    c.heading = "PO";
-    c.width = 60;
-    columns.columns.push_back(c);
+    const ListFormat columns = po_column();
     WindowDecl d =
         form({list("?Browse", {4, 4, 200, 60}, columns).imm(), button("?Later", {4, 80, 40, 14}, "&Later")});
     QWidget* window = open(
