@@ -70,7 +70,7 @@ void BROWSECLASS::INIT(kov::Window& window, int list, FILEMANAGER& primary, WIND
     list_ = list;
     primary_ = &primary;
     if (manager) attach(*manager);
-    if (ITEMS <= 0) ITEMS = std::max(1, window.control(list).at.height / 10);
+    if (ITEMS <= 0) ITEMS = derived_items_ = std::max(1, window.control(list).at.height / 10);
     window.bind_rows(list, source_.get());
 }
 
@@ -102,6 +102,9 @@ void BROWSECLASS::ADDLOCATOR(LOCATORCLASS* locator, int control, const kov::Fiel
     if (orders_.empty() || !locator) return;
     locator->Init(control, free, nocase, this);
     orders_.back().locator = locator;
+    // The entry reports each change, so the list moves while the person types.
+    if (window_ && control && window_->exists(control) && locator->FollowsTyping())
+        window_->control(control).immediate = true;
 }
 
 void BROWSECLASS::ADDRANGE(std::string_view field, const kov::FieldRef& limit) {
@@ -359,18 +362,21 @@ void BROWSECLASS::set_thumb() {
     Order* o = order();
     if (!o || !o->step || rows_.empty()) {
         thumb_ = 0;
-        return;
+    } else {
+        std::vector<unsigned char> saved = buffer_bytes();
+        std::memcpy(primary_->buffer(), rows_.front().RECORD.data(), saved.size());
+        thumb_ = std::clamp(o->step->GetPercentile(key_field(free_part()).get()), 0, 100);
+        std::memcpy(primary_->buffer(), saved.data(), saved.size());
     }
-    std::vector<unsigned char> saved = buffer_bytes();
-    std::memcpy(primary_->buffer(), rows_.front().RECORD.data(), saved.size());
-    thumb_ = o->step->GetPercentile(key_field(free_part()).get());
-    std::memcpy(primary_->buffer(), saved.data(), saved.size());
+    // The list's scroll bar shows where the page stands in the order.
+    if (window_ && window_->exists(list_)) window_->control(list_).thumb = thumb_;
 }
 
 // ---- Orders and positioning
 
 std::uint8_t BROWSECLASS::SETSORT(int n, bool force) {
     if (n < 1 || n > static_cast<int>(orders_.size()) || !primary_) return 0;
+    follow_list_height(); // a window placed larger than declared before the first page
     bool changed = n != current_order_;
     if (!changed && !force && loaded_) return 0;
     int sel = CURRENTCHOICE();
@@ -636,9 +642,23 @@ std::uint8_t BROWSECLASS::TakeKey() {
     return 0;
 }
 
+bool BROWSECLASS::follow_list_height() {
+    // Only a page size taken from the list itself follows it; one a procedure set stays.
+    if (!window_ || ITEMS != derived_items_ || !window_->exists(list_)) return false;
+    const int items = std::max(1, window_->control(list_).at.height / 10);
+    if (items == ITEMS) return false;
+    ITEMS = derived_items_ = items;
+    return true;
+}
+
 int BROWSECLASS::TAKEEVENT() {
     if (!window_) return 0;
     const int e = window_->event(), f = window_->field();
+    if (f == 0 && (e == kov::event::Sized || e == kov::event::Maximized || e == kov::event::Restored)) {
+        // The window's size changed, and with it the list's: a page fills the list again.
+        if (follow_list_height() && loaded_) ResetQueue();
+        return 0;
+    }
     std::int32_t called_for = manager_ ? manager_->REQUEST : REQUEST;
     if (f != 0 && f == list_) {
         switch (e) {
@@ -701,6 +721,10 @@ int BROWSECLASS::TAKEEVENT() {
             o->locator->TakeAccepted();
             return 5;
         }
+    }
+    if (e == kov::event::NewSelection && f != 0 && window_->type(f) != kov::ControlType::Sheet) {
+        Order* o = order();
+        if (o && o->locator && o->locator->Control == f) return o->locator->TakeTyped() ? 5 : 0;
     }
     // A sheet's tab chooses the order (RESETSORT decides which).
     if (e == kov::event::NewSelection && f != 0 && window_->type(f) == kov::ControlType::Sheet)

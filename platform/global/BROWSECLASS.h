@@ -242,6 +242,8 @@ private:
     void fill_around(const std::vector<unsigned char>& record, long long rid, std::size_t parts, int keep_at);
     void after_fill();
     void set_thumb();
+    // ITEMS follows the list's height when it was taken from it; true when it changed.
+    bool follow_list_height();
     void set_limits();
     void prime_ranges();
     bool in_primary(const kov::FieldRef& f) const;
@@ -263,5 +265,6 @@ private:
     int fetched_count_ = 0;
     Pending pending_;
     int thumb_ = 0;
+    int derived_items_ = 0; // ITEMS as INIT took it from the list's height
     std::unique_ptr<RowSource> source_;
 };

@@ -1,6 +1,7 @@
 #include "platform/global/INCREMENTALLOCATORCLASS.h"
 
 #include "platform/global/BROWSECLASS.h"
+#include "platform/runtime/Window.h"
 
 std::uint8_t INCREMENTALLOCATORCLASS::TakeKey(kov::KeyCode key) {
     if (key == kov::BSKey) {
@@ -22,6 +23,26 @@ std::uint8_t INCREMENTALLOCATORCLASS::TakeAccepted() {
     while (!Shadow.empty() && Shadow.back() == ' ')
         Shadow.pop_back();
     if (ViewManager) ViewManager->TAKELOCATE();
+    return 1;
+}
+
+bool INCREMENTALLOCATORCLASS::FollowsTyping() const {
+    return Control != 0 && FreeElement.shape().kind == kov::Value::Kind::Text;
+}
+
+std::uint8_t INCREMENTALLOCATORCLASS::TakeTyped() {
+    kov::Window* window = ViewManager ? ViewManager->window() : nullptr;
+    if (!FollowsTyping() || !window || !window->exists(Control)) return 0;
+    const std::string typed = window->screen_text(Control);
+    Shadow = typed;
+    while (!Shadow.empty() && Shadow.back() == ' ')
+        Shadow.pop_back();
+    FreeElement.set(kov::Value(Shadow));
+    ViewManager->TAKELOCATE();
+    // Positioning shows the record found; the entry goes on showing what is being typed.
+    kov::ControlState& entry = window->control(Control);
+    entry.text = typed;
+    entry.changed = true;
     return 1;
 }
 

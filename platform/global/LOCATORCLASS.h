@@ -5,8 +5,9 @@
 // person typed in `Shadow`, writes it into the free component of the record buffer and asks the
 // browse to position there (BROWSECLASS::TAKELOCATE): the list then starts at the first record at
 // or after that value in the order's direction. The browse hands it the keys typed on the list
-// (TakeKey) and the acceptance of its entry control (TakeAccepted), and calls Set whenever the
-// order changes or the list is reset from the top.
+// (TakeKey), the text typed into its entry control as it changes (TakeTyped, for a locator that
+// FollowsTyping) and the entry's acceptance (TakeAccepted), and calls Set whenever the order
+// changes or the list is reset from the top.
 #pragma once
 
 #include "platform/runtime/FieldRef.h"
@@ -37,6 +38,11 @@ public:
     virtual std::uint8_t TakeKey(kov::KeyCode key) = 0;
     // The entry control was accepted: position on its value. 1 when positioned.
     virtual std::uint8_t TakeAccepted() = 0;
+    // True when the locator follows its entry as it is typed into, not only once accepted (the
+    // browse then has the entry report every change).
+    virtual bool FollowsTyping() const { return false; }
+    // The entry's text changed while being typed into: position on it. 1 when positioned.
+    virtual std::uint8_t TakeTyped() { return 0; }
     // The keys this locator wants alerted on the list.
     virtual std::vector<kov::KeyCode> Keys() const = 0;
 

@@ -40,7 +40,8 @@ struct ControlDecl {
     bool single_line = false;   // text controls: one line only (Enter does not break the line)
     bool is_default = false;    // buttons: pressed by Enter
     bool skip = false;          // not a tab stop (reached by mouse only)
-    bool immediate = false;     // lists, spins, sheets: report each new selection at once
+    bool immediate = false;     // lists, spins, sheets: report each new selection at once;
+                                // entries: report each change of the typed text
     bool always_accept = false; // raise Accepted when the focus leaves it, changed or not
     bool in_toolbar = false;    // a toolbar control; numbered 1000 above its twin
     std::string twin;           // toolbar controls: id of the window control it doubles

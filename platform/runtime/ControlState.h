@@ -70,6 +70,9 @@ struct ControlState {
     ListFormat format; // column widths change at run time
     int selection = 0; // the selected row (1-based, 0 = none)
     int top_row = 1;   // first row shown
+    // A browse's list holds one page of its order: where that page stands in the order, 0 (at
+    // the top) to 100 (at the bottom), for its scroll bar; -1 for a list that holds all its rows.
+    int thumb = -1;
 
     // Alerts: slot n (1..255) holds a key, 0 when free.
     std::array<KeyCode, AlertSlots> alerts{};

@@ -357,6 +357,50 @@ bool Window::enabled(int control) const {
     return s.parent == 0 || enabled(s.parent);
 }
 
+void Window::fit_controls() {
+    if (!decl_.resizable || slots_.empty()) return;
+    const bool maximized = placement_.maximized && maximized_size_.width > 0;
+    const int width = maximized ? maximized_size_.width : placement_.width;
+    const int height = maximized ? maximized_size_.height : placement_.height;
+    const int dw = std::max(0, width - decl_.at.width);
+    const int dh = std::max(0, height - decl_.at.height);
+    // The list that takes the room: the largest of the window's own (as declared).
+    std::size_t list = slots_.size();
+    long long largest = 0;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const ControlDecl& d = decl_.controls[i];
+        const long long area = static_cast<long long>(d.at.width) * d.at.height;
+        if (d.type == ControlType::List && !d.in_toolbar && area > largest) {
+            largest = area;
+            list = i;
+        }
+    }
+    if (list == slots_.size()) return;
+    // Only the change since the last fit is applied, so a control the procedure moved stays moved.
+    const int grow_w = dw - fitted_.width, grow_h = dh - fitted_.height;
+    if (grow_w == 0 && grow_h == 0) return;
+    fitted_ = {dw, dh};
+    const DluRect& l = decl_.controls[list].at;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const ControlDecl& d = decl_.controls[i];
+        if (d.in_toolbar) continue;
+        const DluRect& b = d.at;
+        DluRect& at = slots_[i].state.at;
+        const bool frames_list =
+            i == list ||
+            ((d.type == ControlType::Sheet || d.type == ControlType::Group || d.type == ControlType::Option ||
+              d.type == ControlType::Box) &&
+             b.x <= l.x && b.y <= l.y && b.x + b.width >= l.x + l.width && b.y + b.height >= l.y + l.height);
+        if (frames_list) {
+            at.width += grow_w;
+            at.height += grow_h;
+            continue;
+        }
+        if (b.x >= l.x + l.width) at.x += grow_w;
+        if (b.y >= l.y + l.height) at.y += grow_h;
+    }
+}
+
 bool Window::can_focus(int control) const {
     return exists(control) && takes_focus(type(control)) && visible(control) && enabled(control);
 }

@@ -141,7 +141,11 @@ public:
     const FontSpec& font() const { return font_; }
     void set_font(FontSpec font) { font_ = std::move(font); }
     WindowPlacement placement() const { return placement_; }
-    void set_placement(const WindowPlacement& p) { placement_ = p; }
+    // Places the window (a stored position restored); a resizable window's controls follow its size.
+    void set_placement(const WindowPlacement& p) {
+        placement_ = p;
+        fit_controls();
+    }
 
     // Drawing on the window's own surface, behind its controls (BOX, SHOW and BLANK). A box's
     // border takes the pen colour and a text the font colour as they stand when it is drawn;
@@ -221,7 +225,16 @@ private:
     bool take_value(Slot& slot);
     bool store_typed(const FieldRef& use, const Value& value);
     void normalise_focus();
-    int access_key_target(char c) const;
+    // A resizable window larger than declared gives the room to its largest list: the list and
+    // the frames around it grow, and what lies below or right of it moves along.
+    void fit_controls();
+    // Access keys: the controls whose "&" letter is `c`, in declaration order; whether the focus
+    // is on (or, for a prompt or tab, behind) a control; which claimant a repeated key reaches
+    // next; and moving the focus there without pressing it.
+    std::vector<int> access_key_targets(char c) const;
+    bool holds_focus(int control) const;
+    int next_access_target(const std::vector<int>& claimants) const;
+    void reach_access_target(int control);
     void finish_close();
     friend void close_thread_windows();
     ListCell cell(const Slot& slot, int row, int column) const;
@@ -235,6 +248,11 @@ private:
     std::string caption_;
     FontSpec font_;
     WindowPlacement placement_;
+    struct Size {
+        int width = 0;
+        int height = 0;
+    } maximized_size_;
+    Size fitted_;            // the room fit_controls gave the list last
     Colour pen_colour_ = 0;  // black
     Colour font_colour_ = 0; // black
     std::vector<WindowDrawing> drawings_;

@@ -20,11 +20,12 @@ struct WindowInput {
         PickRow,   // a list row or drop-list entry was chosen (`row`, 1-based); key = MouseLeft2 for a double
                    // press
         SelectTab, // a sheet's tab `row` was chosen
-        Scroll,    // a list's scroll bar: key = PgUpKey/PgDnKey/UpKey/DownKey/CtrlHome/CtrlEnd
+        Scroll,    // a list's scroll bar: key = PgUpKey/PgDnKey/UpKey/DownKey/CtrlHome/CtrlEnd, or 0
+                   // when its thumb was dragged to y (0 top .. 100 bottom)
         ColumnWidth, // a list column `column` was dragged to width x
         Drop,        // `text` was dropped on `control`
         Close,       // the window's close box or the system menu's Close
-        Maximize,
+        Maximize, // the window was maximised; width, height: the room it has now (dialog units, 0: unknown)
         Restore,
         Move,    // the window was moved or sized to x, y, width, height (dialog units)
         Toolbar, // a button of the suite frame's toolbar; key = the key it stands for (CtrlHome: first)

@@ -178,8 +178,11 @@ void Window::apply(const Pending& p) {
         if (s.state.upper) text = upper(text);
         std::size_t most = max_length(s.state, s.use);
         if (text.size() > most) text.resize(most);
+        const bool differs = text != s.state.text;
         s.state.text = std::move(text);
         s.state.changed = true;
+        // An immediate entry (a browse's locator) reports each change as it is typed.
+        if (differs && s.state.immediate) enqueue(event::NewSelection, target);
         return;
     }
     case WindowInput::Kind::Focus:
@@ -280,6 +283,10 @@ void Window::apply(const Pending& p) {
         case CtrlEnd:
             e = event::ScrollBottom;
             break;
+        case 0: // the thumb was dragged to y (0..100)
+            last_mouse_y_ = std::clamp(in.y, 0, 100);
+            e = event::ScrollDrag;
+            break;
         default:
             break;
         }
@@ -299,12 +306,18 @@ void Window::apply(const Pending& p) {
     case WindowInput::Kind::Toolbar:
         enqueue(event::Toolbar, 0, in.key);
         return;
-    case WindowInput::Kind::Maximize:
+    case WindowInput::Kind::Maximize: {
+        const bool was = placement_.maximized;
         placement_.maximized = true;
-        enqueue(event::Maximized, 0);
+        if (in.width > 0 && in.height > 0) maximized_size_ = {in.width, in.height};
+        fit_controls();
+        enqueue(was ? event::Sized : event::Maximized, 0);
         return;
+    }
     case WindowInput::Kind::Restore:
+        if (!placement_.maximized) return;
         placement_.maximized = false;
+        fit_controls();
         enqueue(event::Restored, 0);
         return;
     case WindowInput::Kind::Move: {
@@ -313,6 +326,7 @@ void Window::apply(const Pending& p) {
         placement_.y = in.y;
         placement_.width = in.width;
         placement_.height = in.height;
+        if (sized) fit_controls();
         enqueue(sized ? event::Sized : event::Moved, 0);
         return;
     }
@@ -394,13 +408,63 @@ void Window::choose_tab(int sheet, int tab) {
     enqueue(event::NewSelection, sheet);
 }
 
-int Window::access_key_target(char c) const {
+std::vector<int> Window::access_key_targets(char c) const {
+    std::vector<int> out;
     for (const Slot& s : slots_) {
         const ControlState& st = s.state;
         if (st.number >= 1000 || !visible(st.number) || !enabled(st.number)) continue;
-        if (access_character(st.text.data(), st.text.size()) == c) return st.number;
+        if (access_character(st.text.data(), st.text.size()) == c) out.push_back(st.number);
     }
-    return 0;
+    return out;
+}
+
+bool Window::holds_focus(int control) const {
+    switch (type(control)) {
+    case ControlType::Prompt:
+        return focus_ != 0 && focus_ == next_tab_stop(control);
+    case ControlType::Tab: {
+        // A tab holds the focus while its sheet shows it and the focus is on its page.
+        const ControlState& tab = control_ref(control).state;
+        if (!tab.parent || control_ref(tab.parent).state.tab != tab.tab) return false;
+        for (int p = focus_; p != 0 && exists(p); p = control_ref(p).state.parent)
+            if (p == control) return true;
+        return false;
+    }
+    default:
+        return focus_ == control;
+    }
+}
+
+int Window::next_access_target(const std::vector<int>& claimants) const {
+    for (std::size_t i = 0; i < claimants.size(); ++i)
+        if (holds_focus(claimants[i])) return claimants[(i + 1) % claimants.size()];
+    return claimants.front();
+}
+
+void Window::reach_access_target(int to) {
+    switch (type(to)) {
+    case ControlType::Prompt:
+        if (int next = next_tab_stop(to)) move_focus(next, {}, false);
+        return;
+    case ControlType::Tab: {
+        // The tab is shown and the focus goes to the first control of its page that takes it.
+        const ControlState& tab = control(to);
+        choose_tab(tab.parent, tab.tab);
+        for (const Slot& s : slots_) {
+            bool on_page = false;
+            for (int p = s.state.parent; p != 0 && exists(p) && !on_page; p = control_ref(p).state.parent)
+                on_page = p == to;
+            if (on_page && can_focus(s.state.number)) {
+                move_focus(s.state.number, {}, false);
+                return;
+            }
+        }
+        return;
+    }
+    default:
+        if (can_focus(to)) move_focus(to, {}, false);
+        return;
+    }
 }
 
 } // namespace kov

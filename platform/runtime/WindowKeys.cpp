@@ -49,6 +49,11 @@ bool Window::default_key(KeyCode key, int target) {
             s.changed = true;
             return true;
         }
+        if (t == ControlType::Button && can_focus(target)) {
+            // The button that has the focus is the one Enter presses, as Space does.
+            press_button(target);
+            return true;
+        }
         int def = 0;
         for (const Slot& s : slots_)
             if (s.state.type == ControlType::Button && s.state.is_default && visible(s.state.number) &&
@@ -66,10 +71,6 @@ bool Window::default_key(KeyCode key, int target) {
             enqueue(event::Accepted, target);
             return true;
         }
-        if (t == ControlType::Button) {
-            press_button(target);
-            return true;
-        }
         bool accepted = false;
         leave_focus(accepted); // takes the text; the focus stays
         return true;
@@ -80,8 +81,15 @@ bool Window::default_key(KeyCode key, int target) {
     }
     if (has_alt(key) && !has_ctrl(key)) {
         char c = static_cast<char>(key_base(key));
-        int to = access_key_target(c);
-        if (!to) return false;
+        std::vector<int> claimants = access_key_targets(c);
+        if (claimants.empty()) return false;
+        if (claimants.size() > 1) {
+            // Several controls claim the key: each press moves on to the next of them, pressing
+            // nothing; Space or Enter then presses the button reached.
+            reach_access_target(next_access_target(claimants));
+            return true;
+        }
+        int to = claimants.front();
         ControlType tt = type(to);
         if (tt == ControlType::Prompt) {
             int next = next_tab_stop(to);

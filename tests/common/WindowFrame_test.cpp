@@ -211,7 +211,10 @@ TEST_F(WindowFrameTest, CancelCloseBoxEscAndHelpActWithoutTheRefusingFieldsCheck
         {"Esc", [](HeadlessSteps& s) { s.press(EscKey); }, {"Name 0 is Not Valid."}},
         {"Help",
          [](HeadlessSteps& s) { s.click("?Help").click("?Cancel"); },
-         {"Name 0 is Not Valid.", "There is no help page for this window (SampleTopic.htm)."}},
+         {"Name 0 is Not Valid.",
+          "There is no help page for this window (SampleTopic.htm).|No help folder is set "
+          "([Folders] Help= in " +
+              suite_settings()->file.string() + ")."}},
     };
     for (const Case& c : cases) {
         HeadlessDisplay display;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -250,12 +251,18 @@ TEST_F(QtControls, ChoicesAndListsMoveTheModelsSelection) {
     EXPECT_TRUE(logged("Accepted ?Lines")) << run_->log.text();
 }
 
-TEST_F(QtControls, ABrowseHearsOfTheWheelAsScrollRequests) {
+// A browse's one column of PO numbers.
+ListFormat po_column() {
     ListFormat columns;
     ListColumn c;
     c.heading = "PO";
     c.width = 60;
     columns.columns.push_back(c);
+    return columns;
+}
+
+TEST_F(QtControls, ABrowseHearsOfTheWheelAsScrollRequests) {
+    const ListFormat columns = po_column();
     WindowDecl d = form({list("?Browse", {4, 4, 200, 60}, columns).imm()});
     QWidget* window = open(d, [](Window& w) {
         static thread_local VectorListSource rows;
@@ -330,6 +337,61 @@ TEST_F(QtControls, AComboTakesItsColourAndBoldInItsEntryPartOnly) {
 }
 
 } // namespace
+
+TEST_F(QtControls, ReadOnlyFieldsLookReadOnly) {
+    WindowDecl d =
+        form({entry("?Open", {8, 4, 60, 12}, "@s10"), entry("?Shut", {8, 20, 60, 12}, "@s10").readonly(),
+              text("?OpenText", {80, 4, 60, 30}), text("?ShutText", {80, 40, 60, 30}).readonly(),
+              entry("?Later", {8, 36, 60, 12}, "@s10"), button("?Lock", {8, 80, 40, 14}, "&Lock")});
+    QWidget* window = open(d, {}, [](Window& w, test::EventLog&) {
+        if (w.event() == event::Accepted && w.field() == w.number("?Lock"))
+            w.set_read_only(w.number("?Later"), true);
+    });
+    ASSERT_TRUE(window);
+    auto base = [&](const char* id) { return widget(id)->palette().color(QPalette::Base); };
+    const QColor face = QApplication::palette(widget("?Open")).color(QPalette::Window);
+    EXPECT_NE(base("?Open"), face);
+    EXPECT_NE(base("?OpenText"), face);
+    EXPECT_EQ(base("?Shut"), face);
+    EXPECT_EQ(base("?ShutText"), face);
+    EXPECT_NE(base("?Later"), face);
+    test::click(widget("?Lock"));
+    EXPECT_TRUE(pump_until([&] { return base("?Later") == face; })) << "made read-only while open";
+}
+
+TEST_F(QtControls, ABrowsesScrollBarShowsWhereItsPageStandsAndAsksForOthers) {
+    const ListFormat columns = po_column();
+    WindowDecl d =
+        form({list("?Browse", {4, 4, 200, 60}, columns).imm(), button("?Later", {4, 80, 40, 14}, "&Later")});
+    QWidget* window = open(
+        d,
+        [](Window& w) {
+            static thread_local VectorListSource rows;
+            rows.rows.clear();
+            for (int i = 1; i <= 9; ++i)
+                rows.rows.push_back({Value("0000010" + std::to_string(i))});
+            w.bind_rows("?Browse", &rows);
+            w.control("?Browse").thumb = 0; // the first page of the order
+        },
+        [](Window& w, test::EventLog&) {
+            if (w.event() == event::Accepted && w.field() == w.number("?Later"))
+                w.control("?Browse").thumb = 60;
+        });
+    ASSERT_TRUE(window);
+    auto* table = static_cast<QTableWidget*>(widget("?Browse"));
+    auto* bar = table->findChild<QScrollBar*>("PageBar");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0) << "the first rows show: the thumb is at the top";
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << "the page itself does not scroll";
+    test::click(widget("?Later"));
+    EXPECT_TRUE(pump_until([&] { return bar->value() == 60; }));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_TRUE(logged("6 ?Browse")) << run_->log.text(); // PageDown
+    EXPECT_TRUE(logged("3 ?Browse")) << run_->log.text(); // ScrollUp
+    EXPECT_EQ(bar->value(), 60) << "the thumb waits for the browse";
+}
 
 TEST_F(QtControls, DrawingsShowOverTheSheetAndUnderTheControls) {
     // A filled box drawn round an entry on a tab (as the ledger windows' field highlight draws

@@ -382,3 +382,44 @@ TEST(WindowMetrics, TextWidthsInDialogUnitsFollowTheFont) {
     // In a fixed-pitch font every character is as wide as any other.
     EXPECT_EQ(w.text_width("iiii", w.number("?Mono")), w.text_width("WWWW", w.number("?Mono")));
 }
+
+TEST(WindowAccessKeys, AKeyTwoControlsShareMovesBetweenThemAndOnlySpaceOrEnterPresses) {
+    WindowDecl d;
+    d.name = "SharedKeys";
+    d.at = {0, 0, 200, 120};
+    d.add(sheet("?Sheet", {4, 4, 190, 80}))
+        .add(tab("?Tab:1", "&Number").in("?Sheet"))
+        .add(entry("?Number", {10, 20, 40, 10}, "@s8").in("?Tab:1"))
+        .add(tab("?Tab:2", "Ven&dor").in("?Sheet"))
+        .add(entry("?Vendor", {10, 20, 40, 10}, "@s9").in("?Tab:2"))
+        .add(button("?Delete", {10, 100, 40, 14}, "&Delete"))
+        .add(button("?Close", {60, 100, 40, 14}, "&Close"));
+    HeadlessDisplay screen;
+    ScopedDisplay use(screen);
+    Window w(d);
+    const KeyCode alt_d = letter_key('D') | AltPressed;
+    std::vector<std::string> focus_after;
+    auto where = [&](Window& w) {
+        const int sheet = w.number("?Sheet");
+        focus_after.push_back(w.control(w.focus()).id + " tab " + std::to_string(w.control(sheet).tab));
+    };
+    screen.on("WindowTest")
+        .press(alt_d)
+        .inspect(where)
+        .press(alt_d)
+        .inspect(where)
+        .press(alt_d)
+        .inspect(where)
+        .press(alt_d)
+        .inspect(where)
+        .press(SpaceKey)
+        .press(EnterKey)
+        .click("?Close");
+    std::vector<std::string> seen = run(w, [](Window& w) {
+        if (w.event() == event::Accepted && w.field() == w.number("?Close")) w.close();
+    });
+    EXPECT_EQ(focus_after,
+              (std::vector<std::string>{"?Vendor tab 2", "?Delete tab 2", "?Vendor tab 2", "?Delete tab 2"}));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "Accepted ?Delete"), 2) << "Space, then Enter";
+    EXPECT_TRUE(screen.failures().empty());
+}

@@ -3,6 +3,7 @@
 #include "platform/display/qt/QtControlHost.h"
 #include "platform/display/qt/QtText.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPalette>
@@ -80,6 +81,14 @@ void QtControl::apply(const ControlSnapshot& state, const WindowSnapshot& window
     }
     shown_ = state;
     applying_ = false;
+}
+
+void QtControl::show_read_only(QWidget* edit, const ControlState& state) {
+    if (state.background != ColourNone) return;
+    const QPalette normal = QApplication::palette(edit);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, normal.color(state.read_only ? QPalette::Window : QPalette::Base));
+    edit->setPalette(p);
 }
 
 bool QtControl::keeps_key(const QKeyEvent&, const ControlState&) const {

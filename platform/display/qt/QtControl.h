@@ -57,6 +57,9 @@ protected:
     virtual void natural_size(int& width, int& height) const;
     // Position of a press in dialog units from the window's client origin.
     void press_position(const QMouseEvent& event, QWidget* child, int& x, int& y) const;
+    // A typed control that cannot be typed into looks it: its field takes the window's colour
+    // (as on Windows) unless the control has a background of its own.
+    static void show_read_only(QWidget* edit, const ControlState& state);
     // True while apply() runs: widget signals raised by it are not the person's doing.
     bool applying() const { return applying_; }
 

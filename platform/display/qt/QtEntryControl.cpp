@@ -71,6 +71,7 @@ void QtEntryControl::show_state(const ControlSnapshot& c, const WindowSnapshot&)
         if (edit_->hasFocus() && caret <= text.size()) edit_->setCursorPosition(caret);
     }
     edit_->setReadOnly(s.read_only);
+    show_read_only(edit_, s);
     edit_->setEchoMode(s.password ? QLineEdit::Password : QLineEdit::Normal);
     edit_->setAlignment((numeric_picture(s.picture) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }

@@ -4,12 +4,14 @@
 #include "platform/display/qt/QtText.h"
 #include "platform/runtime/ListLayout.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableWidget>
@@ -35,6 +37,28 @@ Qt::Alignment qt_align(Align a) {
 QColor qt_colour(Colour c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
+
+// A table that keeps room at its right for a scroll bar of its owner's (the page bar).
+class PagedTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QScrollBar* page_bar = nullptr;
+
+protected:
+    void updateGeometries() override {
+        QTableWidget::updateGeometries();
+        if (!page_bar) return;
+        const int w = page_bar->sizeHint().width();
+        const QMargins m = viewportMargins();
+        if (m.right() != w) setViewportMargins(m.left(), m.top(), w, m.bottom());
+        const QRect v = viewport()->geometry();
+        page_bar->setGeometry(v.right() + 1, v.top(), w, v.height());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        updateGeometries();
+    }
+};
 } // namespace
 
 // The heading of a list whose rows take several lines: each column's heading stands where its
@@ -73,7 +97,7 @@ private:
 };
 
 void QtListControl::create(QWidget* canvas, const ControlSnapshot&) {
-    table_ = new QTableWidget(canvas);
+    table_ = new PagedTable(canvas);
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,6 +125,7 @@ void QtListControl::create(QWidget* canvas, const ControlSnapshot&) {
 }
 
 bool QtListControl::mouse_press(QMouseEvent& event, QWidget* child, bool double_press) {
+    if (page_bar_ && child == page_bar_) return false; // the bar turns presses into scrolling
     if (event.button() != Qt::LeftButton && event.button() != Qt::RightButton) return true;
     bool on_header = child == table_->horizontalHeader() || child == table_->horizontalHeader()->viewport();
     // Presses on the heading are left to the header (dragging a border) except a double press,
@@ -133,6 +158,67 @@ bool QtListControl::wheel(QWheelEvent& event) {
     for (int i = 0; i < (notches > 0 ? notches : -notches); ++i)
         host_.deliver(in);
     return true;
+}
+
+void QtListControl::scroll(KeyCode key, int percentile) {
+    WindowInput in;
+    in.kind = WindowInput::Kind::Scroll;
+    in.control = number();
+    in.key = key;
+    in.y = percentile;
+    host_.deliver(in);
+}
+
+void QtListControl::show_page_bar(const ControlState& s) {
+    auto* table = static_cast<PagedTable*>(table_);
+    if (!s.immediate || s.thumb < 0) return;
+    if (!page_bar_) {
+        table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page_bar_ = new QScrollBar(Qt::Vertical, table_);
+        page_bar_->setObjectName(QStringLiteral("PageBar"));
+        page_bar_->setProperty(control_property, number());
+        page_bar_->setFocusPolicy(Qt::NoFocus);
+        page_bar_->setRange(0, 100);
+        page_bar_->setSingleStep(1);
+        page_bar_->setPageStep(10);
+        table->page_bar = page_bar_;
+        // The arrows and the trough ask the browse for a row or a page; a drag for the place in
+        // the order where the thumb is let go. The next snapshot puts the thumb where the page is.
+        QObject::connect(page_bar_, &QAbstractSlider::actionTriggered, page_bar_, [this](int action) {
+            if (applying()) return;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepSub:
+                scroll(UpKey);
+                break;
+            case QAbstractSlider::SliderSingleStepAdd:
+                scroll(DownKey);
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                scroll(PgUpKey);
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                scroll(PgDnKey);
+                break;
+            case QAbstractSlider::SliderToMinimum:
+                scroll(CtrlHome);
+                break;
+            case QAbstractSlider::SliderToMaximum:
+                scroll(CtrlEnd);
+                break;
+            default:
+                return;
+            }
+            // The page moves, not the thumb: it goes where the browse says.
+            page_bar_->setSliderPosition(shown().state.thumb);
+        });
+        QObject::connect(page_bar_, &QAbstractSlider::sliderReleased, page_bar_,
+                         [this] { scroll(0, page_bar_->sliderPosition()); });
+        page_bar_->show();
+        table_->updateGeometry();
+        QResizeEvent again(table_->size(), table_->size());
+        QApplication::sendEvent(table_, &again);
+    }
+    if (!page_bar_->isSliderDown()) page_bar_->setValue(s.thumb);
 }
 
 void QtListControl::show_columns(const ListFormat& format) {
@@ -285,6 +371,7 @@ void QtListControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) 
         }
     if (columns_changed) show_columns(c.state.format);
     if (first || c.rows != was.rows || columns_changed) show_rows(c);
+    show_page_bar(c.state);
     // The model moved the first row shown (a line editor brought its row into sight): the rows
     // scroll there, so the editors it placed over the row's cells meet them.
     const bool top_moved = !first && c.state.top_row != was.state.top_row;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QScrollBar;
 class QTableWidget;
 
 namespace kov {
@@ -32,10 +33,15 @@ private:
     };
     void show_columns(const ListFormat& format);
     void show_rows(const ControlSnapshot& state);
+    // A browse's list holds one page of its order: its scroll bar shows where the page stands
+    // (the model's thumb) and asks the browse for other pages, never scrolling the page itself.
+    void show_page_bar(const ControlState& state);
+    void scroll(KeyCode key, int percentile = 0);
     void show_selection(int row, bool scroll);
     int table_row(int row) const { return row * lines_; }
 
     QTableWidget* table_ = nullptr;
+    QScrollBar* page_bar_ = nullptr;
     class Heading;
     Heading* heading_ = nullptr; // the heading of a list whose rows take several lines
     int lines_ = 1;              // table rows per list row

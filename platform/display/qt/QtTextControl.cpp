@@ -58,6 +58,7 @@ void QtTextControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) 
         edit_->setTextCursor(cursor);
     }
     edit_->setReadOnly(s.read_only);
+    show_read_only(edit_, s);
 }
 
 } // namespace kov

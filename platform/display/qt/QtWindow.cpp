@@ -43,10 +43,19 @@ protected:
         QWidget::resizeEvent(event);
         owner_.placement_changed();
     }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) owner_.state_changed();
+    }
 
 private:
     QtWindow& owner_;
 };
+
+// Another place or size (being maximised or not is no move).
+bool moved(const WindowPlacement& a, const WindowPlacement& b) {
+    return a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height;
+}
 
 QColor drawing_colour(Colour c) {
     return c == ColourNone ? QColor(Qt::black) : QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -113,19 +122,7 @@ QtWindow::QtWindow(Window& model, int thread, std::shared_ptr<QtInputGate> gate,
     move_timer_ = new QTimer(frame_);
     move_timer_->setSingleShot(true);
     move_timer_->setInterval(300);
-    QObject::connect(move_timer_, &QTimer::timeout, frame_, [this] {
-        if (!built_ || frame_->isMaximized() || frame_->isMinimized()) return;
-        QRect g = frame_->geometry();
-        WindowInput in;
-        in.kind = WindowInput::Kind::Move;
-        in.x = scale_.dlu_x(g.x());
-        in.y = scale_.dlu_y(g.y());
-        in.width = scale_.dlu_x(g.width());
-        in.height = scale_.dlu_y(g.height());
-        const WindowPlacement& p = shown_.placement;
-        if (in.x == p.x && in.y == p.y && in.width == p.width && in.height == p.height) return;
-        deliver(in);
-    });
+    QObject::connect(move_timer_, &QTimer::timeout, frame_, [this] { report_placement(); });
 }
 
 QtWindow::~QtWindow() {
@@ -192,8 +189,10 @@ void QtWindow::apply(const WindowSnapshot& s) {
     if (first) {
         build(s);
         place(s);
-    } else if (!(s.placement == shown_.placement) && !(s.placement.width == 0 && s.placement.height == 0)) {
-        // The procedure placed the window (a stored position restored).
+    } else if (moved(s.placement, shown_.placement) && !(s.placement.width == 0 && s.placement.height == 0) &&
+               !frame_->isMaximized()) {
+        // The procedure placed the window (a stored position restored). A maximised window keeps
+        // the whole screen; its place is where it goes back to.
         place(s);
     }
     frame_->setWindowTitle(qt_text(s.caption));
@@ -212,7 +211,9 @@ void QtWindow::apply(const WindowSnapshot& s) {
             frame_->raise();
             frame_->activateWindow();
         }
-    } else if (s.placement.maximized != frame_->isMaximized()) {
+    } else if (s.placement.maximized != shown_.placement.maximized &&
+               s.placement.maximized != frame_->isMaximized()) {
+        // The procedure maximised or restored the window (what the person did is already so).
         if (s.placement.maximized)
             frame_->showMaximized();
         else
@@ -220,6 +221,8 @@ void QtWindow::apply(const WindowSnapshot& s) {
     }
     follow_focus();
     applying_ = false;
+    // A window opened or made maximised by the procedure tells it the room it has.
+    if (frame_->isMaximized() && maximized_sent_.isEmpty()) move_timer_->start();
     if (refused && close_refused) close_refused();
 }
 
@@ -292,6 +295,13 @@ void QtWindow::push_now(WindowInput input) {
 }
 
 void QtWindow::deliver(WindowInput input) {
+    if (move_timer_->isActive() && input.kind != WindowInput::Kind::Move &&
+        input.kind != WindowInput::Kind::Maximize && input.kind != WindowInput::Kind::Restore) {
+        // A move not yet reported goes first: a window closed just after it was moved reopens
+        // where it was put.
+        move_timer_->stop();
+        report_placement();
+    }
     if (accepting())
         push_now(std::move(input));
     else
@@ -322,8 +332,46 @@ void QtWindow::request_close() {
     deliver(WindowInput::close());
 }
 
+void QtWindow::report_placement() {
+    if (!built_ || frame_->isMinimized()) return;
+    if (frame_->isMaximized()) {
+        // The room a maximised window has, for the controls that grow with it.
+        state_changed();
+        return;
+    }
+    // Where the frame stands (as move() places it) and the size inside it (as resize() sets it).
+    const QPoint at = frame_->pos();
+    WindowInput in;
+    in.kind = WindowInput::Kind::Move;
+    in.x = scale_.dlu_x(at.x());
+    in.y = scale_.dlu_y(at.y());
+    in.width = scale_.dlu_x(frame_->width());
+    in.height = scale_.dlu_y(frame_->height());
+    const WindowPlacement& p = shown_.placement;
+    if (in.x == p.x && in.y == p.y && in.width == p.width && in.height == p.height) return;
+    deliver(in);
+}
+
 void QtWindow::placement_changed() {
     if (built_ && !applying_) move_timer_->start();
+}
+
+void QtWindow::state_changed() {
+    if (!built_ || applying_) return;
+    if (frame_->isMaximized()) {
+        WindowInput in;
+        in.kind = WindowInput::Kind::Maximize;
+        in.width = scale_.dlu_x(frame_->width());
+        in.height = scale_.dlu_y(frame_->height());
+        if (in.width == maximized_sent_.width() && in.height == maximized_sent_.height()) return;
+        maximized_sent_ = QSize(in.width, in.height);
+        deliver(in);
+    } else if (!maximized_sent_.isEmpty()) {
+        maximized_sent_ = QSize();
+        WindowInput in;
+        in.kind = WindowInput::Kind::Restore;
+        deliver(in);
+    }
 }
 
 bool QtWindow::key_press(QObject* target, QKeyEvent* event) {

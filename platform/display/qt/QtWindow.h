@@ -8,6 +8,8 @@
 #include "platform/display/qt/QtInputGate.h"
 #include "platform/runtime/WindowSnapshot.h"
 
+#include <QSize>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -49,6 +51,10 @@ public:
     // The person asked to close the window (close box, system menu).
     void request_close();
     void placement_changed();
+    // Tells the model where the window stands and how large it is, when that changed.
+    void report_placement();
+    // The window was maximised or restored (by the person or the window system).
+    void state_changed();
     void set_busy(bool busy);
     // The widget of a control (by id), for tests and screenshots; null when unknown.
     QWidget* control_widget(std::string_view id) const;
@@ -82,6 +88,7 @@ private:
     std::shared_ptr<QtInputGate> gate_;
     QWidget* frame_ = nullptr;
     QTimer* move_timer_ = nullptr;
+    QSize maximized_sent_; // the room last reported for the maximised window; empty: not maximised
     DrawingLayer* drawings_ = nullptr; // a child of frame_
     DluScale scale_;
     WindowSnapshot shown_;
