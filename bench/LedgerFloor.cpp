@@ -81,7 +81,7 @@ sqlite3* open_ledger_database(const std::filesystem::path& data) {
     sqlite3* db = nullptr;
     check(sqlite3_open_v2((data / "KOVDATA-01.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
     check(sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "PRAGMA mmap_size=0", nullptr, nullptr, nullptr), db);
     return db;
 }
 

@@ -38,9 +38,9 @@ private:
 // Ends the program (with SQLite's message) when `rc` is an error.
 void check(int rc, sqlite3* db);
 
-// The company database of the ledger in `data`, read-only, with the page cache and memory map the
-// data library gives each connection, so a floor holds what it holds (pages of a mapped database
-// count in a process's resident memory). Ends the program when it cannot be opened.
+// The company database of the ledger in `data`, read-only, with the page cache the data library
+// gives each connection and, as there, no memory map (every page read through the driver), so a
+// floor does the same work and holds what it holds. Ends the program when it cannot be opened.
 sqlite3* open_ledger_database(const std::filesystem::path& data);
 
 // The two ledger sizes a benchmark compares, in lines: 10,000 and 100,000 by default, 100,000 and

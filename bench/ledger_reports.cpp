@@ -307,10 +307,10 @@ void general_ledger(const fs::path& data, const fs::path& scratch, bool pdf) {
     if (!pdf) screen.on("PRINTPREVIEW").click("?Exit");
     activity::MOD.DATEFROM = activity::MOD.DATETO = 0;
     ::module::GLO.EMAILPDF = "N";
-    PrintGeneralLedgerReport(1, 12, "N", "", "", "???????????????", "0", "0", "0", "0", "0", "0", "0", "0",
-                             "0", "Y", pdf ? "0" : "1", "C:\\GL.PDF", pdf ? "Y" : "N", pdf ? 0 : 1,
-                             "C:\\GL.CSV");
-    if (pdf && !module::ReportPdfWritten) {
+    const module::ReportOutcome out = PrintGeneralLedgerReport(
+        1, 12, "N", "", "", "???????????????", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Y",
+        pdf ? "0" : "1", "C:\\GL.PDF", pdf ? "Y" : "N", pdf ? 0 : 1, "C:\\GL.CSV");
+    if (pdf && !out.PdfWritten()) {
         std::fprintf(stderr, "the general ledger report wrote no PDF\n");
         std::_Exit(1);
     }

@@ -148,7 +148,7 @@ void bare_inserts(const fs::path& file, int orders) {
     sqlite3* db = nullptr;
     check(sqlite3_open(file.c_str(), &db), db);
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE h (rid INTEGER PRIMARY KEY, ver INTEGER, rec BLOB, loc BLOB, po BLOB)",
           "CREATE UNIQUE INDEX h1 ON h (loc, po)", "CREATE INDEX h2 ON h (po)",
           "CREATE TABLE d (rid INTEGER PRIMARY KEY, ver INTEGER, rec BLOB, loc BLOB, po BLOB, line "

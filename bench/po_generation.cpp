@@ -179,7 +179,7 @@ void run_bare(const fs::path& folder, int requisitions) {
     fs::remove(file);
     check(sqlite3_open(file.c_str(), &db));
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE r (rid INTEGER PRIMARY KEY, ver INTEGER, rec BLOB, loc BLOB, vend BLOB, due INTEGER)",
           "CREATE INDEX r1 ON r (loc, vend, due)",
           "CREATE TABLE h (rid INTEGER PRIMARY KEY, ver INTEGER, rec BLOB, loc BLOB, po BLOB)",

@@ -100,7 +100,7 @@ void bare_headers(const fs::path& file, long count) {
     sqlite3* db = nullptr;
     check(sqlite3_open(file.c_str(), &db), db);
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE h (rid INTEGER PRIMARY KEY, rec BLOB, loc TEXT, po TEXT, vend TEXT, "
           "day INTEGER, status TEXT)",
           "BEGIN"})
@@ -268,7 +268,7 @@ void bare_orders(const fs::path& file, long pos) {
     sqlite3* db = nullptr;
     check(sqlite3_open(file.c_str(), &db), db);
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
           "CREATE TABLE h (rid INTEGER PRIMARY KEY, rec BLOB, loc TEXT, po TEXT)",
           "CREATE TABLE d (rid INTEGER PRIMARY KEY, rec BLOB, loc TEXT, po TEXT, line INTEGER)", "BEGIN"})
         check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);

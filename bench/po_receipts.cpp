@@ -67,7 +67,7 @@ void check(int rc, sqlite3* db) {
 sqlite3* open_bare(const fs::path& file) {
     sqlite3* db = nullptr;
     check(sqlite3_open(file.c_str(), &db), db);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
         check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);
     return db;
 }

@@ -88,10 +88,11 @@ long long ReportFrame::progress_whole() {
     return ReportProgressMeasure == ProgressMeasure::Bytes ? file.BYTES() : file.RECORDS();
 }
 
-void ReportFrame::Run() {
+ReportOutcome ReportFrame::Run() {
     StartRun();
     if (failure_.empty()) RunProgressWindow();
     AfterLoop();
+    return outcome_;
 }
 
 void ReportFrame::StartRun() {
@@ -99,8 +100,7 @@ void ReportFrame::StartRun() {
     name_procedure(options_.procedure);
     SetUpPreviewerTexts();
     // 2. Printer, PDF, icon; then the report's own start-up.
-    ReportPdfWritten = false;
-    ReportPrinted = false;
+    outcome_ = ReportOutcome{};
     kov::Printer::current().set_copies(1);
     pdf_wanted_ = options_.pdf;
     PreviewerIcon = "pdfprvw.ico";
@@ -198,7 +198,10 @@ void ReportFrame::TakeOpenWindow() {
         EndLoop(true);
         return;
     }
-    if (record_status_ == 1) local_response_ = kov::RequestCancelled;
+    if (record_status_ == 1) {
+        local_response_ = kov::RequestCancelled;
+        nothing_selected_ = reached_end_ && !read_error_;
+    }
     if (local_response_ == kov::RequestCancelled) {
         EndLoop(true); // nothing to report
         return;
@@ -365,12 +368,12 @@ int ReportFrame::CloseReport() {
         files_opened_ = false;
     }
     // 4. The PDF note: only for a file that was written, and not when it is about to be mailed.
-    if (ReportPdfWritten && !options_.mail_after_pdf) Note(PdfDoneText(), "PDF Done");
+    if (outcome_.pdf_written && !options_.mail_after_pdf) Note(PdfDoneText(), "PDF Done");
     if (pdf_failed_)
         kov::MESSAGE("The PDF file " + std::string(kov::clip(options_.pdf_file)) +
                          " could not be written.||" + pdf_error_,
                      "PDF Not Created", kov::MessageIcon::Exclamation, kov::BUTTON_OK);
-    if (!ReportPdfWritten) ReleasePdfReservation(options_.pdf_file);
+    if (!outcome_.pdf_written) ReleasePdfReservation(options_.pdf_file);
     if (!failure_.empty())
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);
@@ -404,6 +407,7 @@ void ReportFrame::AfterLoop() {
         }
     }
     if (!failure_.empty()) local_response_ = kov::RequestCancelled;
+    EndOutcome();
     if (report_) kov::free_page_list(report_->pages());
     groups_.reset();
     report_.reset();
@@ -452,6 +456,7 @@ void ReportFrame::ShowPreviewer(bool partial) {
     PreviewPdfRequested = 0;
     request.create_pdf = options_.can_write_pdf && complete && !partial ? &PreviewPdfRequested : nullptr;
     const int result = kov::PRINTPREVIEW(request);
+    outcome_.previewed = true;
     GLOBALRESPONSE = result;
     if (PreviewPdfRequested == 1) pdf_wanted_ = true;
     if (pdf_wanted_ && complete && !partial) {
@@ -499,19 +504,23 @@ bool ReportFrame::PrintWithCopies(int copies) {
         PrintFailed(error);
         return false;
     }
-    ReportPrinted = true;
+    outcome_.pages_printed += static_cast<int>(Pages().size()) * (copies < 1 ? 1 : copies);
     print_extra_copies();
     return true;
 }
 
 bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {
     std::string error;
-    if (kov::Printer::current().print(pages, &error, declaration_.name)) return true;
+    if (kov::Printer::current().print(pages, &error, declaration_.name)) {
+        outcome_.pages_printed += static_cast<int>(pages.size());
+        return true;
+    }
     PrintFailed(error);
     return false;
 }
 
 void ReportFrame::PrintFailed(const std::string& error) {
+    if (outcome_.failure.empty()) outcome_.failure = "The report could not be printed: " + error;
     kov::MESSAGE("The report could not be printed.||" + error, "Print Error", kov::MessageIcon::Exclamation,
                  kov::BUTTON_OK);
 }
@@ -521,6 +530,8 @@ bool ReportFrame::WritePdf() {
     auto fail = [&](std::string why) {
         pdf_failed_ = true;
         pdf_error_ = std::move(why);
+        if (outcome_.failure.empty())
+            outcome_.failure = "The PDF file " + name + " could not be written: " + pdf_error_;
         return false;
     };
     if (Pages().empty()) return fail("The report has no pages.");
@@ -532,7 +543,8 @@ bool ReportFrame::WritePdf() {
         return fail("The folder " + file.path.parent_path().string() + " cannot be created: " + ec.message());
     std::string error;
     if (!kov::write_pdf(Pages(), file.path, &error, declaration_.name)) return fail(error);
-    ReportPdfWritten = true;
+    outcome_.pdf_written = true;
+    outcome_.pdf_file = name;
     return true;
 }
 
@@ -544,6 +556,20 @@ void ReportFrame::Failed(const std::string& what) {
     if (failure_.empty()) failure_ = what.empty() ? std::string("Unknown error.") : what;
     cancelled_ = true;
     local_response_ = kov::RequestCancelled;
+}
+
+// How the run ended, once its pages went wherever they went.
+void ReportFrame::EndOutcome() {
+    using End = ReportOutcome::End;
+    if (!failure_.empty() && outcome_.failure.empty()) outcome_.failure = failure_;
+    if (!outcome_.failure.empty())
+        outcome_.end = End::Failed;
+    else if (cancelled_ && !partial_preview_)
+        outcome_.end = End::Cancelled;
+    else if (!report_ || (!outcome_.ReachedOutput() && !outcome_.previewed))
+        outcome_.end = End::NothingSelected;
+    else
+        outcome_.end = End::Completed;
 }
 
 void ReportFrame::ClosePageFolder() {

@@ -8,7 +8,10 @@
 // previewer, the printer or the PDF file, then CloseReport.
 //
 //   class PrintPurgeList : public module::ReportFrame { ... };
-//   PrintPurgeList(options).Run();     // GLOBALRESPONSE: 1 completed, 2 cancelled
+//   ReportOutcome out = PrintPurgeList(options).Run(); // GLOBALRESPONSE: 1 completed, 2 cancelled
+//
+// The run returns what it put out (common/ReportOutcome.h): pages at the printer, the PDF and its
+// name, whether the previewer showed it, or why nothing went out. Callers decide from that alone.
 //
 // The hooks a report overrides are named as WindowFrame's are (set_up, open_files,
 // close_files, ...); the routines the frame runs keep the family's names (OpenReport,
@@ -48,6 +51,7 @@
 #pragma once
 
 #include "common/AccessWarnings.h"
+#include "common/ReportOutcome.h"
 #include "common/ReportProgress.h"
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/Report.h"
@@ -89,8 +93,9 @@ public:
     ReportFrame(const ReportFrame&) = delete;
     ReportFrame& operator=(const ReportFrame&) = delete;
 
-    // The whole run. GLOBALRESPONSE holds 1 (completed) or 2 (cancelled) afterwards.
-    void Run();
+    // The whole run, and what it put out. GLOBALRESPONSE holds 1 (completed) or 2 (cancelled)
+    // afterwards.
+    ReportOutcome Run();
 
     const ReportRunOptions& Options() const { return options_; }
     int LocalResponse() const { return local_response_; }
@@ -98,6 +103,8 @@ public:
     const ReportProgress& Progress() const { return progress_; }
     int RecordsPerCycle() const { return records_per_cycle_; }
     bool PdfWanted() const { return pdf_wanted_; }
+    // What the run has put out so far (the whole of it once Run returned).
+    const ReportOutcome& Outcome() const { return outcome_; }
 
 protected:
     // ---- What each report says about itself (the hooks).
@@ -152,6 +159,10 @@ protected:
     // The report's closing work (the ledger reports' CSV), told whether the run completed: read
     // to its end and answering completed (an empty walk, "Nothing to Print.", did not).
     virtual void finish(bool completed) { (void)completed; }
+    // The walk read to its end and accepted no record, nothing cancelled or failed: the run
+    // completed with nothing to report ("Nothing to Print."). Its closing work may still leave
+    // what a report of no rows leaves (a CSV file of its header alone).
+    bool NothingSelected() const { return nothing_selected_ && !cancelled_ && failure_.empty(); }
 
     // ---- What the routines may use.
     kov::Report& report() { return *report_; }
@@ -205,8 +216,10 @@ private:
     void Note(const std::string& text, const std::string& caption);
     void Failed(const std::string& what);
     void ClosePageFolder();
+    void EndOutcome();
 
     ReportRunOptions options_;
+    ReportOutcome outcome_;
     ReportProgress progress_;
     kov::Window* window_ = nullptr;
     std::unique_ptr<kov::Report> report_;
@@ -236,6 +249,9 @@ private:
     bool have_record_ = false; // a record was accepted and waits to be printed
     bool read_any_ = false;    // the walk read at least one record
     std::string failure_;      // why the run could not go on (a page could not be written, ...)
+
+    // The walk ended without a record to report.
+    bool nothing_selected_ = false;
 };
 
 } // namespace module

@@ -7,8 +7,6 @@
 namespace module {
 
 std::int16_t PreviewPdfRequested = 0;
-thread_local bool ReportPdfWritten = false;
-thread_local bool ReportPrinted = false;
 kov::Str<35> PreviewerIcon;
 
 std::string PdfDoneText() {

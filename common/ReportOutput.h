@@ -2,16 +2,10 @@
 //
 //   PreviewPdfRequested  1 when the person chose "Create PDF on Exit" in the previewer of the
 //                        last report run; the window that mails the PDF clears it afterwards.
-//   ReportPdfWritten     true once the last report run wrote its PDF file with at least one page;
-//                        cleared when a run starts. Whatever mails or queues a report's PDF tests
-//                        it first, so a PDF that was never written is never sent.
-//   ReportPrinted        true once the last report run's pages went to the printer without an
-//                        error; cleared when a run starts. A batch that marks what it printed
-//                        tests it, so an order whose print job failed is never marked printed.
 //   PreviewerIcon        the icon the previewer shows ("pdfprvw.ico" once a report ran).
 //
-// ReportPdfWritten and ReportPrinted tell about the last run of the calling thread: a window on
-// another thread may start a report of its own between a run's end and its caller's test.
+// Whether a run printed or wrote its PDF is not kept here: the run returns it to its caller
+// (common/ReportOutcome.h).
 //
 // And what differs between the two libraries' reports: how the progress bar measures the process
 // file, and the folder word of the "PDF Done" note.
@@ -26,8 +20,6 @@
 namespace module {
 
 extern std::int16_t PreviewPdfRequested;
-extern thread_local bool ReportPdfWritten;
-extern thread_local bool ReportPrinted;
 extern kov::Str<35> PreviewerIcon;
 
 enum class ProgressMeasure { Bytes, Records };

@@ -126,7 +126,7 @@ void write_smtp_account(DemoCompanyGroup& group) {
 void write_user(DemoCompanyGroup& group, std::string_view password) {
     ACCESS.KOVUSERS.CLEAR();
     KUSERS.UserID = DemoUserID;
-    KUSERS.Password = host::password_form(password);
+    KUSERS.Password = host::password_form(DemoUserID, password);
     group.insert(ACCESS.KOVUSERS);
 }
 

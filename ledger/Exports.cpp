@@ -9,8 +9,19 @@
 #include "ledger/balances/TrialBalances.h"
 
 #include <array>
+#include <utility>
 
 namespace {
+
+// A report procedure returns what its run put out to the library's own windows; across the
+// library boundary it returns nothing.
+template <auto F>
+struct ReturningNothing;
+template <class R, class... A, R (*F)(A...)>
+struct ReturningNothing<F> {
+    static void call(A... a) { F(std::move(a)...); }
+};
+
 const std::array entries{
     kov::exported("VORNEX:INIT", &module::INIT),
     kov::exported("VORNEX:KILL", &module::KILL),
@@ -19,11 +30,11 @@ const std::array entries{
                   &module::JUMPSTARTMAPIINSERTMESSAGEWITHCLIENTINTERFACE),
     kov::exported("ZT::CALENDARVORNEX", &ZT::CALENDARVORNEX),
     kov::exported("CriteriaForGLReport", &CriteriaForGLReport),
-    kov::exported("PrintGeneralLedgerReport", &PrintGeneralLedgerReport),
+    kov::exported("PrintGeneralLedgerReport", &ReturningNothing<&PrintGeneralLedgerReport>::call),
     kov::exported("CriteriaForPostedJEDetail", &CriteriaForPostedJEDetail),
     kov::exported("PrintPostedJEDetailRpt", &PrintPostedJEDetailRpt),
     kov::exported("CriteriaForMonthlyTrialBalance", &CriteriaForMonthlyTrialBalance),
-    kov::exported("PrintMonthlyTrialBalance", &PrintMonthlyTrialBalance),
+    kov::exported("PrintMonthlyTrialBalance", &ReturningNothing<&PrintMonthlyTrialBalance>::call),
     kov::exported("CriteriaForWorkingTrialBalance", &CriteriaForWorkingTrialBalance),
     kov::exported("PrintWorkingTrialBalance", &PrintWorkingTrialBalance),
     kov::exported("CriteriaForDisplayMonthlyTrialBalance", &CriteriaForDisplayMonthlyTrialBalance),

@@ -10,4 +10,8 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
 fi
 scripts/install-packages.sh suite
 scripts/build.sh suite
-exec build/bin/suite --demo "${1:-$HOME/kov-demo}"
+. scripts/runtime-folder.sh
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+private_runtime_folder "$run"
+build/bin/suite --demo "${1:-$HOME/kov-demo}"

@@ -8,7 +8,7 @@ set -euo pipefail
 suite_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libsqlite3-dev libcurl4-openssl-dev libzip-dev libhpdf-dev
+  libsqlite3-dev libcurl4-openssl-dev libzip-dev libhpdf-dev libsodium-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils ca-certificates
 )

@@ -18,5 +18,7 @@ else
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. scripts/runtime-folder.sh
+private_runtime_folder "$work"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/suite --demo "$work/demo" --screens "$out"

@@ -136,15 +136,31 @@ protected:
     }
 
 private:
+    // The post-month checks: only the print run gives their messages a caption and an icon.
+    bool RefuseMonths(RunButton b, const std::string& text) {
+        if (b == RunButton::Print) return Refuse(text, "?LOC:GLRPTPM1");
+        kov::MESSAGE(text, "", kov::MessageIcon::None);
+        window().select("?LOC:GLRPTPM1");
+        return false;
+    }
+
+    // The fiscal year's end month of the company record (December when it holds none).
+    static int FiscalYearEnd() {
+        RELATE.GL04.OPEN();
+        ReadCompany();
+        const int end = COM.FiscalYearEndMonth;
+        RELATE.GL04.CLOSE();
+        return end >= 1 && end <= 12 ? end : 12;
+    }
+
     bool Checks(RunButton b) {
-        if (GLRPTPM1 == 0 || GLRPTPM2 == 0) {
-            const std::string text = "You Must Enter a Beginning and Ending Post Month";
-            // Only the print run gives the message its caption and icon.
-            if (b == RunButton::Print) return Refuse(text, "?LOC:GLRPTPM1");
-            kov::MESSAGE(text, "", kov::MessageIcon::None);
-            window().select("?LOC:GLRPTPM1");
-            return false;
-        }
+        if (GLRPTPM1 == 0 || GLRPTPM2 == 0)
+            return RefuseMonths(b, "You Must Enter a Beginning and Ending Post Month");
+        // The months run in fiscal order (13-18 after the year's last month): a first month
+        // after the last would list nothing under a title that promises a range.
+        const int fiscal_end = FiscalYearEnd();
+        if (FiscalPosition(GLRPTPM1, fiscal_end) > FiscalPosition(GLRPTPM2, fiscal_end))
+            return RefuseMonths(b, "Beginning Post Month Comes After Ending Post Month");
         if ((MOD.DATEFROM == 0) != (MOD.DATETO == 0) || MOD.DATETO < MOD.DATEFROM)
             return Refuse("Enter Valid Date Range", "?MOD:DATEFROM");
         return RangeAndMaskValid(GLRPTACCT1, GLRPTACCT2, GLRPTMASK, "Invalid Account Range",
@@ -157,15 +173,15 @@ private:
         const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks(b)) return;
         if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
-        PrintGeneralLedgerReport(GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(),
-                                 GLRPTMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
-                                 journal.Flag("JC"), journal.Flag("SJ"), journal.Flag("PJ"),
-                                 journal.Flag("PY"), journal.Flag("IN"), journal.Flag("User"),
-                                 PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
-                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, PDFFileName.view());
+        const module::ReportOutcome out = PrintGeneralLedgerReport(
+            GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(), GLRPTMASK.str(),
+            journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"), journal.Flag("JC"),
+            journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("PY"), journal.Flag("IN"),
+            journal.Flag("User"), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
+            b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, out);
         SaveSettings();
-        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, PDFFileName.view());
+        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, out);
         window().display();
     }
 

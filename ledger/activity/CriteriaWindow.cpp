@@ -7,6 +7,7 @@
 #include "ledger/activity/LedgerValues.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/output/Printer.h"
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
@@ -113,10 +114,10 @@ void CriteriaWindow::EnableEmail() {
 }
 
 void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
-                                      std::string_view pdf_file) {
-    if (::module::GLO.EMAILPDF != "Y" || !module::ReportPdfWritten) return;
+                                      const module::ReportOutcome& out) {
+    if (::module::GLO.EMAILPDF != "Y" || !out.PdfWritten()) return;
     if (preview && module::PreviewPdfRequested != 1) return;
-    module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), pdf_file);
+    module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), out.pdf_file);
     if (preview) module::PreviewPdfRequested = 0;
 }
 
@@ -132,7 +133,7 @@ void CriteriaWindow::ChooseFolder(kov::Str<80>& folder, std::string_view control
 }
 
 std::string CriteriaWindow::PrinterLine() {
-    return "Selected Printer: " + kov::printer_name();
+    return "Selected Printer: " + kov::print_destination();
 }
 
 void CriteriaWindow::BindPrinterLine(kov::Str<40>& line) {

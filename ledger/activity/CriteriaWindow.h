@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ReportFileName.h"
+#include "common/ReportOutcome.h"
 #include "common/SendPdfByEmail.h"
 #include "common/WindowFrame.h"
 #include "platform/runtime/Str.h"
@@ -56,10 +57,11 @@ protected:
     void ChooseFolder(kov::Str<80>& folder, std::string_view control);
     // The "Email on PDF" switch: ticked enables the address entry (white) and disables Print.
     void EnableEmail();
-    // Mails the PDF this run wrote when "Email on PDF" is ticked: after a PDF run always, after a
-    // preview only when "Create PDF on Exit" asked for it (that request is then cleared).
-    void MailPdfIfWritten(bool preview, const module::SendPdfMember& member, std::string_view pdf_file);
-    // The "Selected Printer: ..." line.
+    // Mails the PDF the run `out` wrote when "Email on PDF" is ticked: after a PDF run always, after
+    // a preview only when "Create PDF on Exit" asked for it (that request is then cleared).
+    void MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
+                          const module::ReportOutcome& out);
+    // The "Selected Printer: ..." line: the printer, or "PDF: " and the file Print writes.
     static std::string PrinterLine();
     // Fills `line` with the printer line and binds it to "?LOC:PRINTERNAME".
     void BindPrinterLine(kov::Str<40>& line);

@@ -39,23 +39,39 @@ CsvOutput::~CsvOutput() {
     Discard();
 }
 
+void CsvOutput::Header(std::vector<std::string> fields) {
+    header_ = std::move(fields);
+}
+
+void CsvOutput::AddHeader() {
+    if (header_added_ || header_.empty()) return;
+    header_added_ = true;
+    for (const std::string& f : header_)
+        line_.field(f);
+    EndRow();
+}
+
 void CsvOutput::Add(const std::vector<std::string>& fields) {
+    AddHeader();
     for (const std::string& f : fields)
         line_.field(f);
     EndRow();
 }
 
 CsvOutput& CsvOutput::Field(std::string_view fit) {
+    AddHeader();
     line_.field(fit);
     return *this;
 }
 
 CsvOutput& CsvOutput::Text(std::string_view text) {
+    AddHeader();
     line_.escaped_field(kov::clip(text));
     return *this;
 }
 
 CsvOutput& CsvOutput::Trimmed(std::string_view formatted) {
+    AddHeader();
     line_.field(trimmed(formatted));
     return *this;
 }
@@ -90,6 +106,7 @@ void CsvOutput::EndRow() {
 bool CsvOutput::Write(bool completed, bool create, std::string_view path) {
     bool written = false;
     if (completed && create) {
+        AddHeader();
         const std::string system_path(kov::clip(path));
         if (spool_failed_) {
             kov::MESSAGE("Unable to write to file: " + system_path + " !||" + spool_error_, "Output Error!");
@@ -147,6 +164,7 @@ void CsvOutput::Discard() {
         spool_path_.clear();
     }
     rows_ = 0;
+    header_added_ = false;
 }
 
 } // namespace activity

@@ -31,6 +31,8 @@ public:
     CsvOutput(const CsvOutput&) = delete;
     CsvOutput& operator=(const CsvOutput&) = delete;
 
+    // The report's header line: added before its first row, and alone when the run lists none.
+    void Header(std::vector<std::string> fields);
     // One row of fields already made fit for the line (CsvEscapeQuotes, CsvTrimmed).
     void Add(const std::vector<std::string>& fields);
     // The same row built field by field, each copied once into the line:
@@ -42,18 +44,23 @@ public:
     long long Rows() const { return rows_; }
 
     // The end of the run: writes the rows to `path` (the system's name of the file) when the run
-    // completed and `create` is set; otherwise drops them. True when the file was written.
+    // completed and `create` is set; otherwise drops them. A run that completed listing nothing
+    // writes its header alone (an empty file when it has none), so a file linked to it never
+    // shows an earlier run's rows as current. True when the file was written.
     bool Write(bool completed, bool create, std::string_view path);
 
 private:
     bool WriteFile(const std::string& system_path, const std::filesystem::path& target);
     void Discard();
+    void AddHeader();
 
     std::filesystem::path spool_path_;
     std::FILE* spool_ = nullptr;
     bool spool_failed_ = false;
     std::string spool_error_;
     kov::CsvLineBuilder line_;
+    std::vector<std::string> header_;
+    bool header_added_ = false;
     long long rows_ = 0;
 };
 

@@ -131,6 +131,19 @@ void FieldHighlightClass::HighlightControl(int control) {
         SCW = c.at.width;
         SCH = c.at.height;
     }
+    if (DISPLAYBOX) {
+        SCPCOLOR = window_->pen_colour();
+        window_->set_pen_colour(c.required ? BOXBORDERCOLORREQUIRED : BOXBORDERCOLOR);
+        window_->draw_box({SCX - BOXSIZE, SCY - BOXSIZE, SCW + 2 * BOXSIZE, SCH + 2 * BOXSIZE},
+                          c.required ? BOXFILLCOLORREQUIRED : BOXFILLCOLOR);
+        window_->set_pen_colour(SCPCOLOR);
+    }
+    if (DISPLAYINDICATOR) {
+        SCPCOLOR = window_->font_colour();
+        window_->set_font_colour(INDICATORCOLOR);
+        window_->draw_text(SCX - INDICATOROFFSET, SCY, INDICATORCHARACTER);
+        window_->set_font_colour(SCPCOLOR);
+    }
 }
 
 void FieldHighlightClass::ClearHighlight() {
@@ -140,6 +153,11 @@ void FieldHighlightClass::ClearHighlight() {
         c.background = SCCOLOR;
         if (USEBOLDTEXT) c.font = SCSTYLE;
     }
+    // The box and the indicator go with the highlight; SCFIELD keeps its value.
+    if (DISPLAYINDICATOR && (!DISPLAYBOX || INDICATOROFFSET > BOXSIZE))
+        window_->erase({SCX - INDICATOROFFSET, SCY - BOXSIZE, SCW + 2 * INDICATOROFFSET, SCH + 2 * BOXSIZE});
+    else if (DISPLAYBOX)
+        window_->erase({SCX - BOXSIZE, SCY - BOXSIZE, SCW + 2 * BOXSIZE, SCH + 2 * BOXSIZE});
 }
 
 void FieldHighlightClass::TakeEvent(int event) {

@@ -1,8 +1,10 @@
 // Marks the control that has the focus in every window of the ledger library: a light yellow
 // background and bold text while it is selected, its own colour and style back when the focus
 // moves on. Buttons and everything that takes no input are never marked; lists, drop lists and
-// rich text keep their colours. The touch keyboard is never started (TouchInputAvailable answers
-// 0 on this platform, and every window switches it off when it opens).
+// rich text keep their colours. When switched on (the shipped windows leave both off), a filled
+// box drawn behind the control and an indicator left of it go with the highlight. The touch
+// keyboard is never started (TouchInputAvailable answers 0 on this platform, and every window
+// switches it off when it opens).
 //
 // The window frame hands each event to the object before the keyboard navigation sees it
 // (FieldHighlightHook, installed when the library loads).

@@ -151,7 +151,8 @@ protected:
     }
 
     void finish(bool completed) override {
-        csv_.Write(completed && !pending_error_, o_.create_csv, o_.csv_path);
+        // No account selected: an empty file (the report's CSV has no header).
+        csv_.Write((completed && !pending_error_) || NothingSelected(), o_.create_csv, o_.csv_path);
         if (completed && !pending_error_) SetReportFlag();
     }
 
@@ -496,13 +497,14 @@ private:
 
 } // namespace activity
 
-void PrintGeneralLedgerReport(std::uint16_t first_post_month, std::uint16_t last_post_month,
-                              std::string exclude, std::string first_account, std::string last_account,
-                              std::string mask, std::string je, std::string cr, std::string cd,
-                              std::string jc, std::string sj, std::string pj, std::string py, std::string in,
-                              std::string user, std::string month_subtotals, std::string preview,
-                              std::string pdf_file, std::string pdf, std::uint16_t create_csv,
-                              std::string csv_path) {
+module::ReportOutcome PrintGeneralLedgerReport(std::uint16_t first_post_month, std::uint16_t last_post_month,
+                                               std::string exclude, std::string first_account,
+                                               std::string last_account, std::string mask, std::string je,
+                                               std::string cr, std::string cd, std::string jc, std::string sj,
+                                               std::string pj, std::string py, std::string in,
+                                               std::string user, std::string month_subtotals,
+                                               std::string preview, std::string pdf_file, std::string pdf,
+                                               std::uint16_t create_csv, std::string csv_path) {
     activity::GLOptions o;
     o.first_month = first_post_month;
     o.last_month = last_post_month;
@@ -522,5 +524,5 @@ void PrintGeneralLedgerReport(std::uint16_t first_post_month, std::uint16_t last
     r.pdf = kov::clip(pdf) == "Y";
     r.pdf_file = pdf_file;
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
-    activity::GeneralLedgerReport(std::move(r), std::move(o)).Run();
+    return activity::GeneralLedgerReport(std::move(r), std::move(o)).Run();
 }

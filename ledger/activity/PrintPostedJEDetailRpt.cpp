@@ -218,7 +218,10 @@ protected:
         r.print("REPORTTOTAL");
     }
 
-    void finish(bool completed) override { csv_.Write(completed, csv_wanted_, csv_path_); }
+    // No line selected at all: an empty file, as when lines were read but none passed.
+    void finish(bool completed) override {
+        csv_.Write(completed || NothingSelected(), csv_wanted_, csv_path_);
+    }
 
 private:
     static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount,

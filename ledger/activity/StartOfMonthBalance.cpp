@@ -66,4 +66,14 @@ void ShowNetChangeMissing(std::string_view account) {
                  "|| Run Net Change Verification.");
 }
 
+void ShowNetChangeMissing(const std::vector<std::string>& accounts) {
+    if (accounts.empty()) return;
+    std::string named;
+    for (std::size_t i = 0; i < accounts.size() && i < MissingAccountsNamed; ++i)
+        named += (i ? ", " : "") + std::string(kov::clip(accounts[i]));
+    if (accounts.size() > MissingAccountsNamed)
+        named += " and " + std::to_string(accounts.size() - MissingAccountsNamed) + " more";
+    ShowNetChangeMissing(named);
+}
+
 } // namespace activity

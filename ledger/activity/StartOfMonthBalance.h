@@ -14,7 +14,9 @@
 
 #include "ledger/activity/LedgerValues.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace activity {
 
@@ -42,5 +44,9 @@ StartBalance StartOfMonthBalance(std::string_view account, const kov::Num& begin
 
 // "Net Change record missing for: <account>|| Run Net Change Verification."
 void ShowNetChangeMissing(std::string_view account);
+// The same message once for several accounts, "<first>, <second>, ..." (the first
+// MissingAccountsNamed of them, then how many more); nothing when the list is empty.
+inline constexpr std::size_t MissingAccountsNamed = 20;
+void ShowNetChangeMissing(const std::vector<std::string>& accounts);
 
 } // namespace activity

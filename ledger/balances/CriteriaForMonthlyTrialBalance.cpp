@@ -138,17 +138,15 @@ private:
         const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
         if (!Checks()) return;
         if (!NamePdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
-        PrintMonthlyTrialBalance(TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(),
-                                 TRIALMASK.str(), journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"),
-                                 journal.Flag("IN"), journal.Flag("PY"), journal.Flag("SJ"),
-                                 journal.Flag("PJ"), journal.Flag("JC"), journal.Flag("User"),
-                                 b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
-                                 b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == RunButton::Preview)
-            MailPdfIfWritten(true, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
+        const module::ReportOutcome out = PrintMonthlyTrialBalance(
+            TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(), TRIALMASK.str(),
+            journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"), journal.Flag("IN"),
+            journal.Flag("PY"), journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("JC"),
+            journal.Flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
+            b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForMonthlyTrialBalance, out);
         SaveSettings();
-        if (b == RunButton::Pdf)
-            MailPdfIfWritten(false, module::SendPdfForMonthlyTrialBalance, PDFFileName.view());
+        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForMonthlyTrialBalance, out);
         window().display();
     }
 

@@ -9,6 +9,7 @@
 #include "ledger/balances/TrialBalances.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/ManagerLookup.h"
 #include "platform/runtime/Window.h"
 
 namespace balances {
@@ -57,8 +58,11 @@ protected:
             fiscal_end = COM.FiscalYearEndMonth;
         const MonthlyTotals t = SumMonthlyTotals(post_month_, fiscal_end);
         if (t.error) {
+            // In the driver's words and code when it failed, as every report shows a read error.
+            const FILEMANAGER* file = kov::file_manager(t.file);
             module::ShowAccessWarningForFile(module::RecordRetrievalWarning, t.file,
-                                             module::FileAccessError{t.error, {}, 0});
+                                             file ? module::LastFileError(*file, t.error)
+                                                  : module::FileAccessError{t.error, {}, 0});
             return kov::RequestCancelled;
         }
         BEGBALANCE = t.beginning;

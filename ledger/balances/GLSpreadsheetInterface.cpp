@@ -1,6 +1,7 @@
 // The window "Spreadsheet Interface": the kind, the account range, the file and the format are
 // checked on OK, the export runs (format A or B) and the window closes, however the export
-// ended. The window opens no export file of its own: opening and cancelling it creates nothing.
+// ended once its file was made; a file that cannot be made leaves the window open as typed. The
+// window opens no export file of its own: opening and cancelling it creates nothing.
 #include "resources/ledger/GLSpreadsheetInterface.h"
 #include "ledger/activity/CriteriaSettings.h"
 #include "ledger/activity/CriteriaWindow.h"
@@ -123,10 +124,12 @@ private:
         r.last = ACCOUNTTO;
         r.end_month = ENDMONTH;
         r.file = CSVNAME.clip();
-        if (OPTION1 == "A")
-            PeriodEndingExport(r);
-        else
-            PeriodsExport(r);
+        const ExportEnd end = OPTION1 == "A" ? PeriodEndingExport(r) : PeriodsExport(r);
+        if (end == ExportEnd::CreateFailed) {
+            // Nothing was exported: the window stays as it was typed, for another name.
+            window().select("?LOC:CSVNAME");
+            return;
+        }
         activity::SaveCriteria(activity::ReportIniName(), Section, "OPTION1", OPTION1.clip());
         SETRESPONSE(kov::RequestCompleted);
         window().post(kov::event::CloseWindow);

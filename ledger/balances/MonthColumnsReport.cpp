@@ -50,6 +50,10 @@ public:
         first_ = request_.first_account;
         last_ = request_.last_account;
         mask_ = request_.mask;
+        std::vector<std::string> header{"Account Number", "Account Description"};
+        for (int k = 1; k <= 12; ++k)
+            header.push_back("Month " + std::to_string(k));
+        csv_.Header(std::move(header));
     }
 
 protected:
@@ -137,12 +141,6 @@ protected:
             r.set_text(ColumnIds[k], c.amounts[k].num().to_string(2));
         r.print("DETAIL");
         ++printed_;
-        if (printed_ == 1) {
-            std::vector<std::string> header{"Account Number", "Account Description"};
-            for (int k = 1; k <= 12; ++k)
-                header.push_back("Month " + std::to_string(k));
-            csv_.Add(header);
-        }
         std::vector<std::string> row{CsvEscapeQuotes(COA.AccountNumber.view()),
                                      CsvEscapeQuotes(COA.GLDESCRIPTION.view())};
         for (const Money& a : c.amounts)
@@ -158,10 +156,9 @@ protected:
         r.print("TOTALS");
     }
 
-    // No account listed ("Nothing to Print."): no lines, not even the header, and an existing
-    // CSV file stays as it was rather than be replaced with an empty one.
+    // No account listed ("Nothing to Print."): the header alone.
     void finish(bool completed) override {
-        csv_.Write(completed && !gl13_error_.code && printed_ > 0, request_.create_csv == 1,
+        csv_.Write((completed && !gl13_error_.code) || NothingSelected(), request_.create_csv == 1,
                    request_.csv_path);
     }
 

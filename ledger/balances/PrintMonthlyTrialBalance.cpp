@@ -34,16 +34,15 @@ public:
     MonthlyTrialBalanceReport(module::ReportRunOptions options, TrialOptions trial, bool create_csv,
                               std::string csv_path)
         : TrialBalanceReport(std::move(options), std::move(trial)), create_csv_(create_csv),
-          csv_path_(std::move(csv_path)) {}
+          csv_path_(std::move(csv_path)) {
+        csv_.Header({"Account #", "Account Description", "Beginning Balance", "Current Debits",
+                     "Current Credits", "Ending Balance"});
+    }
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintMonthlyTrialBalanceReport(); }
 
-    void set_up_report(kov::Report& r) override {
-        SetTitles(r);
-        csv_.Add({"Account #", "Account Description", "Beginning Balance", "Current Debits",
-                  "Current Credits", "Ending Balance"});
-    }
+    void set_up_report(kov::Report& r) override { SetTitles(r); }
 
     void print_record(kov::Report& r) override {
         if (ReadFailed()) return;
@@ -83,10 +82,9 @@ protected:
         r.print("TOTALS");
     }
 
-    // A run that selected no account ("Nothing to Print.") has no lines, not even the header: it
-    // leaves an existing CSV file as it was rather than replace it with an empty one.
+    // A run that selected no account ("Nothing to Print.") writes the header alone.
     void finish(bool completed) override {
-        csv_.Write(completed && !ReadFailed() && csv_.Rows() > 0, create_csv_, csv_path_);
+        csv_.Write((completed && !ReadFailed()) || NothingSelected(), create_csv_, csv_path_);
     }
 
 private:
@@ -100,24 +98,26 @@ private:
 
 } // namespace balances
 
-void PrintMonthlyTrialBalance(std::uint16_t post_month, std::string exclude_zero, std::string first_account,
-                              std::string last_account, std::string mask, std::string je, std::string cr,
-                              std::string cd, std::string in, std::string py, std::string sj, std::string pj,
-                              std::string jc, std::string user, std::uint16_t preview, std::uint16_t year,
-                              std::string pdf_file, std::string pdf, std::uint16_t create_csv,
-                              std::string csv_path) {
+module::ReportOutcome PrintMonthlyTrialBalance(std::uint16_t post_month, std::string exclude_zero,
+                                               std::string first_account, std::string last_account,
+                                               std::string mask, std::string je, std::string cr,
+                                               std::string cd, std::string in, std::string py, std::string sj,
+                                               std::string pj, std::string jc, std::string user,
+                                               std::uint16_t preview, std::uint16_t year,
+                                               std::string pdf_file, std::string pdf,
+                                               std::uint16_t create_csv, std::string csv_path) {
     if (!balances::PostMonthValid(post_month)) {
         balances::ShowPostMonthNotValid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
-        return;
+        return {};
     }
     module::ReportRunOptions r =
         balances::TrialRunOptions("PrintMonthlyTrialBalance", "MOTRIAL.TXT", preview, pdf_file, pdf);
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
-    balances::MonthlyTrialBalanceReport(std::move(r),
-                                        balances::MakeTrialOptions(post_month, year, exclude_zero,
-                                                                   first_account, last_account, mask, je, cr,
-                                                                   cd, in, py, sj, pj, jc, user),
-                                        create_csv == 1, csv_path)
+    return balances::MonthlyTrialBalanceReport(
+               std::move(r),
+               balances::MakeTrialOptions(post_month, year, exclude_zero, first_account, last_account, mask,
+                                          je, cr, cd, in, py, sj, pj, jc, user),
+               create_csv == 1, csv_path)
         .Run();
 }

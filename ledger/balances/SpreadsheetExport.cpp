@@ -62,7 +62,12 @@ int ReadSortMonths(std::string_view account, const std::function<bool()>& take) 
 ExportEnd Export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::function<int()>& fill) {
     out.CLOSE(); // the window keeps no export file open; a stray one is closed first
     int e = out.CREATE();
-    if (e == 0) e = out.OPEN();
+    if (e != 0) {
+        kov::MESSAGE("Unable to create: " + r.file + "||" + out.ERROR(), "File Creation Error!",
+                     kov::MessageIcon::Exclamation);
+        return ExportEnd::CreateFailed;
+    }
+    e = out.OPEN();
     if (e != 0) {
         ShowWriteFailed(e);
         return ExportEnd::WriteFailed;
@@ -106,7 +111,8 @@ BalanceKind SpreadsheetKind(std::string_view account_type) {
 
 ExportEnd PeriodEndingExport(const SpreadsheetRequest& r) {
     ExportName name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
-    return Export(ACCESS.GLCSV, r, [&r] {
+    std::vector<std::string> missing_for; // said once, after the export
+    const ExportEnd end = Export(ACCESS.GLCSV, r, [&r, &missing_for] {
         const std::string account = COA.AccountNumber.clip();
         Money balance = KindBeginningBalance(r.kind, COA);
         bool reached = false;
@@ -124,13 +130,15 @@ ExportEnd PeriodEndingExport(const SpreadsheetRequest& r) {
         bool missing = false;
         for (int k = 1; k <= last_sort; ++k)
             missing = missing || !seen[k];
-        if (missing) activity::ShowNetChangeMissing(account);
+        if (missing) missing_for.push_back(account);
         ACCESS.GLCSV.CLEAR();
         CSV.AccountNumber = COA.AccountNumber;
         CSV.Description = COA.GLDESCRIPTION;
         CSV.Balance = balance.num();
         return 0;
     });
+    activity::ShowNetChangeMissing(missing_for);
+    return end;
 }
 
 ExportEnd PeriodsExport(const SpreadsheetRequest& r) {

@@ -1,8 +1,9 @@
 // The two spreadsheet exports of a range of accounts, into the flat files GLCSV and GLCSV2:
 //   format A (PeriodEndingExport): account, description, the kind's beginning balance plus its
 //     net changes in fiscal order up to and with the chosen post month (all of them when the
-//     account has no record for that month); a calendar month missing among those is said once
-//     per account ("Net Change record missing for:") and counts 0;
+//     account has no record for that month); a calendar month missing among those counts 0, and
+//     the accounts that miss one are named in one message after the export ("Net Change record
+//     missing for:");
 //   format B (PeriodsExport): account, description cut to 20, the kind's beginning balance and
 //     the net change of each of the 18 fiscal periods (sort months 1-18), 0 where none.
 //
@@ -26,7 +27,9 @@ struct SpreadsheetRequest {
     std::string file;  // the system's name of the CSV file
 };
 
-enum class ExportEnd { Done, WriteFailed, ReadFailed };
+// CreateFailed: the file could not be made ("Unable to create: <file>" with the system's reason
+// shown); nothing was read or written.
+enum class ExportEnd { Done, CreateFailed, WriteFailed, ReadFailed };
 
 // The kind the window's "Account Type:" names ("Regular" is the current balance).
 BalanceKind SpreadsheetKind(std::string_view account_type);

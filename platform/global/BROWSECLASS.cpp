@@ -149,9 +149,16 @@ std::unique_ptr<ViewClass> BROWSECLASS::open_view(int& error) {
     if (!o->filter.empty())
         if (int e = v->SETFILTER(o->filter)) error = e;
     if (!error) error = v->OPEN();
-    if (error && primary_->errors())
-        primary_->errors()->THROWFILE(error, primary_->name(), "browse: " + o->filter);
+    if (error) report_read_error(error, "browse: " + o->filter);
     return v;
+}
+
+void BROWSECLASS::report_read_error(int code, std::string_view detail) {
+    if (!primary_->errors()) return;
+    if (primary_->ERRORCODE() == code && primary_->DRIVERCODE() != 0)
+        primary_->errors()->THROWFILE(code, primary_->name(), primary_->ERROR(), primary_->DRIVERCODE());
+    else
+        primary_->errors()->THROWFILE(code, primary_->name(), detail);
 }
 
 std::vector<unsigned char> BROWSECLASS::buffer_bytes() const {
@@ -192,8 +199,7 @@ std::vector<BROWSEROW> BROWSECLASS::read(const Pending& p) {
     while (static_cast<int>(out.size()) < p.count) {
         int rc = forward ? v->NEXT() : v->PREVIOUS();
         if (rc != 0) {
-            if (rc != kov::ErrRecordNotAvailable && primary_->errors())
-                primary_->errors()->THROWFILE(rc, primary_->name());
+            if (rc != kov::ErrRecordNotAvailable) report_read_error(rc);
             break;
         }
         out.push_back(build_row());

@@ -232,6 +232,9 @@ private:
 
     Order* order();
     std::unique_ptr<ViewClass> open_view(int& error);
+    // Reports a read of the file that failed with `code`, in the driver's own words and code
+    // when the driver failed (a damaged page), else with the runtime's text and `detail`.
+    void report_read_error(int code, std::string_view detail = {});
     // Reads up to `count` records of the current order into rows, as `pending` says.
     std::vector<BROWSEROW> read(const Pending& pending);
     BROWSEROW build_row();

@@ -197,19 +197,19 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     sqlite3_create_function(db_, "kov_rtrim", 1, flags, nullptr, kov_rtrim, nullptr, nullptr);
     sqlite3_create_function(db_, "kov_upper", 1, flags, nullptr, kov_upper, nullptr, nullptr);
     sqlite3_create_function(db_, "kov_invert", 1, flags, nullptr, kov_invert, nullptr, nullptr);
-    // WAL lets a report stream while another station writes; NORMAL sync is durable across a
-    // process crash (the WAL is on disk), which is what a killed station needs. Reads go through
-    // a memory map of the file (up to SQLite's largest map, 2 GB): a page of a large file read
-    // at random costs a memory access instead of a system call and a copy, so a browse seeks as
-    // fast in a million records as in ten thousand.
+    // WAL lets a report stream while another station writes. FULL sync writes the log to disk at
+    // every commit, so a committed transaction survives a power cut or a system crash as well as
+    // a killed process: a purchase order printed under its number keeps its save. Reads go
+    // through the driver's own reads, never a memory map: a page the disk cannot give back (or
+    // a file cut short meanwhile) is then a read error the driver reports in its words (90),
+    // where a mapped page would end the whole process, every open window with it, on a signal.
     // Switching a new database to WAL needs it to itself for a moment, and SQLite answers "database
     // is locked" at once there instead of calling the busy handler: stations opening a new company
     // together retry within the same timeout as any other lock.
     const auto deadline = std::chrono::steady_clock::now() + BusyTimeout;
     auto pause = std::chrono::milliseconds(1);
-    for (const char* pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF",
-          "PRAGMA cache_size=-16384", "PRAGMA mmap_size=2147418112"}) {
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-16384", "PRAGMA mmap_size=0"}) {
         DatabaseError e;
         while ((e = run(pragma)).code == ErrFileLocked && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(pause);

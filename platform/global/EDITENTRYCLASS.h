@@ -7,7 +7,8 @@
 // edit ends (KILL). So Tab walks the row's columns, and leaving the last one ends the row.
 //
 // A procedure derives one class per column whose entry does more than take a value:
-//   TAKESELECTED  the entry got the focus (answer 0; 5 keeps the line editor out of it)
+//   TAKESELECTED  the person selected the entry (answer 0; 5 keeps the line editor out of it);
+//                 the focus coming back from the entry's own look-up is no new selection
 //   TAKEACCEPTED  the entry's value was taken into the variable: 0 lets the line editor copy
 //                 the row into the list; 5 keeps the focus on the entry (the value is not
 //                 right yet)

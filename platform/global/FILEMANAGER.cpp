@@ -91,7 +91,7 @@ int FILEMANAGER::ensure_open() {
 
 int FILEMANAGER::flat_path(std::string& host_path) {
     std::string name = decl_.flat_name ? decl_.flat_name() : std::string();
-    if (clip(name).empty()) return ErrFileNotFound;
+    if (clip(name).empty()) return fail(ErrFileNotFound, false);
     MappedPath mapped = map_path(name);
     if (!mapped.ok()) return fail(ErrPathNotFound, false, mapped.error);
     host_path = mapped.path.string();
@@ -100,10 +100,12 @@ int FILEMANAGER::flat_path(std::string& host_path) {
 
 int FILEMANAGER::CREATE() {
     if (!is_flat()) return OPEN() == 0 ? CLOSE() : error_;
-    std::string path;
-    int e = flat_path(path);
-    if (!e) e = FlatFile::create(path);
-    return e ? fail(e, true) : succeed();
+    // As the runtime's CREATE: the code and the system's words for it, no message; the caller
+    // tells the person (with the path it tried).
+    std::string path, reason;
+    if (int e = flat_path(path)) return e;
+    if (int e = FlatFile::create(path, &reason)) return fail(e, false, reason);
+    return succeed();
 }
 
 int FILEMANAGER::OPEN() {

@@ -257,6 +257,9 @@ CompiledFilter compile_filter(const Expr& filter, const FileDecl& file, const Bi
         name.clear();
         values.clear();
         excluding = equality_set(filter, name, values, true);
+        // Only a whole filter of that shape names a set; the values met before a part of
+        // another shape say nothing of what the filter lets through.
+        if (!excluding) values.clear();
     }
     if (!values.empty()) {
         std::string prefix = upper(file.prefix) + ":";

@@ -5,6 +5,7 @@
 #include "platform/runtime/FieldRef.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -23,10 +24,16 @@ std::string csv_line(const FileDecl& decl, const void* record) {
     return csv_line(fields);
 }
 
-int FlatFile::create(const std::filesystem::path& path) {
+int FlatFile::create(const std::filesystem::path& path, std::string* reason) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return errno == ENOENT ? ErrPathNotFound : errno == EACCES ? ErrAccessDenied : ErrFileSystem;
-    return std::fclose(f) == 0 ? 0 : ErrFileSystem;
+    if (!f) {
+        const int error = errno;
+        if (reason) *reason = std::strerror(error);
+        return error == ENOENT ? ErrPathNotFound : error == EACCES ? ErrAccessDenied : ErrFileSystem;
+    }
+    if (std::fclose(f) == 0) return 0;
+    if (reason) *reason = std::strerror(errno);
+    return ErrFileSystem;
 }
 
 int FlatFile::open(const std::filesystem::path& path) {

@@ -25,8 +25,9 @@ public:
     FlatFile(const FlatFile&) = delete;
     FlatFile& operator=(const FlatFile&) = delete;
 
-    // Creates the file empty (an existing one is replaced). 0 or the runtime's code.
-    static int create(const std::filesystem::path& path);
+    // Creates the file empty (an existing one is replaced). 0 or the runtime's code, with the
+    // system's words for the failure in `reason` when it is given.
+    static int create(const std::filesystem::path& path, std::string* reason = nullptr);
     // Opens an existing file for adding lines. 0, or 2 when it does not exist.
     int open(const std::filesystem::path& path);
     // Appends one line and hands it to the system; a short write (a full disk) answers 90 and the

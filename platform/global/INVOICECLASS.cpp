@@ -7,12 +7,16 @@
 #include "platform/global/PopupMenu.h"
 #include "platform/global/RELATIONMANAGER.h"
 #include "platform/global/WINDOWMANAGER.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/ListLayout.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace event = kov::event;
@@ -20,6 +24,11 @@ namespace event = kov::event;
 namespace SINV {
 
 namespace {
+
+// In dialog units: a column editor's look-up button, and what an entry's frame and margins
+// take beside its text.
+constexpr int LookupButtonWidth = 10;
+constexpr int EntryMargins = 6;
 
 bool same_value(const kov::Value& a, const kov::Value& b) {
     if (a.is_text() && b.is_text()) {
@@ -258,6 +267,7 @@ int INVOICECLASS::LOAD() {
     if (action_ != NoAction) CANCELROW();
     rows_.clear();
     removed_.clear();
+    actions_done_ = 0;
     int rc = child_->ensure_open();
     if (rc == 0) {
         child_->CLEAR();
@@ -274,6 +284,7 @@ int INVOICECLASS::LOAD() {
     }
     if (rc) fail(rc);
     SELECTROW(rows_.empty() ? 0 : 1);
+    if (window_ && window_->exists(list_)) window_->control(list_).top_row = 1;
     CALCTOTALS();
     --busy_;
     return rc;
@@ -325,11 +336,13 @@ bool INVOICECLASS::ASK(int action) {
             if (!gone.on_file.empty()) removed_.push_back(std::move(gone));
             rows_.erase(rows_.begin() + (row - 1));
             edit_row_ = 0;
+            ++actions_done_;
         }
         action_ = NoAction;
         RESETFROMASK(DeleteAction, response);
         edit_row_ = 0;
         SELECTROW(std::min(row, RECORDS()));
+        update_window(); // the row now highlighted can be changed and deleted in its turn
         return true;
     }
     start_editors();
@@ -350,32 +363,66 @@ void INVOICECLASS::GETEDITROW(int action) {
     SELECTROW(edit_row_);
 }
 
+int INVOICECLASS::editor_reach(const SBRW::EDITENTRYCLASS& editor) const {
+    // The leftmost place an entry may reach on its line: past the cells before it that no
+    // editor of the row takes.
+    const kov::ListFormat& format = window_->control(list_).format;
+    const kov::ListCellPlace own = kov::list_cell_place(format, editor.COLUMN);
+    int reach = 0;
+    for (const SBRW::EDITENTRYCLASS* e : editors_) {
+        const kov::ListCellPlace other = kov::list_cell_place(format, e->COLUMN);
+        if (e == &editor || other.line != own.line || other.x >= own.x) continue;
+        reach = std::max(reach, other.x + other.width);
+    }
+    return reach;
+}
+
+int INVOICECLASS::editor_value_width(const SBRW::EDITENTRYCLASS& editor) const {
+    // A date or a time is read whole or not at all: its entry needs room for its widest text.
+    const std::string& picture = window_->control(editor.FEQ).picture;
+    const std::size_t p = picture.find_first_not_of('@');
+    const int kind = p == std::string::npos ? 0 : std::tolower(static_cast<unsigned char>(picture[p]));
+    if (kind != 'd' && kind != 't') return 0;
+    const kov::Value widest(
+        static_cast<long long>(kind == 'd' ? kov::date_of(12, 28, 2088) : kov::time_of(20, 58, 58)));
+    return window_->text_width(kov::format(widest, picture), editor.FEQ) + EntryMargins;
+}
+
 void INVOICECLASS::place_editor(SBRW::EDITENTRYCLASS& editor) {
     if (!window_->exists(editor.FEQ) || !window_->exists(list_)) return;
     const kov::ControlState& list = window_->control(list_);
-    constexpr int RowHeight = 10;
-    int x = list.at.x;
-    int width = 0;
-    int c = 0;
-    for (const kov::ListColumn& col : list.format.columns) {
-        if (++c == editor.COLUMN) {
-            width = col.width;
-            break;
-        }
-        if (col.new_line) x = list.at.x; // a second line of a two-line row starts at the left
-        x += col.width;
-    }
-    int shown_row = std::max(0, edit_row_ - list.top_row);
-    int y = list.at.y + RowHeight + shown_row * RowHeight;
-    int lookup = editor.lookup_button();
+    const kov::ListCellPlace cell = kov::list_cell_place(list.format, editor.COLUMN);
+    const int lines = kov::list_row_lines(list.format);
+    const int shown_row = std::max(0, edit_row_ - list.top_row);
+    const int line = kov::ListLineHeight;
+    const int y = list.at.y + line * (kov::list_heading_lines(list.format) + shown_row * lines + cell.line);
+    const int lookup = editor.lookup_button();
+    // The entry takes the cell less its look-up button; one whose value needs more reaches
+    // left over the cells no editor takes.
+    const int right = cell.x + cell.width - (lookup ? LookupButtonWidth : 0);
+    int left = std::min(cell.x, right - editor_value_width(editor));
+    left = std::max(left, std::min(cell.x, editor_reach(editor)));
     kov::ControlState& entry = window_->control(editor.FEQ);
-    entry.at = {x, y, std::max(12, width - (lookup ? 10 : 0)), RowHeight};
+    entry.at = {list.at.x + left, y, std::max(12, right - left), line};
     if (lookup && window_->exists(lookup))
-        window_->control(lookup).at = {x + entry.at.width, y, 10, RowHeight};
+        window_->control(lookup).at = {entry.at.x + entry.at.width, y, LookupButtonWidth, line};
+}
+
+void INVOICECLASS::show_edit_row() {
+    // The row being edited is in sight: the list's first shown row moves as little as it must.
+    kov::ControlState& list = window_->control(list_);
+    const int row_height = kov::ListLineHeight * kov::list_row_lines(list.format);
+    const int heading = kov::ListLineHeight * kov::list_heading_lines(list.format);
+    const int page = std::max(1, (list.at.height - heading) / row_height);
+    if (edit_row_ < list.top_row)
+        list.top_row = std::max(1, edit_row_);
+    else if (edit_row_ >= list.top_row + page)
+        list.top_row = edit_row_ - page + 1;
 }
 
 void INVOICECLASS::start_editors() {
     SELECTROW(edit_row_);
+    if (window_->exists(list_)) show_edit_row();
     for (SBRW::EDITENTRYCLASS* e : editors_) {
         place_editor(*e);
         e->INIT();
@@ -423,6 +470,7 @@ void INVOICECLASS::end_edit(int response) {
         }
     } else {
         PUTROW(row);
+        ++actions_done_;
     }
     for (SBRW::EDITENTRYCLASS* e : editors_)
         e->KILL();
@@ -431,11 +479,21 @@ void INVOICECLASS::end_edit(int response) {
     RESETFROMASK(action, response);
     SELECTROW(edit_row_ ? edit_row_ : RECORDS());
     edit_row_ = 0;
+    update_window();
 }
 
 void INVOICECLASS::RESETFROMASK(int action, int response) {
     if (response == kov::RequestCompleted && action != DeleteAction && edit_row_) PUTROW(edit_row_);
     CALCTOTALS();
+}
+
+bool INVOICECLASS::has_unsaved_changes() const {
+    if (actions_done_ > 0) return true;
+    if (action_ == NoAction) return false;
+    for (const SBRW::EDITENTRYCLASS* e : editors_)
+        if (window_ && window_->exists(e->FEQ) && window_->control(e->FEQ).changed) return true;
+    const Row now = take_row();
+    return now.record != before_edit_.record || now.outside != before_edit_.outside;
 }
 
 void INVOICECLASS::show_menu() {
@@ -491,10 +549,16 @@ int INVOICECLASS::take_event() {
         show_refusal();
         return Level.Notify;
     }
+    if (e == event::Selected && f != back_from_lookup_) back_from_lookup_ = 0;
     if (action_ != NoAction) {
         if (SBRW::EDITENTRYCLASS* ed = editor_of(f)) {
             if (e == event::Selected && f == ed->FEQ) {
-                ed->TAKESELECTED();
+                // The focus coming back from the editor's own look-up is no new selection: what
+                // the editor kept when the person selected it stays (the chosen value is judged
+                // against it).
+                const bool back_from_lookup = f == back_from_lookup_;
+                back_from_lookup_ = 0;
+                if (!back_from_lookup) ed->TAKESELECTED();
                 return Level.Benign;
             }
             if (e == event::Accepted && f == ed->FEQ) {
@@ -507,6 +571,7 @@ int INVOICECLASS::take_event() {
             }
             if (e == event::Accepted && f == ed->lookup_button()) {
                 const int rc = ed->TAKELOOKUP();
+                back_from_lookup_ = ed->FEQ;
                 window_->select(ed->FEQ);
                 if (rc == Level.Benign) {
                     // The chosen value is handled as if typed: the entry's own checks run on it.
@@ -534,6 +599,7 @@ int INVOICECLASS::take_event() {
         }
         return Level.Benign;
     }
+    if (e == event::NewSelection && f == list_) update_window();
     if (e == event::Accepted && f != 0) {
         if (f == InsertControl) return ASK(InsertAction), Level.Notify;
         if (f == ChangeControl) return ASK(ChangeAction), Level.Notify;

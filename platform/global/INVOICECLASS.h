@@ -26,6 +26,11 @@
 //      row that ISEMPTYROW calls empty ends as cancelled. The editors are KILLed first, then
 //      RESETFROMASK(action, response) runs; its base takes the buffer into the row and CALCTOTALS.
 //      delete: the person is asked (DELETEMESSAGE); RESETFROMASK(delete, response) follows.
+// The editors sit over the edited row's cells as the list lays its rows out (ListLayout.h), the
+// row brought into sight first; an editor whose date or time needs more room than its cell
+// reaches left over cells no editor takes. A look-up's choice is handled as if typed: the focus
+// goes back to the entry (that is no new selection: TAKESELECTED does not run) and its accepted
+// handling runs on the chosen value.
 // With CONTINUEINSERT answering true, a completed insert left forward from its last column (Tab,
 // Enter: the focus went to the next tab stop) starts the next one; a new row left blank ends it.
 //
@@ -153,6 +158,10 @@ public:
     void update() override;
     void update_window() override;
     void kill() override { KILL(); }
+    // A row action completed since the lines were loaded or saved, or the row under edit differs
+    // from what it was (typed text its editor has not taken counts).
+    bool has_unsaved_changes() const override;
+    void mark_saved() override { actions_done_ = 0; }
 
     kov::Window* window() const { return window_; }
     int list() const { return list_; }
@@ -207,7 +216,10 @@ private:
     void post_refusal();
     void show_refusal();
     std::vector<unsigned char> buffer_bytes() const;
+    void show_edit_row();
     void place_editor(SBRW::EDITENTRYCLASS& editor);
+    int editor_reach(const SBRW::EDITENTRYCLASS& editor) const;
+    int editor_value_width(const SBRW::EDITENTRYCLASS& editor) const;
     void name_editor(const SBRW::EDITENTRYCLASS& editor);
 
     kov::Window* window_ = nullptr;
@@ -224,9 +236,11 @@ private:
     std::vector<Row> removed_;
     int action_ = NoAction;
     int last_response_ = 0; // how the last row action ended
+    int actions_done_ = 0;  // row actions completed since LOAD or the last save
     int edit_row_ = 0;
     Row before_edit_;
     bool empty_refused_ = false;
+    int back_from_lookup_ = 0; // the editor a look-up has just put the focus back on
     PendingError pending_error_;
     int busy_ = 0;
     std::unique_ptr<RowSource> source_;

@@ -10,9 +10,38 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using kov::Window;
 namespace event = kov::event;
+
+namespace {
+
+bool history_may_change(const kov::Window& window, int control) {
+    // Only what the person could type into: never a read-only, disabled or hidden control, nor
+    // one whose bytes take in a field the form has fixed (a group over a read-only key).
+    if (!window.visible(control) || !window.enabled(control) || window.control(control).read_only)
+        return false;
+    // A text takes its characters' bytes; a number is known here by its first byte, which is
+    // enough to find it inside a text group.
+    auto bytes_of = [](const kov::FieldRef& f) {
+        const auto* from = static_cast<const unsigned char*>(f.address());
+        const std::size_t n = f.shape().kind == kov::Value::Kind::Text ? f.shape().size : 0;
+        return std::pair{from, from + (n ? n : 1)};
+    };
+    const auto [from, to] = bytes_of(window.use(control));
+    for (int other : window.numbers()) {
+        if (other == control) continue;
+        const kov::FieldRef o = window.use(other);
+        if (!o.bound()) continue;
+        const auto [o_from, o_to] = bytes_of(o);
+        if (o_from >= to || o_to <= from) continue; // no byte in common
+        if (window.control(other).read_only || !window.enabled(other)) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 WINDOWMANAGER::WINDOWMANAGER(Window& window, std::string procedure)
     : VCRREQUESTREF(&::VCRREQUEST), window_(window), procedure_(std::move(procedure)) {}
@@ -45,6 +74,7 @@ std::int32_t WINDOWMANAGER::RUN() {
 
 void WINDOWMANAGER::ASK() {
     if (!window_.is_open()) return;
+    keep_as_read(); // what INIT primed or read is the record as the person found it
     while (window_.accept()) {
         if (TAKEEVENT() == Level.Fatal) window_.close(); // the next accept() closes it
     }
@@ -270,8 +300,14 @@ bool WINDOWMANAGER::check_required() {
 void WINDOWMANAGER::finish_completed() {
     const int vcr = pending_vcr_;
     pending_vcr_ = kov::VcrNone;
-    const int rc = TAKECOMPLETED();
-    if (rc != Level.Benign) return; // the window stays open; the error was reported
+    // A record the person only looked at is not written again: its stored values stay as they
+    // are. A new record is always written (or refused by the form's own checks), and so is the
+    // completion of a window without an update file (its TAKECOMPLETED is the window's own act).
+    if (!update_file_ || REQUEST != kov::ChangeRecord || has_unsaved_changes()) {
+        const int rc = TAKECOMPLETED();
+        if (rc != Level.Benign) return; // the window stays open; the error was reported
+        keep_as_read();
+    }
     if (vcr != kov::VcrNone) {
         move_or_close(vcr, kov::RequestCompleted);
         return;
@@ -285,6 +321,7 @@ void WINDOWMANAGER::move_or_close(int vcr, std::int32_t response) {
             // On the neighbouring record now, as a change of it.
             if (REQUEST == kov::InsertRecord) REQUEST = kov::ChangeRecord;
             RESET(true);
+            keep_as_read();
             return;
         }
     }
@@ -335,6 +372,34 @@ int WINDOWMANAGER::PRIMEUPDATE() {
         PRIMEFIELDS();
     }
     return Level.Benign;
+}
+
+bool WINDOWMANAGER::has_unsaved_changes() const {
+    if (!update_file_ || REQUEST == kov::ViewRecord || REQUEST == kov::DeleteRecord) return false;
+    for (const WindowComponent* c : items_)
+        if (c->has_unsaved_changes()) return true;
+    const auto* record = static_cast<const unsigned char*>(update_file_->buffer());
+    const std::size_t size = update_file_->declaration().record_size;
+    if (!record) return false;
+    if (window_.is_open()) {
+        // Text typed into a field of the record that the field has not taken yet.
+        for (int c : window_.numbers()) {
+            const kov::ControlState& s = window_.control(c);
+            if (!s.changed || !kov::takes_typing(s.type)) continue;
+            const auto* at = static_cast<const unsigned char*>(window_.use(c).address());
+            if (at && at >= record && at < record + size) return true;
+        }
+    }
+    return as_read_.size() == size && std::memcmp(as_read_.data(), record, size) != 0;
+}
+
+void WINDOWMANAGER::keep_as_read() {
+    if (update_file_ && update_file_->buffer()) {
+        const auto* record = static_cast<const unsigned char*>(update_file_->buffer());
+        as_read_.assign(record, record + update_file_->declaration().record_size);
+    }
+    for (WindowComponent* c : items_)
+        c->mark_saved();
 }
 
 // ---- Screen and buffers
@@ -408,6 +473,7 @@ bool WINDOWMANAGER::RESTOREHISTORY(int control) {
     kov::FieldRef use = window_.use(control);
     const auto* at = static_cast<const unsigned char*>(use.address());
     if (!at || at < history_record_ || at >= history_record_ + history_size_) return false;
+    if (!history_may_change(window_, control)) return false;
     // Read the field through its own type from the saved copy: lay the copy over the buffer for
     // one read, then put the buffer back and store the value into the one field.
     std::vector<unsigned char> now(history_record_, history_record_ + history_size_);

@@ -120,10 +120,17 @@ public:
     // "Are you sure?" before a delete; true = go on.
     virtual bool CONFIRMDELETE();
     // True when closing now would lose what the person did in this window: the primary record's
-    // buffer differs from the record as read, or a row action (insert, change, delete) completed
-    // here. OK and the record keys write nothing when it is false; closing by the close box, Esc
-    // or Cancel asks before discarding when it is true.
-    virtual bool has_unsaved_changes() const { return false; }
+    // buffer differs from the record as read, a typed text of one of its fields is not yet taken,
+    // or a component has changes of its own (a row action of a line editor completed here). On a
+    // change request OK and the record keys write nothing when it is false; closing by the close
+    // box, Esc or Cancel asks before discarding when it is true. A window without an update file,
+    // and a view or delete request, has nothing to lose.
+    virtual bool has_unsaved_changes() const;
+    // The record in the buffer now counts as the record as read, and the components forget their
+    // changes (WindowComponent::mark_saved). The manager calls it as the window starts waiting for
+    // the person, after each write of the OK pass and after a component moved the form; a form
+    // that writes by other paths calls it once its save is done.
+    void keep_as_read();
     // Before closing without saving (close box, Esc, Cancel, the suite's Exit): true when there is
     // nothing unsaved or the person answered Yes to "Discard the changes?".
     bool MAYDISCARD();
@@ -158,7 +165,9 @@ public:
     void ADDHISTORYFIELD(int control, int number);
     // The copy of the last saved record is taken after each successful write.
     void SAVEHISTORY();
-    // Puts the history value back into `control`; false when it has no history.
+    // Puts the history value back into `control`; false when it has no history, or when the
+    // control cannot be typed into now (read-only, disabled, hidden) or its bytes take in a
+    // read-only or disabled control's field.
     bool RESTOREHISTORY(int control);
 
     const std::vector<WindowComponent*>& items() const { return items_; }
@@ -193,6 +202,7 @@ private:
     unsigned char* history_copy_ = nullptr;
     std::size_t history_size_ = 0;
     std::vector<HistoryField> history_fields_;
+    std::vector<unsigned char> as_read_; // the primary record as read or last written
     bool killed_ = false;
     bool accepting_all_ = false;
     std::vector<int> accept_queue_;

@@ -39,6 +39,12 @@ public:
     // navigation over a browse's order); the form then stays open on it as a change. When no
     // component takes it, the manager leaves the wish in VCRREQUEST and closes.
     virtual bool take_vcr(int /*vcr*/) { return false; }
+    // True when the component holds what the person did that is not yet written (a line editor:
+    // a row action completed since the lines were loaded or saved). The manager's
+    // has_unsaved_changes asks every component.
+    virtual bool has_unsaved_changes() const { return false; }
+    // The window's record was written (or reloaded): what the component held is saved now.
+    virtual void mark_saved() {}
     // KILL, in the reverse order of ADDITEM.
     virtual void kill() {}
 };

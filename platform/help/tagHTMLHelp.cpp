@@ -47,6 +47,15 @@ void tagHTMLHelp::Kill() {
     topic_.clear();
 }
 
+std::vector<std::filesystem::path> tagHTMLHelp::folders() const {
+    namespace fs = std::filesystem;
+    const fs::path root = kov::suite_settings()->help_folder;
+    if (root.empty()) return {};
+    std::vector<fs::path> out{root};
+    if (!file_.empty()) out.push_back(root / fs::path(kov::to_utf8(file_)).stem());
+    return out;
+}
+
 std::optional<std::filesystem::path> tagHTMLHelp::find_page(std::string_view topic) const {
     namespace fs = std::filesystem;
     const std::string wanted = clean_topic(topic);
@@ -54,28 +63,42 @@ std::optional<std::filesystem::path> tagHTMLHelp::find_page(std::string_view top
     if (wanted.empty() || wanted == "." || wanted == ".." || wanted.find('/') != std::string::npos ||
         wanted.find('\\') != std::string::npos)
         return std::nullopt;
-    const fs::path root = kov::suite_settings()->help_folder;
-    if (root.empty()) return std::nullopt;
-    std::vector<fs::path> folders{root};
-    if (!file_.empty()) folders.push_back(root / fs::path(kov::to_utf8(file_)).stem());
-    const std::string key = lower(kov::to_utf8(wanted));
-    for (const fs::path& folder : folders) {
-        std::error_code ec;
-        if (fs::is_regular_file(folder / kov::to_utf8(wanted), ec)) return folder / kov::to_utf8(wanted);
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            if (it->is_regular_file(ec) && lower(it->path().filename().string()) == key) return it->path();
+    // A topic without an extension ("Form Printing Adjustment") is its page's name without ".htm".
+    std::vector<std::string> names{kov::to_utf8(wanted)};
+    if (fs::path(names.front()).extension().empty()) names.push_back(names.front() + ".htm");
+    for (const fs::path& folder : folders()) {
+        for (const std::string& name : names) {
+            std::error_code ec;
+            if (fs::is_regular_file(folder / name, ec)) return folder / name;
+            const std::string key = lower(name);
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                if (it->is_regular_file(ec) && lower(it->path().filename().string()) == key)
+                    return it->path();
+            }
         }
     }
     return std::nullopt;
+}
+
+std::string tagHTMLHelp::missing_page_text(std::string_view topic) const {
+    const std::string wanted = clean_topic(topic);
+    if (wanted.empty()) return "This window has no help topic.";
+    const std::string named = "There is no help page for this window (" + wanted + ").";
+    const std::vector<std::filesystem::path> where = folders();
+    if (where.empty())
+        return named + "|No help folder is set ([Folders] Help= in " +
+               kov::from_utf8(kov::suite_settings()->file.string()) + ").";
+    std::string looked;
+    for (const std::filesystem::path& folder : where)
+        looked += (looked.empty() ? "" : " and ") + kov::from_utf8(folder.string());
+    return named + "|Looked in " + looked + ".";
 }
 
 bool tagHTMLHelp::ShowTopic(std::optional<std::string_view> topic) {
     const std::string wanted = topic ? std::string(*topic) : topic_;
     std::optional<std::filesystem::path> page = find_page(wanted);
     if (!page) {
-        kov::MESSAGE("There is no help page for this window (" +
-                         (wanted.empty() ? std::string("no topic") : wanted) + ").",
-                     "Help", kov::MessageIcon::Information);
+        kov::MESSAGE(missing_page_text(wanted), "Help", kov::MessageIcon::Information);
         return false;
     }
     kov::ProgramRun run;

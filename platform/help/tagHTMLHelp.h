@@ -4,14 +4,17 @@
 // there or in a folder named after the help file ("kov.chm" -> "kov/"). A topic is found
 // whatever its case and with or without a leading "~" ("~EnterModifyPOs.htm" finds
 // "entermodifypos.htm"), and only as a plain file name inside those folders: a topic naming
-// another folder ("../x", "/etc/x") finds nothing. The page goes to xdg-open as one argument,
-// never through a shell. When there is no page, or no browser could show it, the person is told.
+// another folder ("../x", "/etc/x") finds nothing; a topic without an extension is also found as
+// that name plus ".htm". The page goes to xdg-open as one argument, never through a shell. When
+// there is no page the person is told the topic and the folders looked in; when no browser could
+// show it, why.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class tagHTMLHelp {
 public:
@@ -28,8 +31,13 @@ public:
 
     // The page a topic stands for, or nothing.
     std::optional<std::filesystem::path> find_page(std::string_view topic) const;
+    // What the person is told when `topic` has no page (Windows-1252; "|" starts a line).
+    std::string missing_page_text(std::string_view topic) const;
 
 private:
+    // Where pages are looked for: the help folder, then its folder named after the help file.
+    std::vector<std::filesystem::path> folders() const;
+
     std::string file_;
     std::string topic_;
     int context_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/host/DemoCompanyLogo.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/SharedLibrary.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -65,6 +66,20 @@ private:
     int fd_ = -1;
 };
 
+// Gives the demo's help folder the pages the suite ships (the "help" folder beside the suite),
+// adding those it lacks; a page someone changed there stays as it is. Help is no reason not to
+// start: a page that cannot be copied is left out.
+void copy_help_pages(const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    for (fs::directory_iterator it(executable_folder() / "help", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code copy_ec;
+        if (it->is_regular_file(copy_ec))
+            fs::copy_file(it->path(), to / it->path().filename(), fs::copy_options::skip_existing, copy_ec);
+    }
+}
+
 } // namespace
 
 fs::path prepare_demo_company(const fs::path& given) {
@@ -97,6 +112,7 @@ fs::path prepare_demo_company(const fs::path& given) {
             throw std::runtime_error("cannot write the settings file in " + shown + ": " + e.what());
         }
     }
+    copy_help_pages(dir / "help");
     ::setenv("KOV_SUITE_SETTINGS", settings.c_str(), 1);
     reload_suite_settings();
     return settings;

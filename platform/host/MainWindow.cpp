@@ -69,8 +69,10 @@ struct MainWindow::Impl {
     }
 
     void ended() {
-        frame.statusBar()->showMessage(
-            running->load() ? QObject::tr("%1 procedures open").arg(running->load()) : QString());
+        const int open = running->load();
+        frame.statusBar()->showMessage(open == 0   ? QString()
+                                       : open == 1 ? QObject::tr("1 procedure open")
+                                                   : QObject::tr("%1 procedures open").arg(open));
         if (quitting && running->load() == 0) frame.close();
     }
 

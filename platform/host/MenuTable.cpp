@@ -6,26 +6,27 @@ namespace kov::host {
 
 namespace {
 // Only procedures a person starts from the suite's menus; forms, reports and look-ups are run
-// by these windows themselves.
+// by these windows themselves. "&" marks the access key: one letter per menu bar title and
+// one per entry within its menu.
 constexpr std::array<MenuEntry, 15> table{{
-    {"TAMBRILL", "BrowsePO03PurchaseOrders", "Purchase Orders", "Enter/Modify Purchase Orders"},
-    {"TAMBRILL", "CriteriaForGeneratingPOFromReq", "Purchase Orders",
-     "Generate Purchase Orders from Requisitions"},
-    {"TAMBRILL", "BrowsePO03PurchaseOrdersForInquiry", "Purchase Orders", "Purchase Order Inquiry"},
-    {"TAMBRILL", "CriteriaForReprintOrEmailPORange", "Purchase Orders",
-     "Reprint or E-mail a Range of Purchase Orders"},
-    {"TAMBRILL", "BrowsePO03PurchaseOrdersForClosing", "Purchase Orders",
-     "Receive and Close Purchase Orders"},
-    {"TAMBRILL", "BrowsePO03ClosedPurchaseOrders", "Purchase Orders", "Closed Purchase Orders"},
-    {"TAMBRILL", "PurgePurchaseOrders", "Purchase Orders", "Purge Closed Purchase Orders"},
-    {"VORNEX", "CriteriaForGLReport", "General Ledger", "General Ledger Report"},
-    {"VORNEX", "CriteriaForPostedJEDetail", "General Ledger", "Posted Journal Entry Detail"},
-    {"VORNEX", "CriteriaForDisplayMonthlyTrialBalance", "General Ledger", "Monthly Totals"},
-    {"VORNEX", "CriteriaForMonthlyTrialBalance", "General Ledger", "Monthly Trial Balance"},
-    {"VORNEX", "CriteriaForWorkingTrialBalance", "General Ledger", "Working Trial Balance"},
-    {"VORNEX", "CriteriaForNetChgReport", "General Ledger", "Net Change Report"},
-    {"VORNEX", "CriteriaForRunningBalanceRpt", "General Ledger", "Running Balance Report"},
-    {"VORNEX", "GLSpreadsheetInterface", "General Ledger", "Spreadsheet Interface"},
+    {"TAMBRILL", "BrowsePO03PurchaseOrders", "&Purchase Orders", "&Enter/Modify Purchase Orders"},
+    {"TAMBRILL", "CriteriaForGeneratingPOFromReq", "&Purchase Orders",
+     "&Generate Purchase Orders from Requisitions"},
+    {"TAMBRILL", "BrowsePO03PurchaseOrdersForInquiry", "&Purchase Orders", "Purchase Order &Inquiry"},
+    {"TAMBRILL", "CriteriaForReprintOrEmailPORange", "&Purchase Orders",
+     "&Reprint or E-mail a Range of Purchase Orders"},
+    {"TAMBRILL", "BrowsePO03PurchaseOrdersForClosing", "&Purchase Orders",
+     "Re&ceive and Close Purchase Orders"},
+    {"TAMBRILL", "BrowsePO03ClosedPurchaseOrders", "&Purchase Orders", "C&losed Purchase Orders"},
+    {"TAMBRILL", "PurgePurchaseOrders", "&Purchase Orders", "P&urge Closed Purchase Orders"},
+    {"VORNEX", "CriteriaForGLReport", "&General Ledger", "&General Ledger Report"},
+    {"VORNEX", "CriteriaForPostedJEDetail", "&General Ledger", "&Posted Journal Entry Detail"},
+    {"VORNEX", "CriteriaForDisplayMonthlyTrialBalance", "&General Ledger", "Monthly &Totals"},
+    {"VORNEX", "CriteriaForMonthlyTrialBalance", "&General Ledger", "&Monthly Trial Balance"},
+    {"VORNEX", "CriteriaForWorkingTrialBalance", "&General Ledger", "&Working Trial Balance"},
+    {"VORNEX", "CriteriaForNetChgReport", "&General Ledger", "&Net Change Report"},
+    {"VORNEX", "CriteriaForRunningBalanceRpt", "&General Ledger", "&Running Balance Report"},
+    {"VORNEX", "GLSpreadsheetInterface", "&General Ledger", "&Spreadsheet Interface"},
 }};
 } // namespace
 

@@ -14,8 +14,8 @@ namespace kov::host {
 struct MenuEntry {
     std::string_view library;   // "TAMBRILL", "VORNEX"
     std::string_view procedure; // the export's name, e.g. "BrowsePO03PurchaseOrders"
-    std::string_view menu;      // "Purchase Orders"
-    std::string_view title;     // "Enter/Modify Purchase Orders"
+    std::string_view menu;      // "&Purchase Orders" ('&' marks the access key)
+    std::string_view title;     // "&Enter/Modify Purchase Orders"
 };
 
 // Every entry the suite knows, in menu order.

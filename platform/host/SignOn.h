@@ -3,21 +3,31 @@
 // the file keeps it, goes into GLO.SECUSERPASSWORD, by which the libraries name the user in
 // their action log. Signing off blanks it again, and then nothing is logged.
 //
-// The form kept is one-way (password_form): neither the user file nor the global ever holds a
-// password in the clear, and nothing here writes either to a log or a message.
+// The form kept is one-way and slow to guess (password_form): neither the user file nor the
+// global ever holds a password in the clear, and nothing here writes either to a log or a message.
 //
 // Callers hold the procedure lock (GLO is the process's) and use their own thread's buffers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kov::host {
 
-// The form a password is kept in: the first 20 hexadecimal characters (lower case) of the
-// SHA-256 digest of its bytes (trailing blanks cut, as a fixed-width field pads); "" for a blank
-// password, so a blank never signs anyone on.
-std::string password_form(std::string_view clear);
+// The longest password the sign-on takes; a longer one is refused, never cut.
+inline constexpr std::size_t LongestPassword = 254;
+
+// The form a password is kept in: 15 bytes of Argon2id (libsodium's crypto_pwhash) over the
+// password's bytes (trailing blanks cut, as a fixed-width field pads), salted with the user id
+// as the user file spells it, written as 20 characters of base64. Two users with one password
+// so keep two forms, and the action log's look-up by form finds the one signed on. "" for a
+// blank password, so a blank never signs anyone on.
+std::string password_form(std::string_view user_id, std::string_view clear);
+
+// The form user files kept before: the first 20 hexadecimal characters (lower case) of the
+// unsalted SHA-256 digest. A user still holding it signs on once by it and is given the new form.
+std::string earlier_password_form(std::string_view clear);
 
 struct SignOnAnswer {
     bool signed_on = false;

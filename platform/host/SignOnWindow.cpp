@@ -17,7 +17,7 @@ WindowDecl sign_on_window() {
     d.add(prompt("?UserID:Prompt", {8, 10, 44, 10}, "&User ID:"))
         .add(entry("?UserID", {56, 10, 116, 10}, "@s20"))
         .add(prompt("?Password:Prompt", {8, 26, 44, 10}, "&Password:"))
-        .add(entry("?Password", {56, 26, 116, 10}, "@s64").secret())
+        .add(entry("?Password", {56, 26, 116, 10}, "@s255").secret())
         .add(button("?OK", {74, 48, 46, 14}, "OK").default_button())
         .add(button("?Cancel", {126, 48, 46, 14}, "Cancel"));
     return d;
@@ -27,7 +27,8 @@ std::string run_sign_on() {
     static const WindowDecl decl = sign_on_window();
     Window w(decl);
     Str<20> user_id;
-    Str<64> password;
+    // Room for one character more than a password may have: a longer one is refused, not cut.
+    Str<LongestPassword + 1> password;
     w.bind("?UserID", FieldRef(user_id));
     w.bind("?Password", FieldRef(password));
     w.open("SignOnWindow");

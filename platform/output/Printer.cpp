@@ -1,6 +1,7 @@
 #include "platform/output/Printer.h"
 
 #include "platform/output/PagePainter.h"
+#include "platform/runtime/Display.h"
 #include "platform/runtime/FontMetrics.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Win1252.h"
@@ -97,6 +98,12 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
         return fail(e.what());
     }
     return true;
+}
+
+std::string print_destination() {
+    if (const std::filesystem::path file = Printer::current().pdf_file(); !file.empty())
+        return "PDF: " + from_utf8(file.filename().string());
+    return printer_name();
 }
 
 } // namespace kov

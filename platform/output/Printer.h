@@ -43,4 +43,8 @@ private:
     std::filesystem::path pdf_file_;
 };
 
+// Where Print goes, as a window names it (Windows-1252): "PDF: " and the file's name when
+// printing goes to a PDF file, else the display's printer; "" when there is neither.
+std::string print_destination();
+
 } // namespace kov

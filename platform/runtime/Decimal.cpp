@@ -1,4 +1,5 @@
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/DecimalFit.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,22 @@ int128 pow10_128(int n) {
 void throw_decimal_overflow(int digits, int places, const Num& value) {
     throw DecimalOverflow("value " + value.to_string() + " does not fit a decimal of " +
                           std::to_string(digits) + " digits with " + std::to_string(places) + " places");
+}
+
+bool fits_decimal(const Num& value, int digits, int places) {
+    if (digits < 1 || digits > 38 || places < 0 || places > digits) return false;
+    const int128 limit = pow10_128(digits);
+    int128 units = 0;
+    if (places >= value.scale()) {
+        if (!mul_pow10(value.mantissa(), places - value.scale(), units)) return false;
+    } else {
+        units = div_pow10_rounded(value.mantissa(), value.scale() - places);
+    }
+    return units < limit && units > -limit;
+}
+
+Num largest_decimal(int digits, int places) {
+    return Num::from_scaled(pow10_128(digits) - 1, places);
 }
 
 Num Num::from_scaled_outside(int128 mantissa, int scale) {

@@ -30,6 +30,13 @@ std::string random_suffix() {
     return text;
 }
 
+constexpr std::size_t SuffixDigits = 16;
+
+// The name of a temporary file of `target`: "." + its name + "." + the random digits + ".tmp".
+std::string temporary_name(const fs::path& target, const std::string& digits) {
+    return "." + target.filename().string() + "." + digits + ".tmp";
+}
+
 mode_t mode_for(const fs::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
@@ -41,9 +48,13 @@ mode_t mode_for(const fs::path& target) {
 } // namespace
 
 FileReplacement::FileReplacement(fs::path target) : target_(std::move(target)) {
+    // A name that leads to a folder (none after the last separator, or a folder that exists)
+    // could never take the file: it fails here, before anything is written, not at the rename.
+    std::error_code ec;
+    if (target_.filename().empty() || fs::is_directory(target_, ec)) fail(EISDIR);
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temporary_ = folder / ("." + target_.filename().string() + "." + random_suffix() + ".tmp");
+        temporary_ = folder / temporary_name(target_, random_suffix());
         fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno != EEXIST) break;
     }
@@ -95,6 +106,23 @@ void FileReplacement::commit() {
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+}
+
+void remove_stale_temporaries(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string head = temporary_name(target, "");
+    const std::string front = head.substr(0, head.size() - 4), back = ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != front.size() + SuffixDigits + back.size() || !name.starts_with(front) ||
+            !name.ends_with(back))
+            continue;
+        const std::string digits = name.substr(front.size(), SuffixDigits);
+        if (digits.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
     }
 }
 

@@ -26,7 +26,8 @@ public:
 
 class FileReplacement {
 public:
-    // Makes the temporary file; throws FileReplacementError ("cannot write <target>: <reason>").
+    // Makes the temporary file; throws FileReplacementError ("cannot write <target>: <reason>"),
+    // also when the target names a folder.
     explicit FileReplacement(std::filesystem::path target);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
@@ -53,6 +54,11 @@ private:
     int fd_ = -1;
     bool committed_ = false;
 };
+
+// Removes the temporary files replacements of `target` left behind when their process was
+// killed before commit() or the destructor. Only for a caller holding a lock every writer of
+// `target` takes, so no replacement of it is under way.
+void remove_stale_temporaries(const std::filesystem::path& target);
 
 // The whole text as the target's new content, through a FileReplacement.
 void replace_file(const std::filesystem::path& target, std::string_view text);

@@ -47,8 +47,9 @@ bool read_whole(const fs::path& path, std::string& out, int& err) {
 class FileLock {
 public:
     explicit FileLock(const fs::path& lock_path) {
-        fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) fd_ = ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A link planted in the lock file's place is not followed (nothing is made at its target).
+        fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != ELOOP) fd_ = ::open(lock_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd_ < 0)
             throw IniError("cannot open the lock file " + lock_path.string() + ": " +
                            system_error_text(errno));
@@ -69,16 +70,6 @@ private:
 
 bool fits_on_a_line(std::string_view s) {
     return s.find_first_of("\r\n") == std::string_view::npos;
-}
-
-// The file a write really changes: the target of a symbolic link, so the link survives.
-fs::path write_target(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        auto target = fs::weakly_canonical(path, ec);
-        if (!ec) return target;
-    }
-    return path;
 }
 
 void replace_atomically(const fs::path& path, const std::string& text) {
@@ -142,9 +133,13 @@ void IniFile::write(std::string_view section, const std::vector<Entry>& entries)
                            " holds a line break");
     }
 
-    const fs::path target = write_target(path_);
+    // The file is replaced where it is named: a symbolic link standing there is replaced by the
+    // file, never written through (a link planted in the folder cannot aim the write elsewhere).
+    const fs::path& target = path_;
     const fs::path lock_path = target.parent_path() / ("." + target.filename().string() + ".lock");
     FileLock lock(lock_path);
+    // No other writer is under way: temporary files of this INI are what a killed one left.
+    remove_stale_temporaries(target);
 
     std::string current;
     int err = 0;

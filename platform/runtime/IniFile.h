@@ -6,6 +6,8 @@
 // current file inside that lock, changes the one key and replaces the file atomically (a
 // temporary file in the same folder, flushed to disk, renamed over the old one). So readers
 // never see a half-written file and two writers of different keys never lose each other's key.
+// Inside the lock a write also removes the temporary files a killed writer of the same INI left,
+// and a symbolic link standing in the INI's place is replaced by the file, not written through.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "platform/runtime/Str.h"
 
 #include <cstddef>
+#include <unordered_set>
 
 namespace kov {
 namespace {
@@ -94,6 +95,15 @@ std::string_view line_ending(std::string_view text) {
     return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
 }
 
+// The form two names share when they compare equal: trimmed, in upper case. A set of these
+// finds a name seen before in one look-up, so a listing stays linear in the file's length.
+std::string name_form(std::string_view name) {
+    std::string form(trim(name));
+    for (char& c : form)
+        c = upper_char(c);
+    return form;
+}
+
 } // namespace
 
 bool ini_names_equal(std::string_view a, std::string_view b) {
@@ -160,25 +170,19 @@ std::vector<std::string> ini_keys(std::string_view text, std::string_view sectio
     auto lines = lines_of(text);
     auto range = find_section(lines, section);
     if (!range) return keys;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        if (lines[i].kind != LineKind::Key) continue;
-        bool seen = false;
-        for (const auto& k : keys)
-            seen = seen || ini_names_equal(k, lines[i].name);
-        if (!seen) keys.emplace_back(lines[i].name);
-    }
+    std::unordered_set<std::string> seen;
+    for (std::size_t i = range->header + 1; i < range->end; ++i)
+        if (lines[i].kind == LineKind::Key && seen.insert(name_form(lines[i].name)).second)
+            keys.emplace_back(lines[i].name);
     return keys;
 }
 
 std::vector<std::string> ini_sections(std::string_view text) {
     std::vector<std::string> names;
-    for (const auto& line : lines_of(text)) {
-        if (line.kind != LineKind::Section) continue;
-        bool seen = false;
-        for (const auto& n : names)
-            seen = seen || ini_names_equal(n, line.name);
-        if (!seen) names.emplace_back(line.name);
-    }
+    std::unordered_set<std::string> seen;
+    for (const auto& line : lines_of(text))
+        if (line.kind == LineKind::Section && seen.insert(name_form(line.name)).second)
+            names.emplace_back(line.name);
     return names;
 }
 

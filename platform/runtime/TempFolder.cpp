@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
+#include <signal.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,21 +36,113 @@ fs::path make_random_folder(const fs::path& parent, const std::string& prefix) {
     return pattern;
 }
 
+// The file in a folder of this process's own that names the process: "<pid> <start time>".
+constexpr const char* OwnerFile = ".owner";
+
+// When the process started, in clock ticks after boot ("" when it does not run): with the
+// number, it tells the process from a later one given the same number.
+std::string start_time(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t name_end = stat.rfind(')'); // the command name may hold blanks
+    if (name_end == std::string::npos) return {};
+    std::istringstream fields(stat.substr(name_end + 1));
+    std::string field;
+    for (int n = 3; n <= 22 && fields >> field; ++n)
+        if (n == 22) return field;
+    return {};
+}
+
+std::string owner_record(pid_t pid) {
+    return std::to_string(pid) + " " + start_time(pid) + "\n";
+}
+
+void record_owner(const fs::path& folder) {
+    const fs::path file = folder / OwnerFile;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw TempFolderError("cannot write " + file.string() + ": " + reason(errno));
+    const std::string record = owner_record(::getpid());
+    const bool written = ::write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    ::close(fd);
+    if (!written) throw TempFolderError("cannot write " + file.string());
+}
+
+// Whether the process a folder's record names still runs (true when the record cannot be read:
+// a folder another process is making this moment has none yet).
+bool owner_runs(const fs::path& folder) {
+    int fd = ::open((folder / OwnerFile).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return true;
+    char text[64] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return true;
+    std::istringstream in(std::string(text, static_cast<std::size_t>(n)));
+    long pid = 0;
+    std::string started;
+    if (!(in >> pid) || pid <= 0) return true;
+    in >> started;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    return started.empty() || start_time(static_cast<pid_t>(pid)) == started;
+}
+
+// Removes this user's folders under `parent` named like `prefix`* whose recorded process no
+// longer runs: what a killed or crashed process left behind.
+void sweep_abandoned(const fs::path& parent, const std::string& prefix) {
+    std::error_code ec;
+    for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path folder = it->path();
+        if (!folder.filename().string().starts_with(prefix)) continue;
+        struct stat st {};
+        if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (owner_runs(folder)) continue;
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+}
+
+// A folder of this process's own under a shared parent: abandoned ones swept first, the new
+// one recorded as this process's and removed when the process ends.
+fs::path make_own_folder(const fs::path& parent, const std::string& prefix) {
+    sweep_abandoned(parent, prefix);
+    fs::path folder = make_random_folder(parent, prefix);
+    check_private_folder(folder);
+    record_owner(folder);
+    return folder;
+}
+
+// Removes the process's own folder when the process ends (not in a forked child, whose parent
+// still uses it).
+struct OwnFolderRemoval {
+    fs::path folder;
+    pid_t owner = 0;
+    ~OwnFolderRemoval() {
+        if (folder.empty() || ::getpid() != owner) return;
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
 fs::path make_folder() {
     const std::string uid = std::to_string(::geteuid());
     auto settings = suite_settings();
     fs::path folder;
     if (!settings->temp_parent.empty()) {
-        folder = make_random_folder(settings->temp_parent, "kov-" + uid + "-");
+        folder = make_own_folder(settings->temp_parent, "kov-" + uid + "-");
     } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+        // One folder for all of this user's processes, in a place the system clears at log-out.
         check_private_folder(runtime);
         folder = fs::path(runtime) / "kov-suite";
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             throw TempFolderError("cannot make " + folder.string() + ": " + reason(errno));
+        check_private_folder(folder);
+        return folder;
     } else {
-        folder = make_random_folder("/tmp", "kov-" + uid + "-");
+        folder = make_own_folder("/tmp", "kov-" + uid + "-");
     }
-    check_private_folder(folder);
+    static OwnFolderRemoval removal;
+    removal.folder = folder;
+    removal.owner = ::getpid();
     return folder;
 }
 

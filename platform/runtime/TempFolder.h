@@ -8,6 +8,12 @@
 //   - else under $XDG_RUNTIME_DIR (a folder only the user can reach) as kov-suite;
 //   - else under /tmp as kov-<uid>-<random>.
 // A name another user could guess is never used in a folder others can write to.
+//
+// A kov-<uid>-<random> folder records the process that made it (".owner": its number and start
+// time) and is removed when that process ends. Making one first removes this user's kov-<uid>-*
+// folders there whose recorded process no longer runs (left by a process that was killed).
+// The kov-suite folder is shared by the user's processes and left to the runtime folder's own
+// clearing.
 #pragma once
 
 #include <filesystem>

@@ -143,6 +143,18 @@ public:
     WindowPlacement placement() const { return placement_; }
     void set_placement(const WindowPlacement& p) { placement_ = p; }
 
+    // Drawing on the window's own surface, behind its controls (BOX, SHOW and BLANK). A box's
+    // border takes the pen colour and a text the font colour as they stand when it is drawn;
+    // erase() takes away every drawing that lies in the area (a text by its corner).
+    Colour pen_colour() const { return pen_colour_; }
+    void set_pen_colour(Colour colour) { pen_colour_ = colour; }
+    Colour font_colour() const { return font_colour_; }
+    void set_font_colour(Colour colour) { font_colour_ = colour; }
+    void draw_box(DluRect at, Colour fill);
+    void draw_text(int x, int y, std::string text);
+    void erase(DluRect area);
+    const std::vector<WindowDrawing>& drawings() const { return drawings_; }
+
     // Alerts: keys a control (or the window) reports as AlertKey events instead of handling.
     void alert(int control, KeyCode key);           // into the first free slot
     void alert(int control, int slot, KeyCode key); // slot 1..255; key 0 frees the slot
@@ -223,6 +235,9 @@ private:
     std::string caption_;
     FontSpec font_;
     WindowPlacement placement_;
+    Colour pen_colour_ = 0;  // black
+    Colour font_colour_ = 0; // black
+    std::vector<WindowDrawing> drawings_;
     int timer_ = 0;
     int thread_ = 0;
     bool open_ = false;

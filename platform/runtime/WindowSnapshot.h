@@ -24,6 +24,18 @@ struct ListCell {
     bool operator==(const ListCell&) const = default;
 };
 
+// What a procedure drew on the window's own surface, behind its controls: a filled box with its
+// border, or a text, in dialog units. A text stands at its top-left corner.
+struct WindowDrawing {
+    enum class Kind { Box, Text };
+    Kind kind = Kind::Box;
+    DluRect at;
+    Colour pen = ColourNone;  // the box's border, the text's colour
+    Colour fill = ColourNone; // the box's inside
+    std::string text;
+    bool operator==(const WindowDrawing&) const = default;
+};
+
 struct ControlSnapshot {
     ControlState state;
     bool visible = false; // shown on screen: not hidden, its parents shown, its tab the sheet's current
@@ -49,6 +61,7 @@ struct WindowSnapshot {
     unsigned close_refusals = 0;
     bool busy = false;
     std::vector<ControlSnapshot> controls;
+    std::vector<WindowDrawing> drawings; // in the order drawn, the latest on top
 
     // The control with this number or id; nullptr when there is none.
     const ControlSnapshot* find(int number) const;

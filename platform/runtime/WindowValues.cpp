@@ -218,6 +218,7 @@ WindowSnapshot Window::snapshot() const {
         }
         w.controls.push_back(std::move(c));
     }
+    w.drawings = drawings_;
     return w;
 }
 

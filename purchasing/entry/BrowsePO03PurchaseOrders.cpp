@@ -10,6 +10,7 @@
 #include "platform/global/STEPSTRINGCLASS.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/HeaderBrowseRow.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POStatus.h"
@@ -38,10 +39,8 @@ public:
         BROWSECLASS::FETCH(direction);
         BANDROWS(kov::ColourNone, Band);
     }
-    std::uint8_t RESETSORT(bool force) override {
-        const int tab = window()->control(sheet).tab;
-        return SETSORT(tab == 2 ? 1 : tab == 3 ? 2 : tab == 4 ? 3 : 4, force);
-    }
+    int tab() const { return window()->control(sheet).tab; }
+    std::uint8_t RESETSORT(bool force) override { return SETSORT(BrowseOrderOfTab(tab()), force); }
     void UpdateWindow() override {
         BROWSECLASS::UpdateWindow();
         // The toolbar's Select twin follows the window's Select button.
@@ -68,7 +67,11 @@ protected:
     }
 
     void set_up() override {
-        SETRUNTABLE({[] { UpdatePO03PurOrders(); }});
+        // The form's Prior and Next follow the tab it was opened from.
+        SETRUNTABLE({[this] {
+            MOD.BrowseTab = static_cast<std::uint16_t>(Browse.tab());
+            UpdatePO03PurOrders();
+        }});
     }
     void open_files() override { RELATE.PO03POHEADER.OPEN(); }
     void close_files() override { RELATE.PO03POHEADER.CLOSE(); }
@@ -80,22 +83,22 @@ protected:
         entry::AddHeaderBrowseRow(Browse, MOD.Status, "MOD:Status");
 
         StepVendor.Init(1, ScrollBy::Runtime);
-        Browse.ADDSORTORDER(&StepVendor, POH.AKVENDORLOCPONO);
+        Browse.ADDSORTORDER(&StepVendor, BrowseOrderAt(1).key);
         Browse.ADDLOCATOR(&LocVendor, w.number("?POH:VENDCODE"), POH.VENDCODE);
-        Browse.SETFILTER("(POH:Status = 'N' OR POH:Status = 'O')");
+        Browse.SETFILTER(BrowseOrderAt(1).filter);
 
-        Browse.ADDSORTORDER(&StepDate, POH.AKDATELOCPONO);
+        Browse.ADDSORTORDER(&StepDate, BrowseOrderAt(2).key);
         Browse.ADDLOCATOR(&LocDate, w.number("?POH:DATE"), POH.DATE);
-        Browse.SETFILTER("(POH:Status = 'N' OR POH:Status = 'O')");
+        Browse.SETFILTER(BrowseOrderAt(2).filter);
 
-        Browse.ADDSORTORDER(nullptr, POH.AKPONUM);
+        Browse.ADDSORTORDER(nullptr, BrowseOrderAt(3).key);
         Browse.ADDLOCATOR(&LocAllOpen, w.number("?POH:PONUMBER:2"), POH.PONUMBER);
-        Browse.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')");
+        Browse.SETFILTER(BrowseOrderAt(3).filter);
 
         StepPonum.Init(1, ScrollBy::Runtime);
-        Browse.ADDSORTORDER(&StepPonum, POH.AKPONUM);
+        Browse.ADDSORTORDER(&StepPonum, BrowseOrderAt(4).key);
         Browse.ADDLOCATOR(&LocPonum, w.number("?POH:PONUMBER"), POH.PONUMBER);
-        Browse.SETFILTER("(POH:Status = 'N' OR POH:Status = 'O' )");
+        Browse.SETFILTER(BrowseOrderAt(4).filter);
 
         Browse.InsertControl = w.number("?Insert");
         Browse.ChangeControl = w.number("?Change");

@@ -2,14 +2,17 @@
 // reports. The inquiry module has a set of its own with the same names; neither reads the other's.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/Str.h"
 #include "purchasing/printing/PrintVariables.h"
 
 namespace entry {
 
 struct ModuleVariables : printing::PrintVariables {
-    kov::Str<40> Status;  // status text of the PO selected in a browse
-    kov::Str<8> POToVoid; // the PO the browse asks VOIDTHEPO03PURCHASEORDER to void (at LOCATION)
+    kov::Str<40> Status;         // status text of the PO selected in a browse
+    kov::Str<8> POToVoid;        // the PO the browse asks VOIDTHEPO03PURCHASEORDER to void (at LOCATION)
+    std::uint16_t BrowseTab = 0; // the browse's tab (1 to 4) the form was opened from, for Prior/Next
 };
 
 extern ModuleVariables MOD;

@@ -2,6 +2,7 @@
 
 #include "platform/global/Files.h"
 #include "platform/runtime/ErrorCodes.h"
+#include "purchasing/entry/Overflow.h"
 
 #include <algorithm>
 
@@ -100,6 +101,29 @@ int OnOrderQueue::apply() const {
         if (int rc = change_item(e.LOCATION.clip(), e.ITEM.clip(), e.QUANTITYCHG.num(), true)) return rc;
     }
     return 0;
+}
+
+std::string OnOrderQueue::refusal() const {
+    for (const OnOrderChange& e : entries())
+        if (std::string why = OnOrderRefusal(e.LOCATION.clip(), e.ITEM.clip(), e.QUANTITYCHG.num());
+            !why.empty())
+            return why;
+    return {};
+}
+
+std::string OnOrderRefusal(const std::string& location, const std::string& item, const kov::Num& change) {
+    const std::string name = "The quantity on order of item " + item;
+    if (std::string why = purchasing::CheckFits<decltype(OnOrderChange::QUANTITYCHG)>(name, change);
+        !why.empty())
+        return why;
+    const IN02INVITEMRecord saved = INI;
+    INI.Location = location;
+    INI.ItemNumber = item;
+    std::string why;
+    if (ACCESS.IN02INVITEM.TRYFETCH(INI.UKLOCATIONITEM) == 0)
+        why = purchasing::CheckFits<decltype(INI.QtyOnOrder)>(name, INI.QtyOnOrder.num() + change);
+    INI = saved;
+    return why;
 }
 
 std::vector<OnOrderChange> OpenOnOrderChanges() {

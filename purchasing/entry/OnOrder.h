@@ -44,11 +44,19 @@ public:
     // ApplyOnOrderChanges: each entry's item at its location gets its change, set to 0 when the
     // result would be below 0. Runs inside the caller's transaction. 0, or the first write's code.
     int apply() const;
+    // "" when every entry's item can take its change; otherwise the refusal naming the item
+    // whose quantity on order would not fit. Reads the items; the caller's buffer is kept.
+    std::string refusal() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<OnOrderChange> entries_;
 };
+
+// "" when the item at the location can take `change` on its quantity on order (an item not on
+// file takes any), and the change fits an entry of a change queue; otherwise the refusal naming
+// the item. Reads the item; the caller's buffer is kept.
+std::string OnOrderRefusal(const std::string& location, const std::string& item, const kov::Num& change);
 
 // The queues of the forms open now, for the queue viewer.
 std::vector<OnOrderChange> OpenOnOrderChanges();

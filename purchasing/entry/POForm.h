@@ -53,7 +53,16 @@ public:
     bool InvItemFound = false;
 
     void QueueChange(); // the change of a row edit, as the quantity editor ends
-    void form_recalculate();
+
+    // "" when every row's extended cost and the order's subtotal, sales tax and total fit their
+    // fields, the row being edited counted as quantity x cost from the buffer; otherwise the
+    // refusal naming the first that does not.
+    std::string Refusal() const;
+    // The row's extended cost := quantity x cost, and the totals recalculated. When a value
+    // would not fit, nothing is stored and the refusal is returned.
+    std::string ApplyExtCost();
+    // Refuses the editor's entry with `message`: focus kept, looked at again before the row ends.
+    int Refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message);
 
 private:
     void forget_row();
@@ -142,6 +151,9 @@ public:
 
     // Recalculate the totals: sales tax from the rate, the total from subtotal, tax and freight.
     void RecalculateTotals();
+    // Refuses the entry `control` when a value computed from the order would not fit its field
+    // (Lines.Refusal); true when refused.
+    bool RefuseOverflow(int control);
     // Runs a numbered entry of the form's run table with the select request.
     std::int32_t Lookup(int number);
 
@@ -158,7 +170,8 @@ private:
     friend class PONavigation;
 
     int save();
-    int save_in_transaction(bool numbering);
+    // `numbering_error` and `refused` tell why a new purchase order could not be numbered.
+    int save_in_transaction(bool numbering, kov::Str<8>& refused, int& numbering_error);
     int delete_in_transaction();
     void status_rule();
     void print();
@@ -177,6 +190,9 @@ private:
     kov::Str<9> info_vendor_;  // the vendor for Vendor Info: blank until the vendor was accepted
     kov::Str<8> shown_number_; // the PO number shown when the form opened (insert)
     bool location_fixed_ = false;
+    // OK or Next was pressed: the save that follows applies the status rule first. The framework
+    // saves only a purchase order that changed, so one only looked at keeps its status.
+    bool status_rule_due_ = false;
 };
 
 // The copy of the last header saved from the form on this thread (Ctrl+H puts its values back).

@@ -12,6 +12,7 @@
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/PONumbering.h"
+#include "purchasing/entry/POStatus.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
@@ -26,6 +27,10 @@ int POForm::TAKECOMPLETED() {
         return delete_in_transaction();
     }
     if (REQUEST != kov::InsertRecord && REQUEST != kov::ChangeRecord) return WindowFrame::TAKECOMPLETED();
+    if (status_rule_due_) {
+        status_rule_due_ = false;
+        status_rule();
+    }
     return save();
 }
 
@@ -39,6 +44,13 @@ int POForm::save() {
         w.select(w.number(id));
         return Level.Notify;
     }
+    // A value the order cannot hold is refused at its entry; one that came about otherwise (a
+    // row ended without its entry's check) stops the save before anything is begun.
+    for (const std::string& refusal : {Lines.Refusal(), OnOrder.refusal()}) {
+        if (refusal.empty()) continue;
+        w.refuse(w.number("?List"), refusal);
+        return Level.Notify;
+    }
     const bool numbering = REQUEST == kov::InsertRecord;
     if (numbering) {
         if (int rc = LockPOCompany(&AskRetryCompanyLock)) {
@@ -49,10 +61,17 @@ int POForm::save() {
             return rc;
         }
     }
-    const int rc = save_in_transaction(numbering);
+    kov::Str<8> refused;
+    int numbering_error = 0;
+    const int rc = save_in_transaction(numbering, refused, numbering_error);
     if (numbering) UnlockPOCompany();
+    if (numbering_error != 0) {
+        // Shown once nothing is locked or open: the form stays as it is for the person.
+        kov::MESSAGE(NumberingRefusal(numbering_error, refused), "PO Number", kov::MessageIcon::Exclamation);
+    }
     if (rc != 0) return rc;
     OnOrder.clear();
+    keep_as_read();
     if (numbering && POH.PONUMBER != shown_number_) {
         kov::MESSAGE("PO number " + shown_number_.clip() +
                          " was taken by another station meanwhile.|"
@@ -64,7 +83,7 @@ int POForm::save() {
     return 0;
 }
 
-int POForm::save_in_transaction(bool numbering) {
+int POForm::save_in_transaction(bool numbering, kov::Str<8>& refused, int& numbering_error) {
     const kov::Str<8> shown = POH.PONUMBER;
     int rc = Transaction.BEGINLOGOUT();
     if (rc != 0) return rc;
@@ -74,7 +93,11 @@ int POForm::save_in_transaction(bool numbering) {
         return code;
     };
     if ((rc = Lines.SAVEINIT()) != 0) return fail(rc);
-    if (numbering && (rc = ReservePONumber(POH.PONUMBER)) != 0) return fail(rc);
+    if (numbering && (rc = ReservePONumber(POH.PONUMBER)) != 0) {
+        refused = POH.PONUMBER;
+        numbering_error = rc;
+        return fail(rc);
+    }
     if ((rc = WindowFrame::TAKECOMPLETED()) != 0) return fail(rc);
     if (numbering && (rc = AdvancePONumber(POH.PONUMBER)) != 0) return fail(rc);
     {
@@ -108,7 +131,10 @@ int POForm::delete_in_transaction() {
 
 void POForm::print() {
     UPDATE();
-    const kov::Str<1> status = POH.Status;
+    const kov::Str<1> shown = POH.Status;
+    // What the order goes back to when nothing reaches paper or a PDF: the status it has, and "N"
+    // for a new order (its status is still blank), so only the six codes are ever written.
+    const kov::Str<1> previous = StatusLegend(POH.Status.clip()).empty() ? kov::Str<1>("N") : POH.Status;
     const kov::Str<1> flag = MOD.PrintPO;
     MOD.PrintPO = "Y";
     if (POH.Status.clip() == "Q")
@@ -117,14 +143,15 @@ void POForm::print() {
         POH.Status = "O";
     if (TAKECOMPLETED() != 0) {
         // Nothing printed and nothing saved: the form stays as it was.
-        POH.Status = status;
+        POH.Status = shown;
         MOD.PrintPO = flag;
         return;
     }
     if (REQUEST == kov::InsertRecord) REQUEST = kov::ChangeRecord; // it is on file now
     MOD.POToPrint = POH.PONUMBER;
     MOD.LOCATION = POH.LOCATION;
-    // The criteria window answers "Y" here when it completed a print or PDF run.
+    // The criteria window answers "Y" here when its run (print, PDF, the previewer's Print or
+    // "Create PDF on Exit", the alignment window's print) put the pages on paper or into a PDF.
     MOD.PrintPO = "N";
     if (POCO.FormType.clip() == "B") {
         RunPrintCriteria("CriteriaForPrintingPO");
@@ -134,12 +161,20 @@ void POForm::print() {
         MOD.EMAILADDRESS = APVEN.EmailAddress.str();
         RunPrintCriteria("CriteriaForPrintingPOEmail");
     }
-    if (MOD.PrintPO.clip() != "Y") {
-        // Nothing was printed: the purchase order keeps the status it had.
-        POH.Status = status;
-        TAKECOMPLETED();
-    }
+    const bool printed = MOD.PrintPO.clip() == "Y";
     MOD.PrintPO = "N";
+    if (!printed) {
+        // Nothing was printed: the purchase order keeps the status it had.
+        POH.Status = previous;
+        if (TAKECOMPLETED() != 0) {
+            // The order stays on file as printed: say so, and keep the form open to save it again.
+            kov::MESSAGE("Purchase order " + POH.PONUMBER.clip() +
+                             " was not printed, but its status could not be set back to " +
+                             POH.Status.clip() + ".|It stays stored as printed until it is saved again.",
+                         "Status Not Saved", kov::MessageIcon::Exclamation);
+            return;
+        }
+    }
     SETRESPONSE(kov::RequestCompleted);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/entry/LineDefaults.h"
+#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
 
 namespace entry {
@@ -32,7 +33,9 @@ void POLines::CALCTOTALS() {
     kov::Num sum(0);
     for (int i = 1; i <= RECORDS(); ++i)
         sum = sum + VALUE(i, 10).number();
-    form_.LOC.TOTALEXTCOST = sum;
+    // The entries refuse a subtotal the form cannot hold; one that comes about anyway (lines
+    // read from the file) leaves the totals as they stand, and the save refuses it.
+    if (kov::fits<decltype(form_.LOC.TOTALEXTCOST)>(sum)) form_.LOC.TOTALEXTCOST = sum;
     form_.RecalculateTotals();
     if (!busy()) form_.RESET(false);
 }
@@ -60,9 +63,33 @@ bool POLines::ISEMPTYROW() {
     return INVOICECLASS::ISEMPTYROW();
 }
 
-void POLines::RESETFROMASK(int action, int response) {
-    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
+std::string POLines::Refusal() const {
+    const int editing = EDITACTION() != SINV::NoAction ? EDITROW() : 0;
+    kov::Num sum(0);
+    for (int i = 1; i <= RECORDS(); ++i) {
+        const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, 1).number();
+        const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, 9).number();
+        if (std::string m = purchasing::CheckExtCost(qty * cost); !m.empty()) return m;
+        sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, 10).number());
+    }
+    return purchasing::CheckOrderTotals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
+}
+
+std::string POLines::ApplyExtCost() {
+    // The buffer may hold a row that is no longer in the list (an insert dropped with Esc).
+    std::string refusal = purchasing::CheckExtCost(POD.QTYORDER.num() * POD.COST.num());
+    if (refusal.empty()) refusal = Refusal();
+    if (refusal.empty()) POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
     form_.RecalculateTotals();
+    return refusal;
+}
+
+int POLines::Refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message) {
+    return purchasing::RefuseLineEntry(editor, window(), message);
+}
+
+void POLines::RESETFROMASK(int action, int response) {
+    ApplyExtCost(); // the row has ended: its editors refused what would not fit
     // Only what the person confirmed counts: a declined delete or an abandoned insert changes
     // nothing on order.
     const bool done = response == kov::RequestCompleted;
@@ -81,10 +108,6 @@ void POLines::RESETFROMASK(int action, int response) {
         forget_row();
     }
     INVOICECLASS::RESETFROMASK(action, response);
-}
-
-void POLines::form_recalculate() {
-    form_.RecalculateTotals();
 }
 
 void POLines::QueueChange() {
@@ -127,8 +150,8 @@ int POEditor::TAKESELECTED() {
 }
 
 int EditQuantityClass::TAKEACCEPTED() {
-    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
-    lines_.form_recalculate();
+    if (const std::string refusal = lines_.ApplyExtCost(); !refusal.empty())
+        return lines_.Refuse(*this, refusal);
     return 0;
 }
 
@@ -138,8 +161,8 @@ void EditQuantityClass::KILL() {
 }
 
 int EditCostClass::TAKEACCEPTED() {
-    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
-    lines_.form_recalculate();
+    if (const std::string refusal = lines_.ApplyExtCost(); !refusal.empty())
+        return lines_.Refuse(*this, refusal);
     return 0;
 }
 
@@ -171,20 +194,29 @@ int EditItemClass::TAKEACCEPTED() {
         }
     }
     if (POD.ITEMNUMBER != lines_.KeptItem) {
+        const PO04PODetailRecord before = POD;
         lines_.POItemFound = false;
         lines_.InvItemFound = false;
         const LineItemFound found =
             DefaultLineFromItem(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
+        DefaultLineCost(INCO.CostingMethod.clip(), found);
+        if (const std::string refusal = lines_.Refusal(); !refusal.empty()) {
+            // The item's cost would not fit the line: the row keeps what it had, and the item
+            // stays typed for the person to change (Esc leaves the row as it was).
+            const kov::Str<25> item = POD.ITEMNUMBER;
+            POD = before;
+            POD.ITEMNUMBER = item;
+            return lines_.Refuse(*this, refusal);
+        }
         lines_.POItemFound = found.po_item;
         lines_.InvItemFound = found.inventory_item;
         form_.LOC.LEADTIME = found.lead_time;
         if (!found.po_item && found.inventory_item)
             kov::MESSAGE("PO item not on file for this vendor.", "Warning", kov::MessageIcon::Information);
-        DefaultLineCost(INCO.CostingMethod.clip(), found);
         lines_.KeptItem = POD.ITEMNUMBER;
     }
-    POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
-    form_.RecalculateTotals();
+    if (const std::string refusal = lines_.ApplyExtCost(); !refusal.empty())
+        return lines_.Refuse(*this, refusal);
     if (window()->is_open()) window()->display();
     return 0;
 }

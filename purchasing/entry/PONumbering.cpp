@@ -49,10 +49,12 @@ int ReservePONumber(kov::Str<8>& number) {
 
     const PO03POHEADERRecord header = POH;
     int rc = 0;
+    kov::Str<8> refused;
     // Every odometer value is tried at most once; a counter whose whole range is taken fails.
     for (long tries = 0;; ++tries) {
         if (tries > 100000000L) {
             rc = kov::ErrDuplicateKey;
+            refused = candidate;
             break;
         }
         POH.PONUMBER = candidate;
@@ -66,12 +68,22 @@ int ReservePONumber(kov::Str<8>& number) {
         IncrementNextPONumber(candidate);
         if (candidate == before) { // no digit to move on
             rc = kov::ErrDuplicateKey;
+            refused = candidate;
             break;
         }
     }
     POH = header;
     if (rc == 0) number = candidate;
+    if (rc == kov::ErrDuplicateKey) number = refused;
     return rc;
+}
+
+std::string NumberingRefusal(int code, const kov::Str<8>& number) {
+    if (code == kov::ErrDuplicateKey)
+        return "PO number " + number.clip() +
+               " is already on file, and the next PO number has no digit that can count on.|"
+               "Change the next PO number in the PO company settings, then save again.";
+    return "The next PO number could not be read: " + std::string(kov::error_text(code)) + ".";
 }
 
 int AdvancePONumber(const kov::Str<8>& used) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/Str.h"
 
 #include <functional>
+#include <string>
 
 namespace entry {
 
@@ -38,8 +39,12 @@ void UnlockPOCompany();
 
 // Inside the transaction: `number` := the counter as stored now, moved on while a purchase order
 // with that number exists at any location. The caller's header and company buffers are kept.
-// 0, or the file's code.
+// 0, or the file's code; ErrDuplicateKey when the number reached is on file and has no digit to
+// move on (`number` then holds that number, for the message).
 int ReservePONumber(kov::Str<8>& number);
+// Why a purchase order could not be numbered, for the person: `code` and `number` as
+// ReservePONumber answered them.
+std::string NumberingRefusal(int code, const kov::Str<8>& number);
 
 // Inside the transaction: the stored counter := the number after `used`; only the counter is
 // written (the rest of the company record stays as stored). The caller's company buffer gets the

@@ -8,7 +8,9 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
+#include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/ModuleVariables.h"
+#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/POStatus.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
@@ -116,10 +118,13 @@ void POForm::set_up() {
     Transaction.ADDFILE(ACCESS.IN02INVITEM);
     Transaction.ADDFILE(ACCESS.PO01POCompany);
 
+    // Prior and Next step through the purchase orders of the browse's tab, in its order.
     Navigation.INIT(ACCESS.PO03POHEADER, this);
-    Navigation.ADDSORTORDER(POH.AKPONUM);
-    Navigation.SETSORT(1);
-    Navigation.SETFILTER("(POH:Status <> 'C' AND POH:Status <> 'V')");
+    for (int order = 1; order <= BrowseOrderCount; ++order)
+        Navigation.ADDSORTORDER(BrowseOrderAt(order).key);
+    const int order = BrowseOrderOfTab(MOD.BrowseTab);
+    Navigation.SETSORT(order);
+    Navigation.SETFILTER(BrowseOrderAt(order).filter);
     ADDITEM(Navigation);
 
     SETRUNTABLE({
@@ -220,10 +225,11 @@ void POForm::after_open() {
     // The number comes from the counter when the purchase order is saved.
     w.set_read_only(w.number("?POH:PONUMBER"), true);
     if (REQUEST == kov::ViewRecord) {
+        // Nothing can change; OK stays to close the form.
         for (int c : w.numbers())
             if (c < 1000 && kov::takes_typing(w.type(c))) w.set_read_only(c, true);
-        for (const char* id : {"?OK", "?Print", "?Insert", "?Change", "?Delete", "?LookupLocation",
-                               "?LookupVendor", "?LookupAddress", "?LookupState", "?Calendar"})
+        for (const char* id : {"?Print", "?Insert", "?Change", "?Delete", "?LookupLocation", "?LookupVendor",
+                               "?LookupAddress", "?LookupState", "?Calendar"})
             w.disable(w.number(id));
     }
     show_record();
@@ -305,15 +311,23 @@ void POForm::blank_ship_to() {
 }
 
 void POForm::RecalculateTotals() {
-    kov::Num base = LOC.TOTALEXTCOST.num();
-    if (POH.SALESTAXRATE.num() != kov::Num(0)) {
-        POH.SALESTAXAMOUNT = (POH.SALESTAXRATE.num() / kov::Num(100) * LOC.TOTALEXTCOST.num()).rounded(2);
-        base = base + POH.SALESTAXAMOUNT.num();
-    } else {
-        POH.SALESTAXAMOUNT = kov::Num(0);
+    const kov::Num subtotal = LOC.TOTALEXTCOST.num();
+    const kov::Num rate = POH.SALESTAXRATE.num();
+    const kov::Num freight = POH.FREIGHTAMT.num();
+    // What would not fit was refused at its entry; the totals then stand as they were.
+    if (purchasing::CheckOrderTotals(subtotal, rate, freight).empty()) {
+        const purchasing::OrderTotals totals = purchasing::ComputeOrderTotals(subtotal, rate, freight);
+        POH.SALESTAXAMOUNT = totals.tax;
+        POH.TOTALCOST = totals.total;
     }
-    POH.TOTALCOST = (base + POH.FREIGHTAMT.num()).rounded(2);
     if (window().is_open()) window().display();
+}
+
+bool POForm::RefuseOverflow(int control) {
+    const std::string refusal = Lines.Refusal();
+    if (refusal.empty()) return false;
+    purchasing::RefuseFormEntry(window(), control, refusal);
+    return true;
 }
 
 int POForm::TAKESELECTED() {
@@ -471,10 +485,12 @@ int POForm::TAKEACCEPTED() {
         return Level.Benign;
     }
     if (is(f, "?POH:FREIGHTAMT")) {
+        if (RefuseOverflow(f)) return Level.Notify;
         RecalculateTotals();
         return WindowFrame::TAKEACCEPTED();
     }
     if (is(f, "?POH:SALESTAXRATE")) {
+        if (RefuseOverflow(f)) return Level.Notify;
         const int rc = WindowFrame::TAKEACCEPTED();
         RecalculateTotals();
         return rc;
@@ -497,7 +513,7 @@ int POForm::TAKEACCEPTED() {
         return Level.Benign;
     }
     if (is(f, "?Prior") || is(f, "?Next")) {
-        status_rule();
+        status_rule_due_ = true;
         UPDATE();
         TAKEVCR(is(f, "?Next") ? kov::VcrForward : kov::VcrBackward);
         return Level.Notify;
@@ -507,12 +523,13 @@ int POForm::TAKEACCEPTED() {
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
         }
-        status_rule();
+        status_rule_due_ = true;
         const int rc = WindowFrame::TAKEACCEPTED();
         UPDATE();
         return rc;
     }
     if (is(f, "?Print")) {
+        status_rule_due_ = false;
         print();
         return Level.Notify;
     }

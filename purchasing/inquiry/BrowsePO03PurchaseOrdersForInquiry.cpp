@@ -66,6 +66,7 @@ public:
             POH.PONUMBER = MOD.LastViewedPO;
             if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) ResetFromFile();
         }
+        if (window() && window()->is_open()) window()->select(list());
         return response;
     }
     void UpdateWindow() override {

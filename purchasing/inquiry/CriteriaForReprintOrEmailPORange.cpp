@@ -2,7 +2,6 @@
 
 #include "common/LibraryGlobals.h"
 #include "common/ReportFileName.h"
-#include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
 #include "platform/global/CALENDARCLASS.h"
 #include "platform/global/Files.h"
@@ -347,6 +346,7 @@ private:
         // may use the module's set between two of its purchase orders.
         run_ = MOD;
         queue_.clear();
+        void_left_out_.clear();
         count_ = 0;
         PORange range;
         range.VENDORFROM = MOD.VENDORFROM.view();
@@ -361,6 +361,7 @@ private:
             queue_.clear();
             return;
         }
+        TellVoidLeftOut();
         if (count_ == 0) {
             kov::MESSAGE(run == Run::Print     ? "Nothing to Print"
                          : run == Run::Preview ? "Nothing to Preview"
@@ -375,8 +376,23 @@ private:
         EmailPdfsByVendor(queue_);
     }
 
-    // One PO of the range (in POH): named, printed, and queued for mailing when its PDF was written.
+    // A void PO is never mailed to its vendor: nothing on the form says it is void.
+    void TellVoidLeftOut() {
+        if (void_left_out_.empty()) return;
+        std::string list;
+        for (const std::string& po : void_left_out_)
+            list += (list.empty() ? "" : ", ") + po;
+        kov::MESSAGE("These purchase orders are void and were not emailed:|" + list + ".",
+                     "Void POs Not Sent", kov::MessageIcon::Exclamation);
+    }
+
+    // One PO of the range (in POH): named, printed, and queued for mailing when its own run wrote
+    // its PDF. With the action EMAIL a void PO is left out: not printed, queued or counted.
     bool PrintRangePO(bool email) {
+        if (ActionIsEmail() && POH.Status == "V") {
+            void_left_out_.push_back(POH.PONUMBER.clip());
+            return true;
+        }
         ++count_;
         // The run's own print choices; what other windows keep in the set (the printed flag, the
         // address) stays theirs.
@@ -390,23 +406,26 @@ private:
         MOD.LOCATION = POH.LOCATION.view();
         MOD.POToPrint = POH.PONUMBER.view();
         const kov::Str<9> vendor = POH.VENDCODE;
-        std::string pdf;
+        module::ReportOutcome out;
         if (!FormB()) {
             module::ReportFileName name(WindowName);
             name.GetTodayDateParts();
             if (name.MakePdfFileName(MOD.PDFFileName) != 0) return false;
-            pdf = MOD.PDFFileName.clip();
-            PrintFormAForRange(MOD, ActionIsEmail());
+            const std::string reserved = MOD.PDFFileName.clip();
+            out = PrintFormAForRange(MOD, ActionIsEmail());
+            // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
+            if (!out.PdfWritten()) module::ReleasePdfReservation(reserved);
         } else {
-            PrintPOFormBReportFromInquiry();
+            out = PrintFormBFromInquiry(MOD);
         }
-        if (email && !pdf.empty() && module::ReportPdfWritten) queue_.push_back({vendor, pdf});
+        if (email && out.PdfWritten()) queue_.push_back({vendor, out.pdf_file});
         return true;
     }
 
     PO01POCompanyRecord company_{};
-    printing::PrintVariables run_; // the print choices of the run
-    std::vector<QueuedPdf> queue_; // the PDFs this run wrote for mailing (the system's EmailQueue)
+    printing::PrintVariables run_;           // the print choices of the run
+    std::vector<QueuedPdf> queue_;           // the PDFs this run wrote for mailing (the system's EmailQueue)
+    std::vector<std::string> void_left_out_; // void POs an EMAIL run did not mail
     int count_ = 0;
 };
 

@@ -28,21 +28,8 @@ bool RangeRunMails() {
     return action == "EMAIL";
 }
 
-void FormA(printing::PrintVariables& vars) {
-    PrintFormAForRange(vars, false);
-}
-
-void FormB(printing::PrintVariables& vars) {
-    // The choices as the run starts: a window on another thread may change the module's set
-    // while this run waits.
-    const printing::PrintVariables run = vars;
-    if (!printing::PrintedOrderOnFile(run)) return;
-    printing::FormBInstance instance;
-    instance.procedure = "PrintPOFormBReportFromInquiry";
-    instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
-    instance.breaks = InquiryBreaks;
-    instance.walk = printing::FormWalk::LinesAsStored;
-    printing::FormBReport(run, instance).Run();
+module::ReportOutcome FormA(printing::PrintVariables& vars) {
+    return PrintFormAForRange(vars, false);
 }
 
 void MaskA(printing::PrintVariables& vars) {
@@ -52,15 +39,28 @@ void MaskA(printing::PrintVariables& vars) {
     printing::FormAMaskReport(vars, instance).Run();
 }
 
-void Adjustments(printing::PrintVariables& vars) {
-    printing::CriteriaForPOLaserAdjustments(vars, InquiryPrinting());
+module::ReportOutcome Adjustments(printing::PrintVariables& vars) {
+    return printing::CriteriaForPOLaserAdjustments(vars, InquiryPrinting());
 }
 
 } // namespace
 
-void PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
-    printing::PrintVariables run = vars; // as FormB
-    if (!printing::PrintedOrderOnFile(run)) return;
+module::ReportOutcome PrintFormBFromInquiry(printing::PrintVariables& vars) {
+    // The choices as the run starts: a window on another thread may change the module's set
+    // while this run waits.
+    const printing::PrintVariables run = vars;
+    if (!printing::PrintedOrderOnFile(run)) return {};
+    printing::FormBInstance instance;
+    instance.procedure = "PrintPOFormBReportFromInquiry";
+    instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
+    instance.breaks = InquiryBreaks;
+    instance.walk = printing::FormWalk::LinesAsStored;
+    return printing::FormBReport(run, instance).Run();
+}
+
+module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
+    printing::PrintVariables run = vars; // as PrintFormBFromInquiry
+    if (!printing::PrintedOrderOnFile(run)) return {};
     printing::FormAInstance instance;
     instance.procedure = "PrintPOFormALaserReportFromInquiry";
     instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
@@ -68,15 +68,16 @@ void PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
     instance.last_copy_label = 3;
     instance.walk = printing::FormWalk::LinesByNumber;
     instance.pdf_done_note = !mailed;
-    printing::FormALaserReport(run, instance).Run();
+    const module::ReportOutcome out = printing::FormALaserReport(run, instance).Run();
     vars.LogoPath = run.LogoPath;
+    return out;
 }
 
 const printing::PrintModule& InquiryPrinting() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
         m.FormA = &FormA;
-        m.FormB = &FormB;
+        m.FormB = &PrintFormBFromInquiry;
         m.MaskA = &MaskA;
         m.Adjustments = &Adjustments;
         m.email_window = "CriteriaForPrintingPOfromInquiryEmail";
@@ -84,6 +85,7 @@ const printing::PrintModule& InquiryPrinting() {
         m.adjustment_window = "CriteriaForPOLaserAdjustmentsFromInq";
         m.mail = &module::SendPdfForPrintingPOfromInquiryEmail;
         m.adjustment_help_button = false;
+        m.every_route_marks_printed = false;
         return m;
     }();
     return module;
@@ -94,7 +96,7 @@ void PrintPOFormALaserReportFromInquiry() {
 }
 
 void PrintPOFormBReportFromInquiry() {
-    FormB(MOD);
+    PrintFormBFromInquiry(MOD);
 }
 
 void PrintPOFormALaserMASKReportFromInq() {

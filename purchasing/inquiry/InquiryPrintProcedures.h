@@ -19,8 +19,10 @@ const printing::PrintModule& InquiryPrinting();
 
 // Form A as the range run prints it: `mailed` leaves out the "PDF Done" note, the PDF being
 // mailed by the run. PrintPOFormALaserReportFromInquiry is this with mailed when MOD:ACTIONTOTAKE
-// is "EMAIL".
-void PrintFormAForRange(printing::PrintVariables& vars, bool mailed);
+// is "EMAIL". What the run put out; nothing when the PO is not on file.
+module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool mailed);
+// Form B from the inquiry, over the given set; nothing when the PO is not on file.
+module::ReportOutcome PrintFormBFromInquiry(printing::PrintVariables& vars);
 
 void PrintPOFormALaserReportFromInquiry();
 void PrintPOFormBReportFromInquiry();

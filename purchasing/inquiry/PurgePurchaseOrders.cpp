@@ -77,10 +77,8 @@ public:
         const int f = FIELD();
         if (f == w.number("?LOC:LOCATION") && !LOC.LOCATION.blank() && !LocationOnFile()) LookupLocation();
         if (f == w.number("?LookupLocation")) LookupLocation();
-        if (f == w.number("?LOC:PURGEPO1")) {
-            if (!LOC.PURGEPO1.blank() && !PoOnFile(LOC.PURGEPO1)) LookupPo(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
-            CoupleRange();
-        }
+        if (f == w.number("?LOC:PURGEPO1") && !LOC.PURGEPO1.blank() && !PoOnFile(LOC.PURGEPO1))
+            LookupPo(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
         if (f == w.number("?LookupPO1")) {
             LookupPo(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
             CoupleRange();
@@ -91,6 +89,13 @@ public:
         if (f == w.number("?Preview")) Preview();
         if (f == w.number("?Purge")) Purge();
         return WindowFrame::TAKEACCEPTED();
+    }
+
+    // Every event on the first PO number (selected, accepted, a new selection ...) couples the
+    // last one to it.
+    int TAKEFIELDEVENT() override {
+        if (FIELD() == window().number("?LOC:PURGEPO1")) CoupleRange();
+        return WindowFrame::TAKEFIELDEVENT();
     }
 
 private:

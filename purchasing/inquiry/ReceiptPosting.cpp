@@ -155,8 +155,7 @@ int CloseUntouchedLine(const PostingSettings& s, const Num& open, PostingFailure
 
 } // namespace
 
-kov::Decimal<13, 4> ReceiptExtCost(const PO04PODetailRecord& line, const kov::Num& received_now,
-                                   bool closing) {
+kov::Num ReceiptExtCost(const PO04PODetailRecord& line, const kov::Num& received_now, bool closing) {
     const Num quantity = closing ? line.QTYRECEIVED.num() + received_now : line.QTYORDER.num();
     return quantity * line.COST.num();
 }

@@ -49,9 +49,9 @@ struct PostingFailure {
 };
 
 // The one extended-cost rule of the receipt form, for the list's total and for what is written:
-// closing, (received before + received now) x unit cost; otherwise ordered x unit cost.
-kov::Decimal<13, 4> ReceiptExtCost(const PO04PODetailRecord& line, const kov::Num& received_now,
-                                   bool closing);
+// closing, (received before + received now) x unit cost; otherwise ordered x unit cost. Exact:
+// the entries refuse a value the line's extended cost could not hold before it is stored.
+kov::Num ReceiptExtCost(const PO04PODetailRecord& line, const kov::Num& received_now, bool closing);
 
 // Posts the line in the POD buffer; the buffer then holds the line as the line list writes it.
 // 0, or the code of the failed operation with `failure` filled.

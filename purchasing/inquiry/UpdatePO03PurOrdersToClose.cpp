@@ -14,6 +14,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/entry/OpenQuantity.h"
+#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/UserActionLog.h"
 #include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/ReceiptPosting.h"
@@ -59,15 +60,21 @@ enum Column : int {
 enum class CloseKind { None, Partial, Full };
 
 class ReceiptForm;
+class ReceiptLines;
+
+// Refuses a row's entry whose value would give a line or total the purchase order cannot hold:
+// 5, or 0 when it fits.
+int RefuseOverflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window);
 
 class QuantityEditor : public SBRW::EDITENTRYCLASS {
 public:
-    explicit QuantityEditor(RowValues& row) : row_(row) {}
+    QuantityEditor(RowValues& row, const ReceiptLines& lines) : row_(row), lines_(lines) {}
     int TAKESELECTED() override {
         check_ = true;
         return 0;
     }
     int TAKEACCEPTED() override {
+        if (RefuseOverflow(*this, lines_, window()) != 0) return 5;
         if (check_ && row_.QtyReceived.num() > row_.QtyOpen.num()) {
             kov::MESSAGE("Quantity Received is greater than Quantity Ordered.", "Warning",
                          kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
@@ -78,7 +85,18 @@ public:
 
 private:
     RowValues& row_;
+    const ReceiptLines& lines_;
     bool check_ = false; // the over-receipt check flag
+};
+
+// "Unit Cost": a plain entry whose product with the quantities must fit the line.
+class CostEditor : public SBRW::EDITENTRYCLASS {
+public:
+    explicit CostEditor(const ReceiptLines& lines) : lines_(lines) {}
+    int TAKEACCEPTED() override { return RefuseOverflow(*this, lines_, window()); }
+
+private:
+    const ReceiptLines& lines_;
 };
 
 class DateEditor : public SBRW::EDITENTRYLUCLASS {
@@ -124,20 +142,36 @@ public:
         INVOICECLASS::GETEDITROW(action);
         if (POD.DATERECEIVED.value() == kov::NoDate) POD.DATERECEIVED = kov::today();
     }
-    // The line total, by the one extended-cost rule of receiving.
+    // The line total, by the one extended-cost rule of receiving. The entries refuse what would
+    // not fit; a value that would not anyway (lines as read) is left as it stands.
     void CALCTOTALS() override {
         const bool closing = POH.Status == "C";
-        kov::Decimal<13, 4> sum;
-        PO04PODetailRecord line{};
+        Num sum(0);
         for (int i = 1; i <= RECORDS(); ++i) {
-            line.QTYORDER = VALUE(i, ColQtyOrder).number();
-            line.QTYRECEIVED = VALUE(i, ColQtyReceivedBefore).number();
-            line.COST = VALUE(i, ColCost).number();
-            const kov::Decimal<13, 4> ext = ReceiptExtCost(line, VALUE(i, ColQtyReceived).number(), closing);
-            SETVALUE(i, ColExtCost, kov::Value(ext.num()));
-            sum = sum.num() + ext.num();
+            const Num ext = ext_cost(i, closing);
+            if (purchasing::CheckExtCost(ext).empty()) SETVALUE(i, ColExtCost, kov::Value(ext.rounded(4)));
+            sum = sum + ext.rounded(4);
         }
-        Total = sum.num();
+        if (kov::fits<decltype(Total)>(sum)) Total = sum;
+    }
+    // "" when every row's extended cost, by either close, the line total and the PO's total
+    // (with its sales tax and freight) fit their fields; the row being edited counts with what
+    // its editors hold. Otherwise the refusal naming the first that does not.
+    std::string Refusal() const {
+        for (const bool closing : {false, true}) {
+            Num sum(0);
+            for (int i = 1; i <= RECORDS(); ++i) {
+                const Num ext = ext_cost(i, closing);
+                if (std::string m = purchasing::CheckExtCost(ext); !m.empty()) return m;
+                sum = sum + ext.rounded(4);
+            }
+            if (std::string m = purchasing::CheckFits<decltype(Total)>("Line Total", sum); !m.empty())
+                return m;
+            const Num total = sum + POH.SALESTAXAMOUNT.num() + POH.FREIGHTAMT.num();
+            if (std::string m = purchasing::CheckFits<decltype(POH.TOTALCOST)>("Total", total); !m.empty())
+                return m;
+        }
+        return {};
     }
     int BEFOREADDINGCHILD() override {
         ReceiptRow row;
@@ -151,21 +185,38 @@ public:
     PostingFailure Failure;    // what stopped the last posting
 
 private:
+    // Row i's extended cost by the rule of receiving; the row being edited from the buffer.
+    Num ext_cost(int i, bool closing) const {
+        if (EDITACTION() != SINV::NoAction && i == EDITROW())
+            return ReceiptExtCost(POD, row_.QtyReceived.num(), closing);
+        PO04PODetailRecord line{};
+        line.QTYORDER = VALUE(i, ColQtyOrder).number();
+        line.QTYRECEIVED = VALUE(i, ColQtyReceivedBefore).number();
+        line.COST = VALUE(i, ColCost).number();
+        return ReceiptExtCost(line, VALUE(i, ColQtyReceived).number(), closing);
+    }
+
     RowValues& row_;
     PostingSettings& settings_;
 };
 
+int RefuseOverflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
+    const std::string refusal = lines.Refusal();
+    return refusal.empty() ? 0 : purchasing::RefuseLineEntry(editor, window, refusal);
+}
+
 class ReceiptForm : public module::WindowFrame {
 public:
     explicit ReceiptForm(kov::Window& w)
-        : WindowFrame(w, Setup()), Lines(Row, Settings), EditQuantity(Row), EditSerial(Row) {}
+        : WindowFrame(w, Setup()), Lines(Row, Settings), EditQuantity(Row, Lines), EditCost(Lines),
+          EditSerial(Row) {}
 
     RowValues Row;
     PostingSettings Settings;
     ReceiptLines Lines;
     QuantityEditor EditQuantity;
     DateEditor EditDate;
-    SBRW::EDITENTRYCLASS EditCost;
+    CostEditor EditCost;
     SerialEditor EditSerial;
     STRAN::TRANSACTIONMANAGER Transaction;
 
@@ -269,6 +320,13 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
+        if (!Viewing && f != 0 &&
+            (f == window().number("?POH:FREIGHTAMT") || f == window().number("?POH:SALESTAXAMOUNT"))) {
+            if (const std::string refusal = Lines.Refusal(); !refusal.empty()) {
+                purchasing::RefuseFormEntry(window(), f, refusal);
+                return Level.Notify;
+            }
+        }
         if (!Viewing && f != 0 && f == window().number("?PartialClose")) {
             Close = CloseKind::Partial;
             LogText.clear();
@@ -351,6 +409,12 @@ private:
 
     int Save() {
         Failure = {};
+        // A value the purchase order cannot hold is refused at its entry; one that came about
+        // otherwise stops the save before anything is begun.
+        if (const std::string refusal = Lines.Refusal(); !refusal.empty()) {
+            window().refuse(window().number("?List"), refusal);
+            return Level.Notify;
+        }
         if (int rc = Transaction.BEGINLOGOUT()) return Fail(rc, "PO03POHEADER");
         int rc = Lines.SAVEINIT();
         if (rc == 0) {

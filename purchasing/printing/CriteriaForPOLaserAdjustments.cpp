@@ -19,6 +19,8 @@ public:
     AdjustmentsWindow(kov::Window& w, PrintVariables& MOD, const PrintModule& m)
         : WindowFrame(w, Setup(m)), MOD(MOD), module_(m) {}
 
+    module::ReportOutcome printed; // what "Prt Invoice" put out
+
     int TAKEACCEPTED() override {
         const int f = FIELD();
         auto is = [&](const char* id) { return f != 0 && f == window().number(id); };
@@ -32,7 +34,7 @@ public:
             MOD.Preview = 0;
             MOD.PDF = "N";
             TakeCopyLabels(MOD);
-            if (module_.FormA) module_.FormA(MOD);
+            if (module_.FormA) printed = module_.FormA(MOD);
             WriteFormAdjustments({MOD.COLLEFT, MOD.LINEUP});
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?PrintMask")) {
@@ -88,12 +90,13 @@ private:
 
 } // namespace
 
-void CriteriaForPOLaserAdjustments(PrintVariables& MOD, const PrintModule& module) {
+module::ReportOutcome CriteriaForPOLaserAdjustments(PrintVariables& MOD, const PrintModule& module) {
     kov::Window w(CriteriaForPOLaserAdjustmentsWindow());
     w.bind("?MOD:COLLEFT", MOD.COLLEFT);
     w.bind("?MOD:LINEUP", MOD.LINEUP);
     AdjustmentsWindow window(w, MOD, module);
     GLOBALRESPONSE = window.RUN();
+    return window.printed;
 }
 
 } // namespace printing

@@ -8,6 +8,7 @@
 
 namespace printing {
 
-void CriteriaForPOLaserAdjustments(PrintVariables& MOD, const PrintModule& module);
+// What "Prt Invoice" put out (nothing when it was not pressed).
+module::ReportOutcome CriteriaForPOLaserAdjustments(PrintVariables& MOD, const PrintModule& module);
 
 } // namespace printing

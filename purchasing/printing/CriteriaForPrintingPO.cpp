@@ -48,18 +48,16 @@ public:
             // This window says where the PDF went, in its own words; the report keeps quiet.
             const kov::Str<1> mail = MOD.EMAILPDF;
             if (pdf) MOD.EMAILPDF = "Y";
-            PrintByFormType(MOD, module_);
+            const module::ReportOutcome out = PrintByFormType(MOD, module_);
             MOD.EMAILPDF = mail;
-            if (pdf && module::ReportPdfWritten)
-                kov::MESSAGE(PdfDoneNote(), "PDF Done", kov::MessageIcon::Information);
+            if (out.PdfWritten()) kov::MESSAGE(PdfDoneNote(), "PDF Done", kov::MessageIcon::Information);
             // Printed once the PDF was written ("PDF Done" said where) or the pages reached the
             // printer: a failed print job leaves the order unprinted.
-            if (!is("?Preview") && GLOBALRESPONSE == kov::RequestCompleted && PrintReachedOutput(MOD))
-                MOD.PrintPO = "Y";
+            MarkPrinted(MOD, module_, out, !is("?Preview"));
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Align")) {
             UPDATE();
-            if (module_.Adjustments) module_.Adjustments(MOD);
+            if (module_.Adjustments) MarkPrinted(MOD, module_, module_.Adjustments(MOD), false);
             MOD.COLLEFT = 0;
             MOD.LINEUP = 0;
             SETRESPONSE(kov::RequestCompleted);

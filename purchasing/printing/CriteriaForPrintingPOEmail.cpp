@@ -39,7 +39,7 @@ public:
             ShowEmailChoice();
         } else if (is("?Align")) {
             UPDATE();
-            if (module_.Adjustments) module_.Adjustments(MOD);
+            if (module_.Adjustments) MarkPrinted(MOD, module_, module_.Adjustments(MOD), false);
             MOD.COLLEFT = 0;
             MOD.LINEUP = 0;
             SETRESPONSE(kov::RequestCompleted);
@@ -49,17 +49,20 @@ public:
             MOD.Preview = 1;
             MOD.PDF = "N";
             TakeCopyLabels(MOD); // as Print and PDF do, so printing from the previewer is labelled
+            module::ReportOutcome out;
             if (form_b_) {
-                PrintByFormType(MOD, module_);
+                out = PrintByFormType(MOD, module_);
             } else {
                 mail_to = MOD.EMAILADDRESS.clip();
                 const bool mail = MOD.EMAILPDF == "Y";
                 if (!NamePdf()) return Level.Notify; // the window stays open
-                PrintByFormType(MOD, module_);
+                out = PrintByFormType(MOD, module_);
                 // A PDF asked for inside the previewer is mailed when the person wants it mailed.
-                mail_after = module::PreviewPdfRequested == 1 && mail && module::ReportPdfWritten;
+                mail_after = module::PreviewPdfRequested == 1 && mail && out.PdfWritten();
                 if (module::PreviewPdfRequested == 1 && !mail_after) module::PreviewPdfRequested = 0;
             }
+            // Pages printed or written as a PDF from the previewer count where the module says so.
+            MarkPrinted(MOD, module_, out, false);
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?Print")) {
             UPDATE();
@@ -67,9 +70,8 @@ public:
             MOD.Preview = 0;
             MOD.PDF = "N";
             TakeCopyLabels(MOD);
-            PrintByFormType(MOD, module_);
             // Printed only once the pages reached the printer: a failed job leaves it unprinted.
-            if (GLOBALRESPONSE == kov::RequestCompleted && PrintReachedOutput(MOD)) MOD.PrintPO = "Y";
+            MarkPrinted(MOD, module_, PrintByFormType(MOD, module_), true);
             SETRESPONSE(kov::RequestCompleted);
         } else if (is("?PDF")) {
             UPDATE();
@@ -80,9 +82,9 @@ public:
             mail_to = MOD.EMAILADDRESS.clip();
             const bool mail = MOD.EMAILPDF == "Y";
             if (!NamePdf()) return Level.Notify;
-            PrintByFormType(MOD, module_);
-            if (GLOBALRESPONSE == kov::RequestCompleted && PrintReachedOutput(MOD)) MOD.PrintPO = "Y";
-            mail_after = mail && module::ReportPdfWritten;
+            const module::ReportOutcome out = PrintByFormType(MOD, module_);
+            MarkPrinted(MOD, module_, out, true);
+            mail_after = mail && out.PdfWritten();
             SETRESPONSE(kov::RequestCompleted);
         }
         return WindowFrame::TAKEACCEPTED();

@@ -13,8 +13,8 @@ namespace entry {
 
 namespace {
 
-void Adjustments(printing::PrintVariables& MOD) {
-    printing::CriteriaForPOLaserAdjustments(MOD, EntryPrinting());
+module::ReportOutcome Adjustments(printing::PrintVariables& MOD) {
+    return printing::CriteriaForPOLaserAdjustments(MOD, EntryPrinting());
 }
 
 } // namespace

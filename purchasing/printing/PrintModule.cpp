@@ -1,6 +1,5 @@
 #include "purchasing/printing/PrintModule.h"
 
-#include "common/ReportOutput.h"
 #include "platform/global/Files.h"
 
 namespace printing {
@@ -16,19 +15,14 @@ void TakeCopyLabels(PrintVariables& MOD) {
     MOD.CopyLabel[3] = POCO.CopyLabel4.view();
 }
 
-void PrintByFormType(PrintVariables& MOD, const PrintModule& m) {
-    // What the callers read afterwards tells of this run only, also when no report ran.
-    module::ReportPdfWritten = false;
-    module::ReportPrinted = false;
-    if (UsesFormB()) {
-        if (m.FormB) m.FormB(MOD);
-    } else if (m.FormA) {
-        m.FormA(MOD);
-    }
+module::ReportOutcome PrintByFormType(PrintVariables& MOD, const PrintModule& m) {
+    if (UsesFormB()) return m.FormB ? m.FormB(MOD) : module::ReportOutcome{};
+    return m.FormA ? m.FormA(MOD) : module::ReportOutcome{};
 }
 
-bool PrintReachedOutput(const PrintVariables& MOD) {
-    return MOD.PDF == "Y" ? module::ReportPdfWritten : module::ReportPrinted;
+void MarkPrinted(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
+                 bool own_button) {
+    if (out.ReachedOutput() && (own_button || m.every_route_marks_printed)) MOD.PrintPO = "Y";
 }
 
 int ReadCompany() {

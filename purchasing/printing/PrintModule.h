@@ -4,16 +4,22 @@
 // module's own reports against the module's own variables.
 #pragma once
 
+#include "common/ReportOutcome.h"
 #include "common/SendPdfByEmail.h"
 #include "purchasing/printing/PrintVariables.h"
 
 namespace printing {
 
 struct PrintModule {
-    void (*FormA)(PrintVariables&) = nullptr;       // PrintPOFormALaserReport
-    void (*FormB)(PrintVariables&) = nullptr;       // PrintPOFormBReport
-    void (*MaskA)(PrintVariables&) = nullptr;       // PrintPOFormALaserMASKReport
-    void (*Adjustments)(PrintVariables&) = nullptr; // CriteriaForPOLaserAdjustments
+    using Outcome = module::ReportOutcome;
+    Outcome (*FormA)(PrintVariables&) = nullptr;       // PrintPOFormALaserReport
+    Outcome (*FormB)(PrintVariables&) = nullptr;       // PrintPOFormBReport
+    void (*MaskA)(PrintVariables&) = nullptr;          // PrintPOFormALaserMASKReport
+    Outcome (*Adjustments)(PrintVariables&) = nullptr; // CriteriaForPOLaserAdjustments: its Prt Invoice
+    // Which runs of the print windows mark the PO printed (MOD:PrintPO "Y"). The entry form counts
+    // every run whose pages reached paper or a PDF, from the previewer and the alignment window
+    // too; the inquiry counts only its windows' own Print and PDF.
+    bool every_route_marks_printed = true;
     // Names of the windows (error handler, stored positions, PDF name rules).
     const char* email_window = "CriteriaForPrintingPOEmail";
     const char* criteria_window = "CriteriaForPrintingPO";
@@ -23,12 +29,15 @@ struct PrintModule {
 };
 
 // A company prints on form B only when its form type is "B"; every other type prints form A.
-bool UsesFormB();                                                // from POCO
-void TakeCopyLabels(PrintVariables& MOD);                        // MOD:CopyLabel 1-4 from POCO
-void PrintByFormType(PrintVariables& MOD, const PrintModule& m); // form A or form B by POCO
-// After PrintByFormType: whether the run's output got where MOD:PDF sent it (the PDF written, or
-// the pages at the printer). A failed run leaves the order unprinted.
-bool PrintReachedOutput(const PrintVariables& MOD);
+bool UsesFormB();                         // from POCO
+void TakeCopyLabels(PrintVariables& MOD); // MOD:CopyLabel 1-4 from POCO
+// Form A or form B by POCO, and what that run put out (nothing when the module has no such form).
+module::ReportOutcome PrintByFormType(PrintVariables& MOD, const PrintModule& m);
+// MOD:PrintPO "Y" after a print window's run whose pages reached paper or a PDF, when the module
+// counts that route (`own_button`: the window's Print or PDF, which every module counts). A run
+// that put nothing out, or failed, leaves the flag as it was.
+void MarkPrinted(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
+                 bool own_button);
 // Reads the first company record into POCO (0, or the error code with POCO cleared).
 int ReadCompany();
 

@@ -105,13 +105,14 @@ void FormALaserReport::print_extra_copies() {
     }
 }
 
-void PrintPOFormALaserReport(PrintVariables& MOD) {
+module::ReportOutcome PrintPOFormALaserReport(PrintVariables& MOD) {
     // The choices as the run starts: a window on another thread may change the module's set
     // while this run waits (for the file, the progress window, the printer).
     PrintVariables run = MOD;
-    if (!PrintedOrderOnFile(run)) return;
-    FormALaserReport(run).Run();
+    if (!PrintedOrderOnFile(run)) return {};
+    const module::ReportOutcome out = FormALaserReport(run).Run();
     MOD.LogoPath = run.LogoPath;
+    return out;
 }
 
 } // namespace printing

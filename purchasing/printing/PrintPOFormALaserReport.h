@@ -52,6 +52,7 @@ private:
 };
 
 // The procedure over a module's print variables: checks the PO is on file, then runs the form.
-void PrintPOFormALaserReport(PrintVariables& MOD);
+// What the run put out; nothing when the PO is not on file.
+module::ReportOutcome PrintPOFormALaserReport(PrintVariables& MOD);
 
 } // namespace printing

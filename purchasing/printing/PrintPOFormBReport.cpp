@@ -24,11 +24,11 @@ FormBReport::FormBReport(const PrintVariables& MOD, const FormBInstance& instanc
                         instance.form ? *instance.form : PrintPOFormBReportDecl(), instance.breaks,
                         instance.walk) {}
 
-void PrintPOFormBReport(PrintVariables& MOD) {
+module::ReportOutcome PrintPOFormBReport(PrintVariables& MOD) {
     // The choices as the run starts (see PrintPOFormALaserReport).
     const PrintVariables run = MOD;
-    if (!PrintedOrderOnFile(run)) return;
-    FormBReport(run).Run();
+    if (!PrintedOrderOnFile(run)) return {};
+    return FormBReport(run).Run();
 }
 
 } // namespace printing

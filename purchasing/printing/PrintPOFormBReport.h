@@ -21,6 +21,7 @@ public:
 };
 
 // The procedure over a module's print variables: checks the PO is on file, then runs the form.
-void PrintPOFormBReport(PrintVariables& MOD);
+// What the run put out; nothing when the PO is not on file.
+module::ReportOutcome PrintPOFormBReport(PrintVariables& MOD);
 
 } // namespace printing

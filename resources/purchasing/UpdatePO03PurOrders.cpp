@@ -75,7 +75,7 @@ kov::WindowDecl build() {
                                          "18R(2)|M~Lead~C(0)@n3@"
                                          "36R(2)|M~Date Due~C(0)@d1@"
                                          "50R(2)|M~Cost~C(0)@n-12.3@"
-                                         "50R(2)|M~Ext Cost~C(0)@n-12.2@")))
+                                         "66R(2)|M~Ext Cost~C(0)@n-17.2@")))
         .add(kov::ctl::entry("?EditQuantity", {}, "@n-10.2"))
         .add(kov::ctl::entry("?EditItem", {}, "@s25").upper_case())
         .add(button("?EditItem:Lookup", {}, "..."))
@@ -91,13 +91,13 @@ kov::WindowDecl build() {
         .add(button("?DetailInfo", {136, 282, 50, 14}, "De&tail Info"))
         // Totals.
         .add(prompt("?LOC:TOTALEXTCOST:Prompt", {360, 283, 50, 10}, "Subtotal:"))
-        .add(string("?LOC:TOTALEXTCOST", {412, 283, 60, 10}, "@n-14.2"))
+        .add(string("?LOC:TOTALEXTCOST", {412, 283, 60, 10}, "@n-17.2"))
         .add(prompt("?POH:SALESTAXAMOUNT:Prompt", {360, 295, 50, 10}, "Sales Tax:"))
-        .add(string("?POH:SALESTAXAMOUNT", {412, 295, 60, 10}, "@n-14.2"))
+        .add(string("?POH:SALESTAXAMOUNT", {412, 295, 60, 10}, "@n-15.2"))
         .add(prompt("?POH:FREIGHTAMT:Prompt", {360, 307, 50, 10}, "Freight:"))
         .add(kov::ctl::entry("?POH:FREIGHTAMT", {412, 306, 60, 10}, "@n-14.2"))
         .add(prompt("?POH:TOTALCOST:Prompt", {360, 319, 50, 10}, "Total:"))
-        .add(string("?POH:TOTALCOST", {412, 319, 60, 10}, "@n-14.2"))
+        .add(string("?POH:TOTALCOST", {412, 319, 60, 10}, "@n-15.2"))
         // Commands.
         .add(button("?Prior", {4, 334, 44, 14}, "P&rior"))
         .add(button("?Next", {50, 334, 44, 14}, "&Next"))

@@ -63,19 +63,19 @@ kov::WindowDecl build() {
                                          "72L(2)|M*~Your PO Item~@s20@"
                                          "160L(2)|M*~Description~@s50@"
                                          "50R(2)|M*~Cost~C(0)@n-12.3@"
-                                         "50R(2)|M*~Ext Cost~C(0)@n-12.2@"))
+                                         "66R(2)|M*~Ext Cost~C(0)@n-17.2@"))
                  .imm())
         .add(button("?DetailInfo", {4, 282, 50, 14}, "De&tail Info"))
         // Totals.
         .add(group("?Totals", {354, 279, 124, 52}, ""))
         .add(prompt("?LOC:TotalExtCost:Prompt", {360, 283, 50, 10}, "Subtotal:"))
-        .add(string("?LOC:TotalExtCost", {412, 283, 60, 10}, "@n-14.2"))
+        .add(string("?LOC:TotalExtCost", {412, 283, 60, 10}, "@n-17.2"))
         .add(prompt("?POH:SALESTAXAMOUNT:Prompt", {360, 295, 50, 10}, "Sales Tax:"))
-        .add(string("?POH:SALESTAXAMOUNT", {412, 295, 60, 10}, "@n-14.2"))
+        .add(string("?POH:SALESTAXAMOUNT", {412, 295, 60, 10}, "@n-15.2"))
         .add(prompt("?POH:FREIGHTAMT:Prompt", {360, 307, 50, 10}, "Freight:"))
         .add(string("?POH:FREIGHTAMT", {412, 307, 60, 10}, "@n-14.2"))
         .add(prompt("?POH:TOTALCOST:Prompt", {360, 319, 50, 10}, "Total:"))
-        .add(string("?POH:TOTALCOST", {412, 319, 60, 10}, "@n-14.2"))
+        .add(string("?POH:TOTALCOST", {412, 319, 60, 10}, "@n-15.2"))
         // Commands; the record-navigation buttons are reached through the toolbar only.
         .add(button("?Prior", {4, 334, 44, 14}, "&Prior").hide())
         .add(button("?Next", {50, 334, 44, 14}, "&Next").hide())

@@ -3,6 +3,8 @@
 #include "common/ModuleFrame.h"
 #include "common/ModuleServices.h"
 #include "platform/runtime/CallJournal.h"
+#include "platform/runtime/IniFile.h"
+#include "tests/support/RunFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,18 @@ TEST(ModuleServices, LoadBuildsTheOwnObjectsAndPointsTheReferencesAtThem) {
     EXPECT_EQ(settings.binding().extra, "");
     EXPECT_EQ(settings.ini_file(), std::filesystem::current_path() / "tambrill.INI");
     EXPECT_FALSE(settings.program_folder().empty());
+}
+
+TEST(ModuleServices, WindowPositionsGoToTheProgramsOwnFolderNotWhereItWasStarted) {
+    // The program was started from a checkout or the build tree; its window positions belong to
+    // this run alone.
+    kov::WindowPlacement w;
+    w.x = 12;
+    w.y = 34;
+    ASSERT_TRUE(OwnINI()->UPDATE("RunFolderCheck", w));
+    const std::filesystem::path here = std::filesystem::current_path();
+    EXPECT_NE(here, kov::test::started_in());
+    EXPECT_NE(kov::IniFile(here / "tambrill.INI").text().find("RunFolderCheck"), std::string::npos);
 }
 
 TEST(ModuleServices, UnloadClearsTheReferencesAndALaterLoadStartsAfresh) {

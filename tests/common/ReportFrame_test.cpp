@@ -40,11 +40,11 @@ TEST_F(ReportFrameRun, PdfRunWritesOnePdfPagePerPageAndTellsWhereOnce) {
     o.pdf = true;
     screen_.expect_message(PdfDone).answer("&Ok");
     TestLineReport report(o);
-    report.Run();
+    const module::ReportOutcome out = report.Run();
 
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
-    EXPECT_TRUE(ReportPdfWritten);
+    EXPECT_TRUE(out.PdfWritten());
     EXPECT_TRUE(report.finished_completed);
     EXPECT_EQ(report.records_printed, 25);
     ASSERT_EQ(pdf_page_count(pdf_path()), 3);
@@ -60,9 +60,9 @@ TEST_F(ReportFrameRun, PdfThatWillBeMailedIsWrittenWithoutTheNote) {
     ReportRunOptions o = options(false);
     o.pdf = true;
     o.mail_after_pdf = true;
-    TestLineReport(o).Run();
+    const module::ReportOutcome out = TestLineReport(o).Run();
     expect_script_followed();
-    EXPECT_TRUE(ReportPdfWritten);
+    EXPECT_TRUE(out.PdfWritten());
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
     EXPECT_THAT(message_texts(), IsEmpty());
 }
@@ -79,13 +79,13 @@ TEST_F(ReportFrameRun, PreviewShowsEveryPageAndPrintsWhenAsked) {
         .inspect(page)
         .click("?Print");
     TestLineReport report(options(true));
-    report.Run();
+    const module::ReportOutcome out = report.Run();
 
     expect_script_followed();
     EXPECT_THAT(captions, ElementsAre("Page 1 of 3", "Page 2 of 3", "Page 3 of 3"));
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(printed_path()), 3);
-    EXPECT_FALSE(ReportPdfWritten);
+    EXPECT_FALSE(out.PdfWritten());
     EXPECT_FALSE(std::filesystem::exists(pdf_path()));
     EXPECT_EQ(report.extra_copy_steps, 1);
     const kov::WindowSnapshot* progress = screen_.window("TestLineReport");
@@ -116,9 +116,9 @@ TEST_F(ReportFrameRun, CreatePdfOnExitWritesThePdfAndKeepsTheFlagOnlyForMail) {
         if (!mail) screen.expect_message(PdfDone).answer("&Ok");
         ReportRunOptions o = options(true);
         o.mail_after_pdf = mail;
-        TestLineReport(o).Run();
+        const module::ReportOutcome out = TestLineReport(o).Run();
         EXPECT_THAT(screen.failures(), IsEmpty());
-        EXPECT_TRUE(ReportPdfWritten);
+        EXPECT_TRUE(out.PdfWritten());
         EXPECT_EQ(pdf_page_count(pdf_path()), 2);
         EXPECT_EQ(PreviewPdfRequested, mail ? 1 : 0);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
@@ -129,9 +129,9 @@ TEST_F(ReportFrameRun, StaleCreatePdfFlagWritesNoPdf) {
     add_lines(2);
     PreviewPdfRequested = 1;
     screen_.on("PRINTPREVIEW").click("?Exit");
-    TestLineReport(options(true)).Run();
+    const module::ReportOutcome out = TestLineReport(options(true)).Run();
     expect_script_followed();
-    EXPECT_FALSE(ReportPdfWritten);
+    EXPECT_FALSE(out.PdfWritten());
     EXPECT_EQ(PreviewPdfRequested, 0);
     EXPECT_FALSE(std::filesystem::exists(pdf_path()));
 }
@@ -180,14 +180,15 @@ TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
         ReportRunOptions o = options(false);
         o.pdf = true;
         TestLineReport report(o);
-        report.Run();
+        const module::ReportOutcome out = report.Run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
         EXPECT_EQ(report.records_printed, 25);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
-        EXPECT_FALSE(ReportPdfWritten);
+        EXPECT_FALSE(out.PdfWritten());
+        EXPECT_EQ(out.end, ReportOutcome::End::Cancelled);
     }
 }
 
@@ -204,13 +205,17 @@ TEST_F(ReportFrameRun, OutputThatFailedIsNotACompletedRun) {
         ReportRunOptions o = options(false);
         o.pdf = pdf;
         TestLineReport report(o);
-        report.Run();
+        const module::ReportOutcome out = report.Run();
         ASSERT_EQ(screen.messages().size(), 1u);
         EXPECT_THAT(screen.messages()[0].request.text,
                     HasSubstr(pdf ? "could not be written." : "The report could not be printed."));
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
-        EXPECT_FALSE(ReportPdfWritten);
+        EXPECT_FALSE(out.PdfWritten());
+        EXPECT_FALSE(out.Printed());
+        EXPECT_EQ(out.end, ReportOutcome::End::Failed);
+        EXPECT_THAT(out.failure, HasSubstr(pdf ? "could not be written" : "could not be printed"))
+            << "and why";
         std::filesystem::remove_all(target);
     }
 }
@@ -268,10 +273,11 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
         ReportRunOptions o = options(preview);
         o.pdf = true;
         TestLineReport report(o);
-        report.Run();
+        const module::ReportOutcome out = report.Run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 2);
-        EXPECT_FALSE(ReportPdfWritten);
+        EXPECT_FALSE(out.PdfWritten());
+        EXPECT_EQ(out.end, ReportOutcome::End::NothingSelected);
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
         EXPECT_EQ(screen.window("PRINTPREVIEW"), nullptr);
         EXPECT_TRUE(report.finished);
@@ -301,7 +307,7 @@ TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
         ReportRunOptions o = options(preview);
         o.pdf = !preview;
         TestLineReport report(o);
-        report.Run();
+        const module::ReportOutcome out = report.Run();
 
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
@@ -309,7 +315,7 @@ TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
         EXPECT_LT(report.records_printed, 100);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
-        EXPECT_FALSE(ReportPdfWritten);
+        EXPECT_FALSE(out.PdfWritten());
         if (preview) {
             const kov::WindowSnapshot* w = screen.window("PRINTPREVIEW");
             ASSERT_NE(w, nullptr) << "its pages can be looked at";

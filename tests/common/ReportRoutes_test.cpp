@@ -1,7 +1,8 @@
 // One run's pages go out by one of four routes: preview (closed or printed), print, a PDF
 // written directly, or the previewer's "Create PDF on Exit". Whatever the route, the pages are
 // the same prepared pages: every page-of-pages text complete (with or without the report's
-// page-of-pages switch), and a print job named after the report.
+// page-of-pages switch), and a print job named after the report. The run tells its caller which
+// route its pages took.
 #include "common/ReportOutput.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Window.h"
@@ -65,9 +66,15 @@ TEST_F(ReportFrameTest, EveryRouteSendsTheSamePreparedPages) {
         if (c.route == Route::PreviewClosed) screen.on("PRINTPREVIEW").inspect(look).click("?Exit");
         if (c.route == Route::PreviewPrinted) screen.on("PRINTPREVIEW").click("?Print");
         if (c.route == Route::PdfOnExit) screen.on("PRINTPREVIEW").click("?CreatePdf").click("?Exit");
-        TestLineReport(o).Run();
+        const ReportOutcome out = TestLineReport(o).Run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 1) << "every route completes the run";
+        EXPECT_EQ(out.end, ReportOutcome::End::Completed);
+        EXPECT_EQ(out.pages_printed, c.printed ? 2 : 0);
+        EXPECT_EQ(out.PdfWritten(), c.pdf);
+        EXPECT_EQ(out.pdf_file, c.pdf ? o.pdf_file : "");
+        EXPECT_EQ(out.previewed, preview);
+        EXPECT_TRUE(out.failure.empty());
 
         EXPECT_EQ(std::filesystem::exists(printed_path()), c.printed);
         EXPECT_EQ(std::filesystem::exists(pdf_path()), c.pdf);

@@ -5,6 +5,7 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Settings.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/ScopedSuiteSettings.h"
@@ -184,7 +185,11 @@ TEST_F(WindowFrameTest, MenuLevelWindowsListThemselvesWhileOpenAndTakeOnlyTheirO
 
 TEST_F(WindowFrameTest, HelpWithoutAPageSaysSo) {
     screen.on("TestFrameWindow").click("?Help").click("?Cancel");
-    screen.expect_message("There is no help page for this window (EnterModifyPOs.htm).").answer(1);
+    screen
+        .expect_message("There is no help page for this window (EnterModifyPOs.htm).|No help folder is set "
+                        "([Folders] Help= in " +
+                        suite_settings()->file.string() + ").")
+        .answer(1);
     auto s = setup();
     s.help_topic = "EnterModifyPOs.htm";
     Window w(frame_decl());

@@ -330,3 +330,35 @@ TEST_F(QtControls, AComboTakesItsColourAndBoldInItsEntryPartOnly) {
 }
 
 } // namespace
+
+TEST_F(QtControls, DrawingsShowOverTheSheetAndUnderTheControls) {
+    // A filled box drawn round an entry on a tab (as the ledger windows' field highlight draws
+    // it): its margin shows over the sheet, the entry over the box; erased, the sheet shows again.
+    WindowDecl d = form({sheet("?Sheet", {2, 2, 210, 100}), tab("?General", "&1) General").in("?Sheet"),
+                         entry("?Name", {40, 30, 60, 12}, "@s10").in("?General"),
+                         button("?Erase", {40, 80, 40, 14}, "&Erase").in("?General")});
+    QWidget* window = open(
+        d,
+        [](Window& w) {
+            static thread_local Str<10> name;
+            w.bind("?Name", FieldRef(name));
+            w.set_pen_colour(0x0000FF);
+            w.draw_box({34, 24, 72, 24}, 0x00FFFF); // yellow, red border
+        },
+        [](Window& w, test::EventLog&) {
+            if (w.event() == event::Accepted && w.field() == w.number("?Erase")) w.erase({34, 24, 72, 24});
+        });
+    ASSERT_NE(window, nullptr);
+    QWidget* name = widget("?Name");
+    ASSERT_NE(name, nullptr);
+    const auto colour_at = [&](QPoint p) { return window->grab().toImage().pixelColor(p); };
+    // A point inside the box's margin, left of the entry and clear of the border.
+    const QPoint origin = name->mapTo(window, QPoint(0, 0));
+    const QPoint margin = origin + QPoint(-3, name->height() / 2);
+    ASSERT_TRUE(pump_until([&] { return colour_at(margin) == QColor(255, 255, 0); }))
+        << colour_at(margin).name().toStdString();
+    EXPECT_NE(colour_at(origin + QPoint(name->width() / 2, name->height() / 2)), QColor(255, 255, 0))
+        << "the entry lies over the box";
+    test::click(widget("?Erase"));
+    EXPECT_TRUE(pump_until([&] { return colour_at(margin) != QColor(255, 255, 0); }));
+}

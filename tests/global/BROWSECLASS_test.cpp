@@ -3,6 +3,9 @@
 // rows after each page fill, and the update requests wired to a fake update procedure.
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/BROWSECLASS.h"
+#include "platform/global/DataFolder.h"
+#include "platform/global/ERRORCLASS.h"
+#include "platform/global/ErrorReports.h"
 #include "platform/global/Files.h"
 #include "platform/global/INCREMENTALLOCATORCLASS.h"
 #include "platform/global/STEPLOCATORCLASS.h"
@@ -10,6 +13,7 @@
 #include "platform/global/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
 #include "tests/global/DataFixture.h"
+#include "tests/support/DamagedDatabase.h"
 
 #include <functional>
 #include <string>
@@ -356,6 +360,25 @@ TEST_F(BrowseTest, ViewRequestRunsNothingAndSelectAnswersTheRow) {
         EXPECT_TRUE(b.asked.empty());
     }
     EXPECT_TRUE(screen.failures().empty()) << screen.failures().front();
+}
+
+TEST_F(BrowseTest, ADamagedPageIsReportedInTheDriversWordsAndCode) {
+    RELATE.PO03POHEADER.CLOSE();
+    release_thread_connections();
+    test::damage_database_page(company_database().database, "PO03POHEADER", test::DamagedPage::Root);
+    ASSERT_EQ(RELATE.PO03POHEADER.OPEN(), 0);
+    ERRORCLASS errors;
+    errors.INIT();
+    ACCESS.PO03POHEADER.SETERRORS(&errors);
+    clear_recorded_error_reports();
+    TestBrowse b;
+    screen.on("BrowseTest").click("?Close");
+    run(b);
+    ACCESS.PO03POHEADER.SETERRORS(nullptr);
+    const std::vector<ErrorReport> shown = recorded_error_reports();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().message, "Error: (File System Error (database disk image is malformed)) accessing "
+                                    "PO03POHEADER.|Error Code: 90|Driver Error Code: 11");
 }
 
 } // namespace

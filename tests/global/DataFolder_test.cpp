@@ -67,6 +67,23 @@ protected:
     }
 };
 
+TEST_F(DataFolderSetup, EveryCommitReachesTheDiskAndNoReadGoesThroughAMemoryMap) {
+    // FULL: the log is synced at each commit, so a power cut loses no committed transaction.
+    // A map size of 0: a page the disk cannot give back is a read error, never a signal.
+    write_two_orders();
+    Connection c(database());
+    const struct {
+        const char* pragma;
+        long long value;
+    } cases[] = {{"PRAGMA synchronous", 2}, {"PRAGMA mmap_size", 0}};
+    for (const auto& p : cases) {
+        Statement* s = c.prepare(p.pragma);
+        ASSERT_EQ(s->step(), Step::Row) << p.pragma;
+        EXPECT_EQ(s->column_int(0), p.value) << p.pragma;
+        s->reset();
+    }
+}
+
 TEST_F(DataFolderSetup, EachCompanyHasItsOwnDatabaseAndAMissingFolderIsRefused) {
     DataLocation a = company_database();
     ASSERT_TRUE(a.ok()) << a.message;

@@ -1,12 +1,17 @@
 // Views: orders, ranges, positioning, outer joins, and filters that run in SQL agreeing with
 // the same filters evaluated per record.
+#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
+#include "platform/global/TRANSACTIONMANAGER.h"
 #include "platform/global/ViewClass.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
+#include "tests/support/DamagedDatabase.h"
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -241,6 +246,66 @@ TEST_F(ViewTest, EachStatusSetIsServedByAnIndexHoldingEveryRecordItLetsThrough) 
     }
 }
 
+TEST_F(ViewTest, RandomFiltersOverMixedStatusesAgreeInSqlAndPerRecord) {
+    // Statuses outside every set the browses name, in lower case and blank, beside the six.
+    const char* odd[] = {"X", "c", "v", " ", "n", "X"};
+    for (int i = 0; i < 6; ++i) {
+        ACCESS.PO03POHEADER.CLEAR();
+        POH.LOCATION = i % 2 ? "EAST" : "MAIN";
+        POH.PONUMBER = std::to_string(10000070 + i);
+        POH.Status = odd[i];
+        POH.VENDCODE = i % 3 ? "ACME" : "ZETA";
+        POH.TOTALCOST = Num(i * 11);
+        ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    }
+    Str<1> status("V");
+    const std::vector<std::string> atoms = {
+        "POH:LOCATION = 'MAIN'", "POH:LOCATION <> 'EAST'", "1 = 1", "1 = 0", "POH:VENDCODE = 'ACME'",
+        "POH:TOTALCOST > 30",    "POH:Status = MOD:Status"};
+    const char* statuses[] = {"N", "O", "Q", "P", "C", "V", "X", "c", "v", " ", ""};
+    const Key* keys[] = {&POH.PKLOCPONUM,    &POH.AKPONUM,        &POH.AKVENDORLOCPONO,
+                         &POH.AKDATELOCPONO, &POH.AKVENDLOCPONUM, &POH.AKDATELOCPONUM};
+    std::mt19937 random(24);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    // A status test most of the time (the shape the partial indexes are chosen by), else another
+    // comparison; joined into chains and trees with AND, OR and NOT.
+    std::function<std::string(int)> filter = [&](int depth) -> std::string {
+        if (depth == 0 || pick(3) == 0) {
+            if (pick(3) == 0) return atoms[pick(atoms.size())];
+            return std::string("POH:Status ") + (pick(2) ? "=" : "<>") + " '" +
+                   statuses[pick(std::size(statuses))] + "'";
+        }
+        switch (pick(4)) {
+        case 0:
+            return "NOT (" + filter(depth - 1) + ")";
+        case 1:
+            return "(" + filter(depth - 1) + " OR " + filter(depth - 1) + ")";
+        default:
+            return filter(depth - 1) + " AND " + filter(depth - 1);
+        }
+    };
+    int compared = 0, through_partial = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const std::string f = filter(static_cast<int>(pick(4)));
+        const Key& key = *keys[pick(std::size(keys))];
+        std::string results[2];
+        for (int per_record = 0; per_record < 2; ++per_record) {
+            ViewClass v(ACCESS.PO03POHEADER);
+            v.SETORDER(key);
+            v.BIND("MOD:Status", FieldRef(status));
+            v.SETSQLFILTERS(per_record == 0);
+            ASSERT_EQ(v.SETFILTER(f), 0) << f;
+            ASSERT_EQ(v.OPEN(), 0) << f;
+            if (per_record == 0 && v.sql_where().find("p_") != std::string::npos) ++through_partial;
+            results[per_record] = read_all(v);
+        }
+        ASSERT_EQ(results[0], results[1]) << f << " by " << key.name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 3000);
+    EXPECT_GT(through_partial, 100); // the partial indexes were put to the test
+}
+
 TEST_F(ViewTest, RangesPositionsAndAdHocOrders) {
     ViewClass v(ACCESS.PO03POHEADER);
     v.SETORDER(POH.PKLOCPONUM);
@@ -424,6 +489,60 @@ TEST_F(ViewTest, AQuickScanWalkReadsWhatThePagedWalkReads) {
     ASSERT_EQ(v.OPEN(), 0);
     EXPECT_EQ(read_all(v).size(), 60u * 3);
     ACCESS.PO03POHEADER.SEND("QUICKSCAN=off");
+}
+
+// A company file cut short while a view walks it (a disk that stops giving pages back): the
+// walk ends on error 90 in the driver's own words, whether the view streams the file (a report's
+// quick scan) or reads it page by page. Run by the test below in a process of its own, so a
+// signal ends only that process.
+class ViewCutTest : public ViewTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ViewCutTest, DISABLED_AWalkOverACutFileEndsOnError90) {
+    const bool quick_scan = GetParam();
+    // Enough orders that most of the file lies beyond the pages the walk has read when it is cut.
+    STRAN::TRANSACTIONMANAGER t;
+    t.ADDFILE(ACCESS.PO03POHEADER);
+    ASSERT_EQ(t.BEGINLOGOUT(), 0);
+    for (int i = 100; i < 2100; ++i) {
+        ACCESS.PO03POHEADER.CLEAR();
+        POH.LOCATION = "MAIN";
+        POH.PONUMBER = std::to_string(10000000 + i);
+        POH.Status = "N";
+        ASSERT_EQ(ACCESS.PO03POHEADER.INSERT(), 0);
+    }
+    ASSERT_EQ(t.COMMIT(), 0);
+    RELATE.PO03POHEADER.CLOSE();
+    RELATE.PO04PODetail.CLOSE();
+    release_thread_connections(); // the log goes into the file: every page is read from it
+    ASSERT_EQ(RELATE.PO03POHEADER.OPEN(), 0);
+    ASSERT_EQ(RELATE.PO04PODetail.OPEN(), 0);
+    test::cut_database_at_next(company_database().database, "PO03POHEADER", 40);
+    if (quick_scan) ACCESS.PO03POHEADER.SEND("QUICKSCAN=on");
+    ViewClass v(ACCESS.PO03POHEADER);
+    v.SETORDER(POH.AKPONUM);
+    ASSERT_EQ(v.OPEN(), 0);
+    int read = 0, rc = 0;
+    while ((rc = v.NEXT()) == 0)
+        ++read;
+    EXPECT_EQ(rc, ErrFileSystem) << "after " << read << " records";
+    EXPECT_LT(read, 2060);
+    EXPECT_NE(ACCESS.PO03POHEADER.DRIVERCODE(), 0);
+    EXPECT_NE(ACCESS.PO03POHEADER.ERROR().find("malformed"), std::string::npos)
+        << ACCESS.PO03POHEADER.ERROR();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, ViewCutTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "QuickScan" : "Paged"; });
+
+TEST(ViewCut, AWalkOverACutFileEndsOnError90AndNeverOnASignal) {
+    for (const char* walk : {"QuickScan", "Paged"}) {
+        const int status = test::run_test_in_child(
+            std::string("Walks/ViewCutTest.DISABLED_AWalkOverACutFileEndsOnError90/") + walk);
+        EXPECT_TRUE(test::passed(status))
+            << walk
+            << (WIFSIGNALED(status) ? ": ended on signal " + std::to_string(WTERMSIG(status))
+                                    : std::string(": failed"));
+    }
 }
 
 } // namespace

@@ -50,6 +50,8 @@ public:
         ADDHISTORYFILE(POH, History_POH);
         ADDHISTORYFIELD(window().number("?POH:VENDCODE"), 4);
         ADDHISTORYFIELD(window().number("?POH:BUYER"), 12);
+        if (window().exists(window().number("?POH:VENDORADDR")))
+            ADDHISTORYFIELD(window().number("?POH:VENDORADDR"), 3);
         ADDUPDATEFILE(RELATE.PO03POHEADER);
         ADDITEM(window().number("?Cancel"), RequestCancelled);
         RELATE.PO03POHEADER.OPEN();
@@ -334,6 +336,62 @@ TEST_F(WindowManagerTest, CtrlHPutsBackTheFieldOfTheLastSavedRecord) {
     EXPECT_TRUE(screen.failures().empty());
 }
 
+TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
+    // The last record saved on this thread.
+    ACCESS.PO03POHEADER.CLEAR();
+    POH.VENDCODE = "ACME";
+    POH.BUYER = "JONES";
+    History_POH = POH;
+
+    enum Fix { Nothing, ReadOnly, Disabled, Hidden };
+    const struct {
+        const char* control; // Ctrl+H here
+        const char* fixed;   // this control is
+        Fix how;
+        bool restored;
+        const char* after; // what the control's field holds then
+    } cases[] = {
+        {"?POH:BUYER", "?POH:BUYER", Nothing, true, "JONES"},
+        {"?POH:VENDCODE", "?POH:VENDCODE", ReadOnly, false, "BOLTCO"},
+        {"?POH:VENDCODE", "?POH:VENDCODE", Disabled, false, "BOLTCO"},
+        {"?POH:BUYER", "?POH:BUYER", Hidden, false, "SMITH"},
+        // A group over vendor and address: not while a field inside it is fixed.
+        {"?POH:VENDORADDR", "?POH:BUYER", ReadOnly, true, "ACME"},
+        {"?POH:VENDORADDR", "?POH:VENDCODE", ReadOnly, false, "BOLTCO"},
+        {"?POH:VENDORADDR", "?POH:VENDCODE", Disabled, false, "BOLTCO"},
+    };
+    WindowDecl decl = form_decl();
+    decl.add(entry("?POH:VENDORADDR", {}, "@s12"));
+    GLOBALREQUEST = InsertRecord;
+    Window w(decl);
+    w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+    w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+    w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+    w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+    w.bind("?POH:VENDORADDR", FieldRef(POH.VENDORADDR()));
+    Form form(w);
+    auto steps = screen.on("UpdateTestForm");
+    for (const auto& c : cases)
+        steps.inspect([&](Window& win) {
+            POH.VENDCODE = "BOLTCO";
+            POH.BUYER = "SMITH";
+            const int fixed = win.number(c.fixed);
+            win.set_read_only(fixed, c.how == ReadOnly);
+            win.disable(fixed, c.how == Disabled);
+            win.hide(fixed, c.how == Hidden);
+            const std::string what = std::string(c.control) + " with " + c.fixed + " fixed " +
+                                     std::to_string(static_cast<int>(c.how));
+            EXPECT_EQ(form.RESTOREHISTORY(win.number(c.control)), c.restored) << what;
+            EXPECT_EQ(std::string(kov::clip(win.use(win.number(c.control)).get().text())), c.after) << what;
+            win.set_read_only(fixed, false);
+            win.disable(fixed, false);
+            win.hide(fixed, false);
+        });
+    steps.click("?Cancel");
+    EXPECT_EQ(form.RUN(), RequestCancelled);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(WindowManagerTest, NextRecordKeySavesThenLeavesTheWishForTheCaller) {
     add("MAIN", "00000001", "ACME");
     ASSERT_TRUE(read("MAIN", "00000001"));
@@ -487,6 +545,79 @@ TEST_F(WindowManagerTest, RecordNavigationComponentMovesTheFormAfterTheSave) {
     ASSERT_TRUE(read("MAIN", "00000002"));
     EXPECT_EQ(POH.VENDCODE.clip(), "BETA2");
     EXPECT_TRUE(screen.failures().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A form that counts its writes and lets the script ask whether it holds unsaved changes.
+class CountingForm : public Form {
+public:
+    using Form::Form;
+    int TAKECOMPLETED() override {
+        const int rc = Form::TAKECOMPLETED();
+        if (rc == 0) ++writes;
+        return rc;
+    }
+    int writes = 0;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::int32_t request;
+    std::function<void(HeadlessSteps&)> steps; // before the question is asked
+    bool unsaved;
+    int writes; // on OK
+};
+
+TEST_F(WindowManagerTest, UnsavedChangesAreWhatDiffersFromTheRecordAsRead) {
+    const ChangeCase cases[] = {
+        {"change, nothing typed", ChangeRecord, [](HeadlessSteps&) {}, false, 0},
+        {"change, typed, not yet left", ChangeRecord,
+         [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH"); }, true, 1},
+        {"change, typed and taken", ChangeRecord,
+         [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH").press(TabKey); }, true, 1},
+        {"change, typed and put back", ChangeRecord,
+         [](HeadlessSteps& s) {
+             s.type("?POH:VENDCODE", "ZENITH").press(TabKey).type("?POH:VENDCODE", "ACME").press(TabKey);
+         },
+         false, 0},
+        {"insert, nothing typed", InsertRecord, [](HeadlessSteps&) {}, false, 1},
+        {"insert, typed", InsertRecord, [](HeadlessSteps& s) { s.type("?POH:BUYER", "JONES"); }, true, 1},
+        {"view, typed", ViewRecord, [](HeadlessSteps& s) { s.type("?POH:VENDCODE", "ZENITH"); }, false, 0},
+    };
+    for (const ChangeCase& c : cases) {
+        POH.LOCATION = "MAIN";
+        for (const char* po : {"00000001", "00000002"}) {
+            POH.PONUMBER = po;
+            if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) {
+                ASSERT_EQ(ACCESS.PO03POHEADER.DELETE(), 0);
+            }
+        }
+        add("MAIN", "00000001", "ACME");
+        ASSERT_TRUE(read("MAIN", "00000001"));
+        GLOBALREQUEST = c.request;
+        Window w(form_decl());
+        w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
+        w.bind("?POH:PONUMBER", FieldRef(POH.PONUMBER));
+        w.bind("?POH:VENDCODE", FieldRef(POH.VENDCODE));
+        w.bind("?POH:BUYER", FieldRef(POH.BUYER));
+        CountingForm form(w);
+        HeadlessSteps steps = screen.on("UpdateTestForm");
+        steps.inspect([&](Window&) { EXPECT_FALSE(form.has_unsaved_changes()) << c.name << ": as opened"; });
+        c.steps(steps);
+        bool unsaved = !c.unsaved;
+        steps.inspect([&](Window&) { unsaved = form.has_unsaved_changes(); });
+        if (c.request == InsertRecord) // a record of its own, or the write fails
+            steps.type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "00000002");
+        steps.click("?OK");
+        if (c.request == ViewRecord) steps.click("?Cancel");
+        form.RUN();
+        EXPECT_EQ(unsaved, c.unsaved) << c.name;
+        EXPECT_EQ(form.writes, c.writes) << c.name;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 } // namespace

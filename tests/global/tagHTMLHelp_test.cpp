@@ -49,13 +49,22 @@ TEST_F(HelpTest, TopicIsFoundWhateverItsCaseAndALeadingTilde) {
 
 TEST_F(HelpTest, MissingTopicOrOneNamingAnotherFolderSaysSoAndOpensNothing) {
     test::write_file(bin_ / "secret.htm", "x");
-    screen.expect_message("There is no help page for this window (Nowhere.htm).").answer(1);
-    screen.expect_message("There is no help page for this window (../bin/secret.htm).").answer(1);
-    screen.expect_message("There is no help page for this window (no topic).").answer(1);
+    const std::string looked =
+        "|Looked in " + help_.path().string() + " and " + (help_ / "kov").string() + ".";
+    screen.expect_message("There is no help page for this window (Nowhere.htm)." + looked).answer(1);
+    screen.expect_message("There is no help page for this window (../bin/secret.htm)." + looked).answer(1);
+    screen.expect_message("This window has no help topic.").answer(1);
     EXPECT_FALSE(help.ShowTopic("Nowhere.htm"));
     EXPECT_FALSE(help.ShowTopic("../bin/secret.htm"));
     EXPECT_FALSE(help.ShowTopic());
     EXPECT_TRUE(opened().empty());
+    EXPECT_TRUE(screen.failures().empty());
+}
+
+TEST_F(HelpTest, ATopicWithoutAnExtensionIsFoundAsItsHtmPage) {
+    test::write_file(help_ / "Form Printing Adjustment.htm", "<html></html>");
+    EXPECT_TRUE(help.ShowTopic("Form Printing Adjustment"));
+    EXPECT_EQ(opened(), (std::vector<std::string>{(help_ / "Form Printing Adjustment.htm").string()}));
     EXPECT_TRUE(screen.failures().empty());
 }
 

@@ -3,14 +3,17 @@
 #include "platform/display/qt/QtDisplay.h"
 #include "platform/host/MainWindow.h"
 #include "platform/host/ModuleHost.h"
+#include "tests/display/QtTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -96,6 +99,56 @@ TEST(MainWindow, NamesTheCompanyAndFitsTheScreenWhateverItsDataFolder) {
                               l->toolTip() == QString::fromStdString(c.company.data_folder));
         EXPECT_TRUE(shown) << c.company.data_folder.size();
     }
+    screen.shutdown();
+}
+
+// The access key of a menu text: the letter after its '&', 0 when it has none.
+QChar access_key(const QString& text) {
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+}
+
+TEST(MainWindow, EveryMenuAndEntryHasAnAccessKeyOfItsOwn) {
+    kov::host::ModuleHost modules(kov::test::binary_folder());
+    kov::QtDisplay screen;
+    kov::host::MainWindow main(modules.modules(), screen, {"Demo Supply Company", "01", "/srv/kov"});
+    main.show();
+    QApplication::processEvents();
+    QList<QChar> bar;
+    for (QAction* menu : main.widget()->findChild<QMenuBar*>()->actions()) {
+        SCOPED_TRACE(menu->text().toStdString());
+        const QChar key = access_key(menu->text());
+        EXPECT_FALSE(key.isNull());
+        EXPECT_FALSE(bar.contains(key));
+        bar << key;
+        QList<QChar> within;
+        for (QAction* entry : menu->menu()->actions()) {
+            if (entry->isSeparator()) continue;
+            const QChar k = access_key(entry->text());
+            EXPECT_FALSE(k.isNull()) << entry->text().toStdString();
+            EXPECT_FALSE(within.contains(k)) << entry->text().toStdString();
+            within << k;
+        }
+    }
+    EXPECT_GE(bar.size(), 4) << "File, Purchase Orders, General Ledger, Help";
+    screen.shutdown();
+}
+
+TEST(MainWindow, TheStatusBarCountsTheProceduresOpen) {
+    kov::host::ModuleHost modules(kov::test::binary_folder());
+    kov::QtDisplay screen;
+    kov::host::MainWindow main(modules.modules(), screen, {"Demo Supply Company", "01", "/srv/kov"});
+    main.show();
+    auto* status = main.widget()->findChild<QStatusBar*>();
+    main.sign_on(); // its window counts as an open procedure
+    EXPECT_TRUE(kov::test::pump_until([&] { return status->currentMessage() == "1 procedure open"; }))
+        << status->currentMessage().toStdString();
+    main.sign_on();
+    EXPECT_TRUE(kov::test::pump_until([&] { return status->currentMessage() == "2 procedures open"; }))
+        << status->currentMessage().toStdString();
+    screen.close_all();
+    EXPECT_TRUE(
+        kov::test::pump_until([&] { return main.running() == 0 && status->currentMessage().isEmpty(); }));
     screen.shutdown();
 }
 

@@ -6,10 +6,14 @@
 #include "platform/global/Files.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
-#include "tests/host/DemoSuite.h"
+#include "tests/host/DemoOnScreen.h"
 #include "tests/support/PdfTestSupport.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <gmock/gmock.h>
@@ -27,64 +31,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class PurchaseOrderOnScreen : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { suite_ = std::make_unique<test::DemoSuite>(); }
-    static void TearDownTestSuite() { suite_.reset(); }
-
-    void TearDown() override {
-        if (!*ended_) {
-            screen_.close_all();
-            pump_until([&] {
-                if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog())) d->reject();
-                return ended_->load();
-            });
-        }
-        screen_.shutdown();
-        wait_for_started_threads();
-    }
-
-    void start(const char* procedure) {
-        auto* body = suite_->exports("TAMBRILL").function<void()>(procedure);
-        auto ended = ended_;
-        START([body, ended] {
-            body();
-            *ended = true;
-        });
-    }
-    bool shown(const char* window) {
-        return pump_until([&] {
-            QWidget* w = screen_.window_widget(window);
-            return w && w->isVisible();
-        });
-    }
-    bool gone(const char* window) {
-        return pump_until([&] { return screen_.window_widget(window) == nullptr; });
-    }
-    QWidget* control(const char* window, const char* id) { return screen_.control_widget(window, id); }
-    bool focused(const char* window, const char* id) {
-        return pump_until([&] {
-            QWidget* w = control(window, id);
-            return w && w->window()->focusWidget() == w;
-        });
-    }
-    // Types into the field the focus is on, then Tab.
-    void type_and_tab(const char* window, const char* id, const char* text) {
-        ASSERT_TRUE(focused(window, id)) << id;
-        test::type(control(window, id), QString::fromLatin1(text));
-        test::press(control(window, id), Qt::Key_Tab);
-    }
-    void press(const char* window, const char* id) {
-        ASSERT_TRUE(control(window, id)) << id;
-        test::click(control(window, id));
-    }
-
-    static std::unique_ptr<test::DemoSuite> suite_;
-    QtDisplay screen_;
-    ScopedDisplay use_{screen_};
-    std::shared_ptr<std::atomic<bool>> ended_ = std::make_shared<std::atomic<bool>>(false);
-};
-std::unique_ptr<test::DemoSuite> PurchaseOrderOnScreen::suite_;
+class PurchaseOrderOnScreen : public test::DemoOnScreen {};
 
 TEST_F(PurchaseOrderOnScreen, TwoLinesTypedWithTabAreSavedAndPrintedToPdf) {
     const char* browse = "BrowsePO03PurchaseOrders";
@@ -142,6 +89,67 @@ TEST_F(PurchaseOrderOnScreen, TwoLinesTypedWithTabAreSavedAndPrintedToPdf) {
     ASSERT_EQ(pdfs.size(), 1u);
     EXPECT_THAT(test::pdf_text(pdfs[0]), HasSubstr("99999998"));
     EXPECT_THAT(test::pdf_text(pdfs[0]), HasSubstr("ACM-LABEL-1X4"));
+}
+
+// A line whose extended cost is as wide as a line can hold shows it whole in the Ext Cost column;
+// 99,999 x 99,999 is refused at the cost it was typed in, with the message naming the limit, and
+// the focus stays there with the order still open.
+TEST_F(PurchaseOrderOnScreen, ExtCostShowsWholeAndALineTooLargeIsRefusedAtItsCost) {
+    const char* browse = "BrowsePO03PurchaseOrders";
+    const char* form = "UpdatePO03PurOrders";
+    start(browse);
+    ASSERT_TRUE(shown(browse));
+    press(browse, "?Insert");
+    ASSERT_TRUE(shown(form));
+    press(form, "?POH:VENDCODE");
+    type_and_tab(form, "?POH:VENDCODE", "ACME");
+    press(form, "?POH:SALESTAXRATE");
+    type_and_tab(form, "?POH:SALESTAXRATE", "0");
+    auto line = [&](const char* quantity, const char* cost) {
+        press(form, "?Insert");
+        type_and_tab(form, "?EditQuantity", quantity);
+        press(form, "?EditCost");
+        ASSERT_TRUE(focused(form, "?EditCost"));
+        test::press(control(form, "?EditCost"), Qt::Key_End);
+        for (int i = 0; i < 16; ++i)
+            test::press(control(form, "?EditCost"), Qt::Key_Backspace);
+        type_and_tab(form, "?EditCost", cost);
+    };
+    line("-1000", "999999.9999");
+    QWidget* list = control(form, "?List");
+    auto* table = qobject_cast<QTableWidget*>(list) ? qobject_cast<QTableWidget*>(list)
+                                                    : list->findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    auto ext = [&] {
+        return table->rowCount() >= 1 && table->item(0, 9) ? table->item(0, 9)->text().trimmed().toStdString()
+                                                           : std::string();
+    };
+    pump_until([&] { return ext() == "-999,999,999.90"; });
+    EXPECT_EQ(ext(), "-999,999,999.90");
+    // The widest a line's extended cost shows fits its column as drawn.
+    const QFontMetrics metrics(table->font());
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("-1,000,000,000.00")), table->columnWidth(9));
+
+    line("99999", "99999");
+    ASSERT_TRUE(pump_until([&] { return screen_.open_dialog() != nullptr; })) << "no refusal";
+    auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_THAT(box->text().toStdString(),
+                HasSubstr("Ext Cost would be 9,999,800,001.0000: more than 999,999,999.9999"));
+    box->accept();
+    EXPECT_TRUE(focused(form, "?EditCost"));
+
+    // Esc drops the row's edit; Cancel leaves without saving (Yes, should a question come).
+    test::press(control(form, "?EditCost"), Qt::Key_Escape);
+    press(form, "?Cancel");
+    ASSERT_TRUE(pump_until([&] {
+        if (auto* q = qobject_cast<QMessageBox*>(screen_.open_dialog()))
+            for (QAbstractButton* b : q->buttons())
+                if (b->text().remove('&') == "Yes") b->click();
+        return screen_.window_widget(form) == nullptr;
+    }));
+    press(browse, "?Close");
+    ASSERT_TRUE(pump_until([&] { return ended_->load(); }));
 }
 
 } // namespace

@@ -78,6 +78,27 @@ protected:
         ACCESS.KOVUSERACTIONS.CLOSE();
         return n;
     }
+    // Adds (or replaces) a user of the demo company keeping `kept` as the password's form.
+    static void keep_user(const std::string& id, const std::string& kept) {
+        ASSERT_EQ(ACCESS.KOVUSERS.OPEN(), 0);
+        ACCESS.KOVUSERS.CLEAR();
+        KUSERS.UserID = id;
+        if (ACCESS.KOVUSERS.TRYFETCH(KOVUSERSRecord::PKUSERID) == 0) ACCESS.KOVUSERS.DELETE();
+        ACCESS.KOVUSERS.CLEAR();
+        KUSERS.UserID = id;
+        KUSERS.Password = kept;
+        ASSERT_EQ(ACCESS.KOVUSERS.INSERT(), 0);
+        ACCESS.KOVUSERS.CLOSE();
+    }
+    static std::string kept_form(const std::string& id) {
+        EXPECT_EQ(ACCESS.KOVUSERS.OPEN(), 0);
+        ACCESS.KOVUSERS.CLEAR();
+        KUSERS.UserID = id;
+        std::string kept =
+            ACCESS.KOVUSERS.TRYFETCH(KOVUSERSRecord::PKUSERID) == 0 ? KUSERS.Password.clip() : "";
+        ACCESS.KOVUSERS.CLOSE();
+        return kept;
+    }
     static std::string last_action_user() {
         EXPECT_EQ(ACCESS.KOVUSERACTIONS.OPEN(), 0);
         ACCESS.KOVUSERACTIONS.SET();
@@ -96,7 +117,19 @@ protected:
 
 std::unique_ptr<test::DemoSuite> SignOnTest::suite_;
 
-TEST(PasswordForm, IsTheHeadOfTheSha256DigestAndBlankForABlankPassword) {
+TEST(PasswordForm, IsSaltedByUserFillsTheFieldAndIsBlankForABlankPassword) {
+    const std::string form = host::password_form("DEMO", "abc");
+    EXPECT_EQ(form.size(), 20u);
+    EXPECT_EQ(host::password_form("DEMO", "abc   "), form) << "the blanks a fixed-width field pads with";
+    EXPECT_EQ(host::password_form("DEMO  ", "abc"), form);
+    EXPECT_NE(host::password_form("CLERK", "abc"), form) << "another user, another form";
+    EXPECT_NE(host::password_form("DEMO", "Abc"), form) << "case counts";
+    EXPECT_NE(form, host::earlier_password_form("abc"));
+    for (const char* blank : {"", "    "})
+        EXPECT_EQ(host::password_form("DEMO", blank), "") << '"' << blank << '"';
+}
+
+TEST(PasswordForm, TheEarlierFormIsTheHeadOfTheSha256Digest) {
     const struct {
         const char* clear;
         const char* kept;
@@ -104,11 +137,9 @@ TEST(PasswordForm, IsTheHeadOfTheSha256DigestAndBlankForABlankPassword) {
         {"abc", "ba7816bf8f01cfea4141"},    // SHA-256 of "abc" begins ba7816bf 8f01cfea 414140de
         {"abc   ", "ba7816bf8f01cfea4141"}, // the blanks a fixed-width field pads with
         {"", ""},
-        {"    ", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(host::password_form(c.clear), c.kept) << '"' << c.clear << '"';
-    EXPECT_NE(host::password_form("Abc"), host::password_form("abc")) << "case counts";
+        EXPECT_EQ(host::earlier_password_form(c.clear), c.kept) << '"' << c.clear << '"';
 }
 
 TEST_F(SignOnTest, TheDemoTellsItsPasswordOnlyToItsOwnerAndKeepsOnlyItsForm) {
@@ -120,7 +151,7 @@ TEST_F(SignOnTest, TheDemoTellsItsPasswordOnlyToItsOwnerAndKeepsOnlyItsForm) {
     ASSERT_EQ(ACCESS.KOVUSERS.OPEN(), 0);
     KUSERS.UserID = "DEMO";
     ASSERT_EQ(ACCESS.KOVUSERS.TRYFETCH(KOVUSERSRecord::PKUSERID), 0);
-    EXPECT_EQ(KUSERS.Password.clip(), host::password_form(password));
+    EXPECT_EQ(KUSERS.Password.clip(), host::password_form("DEMO", password));
     EXPECT_NE(KUSERS.Password.clip(), password);
     ACCESS.KOVUSERS.CLOSE();
 }
@@ -134,7 +165,7 @@ TEST_F(SignOnTest, AWrongIdOrPasswordIsRefusedAndChangesNothing) {
     } cases[] = {
         {"wrong password", "DEMO", password + "x", wrong},
         {"another's id", "NOBODY", password, wrong},
-        {"password in the form kept", "DEMO", host::password_form(password), wrong},
+        {"password in the form kept", "DEMO", host::password_form("DEMO", password), wrong},
         {"blank password", "DEMO", "", "Type your User ID and password."},
     };
     for (const std::string& before : {std::string(), std::string("signed on already")}) {
@@ -151,13 +182,55 @@ TEST_F(SignOnTest, AWrongIdOrPasswordIsRefusedAndChangesNothing) {
 
 TEST_F(SignOnTest, ASignedOnUserIsNamedInTheActionLogAndNobodyOnceSignedOff) {
     ASSERT_EQ(sign_on_with("DEMO", demo_password()), "DEMO");
-    EXPECT_EQ(GLO.SECUSERPASSWORD.clip(), host::password_form(demo_password()));
+    EXPECT_EQ(GLO.SECUSERPASSWORD.clip(), host::password_form("DEMO", demo_password()));
     EXPECT_EQ(generate_for("ACME"), 1);
     EXPECT_EQ(last_action_user(), "DEMO");
 
     host::sign_off();
     EXPECT_FALSE(host::signed_on());
     EXPECT_EQ(generate_for("BOLTCO"), 0);
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(SignOnTest, TwoUsersWithOnePasswordAreEachNamedAsThemselves) {
+    keep_user("CLERK", host::password_form("CLERK", demo_password()));
+    EXPECT_NE(kept_form("CLERK"), kept_form("DEMO"));
+    for (const char* who : {"CLERK", "DEMO"}) {
+        SCOPED_TRACE(who);
+        ASSERT_EQ(sign_on_with(who, demo_password()), who);
+        EXPECT_EQ(generate_for(std::string(who) == "CLERK" ? "CASCADE" : "DELTA"), 1);
+        EXPECT_EQ(last_action_user(), who);
+    }
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(SignOnTest, AFormKeptTheEarlierWaySignsOnOnceAndIsKeptTheNewWayFromThen) {
+    const std::string wrong = "The User ID or password is not correct.";
+    keep_user("OLDHAND", host::earlier_password_form("old-secret"));
+    EXPECT_EQ(sign_on_with("OLDHAND", "old-secrets", wrong), "");
+    EXPECT_EQ(kept_form("OLDHAND"), host::earlier_password_form("old-secret"))
+        << "a wrong try changes nothing";
+
+    ASSERT_EQ(sign_on_with("OLDHAND", "old-secret"), "OLDHAND");
+    EXPECT_EQ(kept_form("OLDHAND"), host::password_form("OLDHAND", "old-secret"));
+    EXPECT_EQ(GLO.SECUSERPASSWORD.clip(), kept_form("OLDHAND"));
+    EXPECT_EQ(sign_on_with("OLDHAND", "old-secret"), "OLDHAND") << "and by the new form from then on";
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
+TEST_F(SignOnTest, ALongPasswordIsTakenWholeOrRefusedNeverCut) {
+    std::string long_one;
+    for (int i = 0; long_one.size() < 100; ++i)
+        long_one += "pass-" + std::to_string(i) + ' ';
+    const std::string too_long(host::LongestPassword + 1, 'x');
+    keep_user("LONG", host::password_form("LONG", long_one));
+    keep_user("HEAD", host::password_form("HEAD", long_one.substr(0, 64)));
+    keep_user("HUGE", host::password_form("HUGE", too_long.substr(0, host::LongestPassword)));
+
+    EXPECT_EQ(sign_on_with("LONG", long_one), "LONG");
+    EXPECT_EQ(sign_on_with("HEAD", long_one, "The User ID or password is not correct."), "")
+        << "the first 64 characters are not the password typed";
+    EXPECT_EQ(sign_on_with("HUGE", too_long, "A password has at most 254 characters."), "");
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
 

@@ -1,5 +1,6 @@
 // Exact decimals: rounding, overflow, division and mixing of scales.
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/DecimalFit.h"
 #include "platform/runtime/Storage.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,40 @@ TEST(PDec, PackedRoundTripKeepsWidthAndSign) {
     EXPECT_EQ(i.bytes[0], 0xFB);
     kov::U16 u = 0x1234;
     EXPECT_EQ(u.bytes[0], 0x34);
+}
+
+} // namespace
+
+namespace {
+
+// fits answers what a store would do, without storing: the same rounding, the same limit.
+TEST(Decimal, FitsAnswersWhatAStoreWouldDo) {
+    struct Case {
+        const char* value;
+        bool fits_13_4;
+        bool fits_11_2;
+    } cases[] = {
+        {"999999999.9999", true, false}, // rounds to 1,000,000,000.00 at two places
+        {"999999999.99", true, true},      {"-999999999.99", true, true},
+        {"999999999.99999", false, false}, // rounds up past the limit
+        {"1000000000", false, false},      {"9999800001", false, false},
+        {"0.00001", true, true},
+    };
+    for (const auto& c : cases) {
+        const Num v = n(c.value);
+        EXPECT_EQ((kov::fits<kov::PDec<13, 4>>(v)), c.fits_13_4) << c.value;
+        EXPECT_EQ((kov::fits<Decimal<11, 2>>(v)), c.fits_11_2) << c.value;
+        bool stored = true;
+        try {
+            kov::PDec<13, 4> field = v;
+            (void)field;
+        } catch (const kov::DecimalOverflow&) {
+            stored = false;
+        }
+        EXPECT_EQ(stored, c.fits_13_4) << c.value;
+    }
+    EXPECT_EQ(kov::largest_decimal(13, 4).to_string(4), "999999999.9999");
+    EXPECT_EQ(kov::largest_decimal(11, 2).to_string(2), "999999999.99");
 }
 
 } // namespace

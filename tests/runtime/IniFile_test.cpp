@@ -102,13 +102,37 @@ TEST(IniFile, SystemNamesGoThroughThePathMapping) {
     EXPECT_THROW(IniFile::named("Q:\\X.INI"), kov::IniError);
 }
 
-TEST(IniFile, SymbolicLinkSurvivesAWrite) {
+TEST(IniFile, AWriteReplacesALinkStandingInItsPlaceAndNeverWritesThroughIt) {
     kov::test::TempFolder dir("ini");
-    kov::test::write_file(dir / "real.ini", "[S]\nk=1\n");
-    fs::create_symlink(dir / "real.ini", dir / "link.ini");
+    kov::test::write_file(dir / "elsewhere.txt", "[S]\nk=1\n");
+    fs::create_symlink(dir / "elsewhere.txt", dir / "link.ini");
     IniFile(dir / "link.ini").write("S", "k", "2");
-    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
-    EXPECT_EQ(kov::test::read_file(dir / "real.ini"), "[S]\nk=2\n");
+    EXPECT_FALSE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(kov::test::read_file(dir / "link.ini"), "[S]\nk=2\n");
+    EXPECT_EQ(kov::test::read_file(dir / "elsewhere.txt"), "[S]\nk=1\n");
+    // A link planted as the lock file: refused, and nothing made where it points.
+    fs::create_symlink(dir / "made.txt", dir / ".locked.ini.lock");
+    EXPECT_THROW(IniFile(dir / "locked.ini").write("S", "k", "v"), kov::IniError);
+    EXPECT_FALSE(fs::exists(dir / "made.txt"));
+    EXPECT_FALSE(fs::exists(dir / "locked.ini"));
+}
+
+TEST(IniFile, AWriteSweepsTheTemporaryFilesAKilledWriterLeft) {
+    kov::test::TempFolder dir("ini");
+    kov::test::write_file(dir / "f.ini", "[S]\nk=1\n");
+    const std::vector<std::string> left = {".f.ini.0123456789abcdef.tmp", ".f.ini.fedcba9876543210.tmp"};
+    const std::vector<std::string> others = {".g.ini.0123456789abcdef.tmp", // another file's
+                                             ".f.ini.lock", ".f.ini.notrandomdigits.tmp", "f.ini.bak"};
+    for (const auto& n : left)
+        kov::test::write_file(dir / n, "[S]\nk=");
+    for (const auto& n : others)
+        kov::test::write_file(dir / n, "x");
+    IniFile(dir / "f.ini").write("S", "k", "2");
+    for (const auto& n : left)
+        EXPECT_FALSE(fs::exists(dir / n)) << n;
+    for (const auto& n : others)
+        EXPECT_TRUE(fs::exists(dir / n)) << n;
+    EXPECT_EQ(kov::test::read_file(dir / "f.ini"), "[S]\nk=2\n");
 }
 
 // Every line is a comment, a section header or a key line, and each writer's keys hold one of

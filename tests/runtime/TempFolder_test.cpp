@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +101,69 @@ TEST(TempFolder, UsesTheRuntimeFolderWhenNoParentIsSet) {
             return true;
         }
     }));
+}
+
+// One process of the suite using its folder, started by the tests below: it ends normally.
+TEST(TempFolder, DISABLED_UsedByAProcessThatEnds) {
+    kov::make_temp_file("attach-", ".zip");
+    kov::make_temp_subfolder("report-");
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(TempFolder, ARandomFolderGoesWithItsProcess) {
+    kov::test::TempFolder parent("tmpparent");
+    kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+    for (int run = 0; run < 3; ++run)
+        ASSERT_TRUE(
+            kov::test::passed(kov::test::run_test_in_child("TempFolder.DISABLED_UsedByAProcessThatEnds")));
+    EXPECT_EQ(names_in(parent.path()), std::vector<std::string>{});
+}
+
+TEST(TempFolder, FoldersOfProcessesThatNoLongerRunAreSweptAtStart) {
+    kov::test::TempFolder parent("tmpparent");
+    kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+    const std::string mine = "kov-" + std::to_string(::geteuid()) + "-";
+    pid_t gone = ::fork(); // a process that has ended: its number is free
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    std::string started; // this process's start time, as the record holds it
+    {
+        std::ifstream in("/proc/self/stat");
+        std::string stat;
+        std::getline(in, stat);
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        for (int n = 3; n <= 22 && fields >> started; ++n) {
+        }
+    }
+    const struct {
+        std::string name;
+        std::string record; // "" for none
+        bool kept;
+    } cases[] = {
+        {mine + "killed", std::to_string(gone) + " 1\n", false},
+        {mine + "reused", std::to_string(::getpid()) + " 1\n", false}, // its number, another start
+        {mine + "running", std::to_string(::getpid()) + " " + started + "\n", true},
+        {mine + "making", "", true}, // another process is making it this moment
+        {"kov-0x-other", std::to_string(gone) + " 1\n", true},
+    };
+    for (const auto& c : cases) {
+        fs::create_directory(parent / c.name);
+        ::chmod((parent / c.name).c_str(), 0700);
+        kov::test::write_file(parent / c.name / "attachments.zip", "zip");
+        if (!c.record.empty()) kov::test::write_file(parent / c.name / ".owner", c.record);
+    }
+    fs::create_directory_symlink(parent / (mine + "killed"), parent / (mine + "link"));
+    ASSERT_TRUE(in_child([] { return !kov::private_temp_folder().empty(); }));
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(parent / c.name), c.kept) << c.name;
+    EXPECT_TRUE(fs::is_symlink(parent / (mine + "link")));
 }
 
 } // namespace

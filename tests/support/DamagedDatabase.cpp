@@ -1,6 +1,12 @@
 #include "tests/support/DamagedDatabase.h"
 
 #include "platform/global/Database.h"
+#include "platform/global/FaultInjection.h"
+#include "platform/runtime/Str.h"
+
+#include <atomic>
+#include <memory>
+#include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -29,6 +35,25 @@ void damage_database_page(const std::filesystem::path& database, const std::stri
     std::string garbage(static_cast<std::size_t>(size), '\x5A');
     f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     if (!f.good()) throw std::runtime_error("cannot damage " + database.string());
+}
+
+void cut_database_at_next(const std::filesystem::path& database, const std::string& file, int nth) {
+    // The page size is in the file's header (bytes 16 and 17, most significant first).
+    unsigned char header[18] = {};
+    {
+        std::ifstream in(database, std::ios::binary);
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        if (!in) throw std::runtime_error("cannot read " + database.string());
+    }
+    long page = header[16] << 8 | header[17];
+    if (page == 1) page = 65536;
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    const std::string name = kov::upper(file);
+    set_fault_probe([database, page, seen, name, nth](std::string_view f, FaultOperation operation) {
+        if (operation != FaultOperation::Next || kov::upper(f) != name || ++*seen != nth) return;
+        if (::truncate(database.c_str(), page) != 0)
+            throw std::runtime_error("cannot cut " + database.string());
+    });
 }
 
 } // namespace kov::test

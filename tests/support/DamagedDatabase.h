@@ -17,4 +17,10 @@ enum class DamagedPage {
 void damage_database_page(const std::filesystem::path& database, const std::string& object,
                           DamagedPage which);
 
+// Cuts `database` down to its first page when the `nth` NEXT on `file` (any view or manager of it,
+// on any thread) is about to read, as a disk that stops giving pages back would leave it while a
+// report or a browse reads: what the walk had not read yet is gone. Answers at once; the cut
+// happens during the run that follows. Lasts until the process ends (run it in a child).
+void cut_database_at_next(const std::filesystem::path& database, const std::string& file, int nth);
+
 } // namespace kov::test

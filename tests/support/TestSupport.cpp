@@ -1,10 +1,16 @@
 #include "tests/support/TestSupport.h"
 
+#include <cerrno>
 #include <fstream>
 #include <random>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace kov::test {
 
@@ -37,6 +43,26 @@ std::string read_file(const std::filesystem::path& path) {
 void write_file(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+int run_test_in_child(const std::string& name) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{self, "--gtest_also_run_disabled_tests", "--gtest_filter=" + name};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + self);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) throw std::runtime_error("cannot wait for " + self);
+    return status;
+}
+
+bool passed(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::filesystem::path binary_folder() {

@@ -2,13 +2,21 @@
 
 #include "platform/display/qt/QtControlHost.h"
 #include "platform/display/qt/QtText.h"
+#include "platform/runtime/ListLayout.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <set>
 
 namespace kov {
 
@@ -29,6 +37,41 @@ QColor qt_colour(Colour c) {
 }
 } // namespace
 
+// The heading of a list whose rows take several lines: each column's heading stands where its
+// cells are, line under line, and scrolls sideways with them.
+class QtListControl::Heading : public QHeaderView {
+public:
+    explicit Heading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    void show_format(const ListFormat& format, const DluScale& scale) {
+        format_ = format;
+        scale_ = scale;
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        const int line = scale_.y(ListLineHeight);
+        for (std::size_t c = 0; c < format_.columns.size(); ++c) {
+            const ListColumn& col = format_.columns[c];
+            const ListCellPlace place = list_cell_place(format_, static_cast<int>(c) + 1);
+            if (place.width <= 0) continue;
+            QStyleOptionHeader option;
+            initStyleOption(&option);
+            option.rect = QRect(scale_.x(place.x) - offset(), place.line * line, scale_.x(place.width), line);
+            option.text = qt_text(col.heading);
+            option.textAlignment = qt_align(col.heading_align);
+            option.section = static_cast<int>(c);
+            option.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+        }
+    }
+
+private:
+    ListFormat format_;
+    DluScale scale_;
+};
+
 void QtListControl::create(QWidget* canvas, const ControlSnapshot&) {
     table_ = new QTableWidget(canvas);
     table_->setFocusPolicy(Qt::StrongFocus);
@@ -41,7 +84,6 @@ void QtListControl::create(QWidget* canvas, const ControlSnapshot&) {
     table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setSectionsClickable(false);
     table_->horizontalHeader()->setMinimumSectionSize(0);
-    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 4);
     set_widget(table_);
     table_->viewport()->setProperty(control_property, number());
     table_->horizontalHeader()->setProperty(control_property, number());
@@ -72,7 +114,8 @@ bool QtListControl::mouse_press(QMouseEvent& event, QWidget* child, bool double_
         QPoint p = child == table_->viewport()
                        ? event.position().toPoint()
                        : table_->viewport()->mapFrom(child, event.position().toPoint());
-        in.row = table_->rowAt(p.y()) + 1;
+        const int at = table_->rowAt(p.y());
+        in.row = at < 0 ? 0 : at / lines_ + 1;
     }
     host_.deliver(in);
     return true;
@@ -94,6 +137,55 @@ bool QtListControl::wheel(QWheelEvent& event) {
 
 void QtListControl::show_columns(const ListFormat& format) {
     const DluScale& u = host_.scale();
+    // Rows and heading as high as the window's model lays them out, so an editor it places over
+    // a row's cell sits on that row.
+    const int line = u.y(ListLineHeight);
+    table_->verticalHeader()->setMinimumSectionSize(0);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(line);
+    const int heading_lines = list_heading_lines(format);
+    lines_ = list_row_lines(format);
+    if (lines_ > 1) {
+        if (!heading_) {
+            heading_ = new Heading(table_);
+            heading_->setProperty(control_property, number());
+            heading_->viewport()->setProperty(control_property, number());
+            table_->setHorizontalHeader(heading_);
+            heading_->setSectionsClickable(false);
+            heading_->setMinimumSectionSize(0);
+        }
+        heading_->setSectionResizeMode(QHeaderView::Fixed);
+        heading_->show_format(format, u);
+        heading_->setFixedHeight(line * std::max(1, heading_lines));
+        heading_->setVisible(heading_lines > 0);
+        // The segments: the spans between every column border of every line.
+        std::set<int> borders{0};
+        const int n = static_cast<int>(format.columns.size());
+        for (int c = 1; c <= n; ++c) {
+            const ListCellPlace place = list_cell_place(format, c);
+            borders.insert(place.x);
+            borders.insert(place.x + place.width);
+        }
+        const std::vector<int> at(borders.begin(), borders.end());
+        const int segments = std::max(1, static_cast<int>(at.size()) - 1);
+        table_->clearSpans();
+        if (table_->columnCount() != segments) table_->setColumnCount(segments);
+        for (int g = 0; g < segments && g + 1 < static_cast<int>(at.size()); ++g)
+            table_->setColumnWidth(g, u.x(at[static_cast<std::size_t>(g) + 1]) -
+                                          u.x(at[static_cast<std::size_t>(g)]));
+        cells_.assign(static_cast<std::size_t>(n), CellAt{});
+        for (int c = 1; c <= n; ++c) {
+            const ListCellPlace place = list_cell_place(format, c);
+            CellAt& cell = cells_[static_cast<std::size_t>(c - 1)];
+            cell.line = place.line;
+            cell.segment = static_cast<int>(std::lower_bound(at.begin(), at.end(), place.x) - at.begin());
+            const int end =
+                static_cast<int>(std::lower_bound(at.begin(), at.end(), place.x + place.width) - at.begin());
+            cell.span = place.width > 0 ? std::max(1, end - cell.segment) : 0;
+        }
+        return;
+    }
+    table_->horizontalHeader()->setFixedHeight(line);
     int n = static_cast<int>(format.columns.size());
     if (table_->columnCount() != n) table_->setColumnCount(n);
     for (int c = 0; c < n; ++c) {
@@ -118,6 +210,35 @@ void QtListControl::show_columns(const ListFormat& format) {
 void QtListControl::show_rows(const ControlSnapshot& c) {
     const ListFormat& format = c.state.format;
     int rows = static_cast<int>(c.rows.size());
+    if (lines_ > 1) {
+        table_->clearSpans();
+        table_->setRowCount(rows * lines_);
+        for (int r = 0; r < rows * lines_; ++r)
+            for (int g = 0; g < table_->columnCount(); ++g) {
+                auto* blank = table_->item(r, g);
+                if (!blank) table_->setItem(r, g, blank = new QTableWidgetItem);
+                blank->setText({});
+                blank->setBackground(QBrush());
+            }
+        for (int r = 0; r < rows; ++r) {
+            const auto& cells = c.rows[static_cast<std::size_t>(r)];
+            for (std::size_t col = 0; col < cells_.size() && col < cells.size(); ++col) {
+                const CellAt& at = cells_[col];
+                if (at.span == 0) continue;
+                const int tr = table_row(r) + at.line;
+                if (at.span > 1) table_->setSpan(tr, at.segment, 1, at.span);
+                QTableWidgetItem* item = table_->item(tr, at.segment);
+                const ListCell& cell = cells[col];
+                item->setText(qt_text(cell.text));
+                item->setTextAlignment(qt_align(format.columns[col].align));
+                item->setForeground(cell.text_colour != ColourNone ? QBrush(qt_colour(cell.text_colour))
+                                                                   : QBrush());
+                item->setBackground(cell.background != ColourNone ? QBrush(qt_colour(cell.background))
+                                                                  : QBrush());
+            }
+        }
+        return;
+    }
     table_->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
         const auto& cells = c.rows[static_cast<std::size_t>(r)];
@@ -162,16 +283,37 @@ void QtListControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) 
         }
     if (columns_changed) show_columns(c.state.format);
     if (first || c.rows != was.rows || columns_changed) show_rows(c);
-    int row = c.state.selection - 1;
-    if (row >= 0 && row < table_->rowCount()) {
+    // The model moved the first row shown (a line editor brought its row into sight): the rows
+    // scroll there, so the editors it placed over the row's cells meet them.
+    const bool top_moved = !first && c.state.top_row != was.state.top_row;
+    if (top_moved) table_->verticalScrollBar()->setValue(table_row(std::max(0, c.state.top_row - 1)));
+    show_selection(c.state.selection - 1, !top_moved);
+}
+
+void QtListControl::show_selection(int row, bool scroll) {
+    const int first = table_row(row);
+    if (row < 0 || first >= table_->rowCount()) {
+        table_->clearSelection();
+        return;
+    }
+    if (lines_ == 1) {
         if (table_->currentRow() != row || table_->selectedItems().isEmpty()) {
             table_->setCurrentCell(row, 0);
             table_->selectRow(row);
         }
-        table_->scrollToItem(table_->item(row, 0));
     } else {
-        table_->clearSelection();
+        // Every line of the row is highlighted.
+        QItemSelectionModel* selection = table_->selectionModel();
+        QAbstractItemModel* model = table_->model();
+        const QItemSelection lines(model->index(first, 0), model->index(first + lines_ - 1, 0));
+        if (table_->currentRow() != first || !selection->isRowSelected(first, {}) ||
+            !selection->isRowSelected(first + lines_ - 1, {})) {
+            selection->setCurrentIndex(model->index(first, 0), QItemSelectionModel::NoUpdate);
+            selection->select(lines, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        if (scroll) table_->scrollToItem(table_->item(first + lines_ - 1, 0));
     }
+    if (scroll) table_->scrollToItem(table_->item(first, 0));
 }
 
 } // namespace kov

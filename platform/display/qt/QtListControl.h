@@ -22,10 +22,24 @@ protected:
     void show_state(const ControlSnapshot& state, const WindowSnapshot& window) override;
 
 private:
+    // Where a format column's cells lie in the table: a row of a format with line breaks takes
+    // one table row per line, and its columns are cut into the segments between every border
+    // of every line, each cell spanning the segments under it.
+    struct CellAt {
+        int line = 0;
+        int segment = 0;
+        int span = 1;
+    };
     void show_columns(const ListFormat& format);
     void show_rows(const ControlSnapshot& state);
+    void show_selection(int row, bool scroll);
+    int table_row(int row) const { return row * lines_; }
 
     QTableWidget* table_ = nullptr;
+    class Heading;
+    Heading* heading_ = nullptr; // the heading of a list whose rows take several lines
+    int lines_ = 1;              // table rows per list row
+    std::vector<CellAt> cells_;  // per format column, when lines_ > 1
 };
 
 } // namespace kov

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
@@ -47,6 +48,10 @@ private:
     QtWindow& owner_;
 };
 
+QColor drawing_colour(Colour c) {
+    return c == ColourNone ? QColor(Qt::black) : QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
 QFont window_font(const FontSpec& spec) {
     QFont f(QString::fromStdString(mapped_font_family(spec.family)));
     f.setPointSize(spec.points > 0 ? spec.points : 8);
@@ -56,6 +61,47 @@ QFont window_font(const FontSpec& spec) {
 }
 
 } // namespace
+
+// What the procedure drew on the window's own surface: painted above the containers (a sheet, a
+// group) and below the controls, the whole window's size, never in the way of the mouse.
+class DrawingLayer : public QWidget {
+public:
+    explicit DrawingLayer(QWidget* frame) : QWidget(frame) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(frame->rect());
+        frame->installEventFilter(this);
+    }
+    void show_drawings(const std::vector<WindowDrawing>& drawings, const DluScale& scale) {
+        if (drawings == drawings_) return;
+        drawings_ = drawings;
+        scale_ = scale;
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        for (const WindowDrawing& d : drawings_) {
+            const QRect at(scale_.x(d.at.x), scale_.y(d.at.y), scale_.x(d.at.width), scale_.y(d.at.height));
+            p.setPen(drawing_colour(d.pen));
+            if (d.kind == WindowDrawing::Kind::Box) {
+                p.setBrush(d.fill == ColourNone ? QBrush(Qt::NoBrush) : QBrush(drawing_colour(d.fill)));
+                p.drawRect(at.adjusted(0, 0, -1, -1));
+            } else {
+                p.drawText(QPoint(at.x(), at.y() + fontMetrics().ascent()), qt_text(d.text));
+            }
+        }
+    }
+
+private:
+    std::vector<WindowDrawing> drawings_;
+    DluScale scale_;
+};
 
 QtWindow::QtWindow(Window& model, int thread, std::shared_ptr<QtInputGate> gate, QWidget* owner)
     : model_(model), thread_(thread), gate_(std::move(gate)) {
@@ -101,13 +147,16 @@ void QtWindow::build(const WindowSnapshot& s) {
     frame_->setFont(window_font(s.font));
     scale_ = DluScale(s.font, frame_->logicalDpiX());
     // Containers first, so the controls they hold are stacked above them.
-    for (int pass = 0; pass < 2; ++pass)
+    // Drawings lie between the two.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) drawings_ = new DrawingLayer(frame_);
         for (const ControlSnapshot& c : s.controls) {
             auto control = make_qt_control(*this, c);
             if (control->is_container() != (pass == 0)) continue;
             control->create(frame_, c);
             controls_.push_back(std::move(control));
         }
+    }
     std::sort(controls_.begin(), controls_.end(), [](auto& a, auto& b) { return a->number() < b->number(); });
 }
 
@@ -150,6 +199,7 @@ void QtWindow::apply(const WindowSnapshot& s) {
     frame_->setWindowTitle(qt_text(s.caption));
     for (const ControlSnapshot& c : s.controls)
         if (QtControl* q = control(c.state.number)) q->apply(c, s);
+    drawings_->show_drawings(s.drawings, scale_);
     const bool refused = !first && s.close_refusals != shown_.close_refusals;
     shown_ = s;
     if (first) {

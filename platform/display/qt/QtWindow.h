@@ -23,6 +23,7 @@ class QWidget;
 namespace kov {
 
 class Window;
+class DrawingLayer;
 
 class QtWindow : public QtControlHost {
 public:
@@ -81,6 +82,7 @@ private:
     std::shared_ptr<QtInputGate> gate_;
     QWidget* frame_ = nullptr;
     QTimer* move_timer_ = nullptr;
+    DrawingLayer* drawings_ = nullptr; // a child of frame_
     DluScale scale_;
     WindowSnapshot shown_;
     bool built_ = false;

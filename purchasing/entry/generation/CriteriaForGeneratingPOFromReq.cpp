@@ -276,6 +276,11 @@ private:
         // The name the message window reserved stays free when no purchase order took it.
         if (print && first && names_pdf()) module::ReleasePdfReservation(MOD.PDFFileName.view());
         MOD.PrintPO = "N";
+        std::string refused;
+        for (const std::string& r : result.refused)
+            refused += (refused.empty() ? "" : "|") + r;
+        if (!refused.empty())
+            kov::MESSAGE(refused, "Generate PO's From Requisitions", kov::MessageIcon::Exclamation);
         if (!result.message.empty())
             kov::MESSAGE(result.message, "Generate PO's From Requisitions", kov::MessageIcon::Exclamation);
     }
@@ -302,10 +307,10 @@ private:
         first = false;
         MOD.POToPrint = number;
         MOD.LOCATION = location;
-        printing::PrintByFormType(MOD, EntryPrinting());
+        const module::ReportOutcome out = printing::PrintByFormType(MOD, EntryPrinting());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
-        const bool printed = MOD.Preview != 0 || printing::PrintReachedOutput(MOD);
+        const bool printed = MOD.Preview != 0 || out.ReachedOutput();
         if (!printed) {
             mark_unprinted(location, number);
             return false;

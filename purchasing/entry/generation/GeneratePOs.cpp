@@ -3,10 +3,14 @@
 #include "platform/global/Files.h"
 #include "platform/global/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Picture.h"
 #include "purchasing/entry/OnOrder.h"
+#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/PONumbering.h"
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace entry::generation {
 
@@ -55,6 +59,8 @@ private:
     // the group was gone or changed (nothing is then written).
     int write_order(const std::vector<TakenRequisition>& group, kov::Str<8>& number);
     void build_header(const std::vector<TakenRequisition>& group);
+    // "" when the group's lines and totals fit a purchase order; else why it is refused.
+    std::string refusal(const std::vector<TakenRequisition>& group) const;
 
     const GenerationCriteria& c_;
     const OrderWritten& written_;
@@ -102,11 +108,44 @@ int Generator::collect(std::vector<TakenRequisition>& group, std::optional<Group
     }
 }
 
-void Generator::build_header(const std::vector<TakenRequisition>& group) {
-    const PO05REQUISITIONSRecord& first = group.front().record;
+kov::Num line_ext_cost(const PO05REQUISITIONSRecord& r) {
+    return (r.Quantity.num() * r.Cost.num()).rounded(2);
+}
+
+kov::Num group_total(const std::vector<TakenRequisition>& group) {
     kov::Num total(0);
     for (const TakenRequisition& r : group)
-        total = total + (r.record.Quantity.num() * r.record.Cost.num()).rounded(2);
+        total = total + line_ext_cost(r.record);
+    return total;
+}
+
+std::string Generator::refusal(const std::vector<TakenRequisition>& group) const {
+    std::string why;
+    for (const TakenRequisition& r : group)
+        if (why.empty()) why = purchasing::CheckExtCost(line_ext_cost(r.record));
+    if (why.empty())
+        why = purchasing::CheckOrderTotals(group_total(group), POCO.SalesTaxRate.num().rounded(4), 0);
+    if (why.empty()) {
+        // What the group adds to each item's quantity on order.
+        std::map<std::pair<std::string, std::string>, kov::Num> on_order;
+        for (const TakenRequisition& r : group) {
+            kov::Num& q = on_order[{r.record.Location.clip(), r.record.ItemNumber.clip()}];
+            q = q + r.record.Quantity.num();
+        }
+        for (const auto& [key, change] : on_order)
+            if (why.empty() && !key.second.empty()) why = OnOrderRefusal(key.first, key.second, change);
+    }
+    if (why.empty()) return {};
+    const PO05REQUISITIONSRecord& first = group.front().record;
+    std::string order = "vendor " + first.VendCode.clip();
+    if (!c_.one_per_vendor) order += " due " + kov::format(kov::Value(std::int32_t(first.DueDate)), "d2");
+    return "The purchase order for " + order + " was not generated: " + why +
+           " Its requisitions are still on file.";
+}
+
+void Generator::build_header(const std::vector<TakenRequisition>& group) {
+    const PO05REQUISITIONSRecord& first = group.front().record;
+    const kov::Num total = group_total(group);
 
     ACCESS.PO03POHEADER.CLEAR();
     POH.LOCATION = first.Location;
@@ -140,9 +179,9 @@ void Generator::build_header(const std::vector<TakenRequisition>& group) {
     POH.PHONE = APVEN.Phone;
     POH.CONTACT = APVEN.Contact;
     POH.SALESTAXRATE = POCO.SalesTaxRate.num().rounded(4);
-    const kov::Num tax = (total * POH.SALESTAXRATE.num() / kov::Num(100)).rounded(2);
-    POH.SALESTAXAMOUNT = tax;
-    POH.TOTALCOST = total + tax;
+    const purchasing::OrderTotals totals = purchasing::ComputeOrderTotals(total, POH.SALESTAXRATE.num(), 0);
+    POH.SALESTAXAMOUNT = totals.tax;
+    POH.TOTALCOST = totals.total;
 }
 
 int Generator::write_order(const std::vector<TakenRequisition>& group, kov::Str<8>& number) {
@@ -182,7 +221,7 @@ int Generator::write_order(const std::vector<TakenRequisition>& group, kov::Str<
             POD.QTYORDER = q.Quantity.num();
             POD.DATE = q.DueDate;
             POD.COST = q.Cost.num();
-            POD.EXTCOST = (q.Quantity.num() * q.Cost.num()).rounded(2);
+            POD.EXTCOST = line_ext_cost(q);
             POD.VendCode = POH.VENDCODE;
             POD.PostMonth = static_cast<std::int16_t>(POH.POSTMONTH);
             if (int e = ACCESS.PO04PODetail.TRYINSERT()) return e;
@@ -216,6 +255,13 @@ GenerationResult Generator::run() {
         }
         if (group.empty()) return result;
         const PO05REQUISITIONSRecord first = group.front().record;
+        if (std::string why = refusal(group); !why.empty()) {
+            // Nothing is written: its requisitions stay, and the next group follows.
+            result.refused.push_back(std::move(why));
+            if (!next) return result;
+            position(c_.location, next->vendor, next->due);
+            continue;
+        }
         kov::Str<8> number;
         const int rc = write_order(group, number);
         if (rc == kov::ErrRecordChanged || rc == kov::ErrRecordNotAvailable) {
@@ -244,7 +290,7 @@ GenerationResult GeneratePOsFromRequisitions(const GenerationCriteria& criteria,
     for (FILEMANAGER* f :
          {&ACCESS.PO05REQUISITIONS, &ACCESS.PO01POCompany, &ACCESS.PO03POHEADER, &ACCESS.PO04PODetail,
           &ACCESS.IN02INVITEM, &ACCESS.IN03LOCATION, &ACCESS.AP02VENDOR, &ACCESS.AP11TERMSCODE})
-        if (int rc = f->ensure_open()) return {{}, rc, "The purchasing files could not be opened."};
+        if (int rc = f->ensure_open()) return {{}, rc, "The purchasing files could not be opened.", {}};
     if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
     return Generator(criteria, written, progress).run();
 }

@@ -6,9 +6,10 @@
 // made from. When one of them is gone or changed meanwhile (another station took it), the
 // transaction is rolled back and the group read again, so no requisition is ever ordered twice.
 // A write that fails stops the run: what was committed stays, the failing group's requisitions
-// stay on file. The number comes from the entry's numbering (PONumbering.h), read again under
-// the company lock. Requisitions of different vendors (blank included) or, one order per due
-// date, of different due dates (none included) never share a purchase order.
+// stay on file. A group whose values the purchase order could not hold is refused before anything
+// is written, and the run goes on. The number comes from the entry's numbering (PONumbering.h), read again
+// under the company lock. Requisitions of different vendors (blank included) or, one order per due date, of
+// different due dates (none included) never share a purchase order.
 #pragma once
 
 #include "platform/runtime/Date.h"
@@ -32,6 +33,10 @@ struct GenerationResult {
     std::vector<std::string> orders; // PO numbers written, in order
     int error = 0;                   // 0 when the walk ended by itself or stopped by the printer
     std::string message;             // why the run stopped early; empty otherwise
+    // Groups not made into a purchase order because a value of it (a line's extended cost, the
+    // order's sales tax or total) would not fit its field: one text each, naming the vendor and
+    // the value. Their requisitions stay on file; the run goes on with the next group.
+    std::vector<std::string> refused;
 };
 
 // Called after each purchase order is committed, with its header in POH; false stops the run.

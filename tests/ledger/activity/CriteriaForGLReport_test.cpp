@@ -112,6 +112,82 @@ TEST_F(GLCriteriaTest, CancelAndHelpActWhileAPostMonthIsRefused) {
     }
 }
 
+TEST_F(GLCriteriaTest, AFirstPostMonthAfterTheLastInFiscalOrderIsRefused) {
+    // Months 13-18 follow the year's last month; a run that passes goes on to the report (which
+    // finds no account here).
+    struct Case {
+        int fiscal_end;
+        const char *first, *last, *button;
+        bool refused;
+        const char* caption;
+    } cases[] = {
+        {12, "12", "1", "?Print", true, "Invalid Entry"},
+        {12, "12", "1", "?Preview", true, ""},
+        {12, "13", "12", "?PDF", true, ""},
+        {12, "1", "13", "?Print", false, ""},
+        {6, "1", "12", "?Print", true, "Invalid Entry"},
+        {6, "12", "1", "?Print", false, ""},
+        {6, "6", "6", "?Print", false, ""},
+        {6, "18", "13", "?Print", true, "Invalid Entry"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(ACCESS.GL04.TRYFETCHFIRST(), 0);
+        COM.FiscalYearEndMonth = c.fiscal_end;
+        ASSERT_EQ(ACCESS.GL04.UPDATE(), 0);
+        const std::string what = std::to_string(c.fiscal_end) + ": " + c.first + " through " + c.last;
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        std::string focus;
+        screen.on("CriteriaForGLReport")
+            .type("?LOC:GLRPTPM1", c.first)
+            .type("?LOC:GLRPTPM2", c.last)
+            .click(c.button)
+            .inspect([&](kov::Window& w) { focus = w.control(w.focus()).id; })
+            .click("?Cancel");
+        screen
+            .expect_message(c.refused ? "Beginning Post Month Comes After Ending Post Month"
+                                      : "Nothing to Print.")
+            .answer(1);
+        CriteriaForGLReport();
+        ASSERT_EQ(screen.messages().size(), 1u) << what;
+        EXPECT_TRUE(screen.failures().empty()) << what << ::testing::PrintToString(screen.failures());
+        if (!c.refused) continue;
+        EXPECT_EQ(screen.messages()[0].request.caption, c.caption) << what;
+        EXPECT_EQ(screen.messages()[0].request.icon,
+                  *c.caption ? kov::MessageIcon::Information : kov::MessageIcon::None)
+            << what;
+        EXPECT_EQ(focus, "?LOC:GLRPTPM1") << what;
+    }
+}
+
+TEST_F(GLCriteriaTest, SelectedPrinterNamesWherePrintGoes) {
+    struct Case {
+        const char* print_to_pdf; // the settings' "[Print] ToPdf"
+        const char* printer;      // the system's printer
+        const char* line;
+    } cases[] = {
+        {"", "Office Laser", "Selected Printer: Office Laser"},
+        {"out/print.pdf", "", "Selected Printer: PDF: print.pdf"},
+        {"out/print.pdf", "Office Laser", "Selected Printer: PDF: print.pdf"},
+        {"out/a-print-file-with-a-long-name.pdf", "", "Selected Printer: PDF: a-print-file-with"},
+    };
+    for (const Case& c : cases) {
+        kov::test::ScopedSuiteSettings settings("[Drives]\nK=" + data_.path().string() +
+                                                "\nC=" + csv_.path().string() +
+                                                "\n[Print]\nToPdf=" + c.print_to_pdf + "\n");
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.set_printer_name(c.printer);
+        std::string line;
+        screen.on("CriteriaForGLReport")
+            .inspect([&](kov::Window& w) { line = kov::clip(w.control("?LOC:PRINTERNAME").text); })
+            .click("?Cancel");
+        CriteriaForGLReport();
+        EXPECT_EQ(line, c.line) << c.print_to_pdf << " " << c.printer;
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    }
+}
+
 TEST_F(GLCriteriaTest, EmailSwitchDisablesPrintAndAPdfRunMailsOnlyAWrittenPdf) {
     kov::test::write_file(data_.path() / "REPORTS" / "RPTINI" / "VORNEX.INI",
                           "[GLRPT]\nEXCL=N\nEMAIL=accountant@kov.example\n");

@@ -84,6 +84,47 @@ TEST_F(CsvOutputTest, UnableToCreateOffersARetryAndNoGivesUp) {
     EXPECT_TRUE(screen_.failures().empty());
 }
 
+TEST_F(CsvOutputTest, APathThatNamesAFolderCannotBeCreated) {
+    // A blank file name leaves the folder alone, or the name of a folder that exists: the create
+    // question, never a write error after the report went out.
+    std::filesystem::create_directories(folder_.path() / "DOCS");
+    for (const char* path : {"C:\\", "C:\\DOCS\\", "C:\\DOCS"}) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        CsvOutput out;
+        out.Add({"1"});
+        screen.expect_message("Unable to create: " + std::string(path) + "||Do you want to retry?")
+            .answer("&No");
+        EXPECT_FALSE(out.Write(true, true, path)) << path;
+        ASSERT_EQ(screen.messages().size(), 1u) << path;
+        EXPECT_EQ(screen.messages()[0].request.caption, "File Creation Error!") << path;
+        EXPECT_TRUE(screen.failures().empty()) << path << ::testing::PrintToString(screen.failures());
+        EXPECT_TRUE(std::filesystem::is_directory(folder_.path() / "DOCS")) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path() / "DOCS")) << "no temporary file left behind";
+}
+
+TEST_F(CsvOutputTest, TheHeaderComesFirstAndStandsAloneWithoutRows) {
+    struct Case {
+        int rows;
+        bool completed;
+        const char* expected;
+    } cases[] = {
+        {2, true, "\"H1\",\"H2\"\r\n\"1\",\"a\"\r\n\"1\",\"a\"\r\n"},
+        {0, true, "\"H1\",\"H2\"\r\n"},
+        {0, false, "old\r\n"},
+    };
+    for (const Case& c : cases) {
+        kov::test::write_file(folder_.path() / "H.CSV", "old\r\n");
+        CsvOutput out;
+        out.Header({"H1", "H2"});
+        for (int i = 0; i < c.rows; ++i)
+            out.Text("1").Field("a").EndRow();
+        out.Write(c.completed, true, "C:\\H.CSV");
+        EXPECT_EQ(read_file(folder_.path() / "H.CSV"), c.expected) << c.rows << c.completed;
+    }
+}
+
 TEST_F(CsvOutputTest, ARowBuiltFieldByFieldWritesTheBytesOfTheSameRowAdded) {
     const char* texts[] = {"  Say \"hi\"   ", "     ", "\"\"", "caf\xE9 ", ""};
     const char* formatted[] = {"   -1,234.50  ", "      ", "12/31/25", "0.00"};

@@ -17,8 +17,8 @@ WindowDecl highlight_decl() {
     WindowDecl d;
     d.name = "HighlightWindow";
     d.font = {"MS Sans Serif", 8, FontRegular};
-    d.add(entry("?Entry", {}, "@s10"))
-        .add(entry("?Required", {}, "@s10").require())
+    d.add(entry("?Entry", {40, 10, 60, 10}, "@s10"))
+        .add(entry("?Required", {40, 30, 60, 10}, "@s10").require())
         .add(combo("?Combo", {}, "@s10", {"A", "B"}))
         .add(list("?List", {}, ListFormat{}))
         .add(entry("?Disabled", {}, "@s10").disable())
@@ -108,4 +108,61 @@ TEST(FieldHighlight, EligibilityAndTouchKeyboard) {
     EXPECT_EQ(w.control("?Entry").background, 0x80FFFF);
     h.ClearHighlight();
     EXPECT_EQ(w.control("?Entry").background, ColourNone);
+}
+
+TEST(FieldHighlight, BoxAndIndicatorAreDrawnAndErasedWithTheHighlight) {
+    // The shipped windows switch both off; switched on, they go with the highlighted control.
+    const Colour fill = 0xFFFF, border = 0x0000FF, fill_required = 0x00FF00, border_required = 0xFF0000;
+    const Colour grey = 0x808080;
+    struct Case {
+        std::uint8_t box, indicator;
+        std::int16_t box_size, offset;
+        const char* control;
+    } cases[] = {
+        {1, 0, 2, 8, "?Entry"},
+        {0, 1, 2, 8, "?Entry"},
+        {1, 1, 2, 8, "?Required"},
+        {1, 1, 10, 4, "?Entry"}, // the indicator inside the box: erased with it
+    };
+    for (const Case& c : cases) {
+        Window w(highlight_decl());
+        activity::FieldHighlightClass h;
+        h.Init(1, 0x80FFFF, 1, 0, 0x80FFFF, c.box, fill, border, c.box_size, fill_required, border_required,
+               c.indicator, grey, "\xBB", c.offset);
+        h.UseWindow(&w);
+        const ControlState& at = w.control(c.control);
+        const bool required = at.required;
+        h.HighlightControl(w.number(c.control));
+        std::vector<WindowDrawing> expected;
+        if (c.box)
+            expected.push_back({WindowDrawing::Kind::Box,
+                                {at.at.x - c.box_size, at.at.y - c.box_size, at.at.width + 2 * c.box_size,
+                                 at.at.height + 2 * c.box_size},
+                                required ? border_required : border,
+                                required ? fill_required : fill,
+                                ""});
+        const std::string what = std::string(c.control) + " box " + std::to_string(c.box) + " indicator " +
+                                 std::to_string(c.indicator);
+        ASSERT_EQ(w.drawings().size(), expected.size() + c.indicator) << what;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(w.drawings()[i], expected[i]) << what;
+        if (c.indicator) {
+            const WindowDrawing& d = w.drawings().back();
+            EXPECT_EQ(d.kind, WindowDrawing::Kind::Text) << what;
+            EXPECT_EQ(d.text, "\xBB") << what;
+            EXPECT_EQ(d.pen, grey) << what;
+            EXPECT_EQ(d.at.x, at.at.x - c.offset) << what;
+            EXPECT_EQ(d.at.y, at.at.y) << what;
+        }
+        EXPECT_EQ(w.pen_colour(), 0) << what << ": the pen colour put back";
+        EXPECT_EQ(w.font_colour(), 0) << what << ": the font colour put back";
+        // Drawn again in place when the window is refreshed, gone when the focus moves to a button.
+        h.TakeEvent(kov::event::Refresh);
+        EXPECT_EQ(w.drawings().size(), expected.size() + c.indicator) << what;
+        h.ClearHighlight();
+        EXPECT_TRUE(w.drawings().empty()) << what;
+        EXPECT_EQ(h.SCFIELD, w.number(c.control)) << what << ": kept by ClearHighlight";
+        h.HighlightControl(w.number("?Cancel"));
+        EXPECT_TRUE(w.drawings().empty()) << what;
+    }
 }

@@ -236,6 +236,23 @@ TEST_F(GeneralLedgerTest, ReadErrorWritesNoCsvNoPdfAndNoFlag) {
     }
 }
 
+TEST_F(GeneralLedgerTest, NoAccountSelectedWritesAnEmptyCsvAndNoFlag) {
+    // A range or a mask that takes no account of the chart: "Nothing to Print.", and yesterday's
+    // file gives way to an empty one (the report's CSV has no header).
+    GL range, mask;
+    range.acct1 = range.acct2 = "8000";
+    mask.mask = "9??????????????";
+    for (const GL& g : {range, mask}) {
+        kov::test::write_file(csv_.path() / "GL.CSV", "kept\r\n");
+        screen_.expect_message("Nothing to Print.").answer(1);
+        run(g);
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << g.acct1 << g.mask;
+        EXPECT_EQ(read_file(csv_.path() / "GL.CSV"), "") << g.acct1 << g.mask;
+        EXPECT_EQ(flag(), "N") << g.acct1 << g.mask;
+    }
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
 TEST_F(GeneralLedgerTest, BalanceForwardTakesOnlyTheRangesMonthsDatedBeforeTheFromDate) {
     // Lines dated before the from-date but posted outside the chosen months (a back-dated
     // September line, a back-dated month-13 line) stay out of the balance forward; the early line

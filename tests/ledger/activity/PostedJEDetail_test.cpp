@@ -263,13 +263,14 @@ TEST_F(PostedJEDetailTest, LinesReadButNoneListedShowZeroTotalsAndAnEmptyCsv) {
         ASSERT_TRUE(std::filesystem::exists(csv_path())) << c.what;
         EXPECT_EQ(read_file(csv_path()), "") << c.what << ": no header row without a data row";
     }
-    // The selection delivers no line at all: "Nothing to Print.", and the file stays as it was.
+    // The selection delivers no line at all: "Nothing to Print.", and the file is written empty
+    // all the same.
     kov::test::write_file(csv_path(), "old\r\n");
     ::module::GLO.PostedJEAmt = kov::Num(0);
     PrintPostedJEDetailRpt("Account Number", "", "", "???????????????", 0, 0, 0, 0, "NOSUCH", "", "0", "0",
                            "0", "0", "0", "0", "0", "0", "0", 0, "K:\\REPORTS\\GL\\PJE.PDF", "Y", "", "");
     EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
-    EXPECT_EQ(read_file(csv_path()), "old\r\n");
+    EXPECT_EQ(read_file(csv_path()), "");
 }
 
 TEST_F(PostedJEDetailTest, CheckNumbersShowNineDigitsOrTheWholeNumber) {

@@ -141,10 +141,12 @@ TEST_F(SpreadsheetTest, BothFormatsReadBack) {
     for (const Case& c : cases) {
         kov::HeadlessDisplay screen;
         kov::ScopedDisplay use(screen);
+        std::string named; // every account that misses a month, in one message
         for (const char* a : c.missing)
+            named += (named.empty() ? "" : ", ") + std::string(a);
+        if (!named.empty())
             screen
-                .expect_message("Net Change record missing for: " + std::string(a) +
-                                "|| Run Net Change Verification.")
+                .expect_message("Net Change record missing for: " + named + "|| Run Net Change Verification.")
                 .answer(1);
         balances::SpreadsheetRequest r;
         r.kind = c.kind;
@@ -158,6 +160,7 @@ TEST_F(SpreadsheetTest, BothFormatsReadBack) {
         EXPECT_EQ(read_file(out()), c.lines) << c.what;
         EXPECT_EQ(GLO.CSVNAME.clip(), "K:\\TMPFILE.CSV") << c.what;
         EXPECT_EQ(GLO.CSV2NAME.clip(), c.format_a ? "" : "K:\\TMP2FILE.CSV") << c.what;
+        EXPECT_EQ(screen.messages().size(), named.empty() ? 0u : 1u) << c.what;
         EXPECT_TRUE(screen.failures().empty()) << c.what << ::testing::PrintToString(screen.failures());
         GLO.CSV2NAME = "";
     }
@@ -210,8 +213,8 @@ TEST_F(SpreadsheetTest, ChecksInTheirOrderWithMessageAndFocus) {
 
 TEST_F(SpreadsheetTest, AnExportClosesTheWindowAndSavesTheFormat) {
     fill(screen_, "A", "6").click("?OK");
-    screen_.expect_message("Net Change record missing for: 2000|| Run Net Change Verification.").answer(1);
-    screen_.expect_message("Net Change record missing for: 3000|| Run Net Change Verification.").answer(1);
+    screen_.expect_message("Net Change record missing for: 2000, 3000|| Run Net Change Verification.")
+        .answer(1);
     GLSpreadsheetInterface();
     EXPECT_EQ(GLOBALRESPONSE, kov::RequestCompleted);
     EXPECT_EQ(read_file(out()).substr(0, 27), "\"1000\",\"Cash\",\"1060.00\"\r\n\"2");
@@ -264,6 +267,43 @@ TEST_F(SpreadsheetTest, FailedWriteOrReadStopsTheExportAndPutsTheNameBack) {
     }
 }
 
+TEST_F(SpreadsheetTest, AFileThatCannotBeMadeKeepsTheWindowOpenAsTyped) {
+    struct Case {
+        const char *file, *reason;
+    } cases[] = {
+        {"C:\\NOWHERE\\SS.CSV", "No such file or directory"},
+        {"C:\\", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        std::string focus, file, from;
+        bool open = false;
+        fill(screen, "B")
+            .type("?LOC:CSVNAME", c.file)
+            .click("?OK")
+            .inspect([&](kov::Window& w) {
+                open = w.is_open();
+                focus = w.control(w.focus()).id;
+                file = kov::clip(w.control("?LOC:CSVNAME").text);
+                from = kov::clip(w.control("?LOC:ACCOUNTFROM").text);
+            })
+            .click("?Cancel");
+        screen.expect_message("Unable to create: " + std::string(c.file) + "||" + c.reason).answer(1);
+        GLSpreadsheetInterface();
+        ASSERT_EQ(screen.messages().size(), 1u) << c.file;
+        EXPECT_EQ(screen.messages()[0].request.caption, "File Creation Error!") << c.file;
+        EXPECT_TRUE(open) << c.file;
+        EXPECT_EQ(focus, "?LOC:CSVNAME") << c.file;
+        EXPECT_EQ(file, c.file);
+        EXPECT_EQ(from, "1000") << c.file;
+        EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << c.file;
+        EXPECT_EQ(GLO.CSV2NAME.clip(), "K:\\TMP2FILE.CSV") << c.file;
+        EXPECT_TRUE(screen.failures().empty()) << c.file << ::testing::PrintToString(screen.failures());
+    }
+    EXPECT_FALSE(std::filesystem::exists(report_ini())) << "nothing exported, nothing saved";
+}
+
 TEST_F(SpreadsheetTest, ChosenFileIsTakenOnlyWhole) {
     const std::string long_name = "C:\\" + std::string(44, 'A') + ".CSV"; // 51 characters
     screen_.choose_files({long_name}).choose_files({"C:\\CHOSEN.CSV"});
@@ -308,4 +348,26 @@ TEST_F(SpreadsheetTest, FormatASaysAMonthMissingBeforeTheChosenOne) {
         EXPECT_EQ(screen.messages().size(), c.said ? 1u : 0u) << c.period;
         EXPECT_TRUE(screen.failures().empty()) << c.period << ::testing::PrintToString(screen.failures());
     }
+}
+
+TEST_F(SpreadsheetTest, FormatANamesAtMostTwentyAccountsMissingAMonth) {
+    // 22 accounts with no record at all: one message names the first twenty and counts the rest.
+    std::string named;
+    for (int i = 0; i < 22; ++i) {
+        const std::string a = std::to_string(5000 + i);
+        account(a.c_str(), "Empty", "0");
+        if (i < 20) named += (named.empty() ? "" : ", ") + a;
+    }
+    screen_
+        .expect_message("Net Change record missing for: " + named +
+                        " and 2 more|| Run Net Change Verification.")
+        .answer(1);
+    balances::SpreadsheetRequest r;
+    r.first = "5000";
+    r.last = "5021";
+    r.end_month = 6;
+    r.file = "C:\\SS.CSV";
+    EXPECT_EQ(balances::PeriodEndingExport(r), balances::ExportEnd::Done);
+    EXPECT_EQ(screen_.messages().size(), 1u);
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }

@@ -4,10 +4,13 @@
 // window: its refusals, OK into the totals window and back, and "Check Beginning Balances",
 // which leaves the beginning-balance report running on a thread of its own.
 #include "ledger/balances/TrialBalances.h"
+#include "platform/global/DataFolder.h"
 #include "platform/global/FaultInjection.h"
+#include "platform/global/ThreadConnections.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 #include "tests/ledger/balances/TrialLedger.h"
+#include "tests/support/DamagedDatabase.h"
 
 namespace {
 
@@ -145,3 +148,28 @@ TEST_F(MonthlyTotalsTest, CheckBeginningBalancesRunsOnItsOwnThreadAndTheWindowGo
     // 7000's 10.00 has no credit to match.
     ExpectGolden(pdf, "BeginningBalance.golden.txt");
 }
+
+namespace {
+
+// A page of one file damaged as a failing disk leaves it: the warning says what the driver said.
+class MonthlyTotalsDamagedTest : public MonthlyTotalsTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_P(MonthlyTotalsDamagedTest, ADamagedPageShowsTheDriversWordsAndCode) {
+    const std::string table = GetParam();
+    for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
+        while (f->opened())
+            f->CLOSE();
+    kov::release_thread_connections();
+    kov::test::damage_database_page(kov::company_database().database, table, kov::test::DamagedPage::Root);
+    DisplayMonthlyTrialBalance(8);
+    EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled);
+    ASSERT_FALSE(screen_.messages().empty());
+    EXPECT_EQ(screen_.messages().back().request.text,
+              "Error: (database disk image is malformed (11)) attempting to access a record from the " +
+                  table + " file.  Returning to previous window.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MonthlyTotalsDamagedTest, ::testing::Values("GL02", "GL13", "GL01"));

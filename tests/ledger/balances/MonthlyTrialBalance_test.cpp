@@ -200,9 +200,9 @@ TEST_F(MonthlyTrialBalanceTest, ReadErrorPrintsAndWritesNothing) {
     }
 }
 
-TEST_F(MonthlyTrialBalanceTest, NoAccountSelectedLeavesAnExistingCsvAsItWas) {
+TEST_F(MonthlyTrialBalanceTest, NoAccountSelectedWritesTheHeaderAlone) {
     // A range or a mask that takes no account of the chart: "Nothing to Print.", the run answers
-    // cancelled, and yesterday's CSV file is not replaced by an empty one.
+    // cancelled, and yesterday's CSV file gives way to the header alone.
     MTB range, mask;
     range.acct1 = range.acct2 = "8000";
     mask.mask = "9??????????????";
@@ -214,7 +214,10 @@ TEST_F(MonthlyTrialBalanceTest, NoAccountSelectedLeavesAnExistingCsvAsItWas) {
                                  f(5), f(6), f(7), f(8), 0, 2025, "K:\\REPORTS\\GL\\MTB.PDF", "Y", 1,
                                  "C:\\MTB.CSV");
         EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << m.acct1 << m.mask;
-        EXPECT_EQ(read_file(csv_path()), "kept\r\n") << m.acct1 << m.mask;
+        EXPECT_EQ(read_file(csv_path()),
+                  "\"Account #\",\"Account Description\",\"Beginning Balance\",\"Current Debits\","
+                  "\"Current Credits\",\"Ending Balance\"\r\n")
+            << m.acct1 << m.mask;
         EXPECT_FALSE(pdf_written());
     }
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());

@@ -372,10 +372,11 @@ TEST_F(NetChangeTest, PagesMatchTheirGoldenText) {
     }
 }
 
-TEST_F(NetChangeTest, NoAccountListedLeavesAnExistingCsvAsItWas) {
+TEST_F(NetChangeTest, NoAccountListedWritesTheHeaderAlone) {
     ledger();
     // A mask that takes no account, and an unknown kind whose zero columns the exclusion drops:
-    // "Nothing to Print.", and the CSV file of an earlier run is not replaced by an empty one.
+    // "Nothing to Print.", and the CSV file of an earlier run gives way to the header alone, so
+    // nothing linked to it shows old figures as current.
     for (const Request& r : {Request(&PrintNetChgRpt, "Current", "Y", "", "", "9??????????????"),
                              Request(&PrintRunningBalanceRpt, "Regular", "Y")}) {
         kov::test::write_file(csv_path(), "kept\r\n");
@@ -383,7 +384,12 @@ TEST_F(NetChangeTest, NoAccountListedLeavesAnExistingCsvAsItWas) {
         r.report(r.kind, r.acct1, r.acct2, r.mask, r.exclude, 0, "K:\\REPORTS\\GL\\NC.PDF", "Y", 1,
                  "C:\\NC.CSV");
         EXPECT_EQ(GLOBALRESPONSE, kov::RequestCancelled) << r.kind;
-        EXPECT_EQ(read_file(csv_path()), "kept\r\n") << r.kind;
+        EXPECT_EQ(
+            read_file(csv_path()),
+            "\"Account Number\",\"Account Description\",\"Month 1\",\"Month 2\",\"Month 3\",\"Month 4\","
+            "\"Month 5\",\"Month 6\",\"Month 7\",\"Month 8\",\"Month 9\",\"Month 10\",\"Month 11\","
+            "\"Month 12\"\r\n")
+            << r.kind;
     }
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }

@@ -97,6 +97,40 @@ TEST_F(BrowseTest, ChangeShowsTheSelectedRowsStatusOnTheForm) {
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
+// The form opened from a tab steps with Next through what that tab lists, in its order.
+TEST_F(BrowseTest, NextOnTheFormFollowsTheTabItWasOpenedFrom) {
+    const struct {
+        int tab;
+        std::vector<std::string> reached; // from row 1, then three Next
+    } cases[] = {
+        {1, {"00000101", "00000102", "00000102", "00000102"}},
+        {2, {"00000101", "00000102", "00000102", "00000102"}},
+        {3, {"00000102", "00000101", "00000101", "00000101"}}, // one date: by location
+        {4, {"00000101", "00000102", "00000103", "00000104"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> reached;
+        screen.on("BrowsePO03PurchaseOrders")
+            .select_tab("?CurrentTab", c.tab)
+            .pick_row("?Browse:1", 1)
+            .click("?Change")
+            .click("?Close");
+        auto note = [&](Window&) { reached.push_back(POH.PONUMBER.clip()); };
+        screen.on("UpdatePO03PurOrders")
+            .inspect(note)
+            .click("?Next")
+            .inspect(note)
+            .click("?Next")
+            .inspect(note)
+            .click("?Next")
+            .inspect(note)
+            .click("?Cancel");
+        BrowsePO03PurchaseOrders();
+        EXPECT_EQ(reached, c.reached) << "tab " << c.tab;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(BrowseTest, VoidAsksThenLowersOnOrderAndTheOrderLeavesTheList) {
     std::vector<std::string> after;
     screen.on("BrowsePO03PurchaseOrders")

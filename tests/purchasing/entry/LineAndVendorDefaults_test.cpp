@@ -77,6 +77,49 @@ TEST_F(DefaultsTest, LineTakesItsValuesFromThePoItemOrTheInventoryItem) {
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
+TEST_F(DefaultsTest, ItemChosenFromTheLookupFillsTheLineAsTypingItDoes) {
+    const struct {
+        int row; // of the PO item look-up at MAIN: BOLT of BOLTCO, BOLT of ACME, GEAR, NUT
+        const char* item;
+        const char* description;
+        const char* unit;
+        const char* vendor_item;
+        const char* cost;
+        int lead;
+    } cases[] = {
+        {2, "BOLT", "Acme hex bolt", "EA", "AC-BOLT", "1.0500", 7},
+        {4, "NUT", "Acme hex nut", "BX", "AC-NUT", "0.1900", 3},
+    };
+    for (const auto& c : cases) {
+        ACCESS.PO01POCompany.TRYFETCHFIRST();
+        const std::string po = POCO.NextPONumber.clip();
+        screen.on("UpdatePO03PurOrders")
+            .type("?POH:VENDCODE", "ACME")
+            .click("?Insert")
+            .type("?EditQuantity", "4")
+            .click("?EditItem:Lookup")
+            .press(TabKey)
+            .type("?EditItem", c.item) // the same item typed again changes nothing
+            .press(TabKey)
+            .click("?POH:REFERENCE")
+            .click("?OK");
+        screen.on("BROWSEPO02ITEMFILEFORLOCATION").pick_row("?Browse:1", c.row).click("?Select");
+        ASSERT_EQ(run_form(InsertRecord), RequestCompleted) << c.item;
+        POD.Location = "MAIN";
+        POD.PONumber = po;
+        POD.LINE = 1;
+        ASSERT_EQ(ACCESS.PO04PODetail.TRYFETCH(POD.PKLOCPOLINE), 0) << c.item;
+        EXPECT_EQ(POD.ITEMNUMBER.clip(), c.item);
+        EXPECT_EQ(POD.DESCRIPTION.clip(), c.description) << c.item;
+        EXPECT_EQ(POD.UOM.clip(), c.unit) << c.item;
+        EXPECT_EQ(POD.VENDORITEM.clip(), c.vendor_item) << c.item;
+        EXPECT_EQ(POD.COST.num().to_string(4), c.cost) << c.item;
+        EXPECT_EQ(POD.DATE.value(), kov::today() + c.lead) << c.item;
+        EXPECT_EQ(POD.EXTCOST.num(), POD.COST.num() * num("4")) << c.item;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(DefaultsTest, ReacceptingALongItemKeepsWhatTheUserTyped) {
     add_item("MAIN", "LONG-ITEM-NUMBER-OF-25-CH", "Long item", "0", "2", "2");
     add_po_item("MAIN", "LONG-ITEM-NUMBER-OF-25-CH", 1, "ACME", "AC-LONG", "Acme long item", "2", "2", "EA",

@@ -82,5 +82,42 @@ TEST_F(NumberingTest, LockedCompanyAsksAndGivesUpWhenTheAnswerIsNo) {
     EXPECT_EQ(asked, 2) << "asked after each bounded wait, until the answer was no";
 }
 
+// A counter that cannot give a free number refuses the save with the reason; the form stays open
+// with everything typed, and nothing is written.
+TEST_F(NumberingTest, ASaveThatCannotNumberTheOrderSaysWhyAndKeepsTheForm) {
+    const struct {
+        const char* counter; // on file at EAST: a number in use at any location counts
+    } cases[] = {{"ABCDEFGH"}, {"PO-"}};
+    for (const auto& c : cases) {
+        ACCESS.PO01POCompany.TRYFETCHFIRST();
+        POCO.NextPONumber = c.counter;
+        ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+        add_po("EAST", c.counter, "C", {});
+        const long long before = headers();
+        screen.on("UpdatePO03PurOrders")
+            .type("?POH:VENDCODE", "ACME")
+            .click("?Insert")
+            .type("?EditQuantity", "2")
+            .type("?EditItem", "BOLT")
+            .press(TabKey)
+            .click("?OK")
+            .inspect([&](Window& w) {
+                EXPECT_TRUE(w.is_open()) << c.counter;
+                EXPECT_EQ(w.row_count(w.number("?List")), 1) << c.counter;
+                EXPECT_EQ(POH.VENDCODE.clip(), "ACME") << c.counter;
+            })
+            .click("?Cancel");
+        screen
+            .expect_message("PO number " + std::string(c.counter) +
+                            " is already on file, and the next PO number has no digit that can count on.|"
+                            "Change the next PO number in the PO company settings, then save again.")
+            .answer(1);
+        EXPECT_EQ(run_form(InsertRecord), RequestCancelled) << c.counter;
+        EXPECT_EQ(headers(), before) << c.counter;
+        EXPECT_EQ(next_number(), c.counter) << c.counter;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 } // namespace
 } // namespace entry::test

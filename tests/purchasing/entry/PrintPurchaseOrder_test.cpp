@@ -1,5 +1,6 @@
 // Print on the form: the status it saves, what the criteria window is handed, the status put back
-// when nothing was printed, and a failed save that runs no criteria window at all.
+// when nothing was printed, a failed save that runs no criteria window at all, and a put-back
+// that cannot be saved.
 #include "platform/runtime/Exports.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "tests/purchasing/entry/EntryFixture.h"
@@ -16,6 +17,7 @@ struct CriteriaCall {
 };
 std::vector<CriteriaCall> calls;
 bool completes = true;
+bool fail_put_back = false; // the save that puts the status back fails
 
 void record(const char* name) {
     CriteriaCall c{name, MOD.LOCATION.clip(), MOD.POToPrint.clip(), MOD.EMAILADDRESS.clip(), ""};
@@ -24,6 +26,7 @@ void record(const char* name) {
     if (ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) c.status_on_file = POH.Status.clip();
     calls.push_back(c);
     if (completes) MOD.PrintPO = "Y";
+    if (fail_put_back) inject_fault("PO03POHEADER", FaultOperation::Update, 90);
 }
 void criteria_email() {
     record("CriteriaForPrintingPOEmail");
@@ -41,6 +44,7 @@ protected:
         PrintCriteriaTable = [] { return &fake; };
         calls.clear();
         completes = true;
+        fail_put_back = false;
     }
     ~PrintTest() override { PrintCriteriaTable = saved_; }
     ExportTableSource saved_;
@@ -71,6 +75,30 @@ TEST_F(PrintTest, StatusFollowsWhetherTheCriteriaWindowPrinted) {
             << "saved as printed before the window runs";
     }
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+// Nothing was printed and the status cannot be put back: the person is told the order stays
+// stored as printed, and the form stays open to save it again.
+TEST_F(PrintTest, PutBackThatCannotBeSavedIsReported) {
+    add_po("MAIN", "00000541", "N", {"BOLT:1:0"});
+    ASSERT_TRUE(read_po("MAIN", "00000541"));
+    completes = false;
+    fail_put_back = true;
+    bool open_after = false;
+    screen.on("UpdatePO03PurOrders")
+        .click("?Print")
+        .inspect([&](Window& w) { open_after = w.is_open(); })
+        .click("?Cancel");
+    run_form(ChangeRecord);
+    EXPECT_TRUE(open_after);
+    bool told = false;
+    for (const auto& m : screen.messages())
+        told = told || m.request.text ==
+                           "Purchase order 00000541 was not printed, but its status could not be set "
+                           "back to N.|It stays stored as printed until it is saved again.";
+    EXPECT_TRUE(told);
+    ASSERT_TRUE(read_po("MAIN", "00000541"));
+    EXPECT_EQ(POH.Status.clip(), "O");
 }
 
 TEST_F(PrintTest, FormBCompanyRunsItsOwnWindowWithoutTheAddress) {

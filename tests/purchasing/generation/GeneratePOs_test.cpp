@@ -226,3 +226,38 @@ TEST_F(GenerationTest, ARequisitionAnotherStationTookMeanwhileIsOrderedOnlyThere
 
 } // namespace
 } // namespace entry::test
+
+namespace entry::test {
+namespace {
+
+// A group whose line or totals a purchase order cannot hold is refused with a message naming the
+// vendor and the value; its requisitions stay on file and the run goes on with the next group.
+TEST_F(GenerationTest, AGroupThatWouldNotFitIsRefusedAndTheRunGoesOn) {
+    add_req("MAIN", "ACME", day(10), "BOLT", "1", "1");
+    add_req("MAIN", "BOLTCO", day(10), "NUT", "99999", "99999");  // a line past 999,999,999.9999
+    add_req("MAIN", "CARTCO", day(10), "NUT", "96000", "10000");  // 6.25% tax takes the total past
+    add_req("MAIN", "DELTA", day(10), "BOLT", "4999999", "0.01"); // with the next, past BOLT's on order
+    add_req("MAIN", "DELTA", day(11), "BOLT", "5000000", "0.01");
+    add_req("MAIN", "ZED", day(10), "NUT", "4", "1");
+    const std::string nut = on_order("MAIN", "NUT");
+    const auto r = GeneratePOsFromRequisitions(at_main(true));
+    EXPECT_EQ(r.error, 0) << r.message;
+    EXPECT_THAT(r.orders, ElementsAre(po_number(999), po_number(1000)));
+    EXPECT_THAT(orders(), ElementsAre(po_number(999) + " ACME BOLT:1", po_number(1000) + " ZED NUT:4"));
+    EXPECT_THAT(r.refused,
+                ElementsAre("The purchase order for vendor BOLTCO was not generated: Ext Cost would be "
+                            "9,999,800,001.0000: more than 999,999,999.9999, the most it can hold. Its "
+                            "requisitions are still on file.",
+                            "The purchase order for vendor CARTCO was not generated: Total would be "
+                            "1,020,000,000.00: more than 999,999,999.99, the most it can hold. Its "
+                            "requisitions are still on file.",
+                            "The purchase order for vendor DELTA was not generated: The quantity on order of "
+                            "item BOLT would be 10,000,005.0000: more than 9,999,999.9999, the most it can "
+                            "hold. Its requisitions are still on file."));
+    EXPECT_EQ(requisitions(), 4);
+    EXPECT_EQ(on_order("MAIN", "NUT"), (num(nut.c_str()) + num("4")).to_string(2));
+    EXPECT_EQ(next_number(), po_number(1001));
+}
+
+} // namespace
+} // namespace entry::test

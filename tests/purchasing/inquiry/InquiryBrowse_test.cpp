@@ -100,6 +100,21 @@ TEST_F(InquiryBrowseTest, EveryChoiceUnderEveryTabListsItsStatusesAndTheFormStep
     }
 }
 
+TEST_F(InquiryBrowseTest, BackFromViewTheListHasTheFocus) {
+    for (const char* leave : {"?OK", "?Cancel"}) {
+        bool list_focused = false;
+        screen.on("BrowsePO03PurchaseOrdersForInquiry")
+            .pick_row("?Browse:1", 2)
+            .click("?View")
+            .inspect([&](Window& w) { list_focused = w.focus() == w.number("?Browse:1"); })
+            .click("?Close");
+        screen.on("UpdatePO03PurOrdersForInquiry").click(leave);
+        BrowsePO03PurchaseOrdersForInquiry();
+        EXPECT_TRUE(list_focused) << leave;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
 TEST_F(InquiryBrowseTest, StatusTextFollowsTheLegendAndIsBlankForACodeOutsideIt) {
     std::vector<std::string> texts;
     screen.on("BrowsePO03PurchaseOrdersForInquiry")

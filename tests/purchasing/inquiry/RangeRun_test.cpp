@@ -1,16 +1,20 @@
 // The range window: its checks and their messages in order, the walks over vendor, PO-number
 // and date ranges, the EMAIL run end to end through the mail client's sendmail path (one message
-// per vendor with its own PDFs, a PO without lines left out, a vendor without an address told,
-// the PDFs removed, the log record), a REPRINT PDF run keeping its files, and the day's PDF names
-// running out in the middle of a run.
+// per vendor with its own PDFs, a PO without lines left out, a void PO left out and named, a vendor
+// without an address told, the PDFs removed, the log record), a REPRINT PDF run keeping its files,
+// a PO gone before its report ran, and the day's PDF names running out in the middle of a run.
 #include "common/ReportFileName.h"
+#include "platform/global/FaultInjection.h"
 #include "platform/global/Files.h"
+#include "platform/runtime/ErrorCodes.h"
 #include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
 #include "purchasing/inquiry/RangeWalk.h"
 #include "tests/purchasing/inquiry/RangeFixture.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 using namespace kov;
 using ::testing::ElementsAre;
@@ -201,7 +205,9 @@ TEST_F(RangeRunTest, EmailSendsEachVendorItsOwnPdfsThenRemovesThemAndLogsTheRun)
     add_dated("00000502", "ACME", 2, "C");
     add_dated("00000503", "ACME", 3, "O", {}); // no lines: nothing printed, nothing attached
     add_dated("00000504", "BOLTCO", 4);        // a vendor without an e-mail address
-    add_dated("00000505", "DELTA", 5, "V");
+    add_dated("00000505", "DELTA", 5, "V");    // void: never mailed
+    add_dated("00000506", "DELTA", 6);
+    add_dated("00000507", "DELTA", 7, "V");
     std::vector<std::string> written_before_mail;
     screen.on("CriteriaForReprintOrEmailPORange")
         .pick_row("?MOD:ACTIONTOTAKE", 2)
@@ -211,6 +217,8 @@ TEST_F(RangeRunTest, EmailSendsEachVendorItsOwnPdfsThenRemovesThemAndLogsTheRun)
         .click("?Cancel");
     screen.on("EmailPurOrderConfirmationsWindow").click("?OK");
     screen.expect_message("Nothing to Print.").answer(1);
+    screen.expect_message("These purchase orders are void and were not emailed:|00000505, 00000507.")
+        .answer(1);
     screen.expect_message("Email address not found for BOLTCO").answer(1);
     screen.expect_message("Emailing Complete").answer(1);
     CriteriaForReprintOrEmailPORange();
@@ -229,7 +237,7 @@ TEST_F(RangeRunTest, EmailSendsEachVendorItsOwnPdfsThenRemovesThemAndLogsTheRun)
             const auto file = mail_.path() / ("attached" + std::to_string(++n) + ".pdf");
             kov::test::write_file(file, a.data);
             const std::string text = kov::test::pdf_text(file);
-            for (const char* po : {"00000501", "00000502", "00000503", "00000504", "00000505"})
+            for (const char* po : {"00000501", "00000502", "00000503", "00000504", "00000505", "00000506"})
                 if (text.find(po) != std::string::npos) line += std::string(" ") + po;
             line += ":" + a.content_type;
         }
@@ -239,7 +247,7 @@ TEST_F(RangeRunTest, EmailSendsEachVendorItsOwnPdfsThenRemovesThemAndLogsTheRun)
         seen,
         ElementsAre("orders@acme.test Purchase Order [This is the message body.] "
                     "00000501:application/pdf 00000502:application/pdf",
-                    "buy@delta.test Purchase Order [This is the message body.] 00000505:application/pdf"));
+                    "buy@delta.test Purchase Order [This is the message body.] 00000506:application/pdf"));
     EXPECT_THAT(pdfs(), IsEmpty()) << "the PDFs of the run are removed, mailed or not";
     ASSERT_EQ(ACCESS.KOVUSERACTIONS.RECORDS(), 1);
     ACCESS.KOVUSERACTIONS.SET();
@@ -247,6 +255,83 @@ TEST_F(RangeRunTest, EmailSendsEachVendorItsOwnPdfsThenRemovesThemAndLogsTheRun)
     EXPECT_EQ(KACTS.Action.clip(), "EMAIL PO");
     EXPECT_EQ(KACTS.Details.clip(), "VENDORS ACME THRU DELTA");
     EXPECT_EQ(MOD.EmailsSent, 2);
+}
+
+// An EMAIL run whose POs are all void has nothing to PDF: they are named, nothing is written.
+TEST_F(RangeRunTest, EmailRunOfVoidPosOnlyHasNothingToPdf) {
+    add_dated("00000511", "ACME", 1, "V");
+    screen.on("CriteriaForReprintOrEmailPORange")
+        .pick_row("?MOD:ACTIONTOTAKE", 2)
+        .type("?MOD:POFROM", "00000511")
+        .click("?PDF")
+        .click("?Cancel");
+    screen.on("EmailPurOrderConfirmationsWindow").click("?OK");
+    screen.expect_message("These purchase orders are void and were not emailed:|00000511.").answer(1);
+    screen.expect_message("Nothing to PDF").answer(1);
+    CriteriaForReprintOrEmailPORange();
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    EXPECT_FALSE(std::filesystem::exists(bin_ / "mail"));
+    EXPECT_EQ(ACCESS.KOVUSERACTIONS.RECORDS(), 0);
+}
+
+// A PO read by the walk but gone when its report starts: its report does not run, so nothing of
+// it is attached or left behind (the name reserved for it is given back), and it is named as not
+// printed; the PO before it keeps its own PDF, and its vendor is still mailed.
+TEST_F(RangeRunTest, PoGoneBeforeItsReportRanLeavesNoEmptyPdf) {
+    const struct {
+        const char* action;
+        const char* first;
+        const char* gone;
+    } cases[] = {{"EMAIL", "00000701", "00000702"}, {"REPRINT", "00000711", "00000712"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        const bool email = std::string(c.action) == "EMAIL";
+        std::filesystem::remove_all(pdf_folder());
+        add_dated(c.first, "ACME", 1);
+        add_dated(c.gone, "DELTA", 2);
+        // The report's own read of the second PO finds nothing, as if another station removed it.
+        const std::string gone = c.gone;
+        // (Armed once the walk reads: the window's own check of the typed PO finds it.)
+        auto walking = std::make_shared<bool>(false);
+        kov::set_fault_probe([gone, walking](std::string_view file, kov::FaultOperation op) {
+            if (file != "PO03POHEADER") return;
+            if (op == kov::FaultOperation::Next) *walking = true;
+            if (*walking && op == kov::FaultOperation::Fetch && POH.PONUMBER == gone)
+                kov::inject_fault(file, op, kov::ErrRecordNotFound);
+        });
+        kov::HeadlessDisplay s;
+        kov::ScopedDisplay use(s);
+        auto steps = s.on("CriteriaForReprintOrEmailPORange");
+        if (email) steps.pick_row("?MOD:ACTIONTOTAKE", 2);
+        steps.type("?MOD:POFROM", c.first).type("?MOD:POTO", c.gone).click("?PDF").click("?Cancel");
+        if (email)
+            s.on("EmailPurOrderConfirmationsWindow").click("?OK");
+        else
+            s.expect_message("PDF File Created in REPORTS\\PO Folder.").answer(1);
+        s.expect_message("Purchase Order " + gone +
+                         " of location MAIN is not on file, so it cannot be printed.")
+            .answer(1);
+        if (email) s.expect_message("Emailing Complete").answer(1);
+        CriteriaForReprintOrEmailPORange();
+        kov::set_fault_probe({});
+        EXPECT_TRUE(s.failures().empty()) << ::testing::PrintToString(s.failures());
+        std::vector<std::string> files;
+        if (std::filesystem::exists(pdf_folder()))
+            for (const auto& e : std::filesystem::directory_iterator(pdf_folder()))
+                files.push_back(e.path().filename().string() +
+                                (std::filesystem::file_size(e.path()) ? "" : " (empty)"));
+        if (email) {
+            EXPECT_THAT(files, IsEmpty());
+            const auto mail = sent_mail();
+            ASSERT_EQ(mail.size(), 1u) << "nothing of DELTA's is sent";
+            EXPECT_EQ(mail[0].header("To"), "orders@acme.test");
+            ASSERT_EQ(mail[0].attachments.size(), 1u);
+            EXPECT_GT(mail[0].attachments[0].data.size(), 0u);
+        } else {
+            ASSERT_EQ(files.size(), 1u) << ::testing::PrintToString(files);
+            EXPECT_THAT(kov::test::pdf_text(pdf_folder() / files[0]), ::testing::HasSubstr(c.first));
+        }
+    }
 }
 
 TEST_F(RangeRunTest, ReprintPdfKeepsItsFilesAndTheDaysNamesRunningOutEndTheRun) {

@@ -39,11 +39,11 @@ TEST_F(FormA, PdfOfAnOrderShowsEveryBlockAsTheVendorReadsIt) {
     MOD.POMSG = "Please show our PO number on every invoice.";
     MOD.CopyLabel[0] = "ORIGINAL";
     screen_.expect_message(PdfDone).answer("&Ok");
-    PrintPOFormALaserReport(MOD);
+    const module::ReportOutcome out = PrintPOFormALaserReport(MOD);
 
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 1);
-    EXPECT_TRUE(module::ReportPdfWritten);
+    EXPECT_TRUE(out.PdfWritten());
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
     EXPECT_EQ(pdf_page_size(pdf_path()), "612 x 792");
     ExpectGolden(pdf_path(), "FormA.golden.txt");

@@ -5,9 +5,14 @@
 #include "purchasing/printing/PrintPOFormALaserMASKReport.h"
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 #include "purchasing/printing/PrintPOFormBReport.h"
+#include "resources/purchasing/PrintPOFormALaserMASKReport.h"
 #include "tests/purchasing/printing/PrintTestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <iterator>
+#include <string>
+#include <utility>
 
 namespace printing::test {
 namespace {
@@ -84,6 +89,30 @@ TEST_F(FormB, FormAMaskIsPreviewedAndPrintedFromThePreviewer) {
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(pdf_page_count(printed_path()), 1);
     ExpectGolden(printed_path(), "FormAMask.golden.txt");
+}
+
+// The placeholders of form A's mask line stand where form A prints its columns.
+TEST(FormAMaskLayout, LinePlaceholdersStandInTheirColumns) {
+    const kov::ReportDeclaration& mask = PrintPOFormALaserMASKReportDecl();
+    const kov::ReportBand* line = nullptr;
+    for (const kov::ReportBand& b : mask.bands)
+        for (const kov::ReportControl& c : b.controls)
+            if (c.text == "999,999.999") line = &b;
+    ASSERT_NE(line, nullptr);
+    const std::pair<std::string, int> columns[] = {
+        {"XX/XX/XX", 313},
+        {"99999.99", 1354},
+        {"XX", 1979},
+        {std::string(20, 'X'), 2240},
+        {std::string(45, 'X'), 3500},
+        {"999,999.999", 6500},
+        {"9,999,999.99", 7448},
+    };
+    ASSERT_EQ(line->controls.size(), std::size(columns));
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        EXPECT_EQ(line->controls[i].text, columns[i].first);
+        EXPECT_EQ(line->controls[i].x, columns[i].second) << columns[i].first;
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Print on the purchase-order form, end to end: the PO is saved and marked printed, the form-A
 // print window writes the PDF and hands it to the mail client for the vendor; a cancelled print
-// window, or a print job that fails, puts the status back.
+// window, or a print job that fails, puts the status back. The status after every route a print
+// can take, the previewer's and the alignment window's included, is one table.
 #include "common/ReportOutput.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/Exports.h"
+#include "platform/runtime/PreviewRequest.h"
 #include "purchasing/entry/PrintCriteria.h"
 #include "purchasing/printing/EntryPrintProcedures.h"
 #include "tests/purchasing/entry/EntryFixture.h"
@@ -13,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 namespace entry::test {
 namespace {
@@ -138,6 +141,148 @@ TEST_F(PrintFromPOForm, APrintJobThatFailsLeavesThePoUnprinted) {
         EXPECT_EQ(std::filesystem::exists(works), c.printer == works);
         std::filesystem::remove(works);
     }
+}
+
+// The status each print route leaves: pages on paper or in a PDF file mark the order printed
+// (O, or P for a partly received order), whichever window sent them there; a route that put
+// nothing out leaves the status it had, and a new order's ("before" blank: typed in and printed
+// at once) is N.
+TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
+    using Script = std::function<void(kov::HeadlessDisplay&)>;
+    const char* a = "CriteriaForPrintingPOEmail";
+    const char* b = "CriteriaForPrintingPO";
+    auto preview = [](const char* window, std::vector<const char*> previewer, bool mail = false) -> Script {
+        return [=](kov::HeadlessDisplay& s) {
+            auto steps = s.on(window);
+            if (mail) steps.click("?MOD:EMAILPDF");
+            steps.click("?Preview");
+            auto p = s.on("PRINTPREVIEW");
+            for (const char* c : previewer)
+                p.click(c);
+        };
+    };
+    auto press = [](const char* window, std::vector<const char*> buttons) -> Script {
+        return [=](kov::HeadlessDisplay& s) {
+            auto steps = s.on(window);
+            for (const char* c : buttons)
+                steps.click(c);
+        };
+    };
+    auto note = [](Script script) -> Script {
+        return [=](kov::HeadlessDisplay& s) {
+            script(s);
+            s.expect_message(module::PdfDoneText()).answer(1);
+        };
+    };
+    auto align = [](const char* button) -> Script {
+        return [=](kov::HeadlessDisplay& s) {
+            s.on("CriteriaForPrintingPOEmail").click("?Align");
+            s.on("CriteriaForPOLaserAdjustments").click(button);
+        };
+    };
+    const struct {
+        const char* route;
+        const char* form_type;
+        const char* before;
+        Script script;
+        const char* after;
+    } cases[] = {
+        {"A Print", "A", "N", press(a, {"?Print"}), "O"},
+        {"A PDF", "A", "N", press(a, {"?PDF"}), "O"},
+        {"A PDF mailed", "A", "N", press(a, {"?MOD:EMAILPDF", "?PDF"}), "O"},
+        {"A Preview closed", "A", "N", preview(a, {"?Exit"}), "N"},
+        {"A Preview, Print", "A", "N", preview(a, {"?Print"}), "O"},
+        {"A Preview, Create PDF on Exit", "A", "N", preview(a, {"?CreatePdf", "?Exit"}), "O"},
+        {"A Preview, Create PDF on Exit, mailed", "A", "N", preview(a, {"?CreatePdf", "?Exit"}, true), "O"},
+        {"A Align, Prt Invoice", "A", "N", align("?PrtInvoice"), "O"},
+        {"A Align, Cancel", "A", "N", align("?Cancel"), "N"},
+        {"A Cancel", "A", "N", press(a, {"?Cancel"}), "N"},
+        {"A partly received, Preview, Print", "A", "Q", preview(a, {"?Print"}), "P"},
+        {"A partly received, Preview closed", "A", "Q", preview(a, {"?Exit"}), "Q"},
+        {"A partly received, printed before, Cancel", "A", "P", press(a, {"?Cancel"}), "P"},
+        {"A printed before, Cancel", "A", "O", press(a, {"?Cancel"}), "O"},
+        {"B Print", "B", "N", press(b, {"?Print"}), "O"},
+        {"B Preview, Print", "B", "N", preview(b, {"?Print"}), "O"},
+        {"B Preview closed", "B", "N", preview(b, {"?Exit"}), "N"},
+        {"B Cancel", "B", "N", press(b, {"?Cancel"}), "N"},
+        {"new order, A Print", "A", "", press(a, {"?Print"}), "O"},
+        {"new order, A Preview closed", "A", "", preview(a, {"?Exit"}), "N"},
+        {"new order, A Cancel", "A", "", press(a, {"?Cancel"}), "N"},
+        {"new order, B Cancel", "B", "", press(b, {"?Cancel"}), "N"},
+    };
+    kov::test::TempFolder printer("printer");
+    kov::Printer::current().set_pdf_file(printer / "printed.pdf");
+    int n = 400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
+        POCO.FormType = c.form_type;
+        ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+        const bool new_order = !*c.before;
+        const std::string po = new_order ? next_number() : "00000" + std::to_string(++n);
+        if (!new_order) {
+            add_po("MAIN", po.c_str(), c.before, {"BOLT:5:1"});
+            ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        }
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        auto form = screen.on("UpdatePO03PurOrders");
+        if (new_order)
+            form.type("?POH:VENDCODE", "ACME")
+                .focus("?POH:REFERENCE")
+                .click("?Insert")
+                .type("?EditQuantity", "2")
+                .type("?EditItem", "BOLT")
+                .press(kov::TabKey)
+                .focus("?POH:REFERENCE");
+        form.click("?Print");
+        const bool pdf = std::string(c.route).find("PDF") != std::string::npos;
+        const bool mailed = std::string(c.route).find("mailed") != std::string::npos;
+        (pdf && !mailed ? note(c.script) : c.script)(screen);
+        run_form(new_order ? kov::InsertRecord : kov::ChangeRecord);
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        EXPECT_EQ(POH.Status.clip(), c.after);
+    }
+    kov::Printer::current().set_pdf_file({});
+}
+
+// The previewer the suite host draws (the Qt one) answers the same way: its Print, or its
+// "Create PDF on Exit", marks the order printed; closed, it leaves the status as it was.
+TEST_F(PrintFromPOForm, TheHostsPreviewerCountsAsTheRuntimesDoes) {
+    const struct {
+        const char* route;
+        int answer;
+        bool create_pdf;
+        const char* after;
+    } cases[] = {
+        {"Print", kov::PreviewPrint, false, "O"},
+        {"Create PDF on Exit", kov::PreviewClosed, true, "O"},
+        {"closed", kov::PreviewClosed, false, "N"},
+    };
+    kov::test::TempFolder printer("printer");
+    kov::Printer::current().set_pdf_file(printer / "printed.pdf");
+    int n = 450;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        const std::string po = "00000" + std::to_string(++n);
+        add_po("MAIN", po.c_str(), "N", {"BOLT:5:0"});
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        kov::ScopedPreviewer host([&](kov::PreviewRequest& r) -> std::optional<int> {
+            if (c.create_pdf && r.create_pdf) *r.create_pdf = 1;
+            return c.answer;
+        });
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on("UpdatePO03PurOrders").click("?Print");
+        screen.on("CriteriaForPrintingPOEmail").click("?Preview");
+        if (c.create_pdf) screen.expect_message(module::PdfDoneText()).answer(1);
+        run_form(kov::ChangeRecord);
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        EXPECT_EQ(POH.Status.clip(), c.after);
+    }
+    kov::Printer::current().set_pdf_file({});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/global/Globals.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "purchasing/printing/CriteriaForPOLaserAdjustments.h"
 #include "purchasing/printing/CriteriaForPrintingPO.h"
 #include "purchasing/printing/CriteriaForPrintingPOEmail.h"
@@ -109,8 +110,8 @@ TEST_F(PrintWindows, EachButtonOfTheFormAWindowDoesItsOwnRun) {
         {"?Print", false, "", true, false, false, "Y", 1},
         {"?PDF", false, "", false, true, false, "Y", 1},
         {"?Preview", false, "?Exit", false, false, false, "N", 1},
-        {"?Preview", true, "?CreatePdf", false, true, true, "N", 1},
-        {"?Preview", false, "?Print", true, false, false, "N", 1},
+        {"?Preview", true, "?CreatePdf", false, true, true, "Y", 1},
+        {"?Preview", false, "?Print", true, false, false, "Y", 1},
         {"?Cancel", true, "", false, false, false, "N", 2},
     };
     WriteCompany([] { POCO.CopyLabel1 = "ORIGINAL"; });
@@ -146,6 +147,42 @@ TEST_F(PrintWindows, EachButtonOfTheFormAWindowDoesItsOwnRun) {
     }
 }
 
+// The inquiry's windows mark a PO printed after their own Print and PDF only: pages printed or
+// written from their previewer, or by the alignment window, leave the flag as it was.
+TEST_F(PrintWindows, InquiryWindowsCountTheirOwnPrintAndPdfOnly) {
+    WriteCompany();
+    WriteOrder(Lines(1));
+    const struct {
+        const char* route;
+        std::vector<const char*> window, previewer, adjustments;
+        const char* print_po;
+    } cases[] = {
+        {"Print", {"?Print"}, {}, {}, "Y"},
+        {"Preview, Print", {"?Preview"}, {"?Print"}, {}, "N"},
+        {"Preview, Create PDF on Exit", {"?Preview"}, {"?CreatePdf", "?Exit"}, {}, "N"},
+        {"Align, Prt Invoice", {"?Align"}, {}, {"?PrtInvoice"}, "N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        auto steps = screen.on("CriteriaForPrintingPOfromInquiryEmail");
+        for (const char* b : c.window)
+            steps.click(b);
+        if (!c.previewer.empty()) {
+            auto p = screen.on("PRINTPREVIEW");
+            for (const char* b : c.previewer)
+                p.click(b);
+        }
+        if (!c.adjustments.empty()) screen.on("CriteriaForPOLaserAdjustmentsFromInq").click(c.adjustments[0]);
+        if (c.previewer.size() == 2) screen.expect_message(PdfDone).answer(1);
+        PrintVariables MOD = FromPoForm();
+        CriteriaForPrintingPOEmail(MOD, inquiry::InquiryPrinting());
+        EXPECT_THAT(screen.failures(), IsEmpty());
+        EXPECT_EQ(MOD.PrintPO.clip(), c.print_po);
+    }
+}
+
 TEST_F(PrintWindows, FormBCompanyIsOfferedPreviewPrintAndCancelOnly) {
     WriteCompany([] { POCO.FormType = "B"; });
     WriteOrder(Lines(2));
@@ -164,7 +201,7 @@ TEST_F(PrintWindows, FormBCompanyIsOfferedPreviewPrintAndCancelOnly) {
     EXPECT_EQ(MOD.PrintPO, "Y");
 }
 
-TEST_F(PrintWindows, AlignRunsTheAdjustmentWindowAndClosesWithoutPrinting) {
+TEST_F(PrintWindows, AlignRunsTheAdjustmentWindowAndClosesWithoutPrintingItself) {
     WriteCompany();
     WriteOrder(Lines(1));
     screen_.on("CriteriaForPrintingPOEmail").click("?Align");
@@ -176,7 +213,7 @@ TEST_F(PrintWindows, AlignRunsTheAdjustmentWindowAndClosesWithoutPrinting) {
     EXPECT_EQ(MOD.LINEUP, 0);
     EXPECT_EQ(ReadFormAdjustments().COLLEFT, 3) << "kept in the settings file";
     EXPECT_TRUE(std::filesystem::exists(printed_path())) << "Prt Invoice printed the PO";
-    EXPECT_EQ(MOD.PrintPO, "N");
+    EXPECT_EQ(MOD.PrintPO, "Y") << "a PO on paper is a printed PO, whichever window printed it";
 }
 
 TEST_F(PrintWindows, FormBWindowShowsTheButtonsOfTheFormType) {

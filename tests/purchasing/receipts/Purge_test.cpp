@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace kov;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -172,6 +174,46 @@ TEST_F(PurgeTest, ChecksAndNothingToPurgeMessages) {
     EXPECT_TRUE(actions().empty());
     EXPECT_EQ(headers_left().size(), 8u);
     EXPECT_TRUE(screen.failures().empty());
+}
+
+// The last PO number follows the first after any event on the first: blank with it, or its value
+// when the last is blank.
+TEST_F(PurgeTest, EveryEventOnTheFirstNumberCouplesTheLast) {
+    const struct {
+        const char* name;
+        std::function<void(HeadlessSteps&)> steps;
+        const char* last;
+    } cases[] = {
+        {"first typed and left", [](HeadlessSteps& s) { s.type("?LOC:PURGEPO1", "00000100").press(TabKey); },
+         "00000100"},
+        {"first selected while blank",
+         [](HeadlessSteps& s) { s.type("?LOC:PURGEPO2", "00000200").focus("?LOC:PURGEPO1"); }, ""},
+        {"first selected, last blank",
+         [](HeadlessSteps& s) {
+             s.type("?LOC:PURGEPO1", "00000100")
+                 .press(TabKey)
+                 .type("?LOC:PURGEPO2", "")
+                 .focus("?LOC:PURGEPO1");
+         },
+         "00000100"},
+        {"first selected, last set",
+         [](HeadlessSteps& s) {
+             s.type("?LOC:PURGEPO1", "00000100")
+                 .press(TabKey)
+                 .type("?LOC:PURGEPO2", "00000200")
+                 .focus("?LOC:PURGEPO1");
+         },
+         "00000200"},
+    };
+    for (const auto& c : cases) {
+        std::string last = "unseen";
+        HeadlessSteps steps = screen.on("PurgePurchaseOrders");
+        c.steps(steps);
+        steps.inspect([&](Window& w) { last = w.screen_text(w.number("?LOC:PURGEPO2")); }).click("?Cancel");
+        purge::PurgePurchaseOrders();
+        EXPECT_EQ(last, c.last) << c.name;
+    }
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 TEST_F(PurgeTest, PreviewPrintsTheListAndCreatePdfOnExitWritesItUnderReportsPO) {
