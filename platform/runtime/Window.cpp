@@ -2,6 +2,7 @@
 // handling is in WindowInputs.cpp and WindowKeys.cpp, screen values in WindowValues.cpp.
 #include "platform/runtime/Window.h"
 
+#include "platform/runtime/LabelText.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/WindowMetrics.h"
 
@@ -17,17 +18,6 @@ namespace kov {
 namespace {
 thread_local std::vector<Window*> thread_windows;
 thread_local std::string failed_procedure; // see take_failed_procedure()
-
-// A radio's value when the declaration gives none: its label without the access-key marks.
-std::string label_value(std::string_view label) {
-    std::string v;
-    for (std::size_t i = 0; i < label.size(); ++i) {
-        if (label[i] == '&' && i + 1 < label.size() && label[i + 1] != '&') continue;
-        if (label[i] == '&') ++i;
-        v += label[i];
-    }
-    return v;
-}
 
 // Idle answers a display may give a window without a timer before the window gives up on it.
 constexpr int idle_limit = 1000;
@@ -86,7 +76,8 @@ Window::Window(const WindowDecl& declaration)
         s.always_accept = d.always_accept;
         s.true_value = d.true_value;
         s.false_value = d.false_value;
-        s.value = d.type == ControlType::Radio && d.value.empty() ? label_value(d.text) : d.value;
+        // A radio's value when the declaration gives none: its label as it reads.
+        s.value = d.type == ControlType::Radio && d.value.empty() ? label_text(d.text) : d.value;
         s.choices = d.choices;
         s.range_low = d.range_low;
         s.range_high = d.range_high;

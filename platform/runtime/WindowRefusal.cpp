@@ -4,6 +4,7 @@
 #include "platform/runtime/Window.h"
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/LabelText.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Str.h"
@@ -18,12 +19,7 @@ namespace {
 
 // A prompt's text as a name: without access-key marks and the closing colon.
 std::string prompt_name(std::string_view label) {
-    std::string v;
-    for (std::size_t i = 0; i < label.size(); ++i) {
-        if (label[i] == '&' && i + 1 < label.size() && label[i + 1] != '&') continue;
-        if (label[i] == '&') ++i;
-        v += label[i];
-    }
+    std::string v = label_text(label);
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!v.empty() && (blank(v.back()) || v.back() == ':' || v.back() == '?'))
         v.pop_back();

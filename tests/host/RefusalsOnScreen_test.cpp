@@ -1,7 +1,8 @@
-// Refused input on the demo company's real windows, at the screen (the Qt display, offscreen):
-// letters in a purchase-order line's quantity are refused with a message naming the column and
-// what it takes, and the next keystroke replaces them; a refused post month never keeps the
-// bookkeeper from Cancel.
+// Refused input and unsaved work on the demo company's real windows, at the screen (the Qt
+// display, offscreen): letters in a purchase-order line's quantity are refused with a message
+// naming the column and what it takes, and the next keystroke replaces them; a refused post month
+// never keeps the bookkeeper from Cancel; a new order with a line asks before Esc or Cancel
+// discard it, while Esc in a line being edited cancels only that line.
 #include "platform/display/qt/QtDisplay.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
@@ -129,4 +130,54 @@ TEST_F(RefusalsOnScreen, CancelClosesTheLedgerWindowWhileThePostMonthIsRefused) 
     test::click(control(window, "?Cancel"));
     EXPECT_TRUE(pump_until([&] { return ended_->load(); })) << "Cancel did nothing";
     EXPECT_EQ(screen_.open_dialog(), nullptr) << "the post month was checked again";
+}
+
+TEST_F(RefusalsOnScreen, ANewOrderWithALineAsksBeforeEscOrCancelDiscardIt) {
+    const char* browse = "BrowsePO03PurchaseOrders";
+    const char* form = "UpdatePO03PurOrders";
+    start("TAMBRILL", browse);
+    ASSERT_TRUE(shown(browse));
+    test::click(control(browse, "?Insert"));
+    ASSERT_TRUE(shown(form));
+    test::click(control(form, "?POH:VENDCODE"));
+    ASSERT_TRUE(focused(form, "?POH:VENDCODE"));
+    test::type(control(form, "?POH:VENDCODE"), "ACME");
+    test::press(control(form, "?POH:VENDCODE"), Qt::Key_Tab);
+    // One line completed (Insert ends it and starts the next).
+    test::click(control(form, "?Insert"));
+    ASSERT_TRUE(focused(form, "?EditQuantity"));
+    test::type(control(form, "?EditQuantity"), "2");
+    test::press(control(form, "?EditQuantity"), Qt::Key_Tab);
+    ASSERT_TRUE(focused(form, "?EditItem"));
+    test::type(control(form, "?EditItem"), "LABEL-1X4");
+    test::press(control(form, "?EditItem"), Qt::Key_Tab);
+    ASSERT_TRUE(focused(form, "?EditItem:Lookup")) << "the item was not taken";
+    test::click(control(form, "?Insert"));
+    ASSERT_TRUE(focused(form, "?EditQuantity"));
+    // Esc in the line being edited: that line goes, without a question, and the form stays.
+    test::press(control(form, "?EditQuantity"), Qt::Key_Escape);
+    EXPECT_FALSE(pump_until([&] { return screen_.open_dialog() != nullptr; }, 300)) << "Esc in a line asked";
+    ASSERT_TRUE(pump_until([&] { return !control(form, "?EditQuantity")->isVisible(); }));
+    ASSERT_TRUE(shown(form));
+    // Esc on the form asks: No keeps the order; Cancel asks again: Yes discards it.
+    for (const char* answer : {"&No", "&Yes"}) {
+        if (std::string_view(answer) == "&No") {
+            QWidget* at = screen_.window_widget(form)->focusWidget();
+            test::press(at ? at : screen_.window_widget(form), Qt::Key_Escape);
+        } else {
+            test::click(control(form, "?Cancel"));
+        }
+        QMessageBox* box = message();
+        ASSERT_TRUE(box) << "the order with a line was dropped without a question";
+        EXPECT_EQ(box->text().toStdString(), "Discard the changes?");
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == answer) b->click();
+        if (std::string_view(answer) == "&No") {
+            ASSERT_TRUE(pump_until([&] { return screen_.open_dialog() == nullptr; }));
+            EXPECT_TRUE(shown(form)) << "No keeps the order";
+        }
+    }
+    EXPECT_TRUE(pump_until([&] { return screen_.window_widget(form) == nullptr; }));
+    test::click(control(browse, "?Close"));
+    EXPECT_TRUE(pump_until([&] { return ended_->load(); }));
 }
