@@ -26,10 +26,11 @@ TEST_F(InvoiceSaveTest, DocumentWithoutLinesIsRefusedAfterTheRollback) {
     screen.on("LinesForm").click("?Delete").click("?Insert").press(TabKey).click("?OK").click("?Cancel");
     screen.expect_message("Are you sure that you want to delete this row?").answer("&Yes");
     screen.expect_message("You must have one or more items!").answer(1);
+    screen.expect_message("Discard the changes?").answer("&Yes"); // the row deleted is unsaved work
     EXPECT_EQ(run(ChangeRecord), RequestCancelled);
     EXPECT_THAT(log, ::testing::Contains("ROLLBACK"));
     EXPECT_THAT(lines_on_file("00000001"), ElementsAre("1:WIDGET:5"));
-    EXPECT_EQ(screen.messages().back().request.caption, "Attention!");
+    EXPECT_EQ(screen.messages()[screen.messages().size() - 2].request.caption, "Attention!");
     EXPECT_TRUE(screen.failures().empty());
 }
 

@@ -13,6 +13,7 @@
 #include "tests/global/DataFixture.h"
 
 #include <functional>
+#include <optional>
 
 using namespace kov;
 using namespace kov::ctl;
@@ -81,12 +82,15 @@ public:
         return WINDOWMANAGER::TAKEACCEPTED();
     }
 
-    bool has_unsaved_changes() const override { return unsaved; }
+    // A test may fix the answer; otherwise the manager's own test of the record as read.
+    bool has_unsaved_changes() const override {
+        return unsaved ? *unsaved : WINDOWMANAGER::has_unsaved_changes();
+    }
 
     TOOLBARCLASS toolbar;
     TOOLBARUPDATECLASS update_target;
     bool pass_seen = false;
-    bool unsaved = false;
+    std::optional<bool> unsaved;
 };
 
 class WindowManagerTest : public test::DataFolderTest {
@@ -110,7 +114,7 @@ protected:
         POH.PONUMBER = po;
         return ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0;
     }
-    std::int32_t run(std::int32_t request, bool unsaved = false) {
+    std::int32_t run(std::int32_t request, std::optional<bool> unsaved = std::nullopt) {
         GLOBALREQUEST = request;
         Window w(form_decl());
         w.bind("?POH:LOCATION", FieldRef(POH.LOCATION));
@@ -184,8 +188,10 @@ TEST_F(WindowManagerTest, ViewWritesNothingWhateverIsTyped) {
 
 TEST_F(WindowManagerTest, CancelAndCloseWriteNothing) {
     screen.on("UpdateTestForm").type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "1").click("?Cancel");
+    screen.expect_message("Discard the changes?").answer("&Yes");
     EXPECT_EQ(run(InsertRecord), RequestCancelled);
     screen.on("UpdateTestForm").type("?POH:LOCATION", "MAIN").type("?POH:PONUMBER", "1").close();
+    screen.expect_message("Discard the changes?").answer("&Yes");
     EXPECT_EQ(run(InsertRecord), RequestCancelled);
     EXPECT_EQ(ACCESS.PO03POHEADER.RECORDS(), 0);
     EXPECT_TRUE(screen.failures().empty());
@@ -388,6 +394,7 @@ TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
             win.hide(fixed, false);
         });
     steps.click("?Cancel");
+    screen.expect_message("Discard the changes?").answer("&Yes"); // the record was changed here
     EXPECT_EQ(form.RUN(), RequestCancelled);
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }

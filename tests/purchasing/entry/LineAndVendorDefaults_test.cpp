@@ -65,6 +65,7 @@ TEST_F(DefaultsTest, LineTakesItsValuesFromThePoItemOrTheInventoryItem) {
             })
             .click("?Cancel");
         if (c.warned) screen.expect_message("PO item not on file for this vendor.").answer("&OK");
+        screen.expect_message("Discard the changes?").answer("&Yes");
         run_form(InsertRecord);
         const std::string what = std::string(c.method) + " " + c.item;
         EXPECT_EQ(description, c.description) << what;
@@ -136,6 +137,7 @@ TEST_F(DefaultsTest, ReacceptingALongItemKeepsWhatTheUserTyped) {
         .press(TabKey)
         .inspect([&](Window&) { description = POD.DESCRIPTION.clip(); })
         .click("?Cancel");
+    screen.expect_message("Discard the changes?").answer("&Yes");
     run_form(InsertRecord);
     EXPECT_EQ(description, "My own words");
 }
@@ -164,6 +166,7 @@ TEST_F(DefaultsTest, VendorAndAddressFillTermsContactAndPhone) {
         .inspect(note)
         .click("?Cancel");
     screen.expect_message("This Address Code not found for vendor.").answer("&OK");
+    screen.expect_message("Discard the changes?").answer("&Yes");
     run_form(InsertRecord);
     EXPECT_THAT(seen,
                 ::testing::ElementsAre("Net 30 days after the dat|Someone Else|5551234567|",

@@ -46,7 +46,7 @@ TEST_F(OnOrderTest, LineEditsMoveOnOrderByOpenQuantitiesWhenSaved) {
          [](HeadlessSteps& s) {
              s.pick_row("?List", 1).click("?Change").type("?EditQuantity", "8").click("?Cancel");
          },
-         {},
+         {"&Yes"}, // discard the changes
          "5.00",
          "0.00"},
         {"item BOLT replaced by NUT",

@@ -112,6 +112,7 @@ TEST_F(NumberingTest, ASaveThatCannotNumberTheOrderSaysWhyAndKeepsTheForm) {
                             " is already on file, and the next PO number has no digit that can count on.|"
                             "Change the next PO number in the PO company settings, then save again.")
             .answer(1);
+        screen.expect_message("Discard the changes?").answer("&Yes");
         EXPECT_EQ(run_form(InsertRecord), RequestCancelled) << c.counter;
         EXPECT_EQ(headers(), before) << c.counter;
         EXPECT_EQ(next_number(), c.counter) << c.counter;

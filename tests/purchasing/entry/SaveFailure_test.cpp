@@ -66,6 +66,7 @@ TEST_F(SaveFailureTest, ANewOrderWithoutVendorOrLinesIsNotSaved) {
         .click("?Cancel");
     screen.expect_message("A purchase order needs a vendor.").answer("&OK");
     screen.expect_message("You must have one or more items!").answer("&OK");
+    screen.expect_message("Discard the changes?").answer("&Yes");
     EXPECT_EQ(run_form(InsertRecord), RequestCancelled);
     EXPECT_EQ(headers(), 0);
     EXPECT_EQ(next_number(), "00000999");
