@@ -398,7 +398,6 @@ TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
             win.display();
         });
     steps.click("?Cancel");
-    screen.expect_message("Discard the changes?").answer("&Yes"); // what Ctrl+H put back is dropped
     EXPECT_EQ(form.RUN(), RequestCancelled);
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
