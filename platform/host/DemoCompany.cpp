@@ -101,7 +101,7 @@ fs::path prepare_demo_company(const fs::path& given) {
             throw std::runtime_error("cannot write in the folder " + shown + ": " + std::strerror(errno) +
                                      ": give a folder you may write in");
         // The company first: a build that fails leaves the folder as empty as it found it.
-        demo::build_demo_company(dir, write_demo_logo);
+        demo::build_demo_company(dir, {write_demo_logo, password_form});
         fs::create_directories(dir / "help", ec);
         if (!ec) fs::create_directories(dir / "tmp", ec);
         if (ec) throw std::runtime_error("cannot make the demo folders in " + shown + ": " + ec.message());
