@@ -3,6 +3,7 @@
 #include "demo/DemoCompany.h"
 #include "demo/DemoCompanyInquiry.h"
 #include "platform/host/DemoCompanyLogo.h"
+#include "platform/host/SignOn.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/SharedLibrary.h"

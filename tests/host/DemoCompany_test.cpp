@@ -9,6 +9,7 @@
 #include "platform/global/Globals.h"
 #include "platform/host/DemoCompany.h"
 #include "platform/host/DemoCompanyLogo.h"
+#include "platform/host/SignOn.h"
 #include "platform/runtime/Settings.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
