@@ -13,7 +13,7 @@
 #include "common/ReportFrame.h"
 #include "common/ReportOutput.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Settings.h"
 

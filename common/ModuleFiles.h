@@ -2,7 +2,7 @@
 // order it binds them.
 #pragma once
 
-#include "platform/global/DataFileList.h"
+#include "platform/global/data/DataFileList.h"
 
 namespace module {
 

@@ -3,7 +3,7 @@
 #include "common/ModuleFiles.h"
 #include "common/ModuleIdentity.h"
 #include "common/ModuleServices.h"
-#include "platform/global/FileErrorBinding.h"
+#include "platform/global/data/FileErrorBinding.h"
 #include "platform/global/GLOBAL.h"
 
 #include <string>

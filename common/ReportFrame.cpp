@@ -4,7 +4,7 @@
 #include "common/ReportDisplayStrings.h"
 #include "common/ReportFileName.h"
 #include "common/ReportOutput.h"
-#include "platform/global/FILEMANAGER.h"
+#include "platform/global/data/FILEMANAGER.h"
 #include "platform/global/Globals.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/Previewer.h"

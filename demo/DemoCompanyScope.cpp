@@ -1,7 +1,7 @@
 #include "demo/DemoCompanyScope.h"
 
 #include "demo/DemoCompanyNames.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Settings.h"
 

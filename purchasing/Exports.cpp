@@ -23,7 +23,7 @@
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
 #include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
-#include "purchasing/printing/EntryPrintProcedures.h"
+#include "purchasing/entry/EntryPrintProcedures.h"
 
 #include <array>
 

@@ -7,11 +7,11 @@
 // post month; which accounts are worth a line is still judged on the start balance.
 #include "resources/ledger/PrintWorkingTrialBalance.h"
 #include "common/ReportFrame.h"
-#include "ledger/activity/StartOfMonthBalance.h"
+#include "ledger/common/StartOfMonthBalance.h"
 #include "ledger/balances/TrialBalanceReport.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 
 namespace balances {

@@ -1,6 +1,6 @@
 #include "purchasing/entry/OnOrder.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/entry/Overflow.h"
 

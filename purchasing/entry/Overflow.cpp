@@ -1,6 +1,6 @@
 #include "purchasing/entry/Overflow.h"
 
-#include "platform/global/EDITENTRYCLASS.h"
+#include "platform/global/framework/EDITENTRYCLASS.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Window.h"
 

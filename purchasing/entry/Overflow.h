@@ -4,8 +4,8 @@
 // naming the field and the most it can hold; the form stays open and nothing typed is lost.
 #pragma once
 
-#include "platform/global/files/PO03POHEADER.h"
-#include "platform/global/files/PO04PODetail.h"
+#include "platform/global/data/files/PO03POHEADER.h"
+#include "platform/global/data/files/PO04PODetail.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/DecimalFit.h"
 

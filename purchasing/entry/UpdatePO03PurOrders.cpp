@@ -1,8 +1,8 @@
 // UpdatePO03PurOrders: opening, the header's fields and buttons, Prior and Next.
 #include "purchasing/entry/UpdatePO03PurOrders.h"
 
-#include "platform/global/CALENDARCLASS.h"
-#include "platform/global/Files.h"
+#include "platform/global/framework/CALENDARCLASS.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Message.h"
@@ -12,7 +12,7 @@
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
-#include "purchasing/entry/POStatus.h"
+#include "purchasing/common/POStatus.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 #include "purchasing/entry/VendorDetails.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"

@@ -1,7 +1,7 @@
 #include "purchasing/printing/CriteriaForPOLaserAdjustments.h"
 
 #include "common/WindowFrame.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"

@@ -3,7 +3,7 @@
 #include "common/ReportFileName.h"
 #include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"

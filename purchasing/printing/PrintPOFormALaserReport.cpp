@@ -1,6 +1,6 @@
 #include "purchasing/printing/PrintPOFormALaserReport.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/output/ASSGNPGOFPG.h"
 #include "platform/runtime/Paths.h"

@@ -1,6 +1,6 @@
 #include "purchasing/printing/PrintedOrder.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Message.h"
 

@@ -1,6 +1,6 @@
 // Group breaks declared with a report, printed by the frame: per purchase order a header, the
 // lines, and a footer with the order's line count and quantity, then the report's end band.
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "tests/common/ReportTestReport.h"
 

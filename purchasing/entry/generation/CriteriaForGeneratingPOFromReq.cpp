@@ -3,8 +3,8 @@
 #include "common/ReportFileName.h"
 #include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
-#include "platform/global/CALENDARCLASS.h"
-#include "platform/global/Files.h"
+#include "platform/global/framework/CALENDARCLASS.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Exports.h"
@@ -12,10 +12,10 @@
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
 #include "purchasing/entry/ModuleVariables.h"
-#include "purchasing/entry/UserActionLog.h"
+#include "purchasing/common/UserActionLog.h"
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
 #include "purchasing/entry/generation/GeneratePOs.h"
-#include "purchasing/printing/EntryPrintProcedures.h"
+#include "purchasing/entry/EntryPrintProcedures.h"
 #include "resources/purchasing/CriteriaForGeneratingPOFromReq.h"
 
 namespace entry {

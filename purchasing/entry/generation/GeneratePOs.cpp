@@ -1,7 +1,7 @@
 #include "purchasing/entry/generation/GeneratePOs.h"
 
-#include "platform/global/Files.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Picture.h"
 #include "purchasing/entry/OnOrder.h"

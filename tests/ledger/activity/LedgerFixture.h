@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"

@@ -7,7 +7,7 @@
 #include "platform/runtime/Exports.h"
 #include "platform/runtime/PreviewRequest.h"
 #include "purchasing/entry/PrintCriteria.h"
-#include "purchasing/printing/EntryPrintProcedures.h"
+#include "purchasing/entry/EntryPrintProcedures.h"
 #include "tests/purchasing/entry/EntryFixture.h"
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/PdfTestSupport.h"

@@ -1,7 +1,7 @@
 #include "tests/purchasing/printing/PrintTestSupport.h"
 
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/Date.h"
