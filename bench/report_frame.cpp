@@ -13,8 +13,8 @@
 #include "common/ReportFrame.h"
 #include "common/ReportOutput.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Settings.h"
 
 #include <hpdf.h>

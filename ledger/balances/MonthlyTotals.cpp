@@ -1,7 +1,7 @@
 #include "ledger/balances/MonthlyTotals.h"
 
-#include "ledger/common/StartOfMonthBalance.h"
 #include "ledger/balances/TrialBalanceRules.h"
+#include "ledger/common/StartOfMonthBalance.h"
 #include "platform/global/data/Files.h"
 #include "platform/global/data/ViewClass.h"
 #include "platform/runtime/ErrorCodes.h"

@@ -2,8 +2,8 @@
 
 #include "common/AccessWarnings.h"
 #include "ledger/common/StartOfMonthBalance.h"
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 

@@ -7,9 +7,9 @@
 // Header-only: each sibling library is sealed and compiles its own copy.
 #pragma once
 
-#include "platform/global/framework/BROWSECLASS.h"
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/BROWSECLASS.h"
 #include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/ControlDecl.h"
 #include "platform/runtime/Window.h"

@@ -1,7 +1,7 @@
 #include "purchasing/common/HeaderBrowseRow.h"
 
-#include "platform/global/framework/BROWSECLASS.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/framework/BROWSECLASS.h"
 #include "platform/runtime/Window.h"
 
 namespace entry {

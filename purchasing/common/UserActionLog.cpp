@@ -1,7 +1,7 @@
 #include "purchasing/common/UserActionLog.h"
 
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Str.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // UpdatePO03PurOrders.Lines and its column editors.
 #include "common/CALENDARBRESK.h"
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/entry/LineDefaults.h"

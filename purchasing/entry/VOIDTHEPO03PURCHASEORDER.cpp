@@ -5,9 +5,9 @@
 #include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
+#include "purchasing/common/POStatus.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/OnOrder.h"
-#include "purchasing/common/POStatus.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "common/AutoSizeListBoxClass.h"
 #include "common/WindowFrame.h"
-#include "platform/global/framework/BROWSECLASS.h"
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/BROWSECLASS.h"
 #include "platform/global/framework/INCREMENTALLOCATORCLASS.h"
 #include "platform/global/framework/STEPLONGCLASS.h"
 #include "platform/global/framework/STEPSTRINGCLASS.h"

@@ -2,8 +2,8 @@
 
 #include "common/ReportFileName.h"
 #include "common/WindowFrame.h"
-#include "platform/global/data/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"

@@ -1,7 +1,7 @@
 // A form's record navigation over an order and filter: first, next, prior, page and last moves,
 // and the end of the order leaving the shown record in the buffer.
-#include "platform/global/framework/FORMVCRCLASS.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/framework/FORMVCRCLASS.h"
 #include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"

@@ -2,11 +2,11 @@
 // in the middle and at the end, orders (a descending one among them), filters, locators, banded
 // rows after each page fill, and the update requests wired to a fake update procedure.
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/framework/BROWSECLASS.h"
-#include "platform/global/data/DataFolder.h"
 #include "platform/global/ERRORCLASS.h"
 #include "platform/global/ErrorReports.h"
+#include "platform/global/data/DataFolder.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/framework/BROWSECLASS.h"
 #include "platform/global/framework/INCREMENTALLOCATORCLASS.h"
 #include "platform/global/framework/STEPLOCATORCLASS.h"
 #include "platform/global/framework/STEPLONGCLASS.h"

@@ -1,8 +1,8 @@
 // Where the company's data lives: the database per data folder and company, refusal of a
 // network file system, and a declaration that changed since the file was written.
+#include "platform/global/ERRORCLASS.h"
 #include "platform/global/data/DataFolder.h"
 #include "platform/global/data/Database.h"
-#include "platform/global/ERRORCLASS.h"
 #include "platform/global/data/FILEMANAGER.h"
 #include "platform/global/data/FileTable.h"
 #include "platform/global/data/Files.h"

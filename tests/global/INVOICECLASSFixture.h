@@ -5,14 +5,14 @@
 #pragma once
 
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/framework/EDITENTRYCLASS.h"
-#include "platform/global/framework/EDITENTRYLUCLASS.h"
 #include "platform/global/ERRORCLASS.h"
+#include "platform/global/Globals.h"
 #include "platform/global/data/FaultInjection.h"
 #include "platform/global/data/Files.h"
-#include "platform/global/Globals.h"
-#include "platform/global/framework/INVOICECLASS.h"
 #include "platform/global/data/TRANSACTIONMANAGER.h"
+#include "platform/global/framework/EDITENTRYCLASS.h"
+#include "platform/global/framework/EDITENTRYLUCLASS.h"
+#include "platform/global/framework/INVOICECLASS.h"
 #include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/ControlList.h"
 #include "platform/runtime/Window.h"

@@ -1,8 +1,8 @@
 #include "platform/global/data/FILEMANAGER.h"
 
+#include "platform/global/ERRORCLASS.h"
 #include "platform/global/data/DataFolder.h"
 #include "platform/global/data/Database.h"
-#include "platform/global/ERRORCLASS.h"
 #include "platform/global/data/FaultInjection.h"
 #include "platform/global/data/FileLock.h"
 #include "platform/global/data/FileTable.h"

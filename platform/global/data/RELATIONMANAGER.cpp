@@ -1,7 +1,7 @@
 #include "platform/global/data/RELATIONMANAGER.h"
 
-#include "platform/global/data/Database.h"
 #include "platform/global/ERRORCLASS.h"
+#include "platform/global/data/Database.h"
 #include "platform/global/data/FileTable.h"
 #include "platform/global/data/ManagerLookup.h"
 #include "platform/runtime/ErrorCodes.h"

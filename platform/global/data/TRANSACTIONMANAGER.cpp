@@ -1,7 +1,7 @@
 #include "platform/global/data/TRANSACTIONMANAGER.h"
 
-#include "platform/global/data/Database.h"
 #include "platform/global/ERRORCLASS.h"
+#include "platform/global/data/Database.h"
 #include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/ErrorCodes.h"
 

@@ -1,7 +1,7 @@
 #include "platform/global/framework/CALENDARCLASS.h"
 
-#include "platform/global/framework/CalendarPicker.h"
 #include "platform/global/Globals.h"
+#include "platform/global/framework/CalendarPicker.h"
 
 #include <string>
 

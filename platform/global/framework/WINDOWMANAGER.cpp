@@ -1,7 +1,7 @@
 #include "platform/global/framework/WINDOWMANAGER.h"
 
-#include "platform/global/data/FILEMANAGER.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/FILEMANAGER.h"
 #include "platform/global/data/RELATIONMANAGER.h"
 #include "platform/runtime/ControlType.h"
 #include "platform/runtime/Event.h"
