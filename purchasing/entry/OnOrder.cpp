@@ -2,7 +2,7 @@
 
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
-#include "purchasing/entry/Overflow.h"
+#include "purchasing/common/Overflow.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/POStatus.h"
+#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/PONumbering.h"
-#include "purchasing/entry/PrintCriteria.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/common/Overflow.h"
 #include "purchasing/entry/LineDefaults.h"
-#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
 
 namespace entry {

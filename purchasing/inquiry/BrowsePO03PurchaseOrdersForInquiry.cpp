@@ -10,7 +10,7 @@
 #include "platform/global/framework/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/HeaderBrowseRow.h"
-#include "purchasing/entry/PrintCriteria.h"
+#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"

@@ -3,7 +3,7 @@
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/common/OpenQuantity.h"
-#include "purchasing/entry/Overflow.h"
+#include "purchasing/common/Overflow.h"
 
 #include <cstring>
 

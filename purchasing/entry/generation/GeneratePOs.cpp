@@ -4,8 +4,8 @@
 #include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Picture.h"
+#include "purchasing/common/Overflow.h"
 #include "purchasing/entry/OnOrder.h"
-#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/PONumbering.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "purchasing/entry/Overflow.h"
+#include "purchasing/common/Overflow.h"
 
 #include "platform/global/framework/EDITENTRYCLASS.h"
 #include "platform/runtime/Picture.h"

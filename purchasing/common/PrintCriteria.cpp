@@ -1,4 +1,4 @@
-#include "purchasing/entry/PrintCriteria.h"
+#include "purchasing/common/PrintCriteria.h"
 
 #include "platform/runtime/Exports.h"
 
