@@ -14,12 +14,11 @@
 // figure against its target; the program exits with 1 when one is missed.
 //
 //   bench_report_pdf [records] [memory-pages]      (defaults 100000 and 80000)
+#include "bench/BareLedgerPdf.h"
 #include "bench/BenchSupport.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
 #include "platform/runtime/Report.h"
-
-#include <hpdf.h>
 
 #include <chrono>
 #include <cstdio>
@@ -35,10 +34,7 @@ namespace {
 int bands_per_page = 50;
 
 // The fields of record i, as a ledger detail line prints them. Amounts in cents, as text.
-struct Line {
-    std::string account, date, description, debit, credit;
-};
-
+using Line = kov::bench::BareLine;
 std::string amount(long cents) {
     std::string whole = std::to_string(cents / 100);
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
@@ -111,58 +107,6 @@ void run_report(long records, const std::filesystem::path& folder, const std::fi
     kov::free_page_list(report.pages());
 }
 
-void error_handler(HPDF_STATUS error, HPDF_STATUS detail, void*) {
-    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
-                 static_cast<unsigned>(detail));
-    std::exit(1);
-}
-
-// The same page, written by hand with libharu: no engine, no page images.
-void run_bare(long records, const std::filesystem::path& pdf) {
-    kov::bench::keep_free_heap();
-    HPDF_Doc doc = HPDF_New(error_handler, nullptr);
-    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
-    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
-    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
-    const float pt = 0.072f;
-    HPDF_Page page = nullptr;
-    float y = 0;
-    long page_number = 0;
-    for (long i = 0; i < records; ++i) {
-        if (i % bands_per_page == 0) {
-            if (page) HPDF_Page_EndText(page);
-            page = HPDF_AddPage(doc);
-            HPDF_Page_SetWidth(page, 612);
-            HPDF_Page_SetHeight(page, 792);
-            HPDF_Page_MoveTo(page, 250 * pt, 792 - 850 * pt);
-            HPDF_Page_LineTo(page, 8250 * pt, 792 - 850 * pt);
-            HPDF_Page_Stroke(page);
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold, 12);
-            HPDF_Page_TextOut(page, 2750 * pt, 792 - 440 * pt, "General Ledger Report");
-            HPDF_Page_SetFontAndSize(page, regular, 10);
-            HPDF_Page_TextOut(page, 7250 * pt, 792 - 430 * pt, "Page:");
-            HPDF_Page_TextOut(page, 7750 * pt, 792 - 430 * pt, std::to_string(++page_number).c_str());
-            y = 1000 + 130;
-        }
-        Line l = line(i);
-        HPDF_Page_TextOut(page, 250 * pt, 792 - y * pt, l.account.c_str());
-        HPDF_Page_TextOut(page, 1350 * pt, 792 - y * pt, l.date.c_str());
-        HPDF_Page_TextOut(page, 2150 * pt, 792 - y * pt, l.description.c_str());
-        if (!l.debit.empty())
-            HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, l.debit.c_str()), 792 - y * pt,
-                              l.debit.c_str());
-        if (!l.credit.empty())
-            HPDF_Page_TextOut(page, 8150 * pt - HPDF_Page_TextWidth(page, l.credit.c_str()), 792 - y * pt,
-                              l.credit.c_str());
-        y += 180;
-    }
-    if (page) HPDF_Page_EndText(page);
-    HPDF_SaveToFile(doc, pdf.c_str());
-    HPDF_Free(doc);
-}
-
 using kov::bench::Figures;
 using kov::bench::in_child;
 
@@ -180,7 +124,9 @@ int main(int argc, char** argv) {
     // Time: bare and report alternate, twice, and each keeps its better run.
     Figures report{1e9, 0}, bare{1e9, 0};
     for (int round = 0; round < 2; ++round) {
-        Figures b = in_child([&] { run_bare(records, bare_pdf); });
+        Figures b = in_child([&] {
+            kov::bench::run_bare(records, bands_per_page, bare_pdf, &line, kov::bench::BarePageLabel::Apart);
+        });
         Figures r = in_child([&] { run_report(records, folder / "pages", &report_pdf); });
         if (b.seconds < bare.seconds) bare = b;
         if (r.seconds < report.seconds) report = r;
@@ -197,9 +143,15 @@ int main(int argc, char** argv) {
     bands_per_page = 2;
     const long small_pages = memory_pages / 10;
     Figures report_small = in_child([&] { run_report(small_pages * 2, folder / "small", &report_pdf); });
-    Figures bare_small = in_child([&] { run_bare(small_pages * 2, bare_pdf); });
+    Figures bare_small = in_child([&] {
+        kov::bench::run_bare(small_pages * 2, bands_per_page, bare_pdf, &line,
+                             kov::bench::BarePageLabel::Apart);
+    });
     Figures report_large = in_child([&] { run_report(memory_pages * 2, folder / "large", &report_pdf); });
-    Figures bare_large = in_child([&] { run_bare(memory_pages * 2, bare_pdf); });
+    Figures bare_large = in_child([&] {
+        kov::bench::run_bare(memory_pages * 2, bands_per_page, bare_pdf, &line,
+                             kov::bench::BarePageLabel::Apart);
+    });
     const double beyond_small = report_small.peak_mb - bare_small.peak_mb;
     const double beyond_large = report_large.peak_mb - bare_large.peak_mb;
     std::printf("%-34s %9s %10s %10s %12s\n", "pages (two lines each)", "report MB", "bare MB", "beyond MB",
