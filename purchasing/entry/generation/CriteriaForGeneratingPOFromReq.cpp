@@ -6,6 +6,7 @@
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
 #include "platform/global/framework/CALENDARCLASS.h"
+#include "platform/output/Printer.h"
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Exports.h"
 #include "platform/runtime/Message.h"
@@ -94,7 +95,7 @@ protected:
 
     int before_open() override {
         LOC = GenerationValues{};
-        LOC.PRINTERNAME = "Selected Printer: " + kov::printer_name();
+        LOC.PRINTERNAME = "Selected Printer: " + kov::print_destination();
         if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
         if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
         MOD.LOCATION = INCO.DefaultLocation;

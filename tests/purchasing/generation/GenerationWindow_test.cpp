@@ -5,6 +5,7 @@
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/ViewtheItemQueue.h"
 #include "tests/purchasing/generation/GenerationFixture.h"
+#include "tests/support/ScopedSuiteSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,22 @@ TEST_F(GenerationWindowTest, ChecksThenCancelledMessageWritesNothingThenGenerate
     ASSERT_EQ(ACCESS.KOVUSERACTIONS.TRYNEXT(), 0);
     EXPECT_EQ(KACTS.Details.clip(), "LOCATION MAIN ONE/VENDOR");
     EXPECT_EQ(KACTS.UserID.clip(), "BUYER");
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+}
+
+// "Selected Printer:" names where Print goes: with a print-to-PDF file set, that file.
+TEST_F(GenerationWindowTest, SelectedPrinterNamesWherePrintGoes) {
+    for (const char* to_pdf : {"", "out/print.pdf"}) {
+        test::ScopedSuiteSettings settings("[Drives]\nK=" + data_.path().string() +
+                                           "\n[Print]\nToPdf=" + to_pdf + "\n");
+        screen.set_printer_name("Office Laser");
+        std::string line;
+        screen.on("CriteriaForGeneratingPOFromReq")
+            .inspect([&](Window& w) { line = clip(w.control("?LOC:PRINTERNAME").text); })
+            .click("?Cancel");
+        CriteriaForGeneratingPOFromReq();
+        EXPECT_EQ(line, *to_pdf ? "Selected Printer: PDF: print.pdf" : "Selected Printer: Office Laser");
+    }
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
