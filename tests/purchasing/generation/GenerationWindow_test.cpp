@@ -58,8 +58,8 @@ TEST_F(GenerationWindowTest, ChecksThenCancelledMessageWritesNothingThenGenerate
 // "Selected Printer:" names where Print goes: with a print-to-PDF file set, that file.
 TEST_F(GenerationWindowTest, SelectedPrinterNamesWherePrintGoes) {
     for (const char* to_pdf : {"", "out/print.pdf"}) {
-        test::ScopedSuiteSettings settings("[Drives]\nK=" + data_.path().string() +
-                                           "\n[Print]\nToPdf=" + to_pdf + "\n");
+        kov::test::ScopedSuiteSettings settings("[Drives]\nK=" + data_.path().string() +
+                                                "\n[Print]\nToPdf=" + to_pdf + "\n");
         screen.set_printer_name("Office Laser");
         std::string line;
         screen.on("CriteriaForGeneratingPOFromReq")
