@@ -15,6 +15,7 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Settings.h"
 
 #include <hpdf.h>
@@ -33,20 +34,16 @@ namespace {
 
 constexpr int bands_per_page = 50;
 
-std::string amount(long cents) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%ld.%02ld", cents / 100, cents % 100);
-    return b;
-}
-
 struct Line {
-    std::string account, description, debit;
+    std::string account, description;
+    kov::Num debit;
 };
 
 Line line(long i) {
     char account[32];
     std::snprintf(account, sizeof account, "%04ld-%03ld", 1000 + (i / 200) % 9000, i % 7);
-    return {account, "Posted journal entry " + std::to_string(100000 + i), amount((i * 7919) % 10000000)};
+    return {account, "Posted journal entry " + std::to_string(100000 + i),
+            kov::Num::from_scaled((i * 7919) % 10000000, 2)};
 }
 
 // The records come from a generator instead of a data file, so the figures are the frame's,
@@ -74,9 +71,11 @@ protected:
             kov::ReportBand detail;
             detail.id = "DETAIL";
             detail.h = 180;
-            detail.controls = {
-                ReportControl::Text("?ACCOUNT", 0, 0), ReportControl::Text("?DESC", 1900, 0),
-                ReportControl::Text("?DEBIT", 5000, 0).at_size(1400, 0).aligned(kov::TextAlign::Right)};
+            detail.controls = {ReportControl::Text("?ACCOUNT", 0, 0), ReportControl::Text("?DESC", 1900, 0),
+                               ReportControl::Text("?DEBIT", 5000, 0)
+                                   .with_picture("n_14.2")
+                                   .at_size(1400, 0)
+                                   .aligned(kov::TextAlign::Right)};
             r.bands = {header, detail};
             return r;
         }();
@@ -86,9 +85,9 @@ protected:
     int open_process() override { return 0; }
     int next_record() override { return next_ < records_ ? (current_ = line(next_++), 0) : 33; }
     void print_record(kov::Report& report) override {
-        report.set_text("?ACCOUNT", current_.account);
-        report.set_text("?DESC", current_.description);
-        report.set_text("?DEBIT", current_.debit);
+        report.show("?ACCOUNT", current_.account);
+        report.show("?DESC", current_.description);
+        report.show("?DEBIT", current_.debit);
         report.print("DETAIL");
     }
 
@@ -155,8 +154,9 @@ void run_bare(long records, const std::filesystem::path& pdf) {
         Line l = line(i);
         HPDF_Page_TextOut(page, 250 * pt, 792 - y * pt, l.account.c_str());
         HPDF_Page_TextOut(page, 2150 * pt, 792 - y * pt, l.description.c_str());
-        HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, l.debit.c_str()), 792 - y * pt,
-                          l.debit.c_str());
+        const std::string debit = kov::format(kov::Value(l.debit), "n_14.2");
+        HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, debit.c_str()), 792 - y * pt,
+                          debit.c_str());
         y += 180;
     }
     if (page) HPDF_Page_EndText(page);

@@ -17,6 +17,8 @@
 #include "bench/BenchSupport.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Report.h"
 
 #include <hpdf.h>
@@ -36,26 +38,21 @@ int bands_per_page = 50;
 
 // The fields of record i, as a ledger detail line prints them. Amounts in cents, as text.
 struct Line {
-    std::string account, date, description, debit, credit;
+    std::string account;
+    kov::DayNumber date = kov::NoDate;
+    std::string description;
+    kov::Num debit, credit;
 };
 
-std::string amount(long cents) {
-    std::string whole = std::to_string(cents / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<std::size_t>(at), ",");
-    char tail[24];
-    std::snprintf(tail, sizeof tail, ".%02ld", cents % 100);
-    return whole + tail;
-}
-
 Line line(long i) {
-    char account[48], date[48];
+    char account[48];
     std::snprintf(account, sizeof account, "%04ld-%03ld", 1000 + (i / 200) % 9000, i % 7);
-    std::snprintf(date, sizeof date, "%02ld/%02ld/24", 1 + i % 12, 1 + i % 28);
-    long cents = (i * 7919) % 10000000;
-    bool credit = i % 3 == 0;
-    return {account, date, "Posted journal entry " + std::to_string(100000 + i), credit ? "" : amount(cents),
-            credit ? amount(cents) : ""};
+    const kov::DayNumber date =
+        kov::date_of(static_cast<int>(1 + i % 12), static_cast<int>(1 + i % 28), 2024);
+    const kov::Num amount = kov::Num::from_scaled((i * 7919) % 10000000, 2);
+    const bool credit = i % 3 == 0;
+    return {account, date, "Posted journal entry " + std::to_string(100000 + i), credit ? kov::Num() : amount,
+            credit ? amount : kov::Num()};
 }
 
 kov::ReportDeclaration declaration() {
@@ -78,10 +75,16 @@ kov::ReportDeclaration declaration() {
     detail.h = 180;
     detail.controls = {
         ReportControl::Text("?ACCOUNT", 0, 0),
-        ReportControl::Text("?DATE", 1100, 0),
+        ReportControl::Text("?DATE", 1100, 0).with_picture("d01"),
         ReportControl::Text("?DESC", 1900, 0),
-        ReportControl::Text("?DEBIT", 5000, 0).at_size(1400, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Text("?CREDIT", 6500, 0).at_size(1400, 0).aligned(kov::TextAlign::Right),
+        ReportControl::Text("?DEBIT", 5000, 0)
+            .with_picture("n14.2B")
+            .at_size(1400, 0)
+            .aligned(kov::TextAlign::Right),
+        ReportControl::Text("?CREDIT", 6500, 0)
+            .with_picture("n14.2B")
+            .at_size(1400, 0)
+            .aligned(kov::TextAlign::Right),
     };
     r.bands = {header, detail};
     return r;
@@ -91,11 +94,11 @@ kov::ReportDeclaration declaration() {
 void run_report(long records, const std::filesystem::path& folder, const std::filesystem::path* pdf) {
     kov::Report report(declaration(), folder);
     Line current;
-    report.bind("?ACCOUNT", [&] { return current.account; });
-    report.bind("?DATE", [&] { return current.date; });
-    report.bind("?DESC", [&] { return current.description; });
-    report.bind("?DEBIT", [&] { return current.debit; });
-    report.bind("?CREDIT", [&] { return current.credit; });
+    report.bind("?ACCOUNT", current.account);
+    report.bind("?DATE", current.date);
+    report.bind("?DESC", current.description);
+    report.bind("?DEBIT", current.debit);
+    report.bind("?CREDIT", current.credit);
     for (long i = 0; i < records; ++i) {
         current = line(i);
         report.print("DETAIL");
@@ -148,14 +151,19 @@ void run_bare(long records, const std::filesystem::path& pdf) {
         }
         Line l = line(i);
         HPDF_Page_TextOut(page, 250 * pt, 792 - y * pt, l.account.c_str());
-        HPDF_Page_TextOut(page, 1350 * pt, 792 - y * pt, l.date.c_str());
+        const std::string date = kov::format(kov::Value(static_cast<long long>(l.date)), "d01");
+        HPDF_Page_TextOut(page, 1350 * pt, 792 - y * pt, date.c_str());
         HPDF_Page_TextOut(page, 2150 * pt, 792 - y * pt, l.description.c_str());
-        if (!l.debit.empty())
-            HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, l.debit.c_str()), 792 - y * pt,
-                              l.debit.c_str());
-        if (!l.credit.empty())
-            HPDF_Page_TextOut(page, 8150 * pt - HPDF_Page_TextWidth(page, l.credit.c_str()), 792 - y * pt,
-                              l.credit.c_str());
+        if (!l.debit.is_zero()) {
+            const std::string debit = kov::format(kov::Value(l.debit), "n14.2");
+            HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, debit.c_str()), 792 - y * pt,
+                              debit.c_str());
+        }
+        if (!l.credit.is_zero()) {
+            const std::string credit = kov::format(kov::Value(l.credit), "n14.2");
+            HPDF_Page_TextOut(page, 8150 * pt - HPDF_Page_TextWidth(page, credit.c_str()), 792 - y * pt,
+                              credit.c_str());
+        }
         y += 180;
     }
     if (page) HPDF_Page_EndText(page);

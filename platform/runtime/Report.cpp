@@ -63,16 +63,8 @@ ReportControl& Report::control(std::string_view id) {
     return decl_.bands[it->second.first].controls[it->second.second];
 }
 
-void Report::set_text(std::string_view control_id, std::string text) {
-    control(control_id).text = std::move(text);
-}
-
 void Report::set_hidden(std::string_view control_id, bool hidden) {
     control(control_id).hidden = hidden;
-}
-
-void Report::bind(std::string_view control_id, std::function<std::string()> fn) {
-    bindings_[&control(control_id)] = std::move(fn);
 }
 
 int Report::band_height(const ReportBand& band) const {
@@ -176,14 +168,19 @@ const FontMeasure& Report::measure(const FontSpec& font) {
 }
 
 void Report::text_into(const ReportControl& c, std::string& out) {
+    if (!bindings_.empty())
+        if (auto it = bindings_.find(&c); it != bindings_.end()) it->second();
+    const bool pictured = !c.picture.empty();
     if (c.role == TextRole::PageNumber) {
         out = std::to_string(page_number_);
-    } else if (auto it = bindings_.find(&c); it != bindings_.end()) {
-        out = it->second();
+    } else if (c.shows_number && pictured && !own_format_) {
+        format_to(out, Value(c.number), picture(c.picture)); // the number itself, no text between
+    } else if (c.shows_number) {
+        out = Value(c.number).text();
     } else {
         out.assign(c.text);
     }
-    if (!c.picture.empty()) {
+    if (pictured && !(c.shows_number && !own_format_)) {
         if (!own_format_) {
             format_text_to(number_, out, picture(c.picture));
             out.swap(number_);
