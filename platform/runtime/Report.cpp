@@ -170,17 +170,17 @@ const FontMeasure& Report::measure(const FontSpec& font) {
 void Report::text_into(const ReportControl& c, std::string& out) {
     if (!bindings_.empty())
         if (auto it = bindings_.find(&c); it != bindings_.end()) it->second();
-    const bool pictured = !c.picture.empty();
-    if (c.role == TextRole::PageNumber) {
+    // A number goes through the picture itself, never through a text made of it.
+    const bool typed = c.shows_number && !c.picture.empty() && !own_format_;
+    if (c.role == TextRole::PageNumber)
         out = std::to_string(page_number_);
-    } else if (c.shows_number && pictured && !own_format_) {
-        format_to(out, Value(c.number), picture(c.picture)); // the number itself, no text between
-    } else if (c.shows_number) {
-        out = Value(c.number).text();
-    } else {
+    else if (typed)
+        format_to(out, Value(c.number), picture(c.picture));
+    else if (c.shows_number)
+        out = Value(c.number).text(); // no picture, or the report's own format hook applies it
+    else
         out.assign(c.text);
-    }
-    if (pictured && !(c.shows_number && !own_format_)) {
+    if (!c.picture.empty() && !typed) {
         if (!own_format_) {
             format_text_to(number_, out, picture(c.picture));
             out.swap(number_);

@@ -26,8 +26,8 @@ struct Picture;
 
 class Report {
 public:
-    // Applies a display picture to a value ("n-14.2", "d1", ...). By default the runtime's
-    // format(), reading the text as its value (a number's text for a numeric picture).
+    // Applies a display picture to a value ("n-14.2", "d1", ...), given as its text. By default
+    // the runtime's format() applies it, to a control's number itself or to its text.
     using FormatHook = std::function<std::string(std::string_view value, std::string_view picture)>;
     // Called just before the page header or footer is drawn, so the procedure can set the
     // variables it shows (page title, "(Continued)" lines) to their values at that moment.
