@@ -1,10 +1,10 @@
 #include "bench/LedgerBenchData.h"
 
 #include "bench/BenchSupport.h"
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Settings.h"

@@ -6,10 +6,10 @@
 
 #include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
-#include "platform/global/ThreadConnections.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
+#include "platform/global/data/ThreadConnections.h"
 #include "platform/runtime/Decimal.h"
 
 #include <cstdio>

@@ -17,12 +17,12 @@
 // files are kept and reused)
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
-#include "platform/global/BROWSECLASS.h"
-#include "platform/global/Files.h"
-#include "platform/global/INCREMENTALLOCATORCLASS.h"
-#include "platform/global/STEPLONGCLASS.h"
-#include "platform/global/STEPSTRINGCLASS.h"
-#include "platform/global/ThreadConnections.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ThreadConnections.h"
+#include "platform/global/framework/BROWSECLASS.h"
+#include "platform/global/framework/INCREMENTALLOCATORCLASS.h"
+#include "platform/global/framework/STEPLONGCLASS.h"
+#include "platform/global/framework/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
 
 #include <algorithm>

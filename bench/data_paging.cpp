@@ -15,10 +15,10 @@
 // are kept and reused by later runs)
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
-#include "platform/global/ThreadConnections.h"
-#include "platform/global/ViewClass.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ThreadConnections.h"
+#include "platform/global/data/ViewClass.h"
 
 #include <algorithm>
 #include <chrono>

@@ -16,10 +16,10 @@
 // Usage: bench_expression_filter [--full] [--rounds N] [folder]   (default ./bench-expression-filter)
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
-#include "platform/global/ThreadConnections.h"
-#include "platform/global/ViewClass.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ThreadConnections.h"
+#include "platform/global/data/ViewClass.h"
 #include "platform/runtime/Expression.h"
 
 #include <algorithm>

@@ -34,8 +34,8 @@
 #include "ledger/activity/ModuleVariables.h"
 #include "ledger/activity/PostedJEDetail.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 
 #include <hpdf.h>

@@ -29,8 +29,8 @@
 #include "ledger/balances/NetChange.h"
 #include "ledger/balances/SpreadsheetExport.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Picture.h"
 
 #include <fcntl.h>

@@ -15,9 +15,9 @@
 #include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/Settings.h"
 #include "purchasing/entry/generation/GeneratePOs.h"
 

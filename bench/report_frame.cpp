@@ -9,16 +9,14 @@
 // figure against its target and the program exits with 1 when one is missed.
 //
 //   bench_report_frame [records]      (default 100000)
+#include "bench/BareLedgerPdf.h"
 #include "bench/BenchSupport.h"
 #include "common/ReportFrame.h"
 #include "common/ReportOutput.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/runtime/Picture.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Settings.h"
-
-#include <hpdf.h>
 
 #include <chrono>
 #include <cstdio>
@@ -34,16 +32,21 @@ namespace {
 
 constexpr int bands_per_page = 50;
 
-struct Line {
-    std::string account, description;
-    kov::Num debit;
-};
+std::string amount(long cents) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%ld.%02ld", cents / 100, cents % 100);
+    return b;
+}
 
+using Line = kov::bench::BareLine;
 Line line(long i) {
     char account[32];
     std::snprintf(account, sizeof account, "%04ld-%03ld", 1000 + (i / 200) % 9000, i % 7);
-    return {account, "Posted journal entry " + std::to_string(100000 + i),
-            kov::Num::from_scaled((i * 7919) % 10000000, 2)};
+    Line l;
+    l.account = account;
+    l.description = "Posted journal entry " + std::to_string(100000 + i);
+    l.debit = amount((i * 7919) % 10000000);
+    return l;
 }
 
 // The records come from a generator instead of a data file, so the figures are the frame's,
@@ -71,11 +74,9 @@ protected:
             kov::ReportBand detail;
             detail.id = "DETAIL";
             detail.h = 180;
-            detail.controls = {ReportControl::Text("?ACCOUNT", 0, 0), ReportControl::Text("?DESC", 1900, 0),
-                               ReportControl::Text("?DEBIT", 5000, 0)
-                                   .with_picture("n_14.2")
-                                   .at_size(1400, 0)
-                                   .aligned(kov::TextAlign::Right)};
+            detail.controls = {
+                ReportControl::Text("?ACCOUNT", 0, 0), ReportControl::Text("?DESC", 1900, 0),
+                ReportControl::Text("?DEBIT", 5000, 0).at_size(1400, 0).aligned(kov::TextAlign::Right)};
             r.bands = {header, detail};
             return r;
         }();
@@ -85,9 +86,9 @@ protected:
     int open_process() override { return 0; }
     int next_record() override { return next_ < records_ ? (current_ = line(next_++), 0) : 33; }
     void print_record(kov::Report& report) override {
-        report.show("?ACCOUNT", current_.account);
-        report.show("?DESC", current_.description);
-        report.show("?DEBIT", current_.debit);
+        report.set_text("?ACCOUNT", current_.account);
+        report.set_text("?DESC", current_.description);
+        report.set_text("?DEBIT", current_.debit);
         report.print("DETAIL");
     }
 
@@ -117,53 +118,6 @@ void run_frame(long records, const std::filesystem::path& folder) {
     }
 }
 
-void error_handler(HPDF_STATUS error, HPDF_STATUS detail, void*) {
-    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
-                 static_cast<unsigned>(detail));
-    std::exit(1);
-}
-
-void run_bare(long records, const std::filesystem::path& pdf) {
-    kov::bench::keep_free_heap();
-    HPDF_Doc doc = HPDF_New(error_handler, nullptr);
-    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
-    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
-    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
-    const float pt = 0.072f;
-    HPDF_Page page = nullptr;
-    float y = 0;
-    long page_number = 0;
-    for (long i = 0; i < records; ++i) {
-        if (i % bands_per_page == 0) {
-            if (page) HPDF_Page_EndText(page);
-            page = HPDF_AddPage(doc);
-            HPDF_Page_SetWidth(page, 612);
-            HPDF_Page_SetHeight(page, 792);
-            HPDF_Page_MoveTo(page, 250 * pt, 792 - 850 * pt);
-            HPDF_Page_LineTo(page, 8250 * pt, 792 - 850 * pt);
-            HPDF_Page_Stroke(page);
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold, 12);
-            HPDF_Page_TextOut(page, 2750 * pt, 792 - 440 * pt, "General Ledger Report");
-            HPDF_Page_SetFontAndSize(page, regular, 10);
-            HPDF_Page_TextOut(page, 7250 * pt, 792 - 430 * pt,
-                              ("Page " + std::to_string(++page_number)).c_str());
-            y = 1000 + 130;
-        }
-        Line l = line(i);
-        HPDF_Page_TextOut(page, 250 * pt, 792 - y * pt, l.account.c_str());
-        HPDF_Page_TextOut(page, 2150 * pt, 792 - y * pt, l.description.c_str());
-        const std::string debit = kov::format(kov::Value(l.debit), "n_14.2");
-        HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, debit.c_str()), 792 - y * pt,
-                          debit.c_str());
-        y += 180;
-    }
-    if (page) HPDF_Page_EndText(page);
-    HPDF_SaveToFile(doc, pdf.c_str());
-    HPDF_Free(doc);
-}
-
 using kov::bench::Figures;
 using kov::bench::in_child;
 
@@ -178,13 +132,19 @@ int main(int argc, char** argv) {
     // The two alternate, twice, and each keeps its better run.
     Figures frame{1e9, 0}, bare{1e9, 0};
     for (int round = 0; round < 2; ++round) {
-        Figures b = in_child([&] { run_bare(records, folder / "bare.pdf"); });
+        Figures b = in_child([&] {
+            kov::bench::run_bare(records, bands_per_page, folder / "bare.pdf", &line,
+                                 kov::bench::BarePageLabel::Joined);
+        });
         Figures f = in_child([&] { run_frame(records, folder / "whole"); });
         if (b.seconds < bare.seconds) bare = b;
         if (f.seconds < frame.seconds) frame = f;
     }
     Figures tenth = in_child([&] { run_frame(records / 10, folder / "tenth"); });
-    Figures bare_tenth = in_child([&] { run_bare(records / 10, folder / "bare.pdf"); });
+    Figures bare_tenth = in_child([&] {
+        kov::bench::run_bare(records / 10, bands_per_page, folder / "bare.pdf", &line,
+                             kov::bench::BarePageLabel::Joined);
+    });
 
     std::printf("records %ld, pages %ld\n", records, pages);
     std::printf("%-36s %9s %10s %10s\n", "run", "seconds", "peak MB", "pages/s");

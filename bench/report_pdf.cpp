@@ -14,14 +14,11 @@
 // figure against its target; the program exits with 1 when one is missed.
 //
 //   bench_report_pdf [records] [memory-pages]      (defaults 100000 and 80000)
+#include "bench/BareLedgerPdf.h"
 #include "bench/BenchSupport.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/PdfWriter.h"
-#include "platform/runtime/Date.h"
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Report.h"
-
-#include <hpdf.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,22 +34,24 @@ namespace {
 int bands_per_page = 50;
 
 // The fields of record i, as a ledger detail line prints them. Amounts in cents, as text.
-struct Line {
-    std::string account;
-    kov::DayNumber date = kov::NoDate;
-    std::string description;
-    kov::Num debit, credit;
-};
+using Line = kov::bench::BareLine;
+std::string amount(long cents) {
+    std::string whole = std::to_string(cents / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<std::size_t>(at), ",");
+    char tail[24];
+    std::snprintf(tail, sizeof tail, ".%02ld", cents % 100);
+    return whole + tail;
+}
 
 Line line(long i) {
-    char account[48];
+    char account[48], date[48];
     std::snprintf(account, sizeof account, "%04ld-%03ld", 1000 + (i / 200) % 9000, i % 7);
-    const kov::DayNumber date =
-        kov::date_of(static_cast<int>(1 + i % 12), static_cast<int>(1 + i % 28), 2024);
-    const kov::Num amount = kov::Num::from_scaled((i * 7919) % 10000000, 2);
-    const bool credit = i % 3 == 0;
-    return {account, date, "Posted journal entry " + std::to_string(100000 + i), credit ? kov::Num() : amount,
-            credit ? amount : kov::Num()};
+    std::snprintf(date, sizeof date, "%02ld/%02ld/24", 1 + i % 12, 1 + i % 28);
+    long cents = (i * 7919) % 10000000;
+    bool credit = i % 3 == 0;
+    return {account, date, "Posted journal entry " + std::to_string(100000 + i), credit ? "" : amount(cents),
+            credit ? amount(cents) : ""};
 }
 
 kov::ReportDeclaration declaration() {
@@ -75,16 +74,10 @@ kov::ReportDeclaration declaration() {
     detail.h = 180;
     detail.controls = {
         ReportControl::Text("?ACCOUNT", 0, 0),
-        ReportControl::Text("?DATE", 1100, 0).with_picture("d01"),
+        ReportControl::Text("?DATE", 1100, 0),
         ReportControl::Text("?DESC", 1900, 0),
-        ReportControl::Text("?DEBIT", 5000, 0)
-            .with_picture("n14.2B")
-            .at_size(1400, 0)
-            .aligned(kov::TextAlign::Right),
-        ReportControl::Text("?CREDIT", 6500, 0)
-            .with_picture("n14.2B")
-            .at_size(1400, 0)
-            .aligned(kov::TextAlign::Right),
+        ReportControl::Text("?DEBIT", 5000, 0).at_size(1400, 0).aligned(kov::TextAlign::Right),
+        ReportControl::Text("?CREDIT", 6500, 0).at_size(1400, 0).aligned(kov::TextAlign::Right),
     };
     r.bands = {header, detail};
     return r;
@@ -94,11 +87,11 @@ kov::ReportDeclaration declaration() {
 void run_report(long records, const std::filesystem::path& folder, const std::filesystem::path* pdf) {
     kov::Report report(declaration(), folder);
     Line current;
-    report.bind("?ACCOUNT", current.account);
-    report.bind("?DATE", current.date);
-    report.bind("?DESC", current.description);
-    report.bind("?DEBIT", current.debit);
-    report.bind("?CREDIT", current.credit);
+    report.bind("?ACCOUNT", [&] { return current.account; });
+    report.bind("?DATE", [&] { return current.date; });
+    report.bind("?DESC", [&] { return current.description; });
+    report.bind("?DEBIT", [&] { return current.debit; });
+    report.bind("?CREDIT", [&] { return current.credit; });
     for (long i = 0; i < records; ++i) {
         current = line(i);
         report.print("DETAIL");
@@ -112,63 +105,6 @@ void run_report(long records, const std::filesystem::path& folder, const std::fi
         }
     }
     kov::free_page_list(report.pages());
-}
-
-void error_handler(HPDF_STATUS error, HPDF_STATUS detail, void*) {
-    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
-                 static_cast<unsigned>(detail));
-    std::exit(1);
-}
-
-// The same page, written by hand with libharu: no engine, no page images.
-void run_bare(long records, const std::filesystem::path& pdf) {
-    kov::bench::keep_free_heap();
-    HPDF_Doc doc = HPDF_New(error_handler, nullptr);
-    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
-    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
-    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
-    const float pt = 0.072f;
-    HPDF_Page page = nullptr;
-    float y = 0;
-    long page_number = 0;
-    for (long i = 0; i < records; ++i) {
-        if (i % bands_per_page == 0) {
-            if (page) HPDF_Page_EndText(page);
-            page = HPDF_AddPage(doc);
-            HPDF_Page_SetWidth(page, 612);
-            HPDF_Page_SetHeight(page, 792);
-            HPDF_Page_MoveTo(page, 250 * pt, 792 - 850 * pt);
-            HPDF_Page_LineTo(page, 8250 * pt, 792 - 850 * pt);
-            HPDF_Page_Stroke(page);
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold, 12);
-            HPDF_Page_TextOut(page, 2750 * pt, 792 - 440 * pt, "General Ledger Report");
-            HPDF_Page_SetFontAndSize(page, regular, 10);
-            HPDF_Page_TextOut(page, 7250 * pt, 792 - 430 * pt, "Page:");
-            HPDF_Page_TextOut(page, 7750 * pt, 792 - 430 * pt, std::to_string(++page_number).c_str());
-            y = 1000 + 130;
-        }
-        Line l = line(i);
-        HPDF_Page_TextOut(page, 250 * pt, 792 - y * pt, l.account.c_str());
-        const std::string date = kov::format(kov::Value(static_cast<long long>(l.date)), "d01");
-        HPDF_Page_TextOut(page, 1350 * pt, 792 - y * pt, date.c_str());
-        HPDF_Page_TextOut(page, 2150 * pt, 792 - y * pt, l.description.c_str());
-        if (!l.debit.is_zero()) {
-            const std::string debit = kov::format(kov::Value(l.debit), "n14.2");
-            HPDF_Page_TextOut(page, 6650 * pt - HPDF_Page_TextWidth(page, debit.c_str()), 792 - y * pt,
-                              debit.c_str());
-        }
-        if (!l.credit.is_zero()) {
-            const std::string credit = kov::format(kov::Value(l.credit), "n14.2");
-            HPDF_Page_TextOut(page, 8150 * pt - HPDF_Page_TextWidth(page, credit.c_str()), 792 - y * pt,
-                              credit.c_str());
-        }
-        y += 180;
-    }
-    if (page) HPDF_Page_EndText(page);
-    HPDF_SaveToFile(doc, pdf.c_str());
-    HPDF_Free(doc);
 }
 
 using kov::bench::Figures;
@@ -188,7 +124,9 @@ int main(int argc, char** argv) {
     // Time: bare and report alternate, twice, and each keeps its better run.
     Figures report{1e9, 0}, bare{1e9, 0};
     for (int round = 0; round < 2; ++round) {
-        Figures b = in_child([&] { run_bare(records, bare_pdf); });
+        Figures b = in_child([&] {
+            kov::bench::run_bare(records, bands_per_page, bare_pdf, &line, kov::bench::BarePageLabel::Apart);
+        });
         Figures r = in_child([&] { run_report(records, folder / "pages", &report_pdf); });
         if (b.seconds < bare.seconds) bare = b;
         if (r.seconds < report.seconds) report = r;
@@ -205,9 +143,15 @@ int main(int argc, char** argv) {
     bands_per_page = 2;
     const long small_pages = memory_pages / 10;
     Figures report_small = in_child([&] { run_report(small_pages * 2, folder / "small", &report_pdf); });
-    Figures bare_small = in_child([&] { run_bare(small_pages * 2, bare_pdf); });
+    Figures bare_small = in_child([&] {
+        kov::bench::run_bare(small_pages * 2, bands_per_page, bare_pdf, &line,
+                             kov::bench::BarePageLabel::Apart);
+    });
     Figures report_large = in_child([&] { run_report(memory_pages * 2, folder / "large", &report_pdf); });
-    Figures bare_large = in_child([&] { run_bare(memory_pages * 2, bare_pdf); });
+    Figures bare_large = in_child([&] {
+        kov::bench::run_bare(memory_pages * 2, bands_per_page, bare_pdf, &line,
+                             kov::bench::BarePageLabel::Apart);
+    });
     const double beyond_small = report_small.peak_mb - bare_small.peak_mb;
     const double beyond_large = report_large.peak_mb - bare_large.peak_mb;
     std::printf("%-34s %9s %10s %10s %12s\n", "pages (two lines each)", "report MB", "bare MB", "beyond MB",

@@ -25,8 +25,8 @@
 #include "common/LibraryGlobals.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
 
 #include <sqlite3.h>

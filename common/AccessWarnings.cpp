@@ -1,6 +1,6 @@
 #include "common/AccessWarnings.h"
 
-#include "platform/global/FILEMANAGER.h"
+#include "platform/global/data/FILEMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Str.h"

@@ -1,6 +1,6 @@
 #include "common/CALENDARBRESK.h"
 
-#include "platform/global/CalendarPicker.h"
+#include "platform/global/framework/CalendarPicker.h"
 #include "resources/common/CalendarWindow.h"
 
 namespace ZT {

@@ -1,10 +1,9 @@
 #include "common/ModuleFrame.h"
 
-#include "common/ModuleFiles.h"
 #include "common/ModuleIdentity.h"
 #include "common/ModuleServices.h"
-#include "platform/global/FileErrorBinding.h"
 #include "platform/global/GLOBAL.h"
+#include "platform/global/data/FileErrorBinding.h"
 
 #include <string>
 

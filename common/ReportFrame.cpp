@@ -1,11 +1,12 @@
 #include "common/ReportFrame.h"
 
+#include "common/ModuleIdentity.h"
 #include "common/ModuleServices.h"
 #include "common/ReportDisplayStrings.h"
 #include "common/ReportFileName.h"
 #include "common/ReportOutput.h"
-#include "platform/global/FILEMANAGER.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/FILEMANAGER.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/Previewer.h"
 #include "platform/output/Printer.h"

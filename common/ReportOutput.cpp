@@ -1,5 +1,7 @@
 #include "common/ReportOutput.h"
 
+#include "common/ModuleIdentity.h"
+
 #include "platform/global/Globals.h"
 
 #include <string>

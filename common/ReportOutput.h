@@ -7,8 +7,9 @@
 // Whether a run printed or wrote its PDF is not kept here: the run returns it to its caller
 // (common/ReportOutcome.h).
 //
-// And what differs between the two libraries' reports: how the progress bar measures the process
-// file, and the folder word of the "PDF Done" note.
+// What differs between the two libraries' reports (how the progress bar measures the process
+// file, the folder word of the "PDF Done" note) is said with the rest of what differs between
+// them, in common/ModuleIdentity.h.
 #pragma once
 
 #include "platform/runtime/Str.h"
@@ -21,18 +22,6 @@ namespace module {
 
 extern std::int16_t PreviewPdfRequested;
 extern kov::Str<35> PreviewerIcon;
-
-enum class ProgressMeasure { Bytes, Records };
-
-#if defined(KOV_MODULE_TAMBRILL)
-inline constexpr ProgressMeasure ReportProgressMeasure = ProgressMeasure::Bytes;
-inline constexpr std::string_view ReportFolderWord = "PO";
-#elif defined(KOV_MODULE_VORNEX)
-inline constexpr ProgressMeasure ReportProgressMeasure = ProgressMeasure::Records;
-inline constexpr std::string_view ReportFolderWord = "GL";
-#else
-#error "common/ is compiled only into a module library"
-#endif
 
 // "PDF File Created in KOVT7DAT\REPORTS\PO Folder.": the last folder of the data folder, then the
 // library's report area.

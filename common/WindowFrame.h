@@ -22,9 +22,9 @@
 #pragma once
 
 #include "common/KeyNavigationClass.h"
-#include "platform/global/TOOLBARCLASS.h"
-#include "platform/global/TOOLBARUPDATECLASS.h"
-#include "platform/global/WINDOWMANAGER.h"
+#include "platform/global/framework/TOOLBARCLASS.h"
+#include "platform/global/framework/TOOLBARUPDATECLASS.h"
+#include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/help/tagHTMLHelp.h"
 
 #include <cstdint>

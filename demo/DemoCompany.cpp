@@ -63,13 +63,13 @@ void move_into_place(const fs::path& from, const fs::path& to) {
         throw std::runtime_error("cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
 }
 
-void build_into(const fs::path& building, LogoWriter write_logo) {
+void build_into(const fs::path& building, const DemoHost& host) {
     DemoCompanyScope scope(building);
     write_demo_folders(building);
-    write_logo(building / DataFolderName / "LOGO.PNG");
+    host.write_logo(building / DataFolderName / "LOGO.PNG");
     const DayNumber now = today();
-    const std::string password = write_demo_sign_on(building);
-    write_demo_purchasing_setup(demo_order_count(), password);
+    const std::string password_kept = host.password_form(DemoUserID, write_demo_sign_on(building));
+    write_demo_purchasing_setup(demo_order_count(), password_kept);
     write_demo_inventory_and_orders(now);
     write_demo_requisitions(now);
     write_demo_entry_extras();
@@ -80,7 +80,7 @@ void build_into(const fs::path& building, LogoWriter write_logo) {
     write_demo_net_change_extras(year_of(now));
     // A second company, "02", prints its purchase orders on pre-printed form B.
     GLO.CURRENTCODE = DemoFormBCompanyCode;
-    write_demo_purchasing_setup(demo_order_count(), password, DemoFormBCompany);
+    write_demo_purchasing_setup(demo_order_count(), password_kept, DemoFormBCompany);
     write_demo_inventory_and_orders(now);
     GLO.CURRENTCODE = DemoCompanyCode;
 }
@@ -91,7 +91,7 @@ std::string demo_company_settings_text() {
     return std::string("[Company]\nDataFolder=") + DemoDataFolder + "\nCode=" + DemoCompanyCode + "\n";
 }
 
-bool build_demo_company(const fs::path& given, LogoWriter write_logo) {
+bool build_demo_company(const fs::path& given, const DemoHost& host) {
     if (given.empty()) throw std::runtime_error("the demo company needs a folder");
     std::error_code ec;
     const fs::path dir = fs::absolute(given, ec);
@@ -107,7 +107,7 @@ bool build_demo_company(const fs::path& given, LogoWriter write_logo) {
     if (ec)
         throw std::runtime_error("cannot make the demo folder " + building.string() + ": " + ec.message());
     try {
-        build_into(building, write_logo);
+        build_into(building, host);
         for (const char* name : InPlaceBeforeData)
             move_into_place(building / name, dir / name);
         // The data folder last: once it is there, the company is whole.

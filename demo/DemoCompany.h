@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kov::demo {
 
@@ -29,14 +30,23 @@ std::string demo_company_settings_text();
 // Draws the demo's logo into the PNG file it is given, throwing std::runtime_error when it cannot.
 // The host hands in its own drawing: the demo builds records and files, it draws nothing.
 using LogoWriter = void (*)(const std::filesystem::path& file);
+// The one-way form the sign-on keeps of a user's password (never the password itself).
+using PasswordForm = std::string (*)(std::string_view user_id, std::string_view clear);
 
-// Builds the demo company in DIR, its logo drawn by `write_logo`. DIR may be missing, empty or hold only what
-// `suite --demo` puts there (suite.ini, help/, tmp/, an earlier build); any other content is refused with
-// std::runtime_error and left untouched. Everything is built under DIR/.building and moved into
-// place at the end, the data folder last, so a failed or interrupted build leaves no data folder
+// What the demo takes from the host that builds it: the demo sits below the host and reaches
+// none of its code but through these.
+struct DemoHost {
+    LogoWriter write_logo = nullptr;
+    PasswordForm password_form = nullptr;
+};
+
+// Builds the demo company in DIR, its logo drawn and its user's password kept by `host`. DIR may be missing,
+// empty or hold only what `suite --demo` puts there (suite.ini, help/, tmp/, an earlier build); any other
+// content is refused with std::runtime_error and left untouched. Everything is built under DIR/.building and
+// moved into place at the end, the data folder last, so a failed or interrupted build leaves no data folder
 // (a later call starts over). Answers true when it built the company, false when DIR already
 // held one. Runs on the calling thread before any procedure does: it borrows the process's
 // settings and the data library's globals while it builds and puts them back.
-bool build_demo_company(const std::filesystem::path& dir, LogoWriter write_logo);
+bool build_demo_company(const std::filesystem::path& dir, const DemoHost& host);
 
 } // namespace kov::demo

@@ -2,8 +2,8 @@
 // leaves none of the group's records behind, and the builder gives up the whole folder.
 #pragma once
 
-#include "platform/global/FILEMANAGER.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/FILEMANAGER.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 
 #include <initializer_list>
 #include <string>

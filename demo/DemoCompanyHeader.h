@@ -3,7 +3,7 @@
 #pragma once
 
 #include "demo/DemoCompanyCatalog.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 namespace kov::demo {
 

@@ -3,7 +3,7 @@
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
 #include "demo/DemoCompanyHeader.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 #include <cstdio>
 #include <fstream>

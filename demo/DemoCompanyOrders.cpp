@@ -4,7 +4,7 @@
 #include "demo/DemoCompanyGroup.h"
 #include "demo/DemoCompanyHeader.h"
 #include "demo/DemoCompanyPurchasing.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 #include <cstdio>
 #include <map>

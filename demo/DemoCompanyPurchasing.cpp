@@ -2,8 +2,7 @@
 
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
-#include "platform/global/Files.h"
-#include "platform/host/SignOn.h"
+#include "platform/global/data/Files.h"
 
 #include <cstdio>
 #include <fstream>
@@ -123,10 +122,10 @@ void write_smtp_account(DemoCompanyGroup& group) {
 
 // The demo's one user, with the password made for this folder in the one-way form the sign-on
 // keeps (never the password itself).
-void write_user(DemoCompanyGroup& group, std::string_view password) {
+void write_user(DemoCompanyGroup& group, std::string_view password_kept) {
     ACCESS.KOVUSERS.CLEAR();
     KUSERS.UserID = DemoUserID;
-    KUSERS.Password = host::password_form(DemoUserID, password);
+    KUSERS.Password = password_kept;
     group.insert(ACCESS.KOVUSERS);
 }
 
@@ -150,7 +149,8 @@ std::string write_demo_sign_on(const std::filesystem::path& root) {
     return password;
 }
 
-void write_demo_purchasing_setup(int order_count, std::string_view password, const DemoFormCompany& form) {
+void write_demo_purchasing_setup(int order_count, std::string_view password_kept,
+                                 const DemoFormCompany& form) {
     DemoCompanyGroup group("purchasing settings",
                            {&ACCESS.PO01POCompany, &ACCESS.IN01COMPANY, &ACCESS.IN03LOCATION, &ACCESS.STATES,
                             &ACCESS.AP11TERMSCODE, &ACCESS.AP02VENDOR, &ACCESS.AP02VENDORADDRESS,
@@ -159,7 +159,7 @@ void write_demo_purchasing_setup(int order_count, std::string_view password, con
     write_places(group);
     write_vendors(group);
     write_smtp_account(group);
-    write_user(group, password);
+    write_user(group, password_kept);
     group.commit();
 }
 

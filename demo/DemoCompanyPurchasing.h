@@ -30,8 +30,9 @@ inline constexpr const char* DemoFormBCompanyCode = "02";
 std::string write_demo_sign_on(const std::filesystem::path& root);
 
 // Writes the records in one transaction (the data library's globals name the demo company); the
-// user DEMO gets `password`. Throws std::runtime_error on failure.
-void write_demo_purchasing_setup(int order_count, std::string_view password,
+// user DEMO gets `password_kept`, the one-way form of its password. Throws std::runtime_error on
+// failure.
+void write_demo_purchasing_setup(int order_count, std::string_view password_kept,
                                  const DemoFormCompany& form = {});
 
 } // namespace kov::demo

@@ -2,7 +2,7 @@
 
 #include "demo/DemoCompanyCatalog.h"
 #include "demo/DemoCompanyGroup.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 namespace kov::demo {
 

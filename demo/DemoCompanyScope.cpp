@@ -1,8 +1,8 @@
 #include "demo/DemoCompanyScope.h"
 
 #include "demo/DemoCompanyNames.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Settings.h"
 
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include "common/MailProcedures.h"
 #include "common/ModuleFrame.h"
 #include "purchasing/entry/BrowsePO03PurchaseOrders.h"
+#include "purchasing/entry/EntryPrintProcedures.h"
 #include "purchasing/entry/UpdatePO03PurOrders.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
@@ -23,7 +24,6 @@
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
 #include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
-#include "purchasing/printing/EntryPrintProcedures.h"
 
 #include <array>
 

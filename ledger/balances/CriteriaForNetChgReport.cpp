@@ -4,12 +4,12 @@
 // run that passed the checks, and the window stays open.
 #include "resources/ledger/CriteriaForNetChgReport.h"
 #include "common/ReportFileName.h"
-#include "ledger/activity/AccountSelection.h"
-#include "ledger/activity/CriteriaSettings.h"
-#include "ledger/activity/CriteriaWindow.h"
 #include "ledger/balances/NetChange.h"
-#include "platform/global/Files.h"
+#include "ledger/common/AccountSelection.h"
+#include "ledger/common/CriteriaSettings.h"
+#include "ledger/common/CriteriaWindow.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 

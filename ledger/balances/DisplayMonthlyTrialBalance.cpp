@@ -3,13 +3,13 @@
 #include "resources/ledger/DisplayMonthlyTrialBalance.h"
 #include "common/AccessWarnings.h"
 #include "common/WindowFrame.h"
-#include "ledger/activity/LedgerValues.h"
 #include "ledger/balances/MonthlyTotals.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/Files.h"
+#include "ledger/common/LedgerValues.h"
 #include "platform/global/Globals.h"
-#include "platform/global/ManagerLookup.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ManagerLookup.h"
 #include "platform/runtime/Window.h"
 
 namespace balances {

@@ -3,13 +3,13 @@
 // ended once its file was made; a file that cannot be made leaves the window open as typed. The
 // window opens no export file of its own: opening and cancelling it creates nothing.
 #include "resources/ledger/GLSpreadsheetInterface.h"
-#include "ledger/activity/CriteriaSettings.h"
-#include "ledger/activity/CriteriaWindow.h"
 #include "ledger/balances/NetChange.h"
 #include "ledger/balances/SpreadsheetExport.h"
-#include "platform/global/Files.h"
+#include "ledger/common/CriteriaSettings.h"
+#include "ledger/common/CriteriaWindow.h"
 #include "platform/global/Globals.h"
-#include "platform/global/SELECTFILECLASS.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/SELECTFILECLASS.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 

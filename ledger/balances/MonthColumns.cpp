@@ -1,6 +1,6 @@
 #include "ledger/balances/MonthColumns.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 
 namespace balances {

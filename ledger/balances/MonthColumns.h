@@ -6,7 +6,7 @@
 // cumulative form (the running balance) shows in column k the sum of columns 1 to k.
 #pragma once
 
-#include "ledger/activity/LedgerValues.h"
+#include "ledger/common/LedgerValues.h"
 #include "platform/runtime/Str.h"
 
 #include <array>

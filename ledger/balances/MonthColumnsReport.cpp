@@ -8,14 +8,14 @@
 // and goes on. A read of GL02 or GL13 that fails shows warning 35 naming that file and ends the
 // run as a failed read of the walk does: nothing printed, no PDF, no CSV.
 #include "ledger/balances/MonthColumnsReport.h"
-#include "ledger/activity/AccountReport.h"
-#include "ledger/activity/AccountSelection.h"
-#include "ledger/activity/CsvOutput.h"
-#include "ledger/activity/StartOfMonthBalance.h"
 #include "ledger/balances/MonthColumns.h"
-#include "platform/global/Files.h"
+#include "ledger/common/AccountReport.h"
+#include "ledger/common/AccountSelection.h"
+#include "ledger/common/CsvOutput.h"
+#include "ledger/common/StartOfMonthBalance.h"
 #include "platform/global/Globals.h"
-#include "platform/global/ViewClass.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ViewClass.h"
 #include "platform/runtime/Picture.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "ledger/balances/MonthlyTotals.h"
 
-#include "ledger/activity/StartOfMonthBalance.h"
 #include "ledger/balances/TrialBalanceRules.h"
-#include "platform/global/Files.h"
-#include "platform/global/ViewClass.h"
+#include "ledger/common/StartOfMonthBalance.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ViewClass.h"
 #include "platform/runtime/ErrorCodes.h"
 
 namespace balances {

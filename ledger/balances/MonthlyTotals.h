@@ -3,7 +3,7 @@
 // missing from the chart included) and the ending balance.
 #pragma once
 
-#include "ledger/activity/LedgerValues.h"
+#include "ledger/common/LedgerValues.h"
 
 #include <string>
 

@@ -7,12 +7,12 @@
 // post month; which accounts are worth a line is still judged on the start balance.
 #include "resources/ledger/PrintWorkingTrialBalance.h"
 #include "common/ReportFrame.h"
-#include "ledger/activity/StartOfMonthBalance.h"
 #include "ledger/balances/TrialBalanceReport.h"
 #include "ledger/balances/TrialBalanceRules.h"
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/Files.h"
+#include "ledger/common/StartOfMonthBalance.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 
 namespace balances {
 

@@ -1,9 +1,9 @@
 #include "ledger/balances/SpreadsheetExport.h"
 
 #include "common/AccessWarnings.h"
-#include "ledger/activity/StartOfMonthBalance.h"
-#include "platform/global/Files.h"
+#include "ledger/common/StartOfMonthBalance.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 

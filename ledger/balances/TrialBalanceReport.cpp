@@ -2,7 +2,7 @@
 
 #include "common/AccessWarnings.h"
 #include "ledger/balances/TrialBalanceRules.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Str.h"
 

@@ -5,8 +5,8 @@
 // take the same arguments and head their pages with the same titles.
 #pragma once
 
-#include "ledger/activity/AccountReport.h"
-#include "ledger/activity/AccountSelection.h"
+#include "ledger/common/AccountReport.h"
+#include "ledger/common/AccountSelection.h"
 
 #include <cstdint>
 #include <string>

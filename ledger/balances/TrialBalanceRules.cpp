@@ -1,6 +1,6 @@
 #include "ledger/balances/TrialBalanceRules.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 

@@ -3,8 +3,8 @@
 // account, whether an account is worth a line, and their title lines.
 #pragma once
 
-#include "ledger/activity/AccountSelection.h"
-#include "ledger/activity/LedgerValues.h"
+#include "ledger/common/AccountSelection.h"
+#include "ledger/common/LedgerValues.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "platform/host/CompanyName.h"
 
-#include "platform/global/DataFolder.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/DataFolder.h"
+#include "platform/global/data/Files.h"
 
 #include <system_error>
 #include <thread>

@@ -3,6 +3,7 @@
 #include "demo/DemoCompany.h"
 #include "demo/DemoCompanyInquiry.h"
 #include "platform/host/DemoCompanyLogo.h"
+#include "platform/host/SignOn.h"
 #include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/SharedLibrary.h"
@@ -101,7 +102,7 @@ fs::path prepare_demo_company(const fs::path& given) {
             throw std::runtime_error("cannot write in the folder " + shown + ": " + std::strerror(errno) +
                                      ": give a folder you may write in");
         // The company first: a build that fails leaves the folder as empty as it found it.
-        demo::build_demo_company(dir, write_demo_logo);
+        demo::build_demo_company(dir, {write_demo_logo, password_form});
         fs::create_directories(dir / "help", ec);
         if (!ec) fs::create_directories(dir / "tmp", ec);
         if (ec) throw std::runtime_error("cannot make the demo folders in " + shown + ": " + ec.message());

@@ -1,6 +1,6 @@
 #include "platform/host/SettingsCheck.h"
 
-#include "platform/global/DataFolder.h"
+#include "platform/global/data/DataFolder.h"
 #include "platform/runtime/IniText.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Settings.h"

@@ -1,7 +1,7 @@
 #include "platform/host/SignOn.h"
 
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/kit/Base64.h"
 #include "platform/runtime/Str.h"
 

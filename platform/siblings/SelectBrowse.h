@@ -7,10 +7,10 @@
 // Header-only: each sibling library is sealed and compiles its own copy.
 #pragma once
 
-#include "platform/global/BROWSECLASS.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/WINDOWMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/BROWSECLASS.h"
+#include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/ControlDecl.h"
 #include "platform/runtime/Window.h"
 

@@ -1,6 +1,6 @@
 #include "purchasing/entry/BrowseOrders.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 namespace entry {
 

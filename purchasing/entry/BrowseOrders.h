@@ -3,7 +3,7 @@
 // order as the tab the form was opened from.
 #pragma once
 
-#include "platform/global/FileDeclaration.h"
+#include "platform/global/data/FileDeclaration.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "purchasing/entry/OnOrder.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
-#include "purchasing/entry/Overflow.h"
+#include "purchasing/common/Overflow.h"
 
 #include <algorithm>
 

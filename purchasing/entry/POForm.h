@@ -3,12 +3,12 @@
 #pragma once
 
 #include "common/WindowFrame.h"
-#include "platform/global/EDITENTRYCLASS.h"
-#include "platform/global/EDITENTRYLUCLASS.h"
-#include "platform/global/FORMVCRCLASS.h"
-#include "platform/global/Files.h"
-#include "platform/global/INVOICECLASS.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
+#include "platform/global/framework/EDITENTRYCLASS.h"
+#include "platform/global/framework/EDITENTRYLUCLASS.h"
+#include "platform/global/framework/FORMVCRCLASS.h"
+#include "platform/global/framework/INVOICECLASS.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
 #include "purchasing/entry/OnOrder.h"

@@ -4,16 +4,16 @@
 // company counter. A new purchase order locks the company file first (the person may be asked to
 // retry; nothing is open then), takes its number from the counter as stored under that lock, and
 // moves the counter past it; what fails rolls everything back, the counter included.
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/common/POStatus.h"
+#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/PONumbering.h"
-#include "purchasing/entry/POStatus.h"
-#include "purchasing/entry/PrintCriteria.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // UpdatePO03PurOrders.Lines and its column editors.
 #include "common/CALENDARBRESK.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/common/Overflow.h"
 #include "purchasing/entry/LineDefaults.h"
-#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/POForm.h"
 
 namespace entry {

@@ -1,8 +1,8 @@
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 
 #include "common/WindowFrame.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
 #include "resources/purchasing/UpdatePO04DetailForm.h"
 

@@ -1,13 +1,13 @@
 #include "purchasing/entry/VOIDTHEPO03PURCHASEORDER.h"
 
 #include "common/ModuleServices.h"
-#include "platform/global/Files.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
+#include "purchasing/common/POStatus.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/OnOrder.h"
-#include "purchasing/entry/POStatus.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "purchasing/entry/VendorDetails.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
 
-#include "platform/global/Files.h"
-#include "platform/global/STEPCLASS.h"
-#include "purchasing/entry/POStatus.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/STEPCLASS.h"
+#include "purchasing/common/POStatus.h"
 #include "purchasing/inquiry/HeaderStatusBrowse.h"
 #include "resources/purchasing/BrowsePO03ClosedPurchaseOrders.h"
 

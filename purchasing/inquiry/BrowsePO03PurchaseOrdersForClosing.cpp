@@ -1,7 +1,7 @@
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
 
-#include "platform/global/Files.h"
-#include "purchasing/entry/POStatus.h"
+#include "platform/global/data/Files.h"
+#include "purchasing/common/POStatus.h"
 #include "purchasing/inquiry/HeaderStatusBrowse.h"
 #include "purchasing/inquiry/ReceiptVariables.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"

@@ -2,7 +2,7 @@
 
 #include "common/LibraryGlobals.h"
 #include "common/MailProcedures.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Window.h"

@@ -2,14 +2,14 @@
 
 #include "common/AutoSizeListBoxClass.h"
 #include "common/WindowFrame.h"
-#include "platform/global/BROWSECLASS.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/INCREMENTALLOCATORCLASS.h"
-#include "platform/global/STEPLONGCLASS.h"
-#include "platform/global/STEPSTRINGCLASS.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/BROWSECLASS.h"
+#include "platform/global/framework/INCREMENTALLOCATORCLASS.h"
+#include "platform/global/framework/STEPLONGCLASS.h"
+#include "platform/global/framework/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
-#include "purchasing/entry/HeaderBrowseRow.h"
+#include "purchasing/common/HeaderBrowseRow.h"
 
 #include <memory>
 

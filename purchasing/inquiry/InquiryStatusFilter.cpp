@@ -1,7 +1,7 @@
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 
 #include "platform/runtime/Str.h"
-#include "purchasing/entry/POStatus.h"
+#include "purchasing/common/POStatus.h"
 
 #include <utility>
 

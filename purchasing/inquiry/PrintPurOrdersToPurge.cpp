@@ -1,7 +1,7 @@
 #include "purchasing/inquiry/PrintPurOrdersToPurge.h"
 
 #include "common/ReportFrame.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 #include "purchasing/inquiry/PurgeVariables.h"
 #include "resources/purchasing/PrintPurOrdersToPurge.h"

@@ -1,6 +1,6 @@
 #include "purchasing/inquiry/ProcessPurgeRange.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/inquiry/PurgeVariables.h"
 

@@ -1,6 +1,6 @@
 #include "purchasing/inquiry/RangeWalk.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 namespace inquiry {
 

@@ -1,9 +1,9 @@
 #include "purchasing/inquiry/ReceiptPosting.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
-#include "purchasing/entry/OpenQuantity.h"
-#include "purchasing/entry/Overflow.h"
+#include "purchasing/common/OpenQuantity.h"
+#include "purchasing/common/Overflow.h"
 
 #include <cstring>
 

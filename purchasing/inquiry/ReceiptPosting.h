@@ -10,7 +10,7 @@
 // is simply not posted, and a PO item of another vendor simply not written.
 #pragma once
 
-#include "platform/global/files/PO04PODetail.h"
+#include "platform/global/data/files/PO04PODetail.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"

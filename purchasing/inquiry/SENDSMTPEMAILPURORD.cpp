@@ -2,7 +2,7 @@
 
 #include "common/LibraryGlobals.h"
 #include "common/MailKitHooks.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/kit/KitSettings.h"
 #include "platform/kit/MAILSENDERCLASS.h"
 #include "platform/runtime/Display.h"

@@ -1,7 +1,7 @@
 #include "purchasing/inquiry/SmtpPassword.h"
 
 #include "common/LibraryGlobals.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
 
 #include "common/WindowFrame.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "resources/purchasing/UpdatePO04DetailFormInquiry.h"

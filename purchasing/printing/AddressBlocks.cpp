@@ -1,6 +1,6 @@
 #include "purchasing/printing/AddressBlocks.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 
 namespace printing {
 

@@ -3,8 +3,8 @@
 #include "common/ReportFileName.h"
 #include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
 #include "resources/purchasing/CriteriaForPrintingPOEmail.h"
 

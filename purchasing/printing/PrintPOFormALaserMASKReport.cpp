@@ -1,6 +1,6 @@
 #include "purchasing/printing/PrintPOFormALaserMASKReport.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Report.h"
 #include "purchasing/printing/FormAdjustments.h"
 #include "resources/purchasing/PrintPOFormALaserMASKReport.h"

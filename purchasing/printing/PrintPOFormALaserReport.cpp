@@ -1,7 +1,7 @@
 #include "purchasing/printing/PrintPOFormALaserReport.h"
 
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/output/ASSGNPGOFPG.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Report.h"

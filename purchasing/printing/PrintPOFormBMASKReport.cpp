@@ -1,6 +1,6 @@
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Report.h"
 #include "resources/purchasing/FormParts.h"
 #include "resources/purchasing/PrintPOFormBMASKReport.h"

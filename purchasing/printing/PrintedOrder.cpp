@@ -1,7 +1,7 @@
 #include "purchasing/printing/PrintedOrder.h"
 
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 
 namespace printing {

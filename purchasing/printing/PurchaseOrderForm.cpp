@@ -1,6 +1,6 @@
 #include "purchasing/printing/PurchaseOrderForm.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Report.h"
 #include "resources/purchasing/FormParts.h"

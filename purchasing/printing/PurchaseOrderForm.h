@@ -14,8 +14,8 @@
 #pragma once
 
 #include "common/ReportFrame.h"
-#include "platform/global/files/PO01POCompany.h"
-#include "platform/global/files/PO04PODetail.h"
+#include "platform/global/data/files/PO01POCompany.h"
+#include "platform/global/data/files/PO04PODetail.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Report.h"
 #include "purchasing/printing/AddressBlocks.h"

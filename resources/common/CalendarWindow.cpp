@@ -1,6 +1,6 @@
 #include "resources/common/CalendarWindow.h"
 
-#include "platform/global/CalendarPicker.h"
+#include "platform/global/framework/CalendarPicker.h"
 
 namespace module {
 

@@ -2,7 +2,7 @@
 // procedure driven headless by keys, buttons and presses on the grid.
 #include "common/CALENDARBRESK.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/CalendarGrid.h"
+#include "platform/global/framework/CalendarGrid.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"
 #include "platform/runtime/WindowMetrics.h"

@@ -2,11 +2,11 @@
 // cancel with and without partial preview, nothing to print, read and view errors, copies and
 // page-of-pages.
 #include "common/ReportOutput.h"
-#include "platform/global/DataFolder.h"
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/ThreadConnections.h"
+#include "platform/global/data/DataFolder.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/ThreadConnections.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"

@@ -1,7 +1,7 @@
 // Group breaks declared with a report, printed by the frame: per purchase order a header, the
 // lines, and a footer with the order's line count and quantity, then the report's end band.
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "tests/common/ReportTestReport.h"
 
 #include <gmock/gmock.h>

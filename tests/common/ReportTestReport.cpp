@@ -1,7 +1,7 @@
 #include "tests/common/ReportTestReport.h"
 
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/output/ASSGNPGOFPG.h"
 #include "platform/output/Printer.h"
 

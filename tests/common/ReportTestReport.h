@@ -6,7 +6,7 @@
 
 #include "common/ReportFrame.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/ViewClass.h"
+#include "platform/global/data/ViewClass.h"
 #include "tests/support/PdfTestSupport.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"

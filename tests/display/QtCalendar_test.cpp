@@ -2,7 +2,7 @@
 // build folder; docs/screens/ holds the reviewed copy): a month grid opened on a date, the
 // working date boxed, and Esc closing it with no date chosen.
 #include "platform/display/qt/QtDisplay.h"
-#include "platform/global/CalendarPicker.h"
+#include "platform/global/framework/CalendarPicker.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
 #include "tests/support/TestSupport.h"

@@ -3,7 +3,7 @@
 // the close box, Esc or closing everything (the suite's Exit) asks "Discard the changes?" first.
 #include "platform/display/qt/QtDisplay.h"
 #include "platform/global/Globals.h"
-#include "platform/global/WINDOWMANAGER.h"
+#include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Message.h"

@@ -1,8 +1,8 @@
 // A form's record navigation over an order and filter: first, next, prior, page and last moves,
 // and the end of the order leaving the shown record in the buffer.
-#include "platform/global/FORMVCRCLASS.h"
-#include "platform/global/Files.h"
-#include "platform/global/WINDOWMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/FORMVCRCLASS.h"
+#include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 

@@ -1,8 +1,8 @@
 // The data library's date picker and file dialog as window code calls them.
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/CALENDARCLASS.h"
 #include "platform/global/Globals.h"
-#include "platform/global/SELECTFILECLASS.h"
+#include "platform/global/framework/CALENDARCLASS.h"
+#include "platform/global/framework/SELECTFILECLASS.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"
 

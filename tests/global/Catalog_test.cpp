@@ -1,9 +1,9 @@
 // The declared files: both libraries' lists resolve to managers on the calling thread, and each
 // thread has managers and buffers of its own.
 #include "platform/global/ERRORCLASS.h"
-#include "platform/global/FileErrorBinding.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/FileErrorBinding.h"
+#include "platform/global/data/Files.h"
 
 #include <gtest/gtest.h>
 

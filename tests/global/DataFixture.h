@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/global/Globals.h"
-#include "platform/global/ThreadConnections.h"
+#include "platform/global/data/ThreadConnections.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "platform/global/FILEMANAGER.h"
-#include "platform/global/files/PO03POHEADER.h"
-#include "platform/global/files/PO04PODetail.h"
+#include "platform/global/data/FILEMANAGER.h"
+#include "platform/global/data/files/PO03POHEADER.h"
+#include "platform/global/data/files/PO04PODetail.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 

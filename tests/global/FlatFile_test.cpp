@@ -1,6 +1,6 @@
 // The flat-file driver's lines on a disk that fills up: the record that does not fit is told
 // at once and leaves no torn line behind.
-#include "platform/global/FlatFile.h"
+#include "platform/global/data/FlatFile.h"
 #include "platform/runtime/CsvLine.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
 // Walks over keys: ascending, descending components, partial positioning, both directions and
 // the end-of-records contract.
-#include "platform/global/FILEMANAGER.h"
-#include "platform/global/files/PO03POHEADER.h"
+#include "platform/global/data/FILEMANAGER.h"
+#include "platform/global/data/files/PO03POHEADER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 

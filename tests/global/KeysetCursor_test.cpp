@@ -3,12 +3,12 @@
 // directions, over keys with descending parts and orders of the view's own; with a filter (in
 // SQL, through a partial index, or per record) and a range; and after the record it continues
 // from was deleted.
-#include "platform/global/Database.h"
-#include "platform/global/FILEMANAGER.h"
-#include "platform/global/FileTable.h"
-#include "platform/global/Files.h"
-#include "platform/global/KeysetCursor.h"
-#include "platform/global/ViewClass.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/FILEMANAGER.h"
+#include "platform/global/data/FileTable.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/KeysetCursor.h"
+#include "platform/global/data/ViewClass.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 

@@ -1,8 +1,8 @@
 // Record layouts: sizes and offsets are checked at compile time next to each record; here the
 // declarations behind them (field names a filter can use, keys over real fields), groups that
 // share bytes with their fields, and the flat files of the spreadsheet export.
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Expression.h"
 #include "tests/global/DataFixture.h"

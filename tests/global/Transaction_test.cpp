@@ -1,8 +1,8 @@
 // Transactions, cascade deletes, file locks and injected faults, including other processes:
 // a station killed mid-transaction and a lock held by another station.
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 

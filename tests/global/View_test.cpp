@@ -1,10 +1,10 @@
 // Views: orders, ranges, positioning, outer joins, and filters that run in SQL agreeing with
 // the same filters evaluated per record.
-#include "platform/global/DataFolder.h"
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
-#include "platform/global/ViewClass.h"
+#include "platform/global/data/DataFolder.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
+#include "platform/global/data/ViewClass.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "tests/global/DataFixture.h"
 #include "tests/support/DamagedDatabase.h"

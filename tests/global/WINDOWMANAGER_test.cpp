@@ -2,11 +2,11 @@
 // requests (insert, change, delete, view), the OK pass and required fields, Cancel, field
 // history and the previous/next record keys.
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
-#include "platform/global/TOOLBARCLASS.h"
-#include "platform/global/TOOLBARUPDATECLASS.h"
-#include "platform/global/WINDOWMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/framework/TOOLBARCLASS.h"
+#include "platform/global/framework/TOOLBARUPDATECLASS.h"
+#include "platform/global/framework/WINDOWMANAGER.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Window.h"
@@ -398,7 +398,6 @@ TEST_F(WindowManagerTest, CtrlHChangesOnlyWhatThePersonCouldType) {
             win.display();
         });
     steps.click("?Cancel");
-    screen.expect_message("Discard the changes?").answer("&Yes"); // what Ctrl+H put back is dropped
     EXPECT_EQ(form.RUN(), RequestCancelled);
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }

@@ -4,11 +4,12 @@
 #include "demo/DemoCompany.h"
 #include "demo/DemoCompanyInquiry.h"
 #include "demo/DemoCompanyReceipts.h"
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
 #include "platform/host/DemoCompany.h"
 #include "platform/host/DemoCompanyLogo.h"
+#include "platform/host/SignOn.h"
 #include "platform/runtime/Settings.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
@@ -32,7 +33,8 @@ class DemoCompanyBuilt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root_ = std::make_unique<test::TempFolder>("demo");
-        ASSERT_TRUE(demo::build_demo_company(*root_ / "company", host::write_demo_logo));
+        ASSERT_TRUE(
+            demo::build_demo_company(*root_ / "company", {host::write_demo_logo, host::password_form}));
     }
     static void TearDownTestSuite() { root_.reset(); }
 
@@ -271,7 +273,7 @@ TEST_F(DemoCompanyBuilt, IniFilesAndFoldersAreWhereTheLibrariesLook) {
 
     // A second build finds the company and leaves it alone.
     const auto stamp = fs::last_write_time(dir() / "KOVT7DAT" / "LOGO.PNG");
-    EXPECT_FALSE(demo::build_demo_company(dir(), host::write_demo_logo));
+    EXPECT_FALSE(demo::build_demo_company(dir(), {host::write_demo_logo, host::password_form}));
     EXPECT_EQ(fs::last_write_time(dir() / "KOVT7DAT" / "LOGO.PNG"), stamp);
 
     auto parsed = parse_suite_settings(demo::demo_company_settings_text(), dir() / "suite.ini");
@@ -282,13 +284,15 @@ TEST_F(DemoCompanyBuilt, IniFilesAndFoldersAreWhereTheLibrariesLook) {
 TEST(DemoCompany, RefusesAFolderHoldingSomeoneElsesFiles) {
     test::TempFolder root("demo");
     test::write_file(root / "notes.txt", "mine");
-    EXPECT_THROW(demo::build_demo_company(root.path(), host::write_demo_logo), std::runtime_error);
+    EXPECT_THROW(demo::build_demo_company(root.path(), {host::write_demo_logo, host::password_form}),
+                 std::runtime_error);
     EXPECT_EQ(test::read_file(root / "notes.txt"), "mine");
     EXPECT_FALSE(fs::exists(root / "KOVT7DAT"));
     EXPECT_FALSE(fs::exists(root / ".building"));
 
     test::write_file(root / "plain-file", "x");
-    EXPECT_THROW(demo::build_demo_company(root / "plain-file", host::write_demo_logo), std::runtime_error);
+    EXPECT_THROW(demo::build_demo_company(root / "plain-file", {host::write_demo_logo, host::password_form}),
+                 std::runtime_error);
 }
 
 // A write that fails part-way leaves no data folder and no building folder, puts the settings
@@ -301,7 +305,8 @@ TEST(DemoCompany, AFailedBuildLeavesNothingAndTheNextOneSucceeds) {
     GLO.CURRENTCODE = "77";
 
     inject_fault("GL01", FaultOperation::Insert, 90);
-    EXPECT_THROW(demo::build_demo_company(root.path(), host::write_demo_logo), std::runtime_error);
+    EXPECT_THROW(demo::build_demo_company(root.path(), {host::write_demo_logo, host::password_form}),
+                 std::runtime_error);
     clear_faults();
     EXPECT_FALSE(fs::exists(root / "KOVT7DAT"));
     EXPECT_FALSE(fs::exists(root / ".building"));
@@ -309,7 +314,7 @@ TEST(DemoCompany, AFailedBuildLeavesNothingAndTheNextOneSucceeds) {
     EXPECT_EQ(GLO.DATADRV.clip(), "C:\\ELSE\\");
     EXPECT_EQ(GLO.CURRENTCODE.clip(), "77");
 
-    EXPECT_TRUE(demo::build_demo_company(root.path(), host::write_demo_logo));
+    EXPECT_TRUE(demo::build_demo_company(root.path(), {host::write_demo_logo, host::password_form}));
     EXPECT_TRUE(fs::exists(root / "KOVT7DAT" / "KOVDATA-01.sqlite"));
     EXPECT_EQ(test::read_file(root / "suite.ini"), "[Drives]\nK=.\n");
     ::unsetenv("KOV_SUITE_SETTINGS");

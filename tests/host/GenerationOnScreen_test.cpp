@@ -2,7 +2,7 @@
 // one vendor, the due date picked on the calendar (the last date follows it), Generate Only. What
 // the run takes is exactly that vendor's requisitions of that day.
 #include "platform/display/qt/QtDisplay.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"

@@ -4,7 +4,7 @@
 // the generation window's frames hold their buttons; after a line is deleted the row left
 // highlighted can be changed and deleted.
 #include "platform/display/qt/QtDisplay.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
 #include "tests/host/DemoOnScreen.h"

@@ -3,7 +3,7 @@
 // the order's form. Keys and clicks go through the window system's path, so what a person types
 // over a field's shown value, and where Tab leaves the focus, is what the order holds.
 #include "platform/display/qt/QtDisplay.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
 #include "tests/host/DemoOnScreen.h"

@@ -68,6 +68,18 @@ protected:
             return w && w->window()->focusWidget() == w;
         });
     }
+    // The purchase-order browse, Insert, and the vendor ACME typed on the new order's form.
+    bool new_order_for_acme(const char* browse, const char* form) {
+        start("TAMBRILL", browse);
+        if (!shown(browse)) return false;
+        test::click(control(browse, "?Insert"));
+        if (!shown(form)) return false;
+        test::click(control(form, "?POH:VENDCODE"));
+        if (!focused(form, "?POH:VENDCODE")) return false;
+        test::type(control(form, "?POH:VENDCODE"), "ACME");
+        test::press(control(form, "?POH:VENDCODE"), Qt::Key_Tab);
+        return true;
+    }
     QMessageBox* message() {
         QMessageBox* box = nullptr;
         pump_until([&] { return (box = qobject_cast<QMessageBox*>(screen_.open_dialog())) != nullptr; });
@@ -86,14 +98,7 @@ std::unique_ptr<test::DemoSuite> RefusalsOnScreen::suite_;
 TEST_F(RefusalsOnScreen, LettersInALineQuantityAreRefusedAndTypedOver) {
     const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
-    start("TAMBRILL", browse);
-    ASSERT_TRUE(shown(browse));
-    test::click(control(browse, "?Insert"));
-    ASSERT_TRUE(shown(form));
-    test::click(control(form, "?POH:VENDCODE"));
-    ASSERT_TRUE(focused(form, "?POH:VENDCODE"));
-    test::type(control(form, "?POH:VENDCODE"), "ACME");
-    test::press(control(form, "?POH:VENDCODE"), Qt::Key_Tab);
+    ASSERT_TRUE(new_order_for_acme(browse, form));
     test::click(control(form, "?Insert"));
     ASSERT_TRUE(focused(form, "?EditQuantity"));
     auto* quantity = static_cast<QLineEdit*>(control(form, "?EditQuantity"));
@@ -135,14 +140,7 @@ TEST_F(RefusalsOnScreen, CancelClosesTheLedgerWindowWhileThePostMonthIsRefused) 
 TEST_F(RefusalsOnScreen, ANewOrderWithALineAsksBeforeEscOrCancelDiscardIt) {
     const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
-    start("TAMBRILL", browse);
-    ASSERT_TRUE(shown(browse));
-    test::click(control(browse, "?Insert"));
-    ASSERT_TRUE(shown(form));
-    test::click(control(form, "?POH:VENDCODE"));
-    ASSERT_TRUE(focused(form, "?POH:VENDCODE"));
-    test::type(control(form, "?POH:VENDCODE"), "ACME");
-    test::press(control(form, "?POH:VENDCODE"), Qt::Key_Tab);
+    ASSERT_TRUE(new_order_for_acme(browse, form));
     // One line completed (Insert ends it and starts the next).
     test::click(control(form, "?Insert"));
     ASSERT_TRUE(focused(form, "?EditQuantity"));

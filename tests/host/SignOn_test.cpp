@@ -3,7 +3,7 @@
 // naming the signed-on user of a generation run, and nobody once signed off.
 #include "demo/DemoCompanyPurchasing.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/host/SignOn.h"
 #include "platform/host/SignOnWindow.h"
 #include "platform/runtime/Window.h"

@@ -4,8 +4,8 @@
 
 #include "common/LibraryGlobals.h"
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/IniFile.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "tests/support/KitTestSupport.h"

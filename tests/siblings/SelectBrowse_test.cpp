@@ -2,8 +2,8 @@
 // request answered with the chosen record in the file's buffer (response 1), a closed look-up
 // answering 2 with the caller's buffer as it was, and a look-up limited to its argument.
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/SharedLibrary.h"
 #include "platform/runtime/Window.h"
 #include "tests/global/DataFixture.h"

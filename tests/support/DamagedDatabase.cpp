@@ -1,7 +1,7 @@
 #include "tests/support/DamagedDatabase.h"
 
-#include "platform/global/Database.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Str.h"
 
 #include <atomic>

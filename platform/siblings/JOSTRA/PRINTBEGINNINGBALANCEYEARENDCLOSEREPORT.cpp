@@ -1,8 +1,8 @@
 // The beginning-balance report of the ledger maintenance library. It runs on a thread of its own
 // (the caller does not wait), reads the chart of accounts through this thread's managers, and
 // hands its pages to the previewer; Print and "Create PDF on Exit" go from there.
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/Previewer.h"
 #include "platform/runtime/Date.h"

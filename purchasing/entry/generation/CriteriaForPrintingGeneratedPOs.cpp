@@ -2,11 +2,11 @@
 
 #include "common/ReportFileName.h"
 #include "common/WindowFrame.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/EntryPrintProcedures.h"
 #include "purchasing/entry/ModuleVariables.h"
-#include "purchasing/printing/EntryPrintProcedures.h"
 #include "resources/purchasing/CriteriaForPrintingGeneratedPOs.h"
 
 namespace entry {

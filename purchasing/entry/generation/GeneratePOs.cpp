@@ -1,11 +1,11 @@
 #include "purchasing/entry/generation/GeneratePOs.h"
 
-#include "platform/global/Files.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Picture.h"
+#include "purchasing/common/Overflow.h"
 #include "purchasing/entry/OnOrder.h"
-#include "purchasing/entry/Overflow.h"
 #include "purchasing/entry/PONumbering.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 // Where the criteria windows find and keep their choices: the report INI file and CSVGL.INI in
 // the folder DATADRV.INI names.
-#include "ledger/activity/CriteriaSettings.h"
+#include "ledger/common/CriteriaSettings.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/IniFile.h"

@@ -1,5 +1,5 @@
 // The reports' CSV lines and the writing of the file at the end of a run.
-#include "ledger/activity/CsvOutput.h"
+#include "ledger/common/CsvOutput.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/runtime/CsvLine.h"
 #include "tests/support/ScopedSuiteSettings.h"

@@ -1,8 +1,8 @@
 #include "tests/ledger/activity/LedgerFixture.h"
 
-#include "ledger/activity/LedgerValues.h"
-#include "platform/global/DataFolder.h"
-#include "platform/global/ThreadConnections.h"
+#include "ledger/common/LedgerValues.h"
+#include "platform/global/data/DataFolder.h"
+#include "platform/global/data/ThreadConnections.h"
 #include "platform/runtime/Date.h"
 #include "tests/support/DamagedDatabase.h"
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
 #include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 

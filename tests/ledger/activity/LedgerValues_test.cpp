@@ -1,6 +1,6 @@
 // The ledger's value sets and the account and journal selection every report shares.
-#include "ledger/activity/AccountSelection.h"
-#include "ledger/activity/LedgerValues.h"
+#include "ledger/common/AccountSelection.h"
+#include "ledger/common/LedgerValues.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "common/LibraryGlobals.h"
 #include "ledger/activity/ModuleVariables.h"
 #include "ledger/activity/PostedJEDetail.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Date.h"
 #include "tests/ledger/activity/LedgerFixture.h"
 #include "tests/support/PdfTestSupport.h"

@@ -1,7 +1,7 @@
 // The balance at the start of a post month, both readings, over fiscal years, months and
 // missing net-change records.
-#include "ledger/activity/StartOfMonthBalance.h"
-#include "platform/global/FaultInjection.h"
+#include "ledger/common/StartOfMonthBalance.h"
+#include "platform/global/data/FaultInjection.h"
 #include "tests/ledger/activity/LedgerFixture.h"
 
 using namespace activity;

@@ -4,13 +4,13 @@
 // signal fails that test instead of ending the test program.
 #include "common/LibraryGlobals.h"
 #include "ledger/activity/GeneralLedger.h"
-#include "ledger/activity/LedgerValues.h"
 #include "ledger/activity/ModuleVariables.h"
 #include "ledger/activity/PostedJEDetail.h"
 #include "ledger/balances/NetChange.h"
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/DataFolder.h"
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "ledger/common/LedgerValues.h"
+#include "platform/global/data/DataFolder.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "tests/ledger/activity/LedgerFixture.h"
 #include "tests/support/DamagedDatabase.h"
 

@@ -2,7 +2,7 @@
 // the window's checks, its failures (a write refused, a read of GL13 failing) and its settings.
 #include "ledger/balances/NetChange.h"
 #include "ledger/balances/SpreadsheetExport.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
 #include "tests/ledger/activity/LedgerFixture.h"

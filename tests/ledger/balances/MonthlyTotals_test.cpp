@@ -4,7 +4,7 @@
 // window: its refusals, OK into the totals window and back, and "Check Beginning Balances",
 // which leaves the beginning-balance report running on a thread of its own.
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/Window.h"
 #include "tests/ledger/balances/TrialLedger.h"

@@ -3,7 +3,7 @@
 // and the PDF; exclusion, journals, range and mask, post months outside 1-18, read errors.
 #include "common/LibraryGlobals.h"
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Date.h"
 #include "tests/ledger/balances/TrialLedger.h"
 

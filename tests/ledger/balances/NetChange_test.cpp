@@ -3,7 +3,7 @@
 // the PDF; the fiscal rotation; exclusion, range and mask; missing months; read errors.
 #include "ledger/balances/MonthColumns.h"
 #include "ledger/balances/NetChange.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Date.h"
 #include "tests/ledger/activity/LedgerFixture.h"
 #include "tests/support/PdfTestSupport.h"

@@ -3,7 +3,7 @@
 // back from the PDF's layout; the journals of the fiscal year up to the post month; exclusion,
 // range and mask; post months outside 1-18 and read errors print nothing.
 #include "ledger/balances/TrialBalances.h"
-#include "platform/global/FaultInjection.h"
+#include "platform/global/data/FaultInjection.h"
 #include "tests/ledger/balances/TrialLedger.h"
 
 namespace {

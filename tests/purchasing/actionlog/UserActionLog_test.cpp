@@ -1,8 +1,8 @@
 // The user-action log: who is named, when nothing is written, and the details text of each
 // procedure that logs.
-#include "purchasing/entry/UserActionLog.h"
+#include "purchasing/common/UserActionLog.h"
 
-#include "platform/global/Files.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 #include "tests/global/DataFixture.h"
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/entry/ModuleVariables.h"

@@ -1,6 +1,6 @@
 // The company counter: the odometer, the reservation that skips numbers in use at any location,
 // and the advance that writes only the counter.
-#include "platform/global/TRANSACTIONMANAGER.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "purchasing/entry/PONumbering.h"
 #include "tests/purchasing/entry/EntryFixture.h"
 

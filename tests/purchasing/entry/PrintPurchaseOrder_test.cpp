@@ -2,7 +2,7 @@
 // when nothing was printed, a failed save that runs no criteria window at all, and a put-back
 // that cannot be saved.
 #include "platform/runtime/Exports.h"
-#include "purchasing/entry/PrintCriteria.h"
+#include "purchasing/common/PrintCriteria.h"
 #include "tests/purchasing/entry/EntryFixture.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // (N to O, Q to P); any other status stays, and so does every status after Preview, Cancel, a
 // cancelled run or a PO without lines.
 #include "platform/runtime/Exports.h"
-#include "purchasing/entry/PrintCriteria.h"
+#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
 #include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "tests/purchasing/inquiry/RangeFixture.h"

@@ -4,8 +4,8 @@
 // without an address told, the PDFs removed, the log record), a REPRINT PDF run keeping its files,
 // a PO gone before its report ran, and the day's PDF names running out in the middle of a run.
 #include "common/ReportFileName.h"
-#include "platform/global/FaultInjection.h"
-#include "platform/global/Files.h"
+#include "platform/global/data/FaultInjection.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
 #include "purchasing/inquiry/RangeWalk.h"

@@ -1,8 +1,8 @@
 // Form A of one purchase order: the PDF as a vendor reads it (golden text), paging, totals,
 // copies by count and by label, the logo and the adjustments.
 #include "common/ReportOutput.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/PageImage.h"
 #include "purchasing/printing/FormAdjustments.h"
 #include "purchasing/printing/PrintPOFormALaserReport.h"

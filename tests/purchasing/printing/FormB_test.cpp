@@ -1,7 +1,7 @@
 // Form B and the two alignment masks as they come out of the printer (golden texts), and form
 // B's paging.
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "purchasing/printing/PrintPOFormALaserMASKReport.h"
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 #include "purchasing/printing/PrintPOFormBReport.h"

@@ -1,8 +1,8 @@
 // The inquiry's copies of the forms as they come out (golden texts, pdfinfo): form A and its mask
 // in the inquiry's own layout, form B with its lines in stored order; the inquiry's paging (25
 // bands on a page) and the "PDF Done" note left out when the range run mails the PDF.
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "tests/purchasing/printing/PrintTestSupport.h"

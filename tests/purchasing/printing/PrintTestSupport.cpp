@@ -1,8 +1,8 @@
 #include "tests/purchasing/printing/PrintTestSupport.h"
 
-#include "platform/global/Database.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Database.h"
+#include "platform/global/data/Files.h"
 #include "platform/output/Printer.h"
 #include "platform/runtime/Date.h"
 

@@ -2,15 +2,15 @@
 // PDF goes and when it is mailed, what a form-B company is offered, the adjustment window's
 // settings file.
 #include "common/ReportOutput.h"
-#include "platform/global/Files.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/entry/EntryPrintProcedures.h"
 #include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "purchasing/printing/CriteriaForPOLaserAdjustments.h"
 #include "purchasing/printing/CriteriaForPrintingPO.h"
 #include "purchasing/printing/CriteriaForPrintingPOEmail.h"
-#include "purchasing/printing/EntryPrintProcedures.h"
 #include "purchasing/printing/FormAdjustments.h"
 #include "tests/purchasing/printing/PrintTestSupport.h"
 

@@ -1,0 +1,33 @@
+#include "ledger/common/AccountReport.h"
+
+#include "platform/global/data/Files.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/ErrorCodes.h"
+
+namespace activity {
+
+FILEMANAGER& AccountReport::process_file() {
+    return ACCESS.GL02;
+}
+
+void AccountReport::open_files() {
+    for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
+        f->USEFILE();
+    if (const int e = ACCESS.GL04.TRYFETCHFIRST()) {
+        if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable)
+            company_error_ = module::LastFileError(ACCESS.GL04, e);
+        ACCESS.GL04.CLEAR();
+    }
+    company_ = COM.COMPANYNAME.clip();
+    fiscal_end_ = COM.FiscalYearEndMonth;
+    if (fiscal_end_ < 1 || fiscal_end_ > 12) fiscal_end_ = 12;
+    run_date_ = kov::today();
+    run_time_ = kov::clock_time();
+}
+
+void AccountReport::close_files() {
+    for (FILEMANAGER* f : {&ACCESS.GL04, &ACCESS.GL13, &ACCESS.GL01, &ACCESS.GL02})
+        f->CLOSE();
+}
+
+} // namespace activity

@@ -1,0 +1,170 @@
+#include "ledger/common/CriteriaWindow.h"
+
+#include "common/LibraryGlobals.h"
+#include "common/ReportOutput.h"
+#include "ledger/common/AccountSelection.h"
+#include "ledger/common/CriteriaSettings.h"
+#include "ledger/common/LedgerValues.h"
+#include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
+#include "platform/output/Printer.h"
+#include "platform/runtime/Display.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "platform/siblings/Siblings.h"
+
+namespace activity {
+
+CriteriaWindow::CriteriaWindow(kov::Window& window, module::WindowSetup setup)
+    : WindowFrame(window, std::move(setup)) {}
+
+int CriteriaWindow::Control(std::string_view id) const {
+    return window().number(id);
+}
+
+void CriteriaWindow::set_up() {
+    SETRUNTABLE({[] { kov_exports_HASKET()->call<void()>("BROWSECOA2"); }});
+}
+
+void CriteriaWindow::TakeRunButtons(int field, const std::function<void(RunButton)>& run) {
+    if (field == Control("?Print")) run(RunButton::Print);
+    if (field == Control("?Preview")) run(RunButton::Preview);
+    if (field == Control("?PDF")) run(RunButton::Pdf);
+}
+
+void CriteriaWindow::TakeAccountFields(int field, kov::Str<15>& first, kov::Str<15>& last,
+                                       std::string_view first_control, std::string_view last_control) {
+    if (field == Control(first_control)) AcceptAccount(first, first_control);
+    if (field == Control(last_control)) AcceptAccount(last, last_control);
+    if (field == Control("?LookupAcct1")) LookUpAccount(first, first_control);
+    if (field == Control("?LookupAcct2")) LookUpAccount(last, last_control);
+}
+
+bool CriteriaWindow::RefusePostMonth(int field, int post_month, std::string_view control) {
+    if (field != Control(control) || (post_month >= 1 && post_month <= LastPostMonth)) return false;
+    kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
+                 kov::MessageIcon::Information);
+    window().select(control);
+    window().control(control).changed = true;
+    return true;
+}
+
+bool CriteriaWindow::Refuse(const std::string& text, std::string_view focus) {
+    kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
+    window().select(focus);
+    return false;
+}
+
+bool CriteriaWindow::RangeAndMaskValid(const kov::Str<15>& first, const kov::Str<15>& last,
+                                       const kov::Str<15>& mask, const std::string& range_text,
+                                       std::string_view focus) {
+    if (last < first) return Refuse(range_text, focus);
+    if ((!first.blank() || !last.blank()) && !IsNoMask(mask))
+        return Refuse("Cannot Have Both a Mask and a Range", focus);
+    return true;
+}
+
+bool CriteriaWindow::NamePdf(RunButton button, std::string_view procedure, kov::Str<60>& pdf_file) {
+    if (button == RunButton::Print) return true;
+    module::ReportFileName names(procedure);
+    names.GetTodayDateParts();
+    return names.MakePdfFileName(pdf_file) == 0;
+}
+
+void CriteriaWindow::LookUpAccount(kov::Str<15>& field, std::string_view control) {
+    UPDATE();
+    COA.AccountNumber = field;
+    if (RUN(1, kov::SelectRecord) == kov::RequestCompleted) field = COA.AccountNumber;
+    window().display();
+    (void)control;
+}
+
+void CriteriaWindow::AcceptAccount(kov::Str<15>& field, std::string_view control) {
+    if (field.blank() && !window().control(control).required) return;
+    COA.AccountNumber = field;
+    if (ACCESS.GL02.TRYFETCH(GL02Record::BYACCOUNTNUMBER) != 0 || COA.AccountNumber != field) {
+        // A fetch that finds nothing clears the record: the browse is to open at the account
+        // typed (or the next one), not at the top of the chart.
+        ACCESS.GL02.CLEAR();
+        COA.AccountNumber = field;
+        if (RUN(1, kov::SelectRecord) == kov::RequestCompleted) {
+            field = COA.AccountNumber;
+        } else {
+            window().select(control);
+            return;
+        }
+    }
+    window().display();
+}
+
+void CriteriaWindow::FillLast(const kov::Str<15>& first, kov::Str<15>& last, std::string_view last_control) {
+    if (!first.blank() && last.blank()) {
+        last = first;
+        window().display(Control(last_control));
+    }
+}
+
+void CriteriaWindow::EnableEmail() {
+    constexpr kov::Colour White = 0xFFFFFF;
+    const bool on = ::module::GLO.EMAILPDF == "Y";
+    kov::Window& w = window();
+    w.disable(Control("?GLO:EMAILADDRESS"), !on);
+    w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
+    w.disable(Control("?Print"), on);
+}
+
+void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
+                                      const module::ReportOutcome& out) {
+    if (::module::GLO.EMAILPDF != "Y" || !out.PdfWritten()) return;
+    if (preview && module::PreviewPdfRequested != 1) return;
+    module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), out.pdf_file);
+    if (preview) module::PreviewPdfRequested = 0;
+}
+
+void CriteriaWindow::EnableCsv(bool ticked, const std::vector<std::string>& controls) {
+    for (const std::string& id : controls)
+        window().disable(Control(id), !ticked);
+}
+
+void CriteriaWindow::ChooseFolder(kov::Str<80>& folder, std::string_view control) {
+    UPDATE();
+    if (std::optional<std::string> chosen = kov::ask_folder("", folder.clip()))
+        if (TakeChosenFolder(*chosen, folder)) window().display(Control(control));
+}
+
+std::string CriteriaWindow::PrinterLine() {
+    return "Selected Printer: " + kov::print_destination();
+}
+
+void CriteriaWindow::BindPrinterLine(kov::Str<40>& line) {
+    line = PrinterLine();
+    window().bind("?LOC:PRINTERNAME", kov::FieldRef(line));
+}
+
+void CriteriaWindow::BindCsv(std::uint16_t& check, kov::Str<80>& folder, kov::Str<20>& file) {
+    window().bind("?LOC:CSVFILE", kov::FieldRef(check));
+    window().bind("?LOC:CSVFOLDER", kov::FieldRef(folder));
+    window().bind("?LOC:FILEFORCSV", kov::FieldRef(file));
+}
+
+void CriteriaWindow::BindEmail() {
+    window().bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
+    window().bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
+}
+
+void CriteriaWindow::ReadCompany() {
+    if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
+}
+
+void CriteriaWindow::OpenCompanyFile() {
+    RELATE.GL04.OPEN();
+    company_open_ = true;
+    ReadCompany();
+}
+
+void CriteriaWindow::CloseCompanyFile() {
+    if (company_open_) RELATE.GL04.CLOSE();
+    company_open_ = false;
+}
+
+} // namespace activity

@@ -1,0 +1,170 @@
+#include "ledger/common/CsvOutput.h"
+
+#include "platform/runtime/FileReplacement.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Str.h"
+#include "platform/runtime/TempFolder.h"
+
+#include <array>
+#include <memory>
+#include <system_error>
+
+namespace activity {
+
+namespace {
+
+constexpr std::size_t SpoolBuffer = 256 * 1024; // a report spools many megabytes: few large writes
+
+// A formatted number or date without its leading and trailing blanks.
+std::string_view trimmed(std::string_view s) {
+    s = kov::clip(s);
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : s.substr(first);
+}
+
+} // namespace
+
+std::string CsvEscapeQuotes(std::string_view text) {
+    return std::string(kov::clip(kov::csv_escape_quotes(kov::clip(text))));
+}
+
+std::string CsvTrimmed(std::string_view formatted) {
+    return std::string(trimmed(formatted));
+}
+
+CsvOutput::CsvOutput() = default;
+
+CsvOutput::~CsvOutput() {
+    Discard();
+}
+
+void CsvOutput::Header(std::vector<std::string> fields) {
+    header_ = std::move(fields);
+}
+
+void CsvOutput::AddHeader() {
+    if (header_added_ || header_.empty()) return;
+    header_added_ = true;
+    for (const std::string& f : header_)
+        line_.field(f);
+    EndRow();
+}
+
+void CsvOutput::Add(const std::vector<std::string>& fields) {
+    AddHeader();
+    for (const std::string& f : fields)
+        line_.field(f);
+    EndRow();
+}
+
+CsvOutput& CsvOutput::Field(std::string_view fit) {
+    AddHeader();
+    line_.field(fit);
+    return *this;
+}
+
+CsvOutput& CsvOutput::Text(std::string_view text) {
+    AddHeader();
+    line_.escaped_field(kov::clip(text));
+    return *this;
+}
+
+CsvOutput& CsvOutput::Trimmed(std::string_view formatted) {
+    AddHeader();
+    line_.field(trimmed(formatted));
+    return *this;
+}
+
+void CsvOutput::EndRow() {
+    const std::string& line = line_.end();
+    if (spool_failed_) return;
+    if (!spool_) {
+        try {
+            spool_path_ = kov::make_temp_file("csv-", ".csv");
+        } catch (const std::exception& e) {
+            spool_failed_ = true;
+            spool_error_ = e.what();
+            return;
+        }
+        spool_ = std::fopen(spool_path_.c_str(), "w+b");
+        if (!spool_) {
+            spool_failed_ = true;
+            spool_error_ = "the temporary file could not be opened";
+            return;
+        }
+        std::setvbuf(spool_, nullptr, _IOFBF, SpoolBuffer);
+    }
+    if (std::fwrite(line.data(), 1, line.size(), spool_) != line.size()) {
+        spool_failed_ = true;
+        spool_error_ = "the temporary folder is full";
+        return;
+    }
+    ++rows_;
+}
+
+bool CsvOutput::Write(bool completed, bool create, std::string_view path) {
+    bool written = false;
+    if (completed && create) {
+        AddHeader();
+        const std::string system_path(kov::clip(path));
+        if (spool_failed_) {
+            kov::MESSAGE("Unable to write to file: " + system_path + " !||" + spool_error_, "Output Error!");
+        } else {
+            const kov::MappedPath mapped = kov::map_path(system_path);
+            written = WriteFile(system_path, mapped.path);
+        }
+    }
+    Discard();
+    return written;
+}
+
+bool CsvOutput::WriteFile(const std::string& system_path, const std::filesystem::path& target) {
+    std::unique_ptr<kov::FileReplacement> out;
+    while (!out) {
+        if (!target.empty()) {
+            try {
+                out = std::make_unique<kov::FileReplacement>(target);
+                break;
+            } catch (const kov::FileReplacementError&) {
+            }
+        }
+        if (kov::MESSAGE("Unable to create: " + system_path + "||Do you want to retry?",
+                         "File Creation Error!", kov::MessageIcon::None,
+                         kov::BUTTON_YES | kov::BUTTON_NO) != kov::BUTTON_YES)
+            return false;
+    }
+    try {
+        if (spool_) {
+            std::fflush(spool_);
+            std::rewind(spool_);
+            std::array<char, 65536> buffer;
+            std::size_t n;
+            while ((n = std::fread(buffer.data(), 1, buffer.size(), spool_)) > 0)
+                out->write(std::string_view(buffer.data(), n));
+            if (std::ferror(spool_)) throw kov::FileReplacementError("the temporary file could not be read");
+        }
+        out->commit();
+    } catch (const kov::FileReplacementError&) {
+        out.reset(); // dropped uncommitted, it removes its temporary file
+        kov::MESSAGE("Unable to write to file: " + system_path + " !", "Output Error!");
+        return false;
+    }
+    return true;
+}
+
+void CsvOutput::Discard() {
+    if (spool_) {
+        std::fclose(spool_);
+        spool_ = nullptr;
+    }
+    if (!spool_path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(spool_path_, ec);
+        spool_path_.clear();
+    }
+    rows_ = 0;
+    header_added_ = false;
+}
+
+} // namespace activity
