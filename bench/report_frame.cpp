@@ -86,9 +86,9 @@ protected:
     int open_process() override { return 0; }
     int next_record() override { return next_ < records_ ? (current_ = line(next_++), 0) : 33; }
     void print_record(kov::Report& report) override {
-        report.set_text("?ACCOUNT", current_.account);
-        report.set_text("?DESC", current_.description);
-        report.set_text("?DEBIT", current_.debit);
+        report.show("?ACCOUNT", current_.account);
+        report.show("?DESC", current_.description);
+        report.show("?DEBIT", current_.debit);
         report.print("DETAIL");
     }
 

@@ -103,11 +103,11 @@ protected:
                              &r.control("?DTL:CHECKNUMBER"),
                              &r.control("?LOC:DEBITAMOUNT"),
                              &r.control("?LOC:CREDITAMOUNT")};
-        r.set_text("?COM:COMPANYNAME", company_);
-        r.set_text("?ReportDate", std::to_string(run_date_));
-        r.set_text("?ReportTime", std::to_string(run_time_));
-        r.set_text("?PostMonths", "Post Month(s) " + std::to_string(o_.first_month) + " Through " +
-                                      std::to_string(o_.last_month));
+        r.show("?COM:COMPANYNAME", company_);
+        r.show("?ReportDate", run_date_);
+        r.show("?ReportTime", run_time_);
+        r.show("?PostMonths", "Post Month(s) " + std::to_string(o_.first_month) + " Through " +
+                                  std::to_string(o_.last_month));
         std::string zero1, zero2, used, range;
         if (o_.exclude) zero1 = "Zero-Balance Accounts With", zero2 = "No Activity Are Excluded";
         if (o_.accounts.has_range())
@@ -124,10 +124,10 @@ protected:
             else
                 range = text;
         }
-        r.set_text("?LOC:ZEROBALS1", zero1);
-        r.set_text("?LOC:ZEROBALS2", zero2);
-        r.set_text("?LOC:ACCTSUSED", used);
-        r.set_text("?LOC:DATERANGETITLE", range);
+        r.show("?LOC:ZEROBALS1", zero1);
+        r.show("?LOC:ZEROBALS2", zero2);
+        r.show("?LOC:ACCTSUSED", used);
+        r.show("?LOC:DATERANGETITLE", range);
         ClearContinued(r);
     }
 
@@ -141,12 +141,11 @@ protected:
         if (last_level_) PrintLevelSubtotal(r);
         const kov::Num total = grand_total_.num();
         const bool whole = !o_.accounts.has_range() && !o_.accounts.has_mask() && !o_.journals.any();
-        r.set_text("?LOC:GRANDDBTOTAL", grand_db_.num().to_string(2));
-        r.set_text("?LOC:GRANDCRTOTAL", grand_cr_.num().to_string(2));
-        r.set_text("?LOC:REPORTGRANDTOTAL", total.abs().to_string(2));
-        r.set_text("?LOC:REPORTGRANDTOTALFLAG", cr_of(total));
-        r.set_text("?LOC:LEDGERBALANCE",
-                   whole && !total.is_zero() ? "*****  Ledger out of balance *****" : "");
+        r.show("?LOC:GRANDDBTOTAL", grand_db_);
+        r.show("?LOC:GRANDCRTOTAL", grand_cr_);
+        r.show("?LOC:REPORTGRANDTOTAL", total.abs());
+        r.show("?LOC:REPORTGRANDTOTALFLAG", cr_of(total));
+        r.show("?LOC:LEDGERBALANCE", whole && !total.is_zero() ? "*****  Ledger out of balance *****" : "");
         r.print("REPORTTOTALS");
     }
 
@@ -195,10 +194,10 @@ private:
         bool total_printed = false;
         if (forward_printed_ && detail_printed_) {
             if (!o_.month_subtotals || month_subtotal_printed_) {
-                r.set_text("?LOC:ACCTDBTOTAL", acct_db_.num().to_string(2));
-                r.set_text("?LOC:ACCTCRTOTAL", acct_cr_.num().to_string(2));
-                r.set_text("?LOC:ACCOUNTTOTAL", total.abs().to_string(2));
-                r.set_text("?LOC:ACCOUNTTOTALCR", total.is_negative() ? "CR#" : "  #");
+                r.show("?LOC:ACCTDBTOTAL", acct_db_);
+                r.show("?LOC:ACCTCRTOTAL", acct_cr_);
+                r.show("?LOC:ACCOUNTTOTAL", total.abs());
+                r.show("?LOC:ACCOUNTTOTALCR", total.is_negative() ? "CR#" : "  #");
                 r.print("ACCOUNTTOTAL");
                 total_printed = true;
                 PrintLevelSubtotal(r);
@@ -309,14 +308,14 @@ private:
 
     void PrintBalanceForward(kov::Report& r) {
         ClearContinued(r);
-        r.set_text("?COA:AccountNumber", account_.clip());
-        r.set_text("?COA:GLDESCRIPTION", name_.clip());
-        r.set_text("?LOC:FINALBEGACCTBAL", start_.num().abs().to_string(2));
-        r.set_text("?LOC:BEGACCTBALANCEFLAG", cr_of(start_.num()));
+        r.show("?COA:AccountNumber", account_.clip());
+        r.show("?COA:GLDESCRIPTION", name_.clip());
+        r.show("?LOC:FINALBEGACCTBAL", start_.num().abs());
+        r.show("?LOC:BEGACCTBALANCEFLAG", cr_of(start_.num()));
         r.print("BALANCEFORWARD");
-        r.set_text("?LOC:PAGEACCOUNTNO", account_.clip());
-        r.set_text("?LOC:PAGEACCOUNTDESC", name_.clip());
-        r.set_text("?LOC:CONTINUED", "(Continued)");
+        r.show("?LOC:PAGEACCOUNTNO", account_.clip());
+        r.show("?LOC:PAGEACCOUNTDESC", name_.clip());
+        r.show("?LOC:CONTINUED", "(Continued)");
         forward_printed_ = true;
         if (!o_.create_csv) return;
         csv_.Field("BalanceForward")
@@ -349,14 +348,14 @@ private:
             acct_cr_ += credit;
         else
             acct_db_ += debit;
-        // Assigned in place: the controls' texts keep their buffers from line to line.
-        detail_.batch->text.assign(kov::clip(DTL.BatchID.view()));
-        detail_.source->text.assign(kov::clip(DTL.JESource.view()));
-        detail_.date->text.assign(DecimalText(static_cast<std::int32_t>(DTL.TransactionDate)));
-        detail_.description->text.assign(kov::clip(DTL.Description.view()));
-        detail_.check->text.assign(DecimalText(static_cast<std::uint32_t>(DTL.CHECKNUMBER)));
-        detail_.debit->text = is_credit ? zero_.text : debit.to_string(2);
-        detail_.credit->text = is_credit ? credit.to_string(2) : zero_.text;
+        // Shown in place: the controls' texts keep their buffers from line to line.
+        detail_.batch->show(kov::clip(DTL.BatchID.view()));
+        detail_.source->show(kov::clip(DTL.JESource.view()));
+        detail_.date->show(static_cast<std::int32_t>(DTL.TransactionDate));
+        detail_.description->show(kov::clip(DTL.Description.view()));
+        detail_.check->show(static_cast<std::uint32_t>(DTL.CHECKNUMBER));
+        detail_.debit->show(debit);
+        detail_.credit->show(credit);
         r.print(*detail_.band);
         detail_printed_ = month_lines_ = true;
         monthly_ += amount;
@@ -380,13 +379,13 @@ private:
     void PrintMonthSubtotal(kov::Report& r) {
         const kov::Num year_to_date = acct_db_.num() - acct_cr_.num(); // the account's lines so far
         const kov::Num running = start_.num() + year_to_date;
-        r.set_text("?LOC:PMTITLE", MonthSubtotalTitle(month_));
-        r.set_text("?LOC:MONTHLYSUB", monthly_.num().abs().to_string(2));
-        r.set_text("?LOC:SUBCR1", cr_of(monthly_.num()));
-        r.set_text("?LOC:PMYTDSUB", year_to_date.abs().to_string(2));
-        r.set_text("?LOC:SUBCR2", cr_of(year_to_date));
-        r.set_text("?LOC:PMYTDRUNNINGSUB", running.abs().to_string(2));
-        r.set_text("?LOC:SUBCR3", cr_of(running));
+        r.show("?LOC:PMTITLE", MonthSubtotalTitle(month_));
+        r.show("?LOC:MONTHLYSUB", monthly_.num().abs());
+        r.show("?LOC:SUBCR1", cr_of(monthly_.num()));
+        r.show("?LOC:PMYTDSUB", year_to_date.abs());
+        r.show("?LOC:SUBCR2", cr_of(year_to_date));
+        r.show("?LOC:PMYTDRUNNINGSUB", running.abs());
+        r.show("?LOC:SUBCR3", cr_of(running));
         r.print("MONTHSUBTOTAL");
         monthly_ = Money(0);
         month_subtotal_printed_ = true;
@@ -407,11 +406,11 @@ private:
     void PrintLevelSubtotal(kov::Report& r) {
         if (level_printed_ || level_ == 0) return;
         level_printed_ = true;
-        r.set_text("?LOC:SUBSTARS", stars_);
-        r.set_text("?LOC:SUBTOTALAMT", selected_activity_.num().abs().to_string(2));
-        r.set_text("?LOC:SUBTOTALCR", cr_of(selected_activity_.num()));
-        r.set_text("?LOC:SUBACCTTOTAL", selected_balance_.num().abs().to_string(2));
-        r.set_text("?LOC:SUBACCTCR", cr_of(selected_balance_.num()));
+        r.show("?LOC:SUBSTARS", stars_);
+        r.show("?LOC:SUBTOTALAMT", selected_activity_.num().abs());
+        r.show("?LOC:SUBTOTALCR", cr_of(selected_activity_.num()));
+        r.show("?LOC:SUBACCTTOTAL", selected_balance_.num().abs());
+        r.show("?LOC:SUBACCTCR", cr_of(selected_balance_.num()));
         r.print("LEVELSUBTOTAL");
         for (int k = 4; k >= 1; --k)
             if (levels_[k - 1].marked) {
@@ -422,9 +421,9 @@ private:
     }
 
     static void ClearContinued(kov::Report& r) {
-        r.set_text("?LOC:PAGEACCOUNTNO", "");
-        r.set_text("?LOC:PAGEACCOUNTDESC", "");
-        r.set_text("?LOC:CONTINUED", "");
+        r.show("?LOC:PAGEACCOUNTNO", "");
+        r.show("?LOC:PAGEACCOUNTDESC", "");
+        r.show("?LOC:CONTINUED", "");
     }
 
     // A completed run over one whole fiscal year without any selection marks the company record;
@@ -466,9 +465,9 @@ private:
     // The texts of the zero column of every line (a line is either a debit or a credit), and the
     // CSV text of the last line's date.
     struct ZeroTexts {
-        std::string text, csv;
+        std::string csv;
     };
-    const ZeroTexts zero_{kov::Num(0).to_string(2), fmt(kov::Num(0), pictures_.line)};
+    const ZeroTexts zero_{fmt(kov::Num(0), pictures_.line)};
     struct DateText {
         std::int32_t date = 0;
         std::string text;

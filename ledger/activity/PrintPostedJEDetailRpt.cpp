@@ -131,10 +131,10 @@ protected:
                    &r.control("?DTL:CHECKNUMBER"),     &r.control("?DTL:BatchID"),
                    &r.control("?DTL:JESource"),        &r.control("?DTL:PostMonth"),
                    &r.control("?LOC:TRANSAMT"),        &r.control("?LOC:CRSIGN")};
-        r.set_text("?COM:COMPANYNAME", company_);
-        r.set_text("?ReportDate", std::to_string(run_date_));
-        r.set_text("?ReportTime", std::to_string(run_time_));
-        r.set_text("?LOC:RPTORDERTITLE", order_ ? std::string(Orders[order_ - 1].title) : "");
+        r.show("?COM:COMPANYNAME", company_);
+        r.show("?ReportDate", run_date_);
+        r.show("?ReportTime", run_time_);
+        r.show("?LOC:RPTORDERTITLE", order_ ? std::string(Orders[order_ - 1].title) : "");
         std::array<std::string, 7> t; // titles 1 to 6
         const auto pm = [](std::uint16_t a, std::uint16_t b) {
             return "For Post Months " + std::to_string(a) + " thru " + std::to_string(b);
@@ -157,7 +157,7 @@ protected:
             t[6] = "For J/E Amount: " + shown;
         }
         for (int i = 1; i <= 6; ++i)
-            r.set_text("?LOC:RPTTITLE" + std::to_string(i), t[i]);
+            r.show("?LOC:RPTTITLE" + std::to_string(i), t[i]);
     }
 
     void print_record(kov::Report& r) override {
@@ -166,18 +166,17 @@ protected:
         const kov::Num amount = line.TransAmount.num();
         const std::int32_t date = line.TransactionDate;
         check_field_.take(static_cast<std::uint32_t>(line.CHECKNUMBER), CheckNumberText);
-        // The detail band's texts, each put in the room its control already holds.
-        const auto show = [](kov::ReportControl* c, std::string_view text) { c->text.assign(text); };
-        show(detail_.account, kov::clip(line.AccountNumber.view()));
-        show(detail_.name, kov::clip(chart.GLDESCRIPTION.view()));
-        show(detail_.date, std::to_string(date));
-        show(detail_.description, kov::clip(line.Description.view()));
-        show(detail_.check, check_field_.text);
-        show(detail_.batch, kov::clip(line.BatchID.view()));
-        show(detail_.source, kov::clip(line.JESource.view()));
-        show(detail_.post_month, std::to_string(static_cast<int>(line.PostMonth)));
-        show(detail_.amount, amount.abs().to_string(2));
-        show(detail_.sign, amount.is_negative() ? "CR" : "");
+        // The detail band's values, texts each put in the room its control already holds.
+        detail_.account->show(line.AccountNumber);
+        detail_.name->show(chart.GLDESCRIPTION);
+        detail_.date->show(date);
+        detail_.description->show(line.Description);
+        detail_.check->show(check_field_.text);
+        detail_.batch->show(line.BatchID);
+        detail_.source->show(line.JESource);
+        detail_.post_month->show(static_cast<int>(line.PostMonth));
+        detail_.amount->show(amount.abs());
+        detail_.sign->show(amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
         ++lines_printed_;
         if (amount.is_zero()) return;
@@ -226,8 +225,8 @@ protected:
 private:
     static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount,
                            std::string_view sign) {
-        r.set_text(amount, total.abs().to_string(2));
-        r.set_text(sign, total.is_negative() ? "CR" : "");
+        r.show(amount, total.abs());
+        r.show(sign, total.is_negative() ? "CR" : "");
     }
 
     // The selection the view makes: each clause that applies, joined by AND, every value bound.

@@ -117,16 +117,16 @@ protected:
         const bool excluding = kov::clip(request_.exclude_zero) == "Y";
         std::string title3;
         if (kind_ != BalanceKind::None) title3 = instance_.titles[static_cast<std::size_t>(kind_)];
-        r.set_text("?COM:COMPANYNAME", company_);
-        r.set_text("?ReportDate", std::to_string(run_date_));
-        r.set_text("?ReportTime", std::to_string(run_time_));
-        r.set_text("?LOC:TITLE1", cut(title1, 35));
-        r.set_text("?LOC:TITLE2A", excluding ? "Zero-balance accounts with" : "");
-        r.set_text("?LOC:TITLE2B", excluding ? "no activity are excluded" : "");
-        r.set_text("?LOC:TITLE3", cut(title3, instance_.cumulative ? 33 : 28));
+        r.show("?COM:COMPANYNAME", company_);
+        r.show("?ReportDate", run_date_);
+        r.show("?ReportTime", run_time_);
+        r.show("?LOC:TITLE1", cut(title1, 35));
+        r.show("?LOC:TITLE2A", excluding ? "Zero-balance accounts with" : "");
+        r.show("?LOC:TITLE2B", excluding ? "no activity are excluded" : "");
+        r.show("?LOC:TITLE3", cut(title3, instance_.cumulative ? 33 : 28));
         const MonthColumns c = RotateMonthColumns(fiscal_year_end_, {}, {}, instance_.cumulative);
         for (int k = 1; k <= 12; ++k)
-            r.set_text("?LOC:" + std::to_string(k) + "TITLE", cut(c.titles[k - 1], 9));
+            r.show("?LOC:" + std::to_string(k) + "TITLE", cut(c.titles[k - 1], 9));
     }
 
     void print_record(kov::Report& r) override {
@@ -135,10 +135,10 @@ protected:
             totals_[m] += loaded_.amounts[m].num();
         const MonthColumns c =
             RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative, false);
-        r.set_text("?COA:AccountNumber", COA.AccountNumber.clip());
-        r.set_text("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
+        r.show("?COA:AccountNumber", COA.AccountNumber.clip());
+        r.show("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
         for (std::size_t k = 0; k < 12; ++k)
-            r.set_text(ColumnIds[k], c.amounts[k].num().to_string(2));
+            r.show(ColumnIds[k], c.amounts[k]);
         r.print("DETAIL");
         ++printed_;
         std::vector<std::string> row{CsvEscapeQuotes(COA.AccountNumber.view()),
@@ -151,8 +151,8 @@ protected:
     void print_end(kov::Report& r) override {
         const MonthColumns c = RotateMonthColumns(fiscal_year_end_, {}, totals_, instance_.cumulative);
         for (std::size_t k = 0; k < 12; ++k)
-            r.set_text("?LOC:" + std::to_string(k + 1) + "TOTAL", c.totals[k].num().to_string(2));
-        r.set_text("?LOC:NUMBERPRINTED", std::to_string(printed_));
+            r.show("?LOC:" + std::to_string(k + 1) + "TOTAL", c.totals[k]);
+        r.show("?LOC:NUMBERPRINTED", printed_);
         r.print("TOTALS");
     }
 

@@ -62,12 +62,12 @@ protected:
         db_total_ += month.debits.num();
         cr_total_ += month.credits.num();
         end_total_ += ending.num();
-        r.set_text("?COA:AccountNumber", account.clip());
-        r.set_text("?COA:GLDESCRIPTION", name.clip());
-        r.set_text("?LOC:BEGBALANCE", start.balance.num().to_string(2));
-        r.set_text("?LOC:DEBITTOTAL", month.debits.num().to_string(2));
-        r.set_text("?LOC:CREDITTOTAL", month.credits.num().to_string(2));
-        r.set_text("?LOC:ENDBALANCE", ending.num().to_string(2));
+        r.show("?COA:AccountNumber", account.clip());
+        r.show("?COA:GLDESCRIPTION", name.clip());
+        r.show("?LOC:BEGBALANCE", start.balance);
+        r.show("?LOC:DEBITTOTAL", month.debits);
+        r.show("?LOC:CREDITTOTAL", month.credits);
+        r.show("?LOC:ENDBALANCE", ending);
         r.print("DETAIL");
         csv_.Add({CsvEscapeQuotes(account.view()), CsvEscapeQuotes(name.view()), csv_amount(start.balance),
                   csv_amount(month.debits), csv_amount(month.credits), csv_amount(ending)});
@@ -75,10 +75,10 @@ protected:
 
     void print_end(kov::Report& r) override {
         if (ReadFailed()) return;
-        r.set_text("?LOC:BEGGRANDTOTAL", beg_total_.num().to_string(2));
-        r.set_text("?LOC:DBGRANDTOTAL", db_total_.num().to_string(2));
-        r.set_text("?LOC:CRGRANDTOTAL", cr_total_.num().to_string(2));
-        r.set_text("?LOC:ENDGRANDTOTAL", end_total_.num().to_string(2));
+        r.show("?LOC:BEGGRANDTOTAL", beg_total_);
+        r.show("?LOC:DBGRANDTOTAL", db_total_);
+        r.show("?LOC:CRGRANDTOTAL", cr_total_);
+        r.show("?LOC:ENDGRANDTOTAL", end_total_);
         r.print("TOTALS");
     }
 

@@ -53,17 +53,17 @@ protected:
             debit = ending;
             debit_total_ += ending.num();
         }
-        r.set_text("?COA:AccountNumber", account.clip());
-        r.set_text("?COA:GLDESCRIPTION", name.clip());
-        r.set_text("?LOC:TRIALDEBITBAL", debit.num().to_string(2));
-        r.set_text("?LOC:TRIALCREDITBAL", credit.num().to_string(2));
+        r.show("?COA:AccountNumber", account.clip());
+        r.show("?COA:GLDESCRIPTION", name.clip());
+        r.show("?LOC:TRIALDEBITBAL", debit);
+        r.show("?LOC:TRIALCREDITBAL", credit);
         r.print("DETAIL");
     }
 
     void print_end(kov::Report& r) override {
         if (ReadFailed()) return;
-        r.set_text("?LOC:ENDDBBAL", debit_total_.num().to_string(2));
-        r.set_text("?LOC:ENDCRBAL", Money(-credit_total_.num()).num().to_string(2));
+        r.show("?LOC:ENDDBBAL", debit_total_);
+        r.show("?LOC:ENDCRBAL", Money(-credit_total_.num()));
         r.print("TOTALS");
     }
 

@@ -40,14 +40,14 @@ module::ReportRunOptions TrialRunOptions(std::string procedure, std::string text
 void TrialBalanceReport::SetTitles(kov::Report& r) const {
     const TrialTitles t = MakeTitles(trial_.accounts, kov::clip(trial_.exclude_zero) == "Y",
                                      trial_.post_month, trial_.year, trial_.journals);
-    r.set_text("?COM:COMPANYNAME", company_);
-    r.set_text("?ReportDate", std::to_string(run_date_));
-    r.set_text("?ReportTime", std::to_string(run_time_));
-    r.set_text("?LOC:TITLE1", t.selection);
-    r.set_text("?LOC:TITLE2", t.zero1);
-    r.set_text("?LOC:TITLE3", t.zero2);
-    r.set_text("?LOC:TITLE4", t.month);
-    r.set_text("?LOC:TITLE5", t.journals);
+    r.show("?COM:COMPANYNAME", company_);
+    r.show("?ReportDate", run_date_);
+    r.show("?ReportTime", run_time_);
+    r.show("?LOC:TITLE1", t.selection);
+    r.show("?LOC:TITLE2", t.zero1);
+    r.show("?LOC:TITLE3", t.zero2);
+    r.show("?LOC:TITLE4", t.month);
+    r.show("?LOC:TITLE5", t.journals);
 }
 
 int TrialBalanceReport::open_process() {

@@ -63,16 +63,8 @@ ReportControl& Report::control(std::string_view id) {
     return decl_.bands[it->second.first].controls[it->second.second];
 }
 
-void Report::set_text(std::string_view control_id, std::string text) {
-    control(control_id).text = std::move(text);
-}
-
 void Report::set_hidden(std::string_view control_id, bool hidden) {
     control(control_id).hidden = hidden;
-}
-
-void Report::bind(std::string_view control_id, std::function<std::string()> fn) {
-    bindings_[&control(control_id)] = std::move(fn);
 }
 
 int Report::band_height(const ReportBand& band) const {
@@ -176,14 +168,19 @@ const FontMeasure& Report::measure(const FontSpec& font) {
 }
 
 void Report::text_into(const ReportControl& c, std::string& out) {
-    if (c.role == TextRole::PageNumber) {
+    if (!bindings_.empty())
+        if (auto it = bindings_.find(&c); it != bindings_.end()) it->second();
+    // A number goes through the picture itself, never through a text made of it.
+    const bool typed = c.shows_number && !c.picture.empty() && !own_format_;
+    if (c.role == TextRole::PageNumber)
         out = std::to_string(page_number_);
-    } else if (auto it = bindings_.find(&c); it != bindings_.end()) {
-        out = it->second();
-    } else {
+    else if (typed)
+        format_to(out, Value(c.number), picture(c.picture));
+    else if (c.shows_number)
+        out = Value(c.number).text(); // no picture, or the report's own format hook applies it
+    else
         out.assign(c.text);
-    }
-    if (!c.picture.empty()) {
+    if (!c.picture.empty() && !typed) {
         if (!own_format_) {
             format_text_to(number_, out, picture(c.picture));
             out.swap(number_);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kov {
@@ -25,8 +26,8 @@ struct Picture;
 
 class Report {
 public:
-    // Applies a display picture to a value ("n-14.2", "d1", ...). By default the runtime's
-    // format(), reading the text as its value (a number's text for a numeric picture).
+    // Applies a display picture to a value ("n-14.2", "d1", ...), given as its text. By default
+    // the runtime's format() applies it, to a control's number itself or to its text.
     using FormatHook = std::function<std::string(std::string_view value, std::string_view picture)>;
     // Called just before the page header or footer is drawn, so the procedure can set the
     // variables it shows (page title, "(Continued)" lines) to their values at that moment.
@@ -41,10 +42,26 @@ public:
     // Run-time changes of this run's copy of the layout. Unknown ids throw std::out_of_range.
     ReportBand& band(std::string_view id);
     ReportControl& control(std::string_view id);
-    void set_text(std::string_view control_id, std::string text);
+    // The value a control shows from now on: a text, or a number, decimal, day number or count
+    // that its picture formats. Held typed; no value travels to the engine as text.
+    template <class T>
+    void show(std::string_view control_id, const T& value) {
+        control(control_id).show(value);
+    }
     void set_hidden(std::string_view control_id, bool hidden);
-    // The control shows fn() each time its band is printed, instead of its text.
-    void bind(std::string_view control_id, std::function<std::string()> fn);
+    // The control shows `source` each time its band is printed, formatted by its picture: a
+    // variable (which must outlive the run) or a function returning the value to show. A page
+    // header so shows what changes from page to page.
+    template <class T>
+    void bind(std::string_view control_id, T&& source) {
+        ReportControl* c = &control(control_id);
+        if constexpr (std::is_invocable_v<T&>) {
+            bindings_[c] = [c, get = std::forward<T>(source)]() mutable { c->show(get()); };
+        } else {
+            static_assert(std::is_lvalue_reference_v<T>, "a bound variable must outlive the run");
+            bindings_[c] = [c, &source] { c->show(source); };
+        }
+    }
     void set_format_hook(FormatHook hook) {
         format_ = std::move(hook);
         own_format_ = true;
@@ -104,7 +121,8 @@ private:
     std::string file_stem_;
     NameMap<std::size_t> band_index_;
     NameMap<std::pair<std::size_t, std::size_t>> control_index_;
-    std::unordered_map<const ReportControl*, std::function<std::string()>> bindings_;
+    // Each binding refreshes its control's value from its variable as the band is drawn.
+    std::unordered_map<const ReportControl*, std::function<void()>> bindings_;
     // Pictures parsed for this run, by their text: a control's picture may change during the run.
     NameMap<const Picture*> pictures_;
     FormatHook format_; // only when the report set its own; else the runtime's format()

@@ -3,12 +3,17 @@
 // resize, hide or re-text its copy.
 #pragma once
 
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/FontMetrics.h"
 #include "platform/runtime/PageImage.h"
+#include "platform/runtime/Storage.h"
+#include "platform/runtime/Str.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace kov {
 
@@ -29,7 +34,11 @@ struct ReportControl {
     bool hidden = false;
 
     // Text.
-    std::string text;             // Windows-1252; the value before its picture is applied
+    std::string text; // Windows-1252; the value before its picture is applied
+    // A control that shows a number (an amount, a day number, a time, a count) holds it typed:
+    // the picture formats the number itself, never a text made of it.
+    Num number;
+    bool shows_number = false;
     std::string picture;          // optional display picture, applied through the report's format hook
     std::optional<FontSpec> font; // none: the report's font
     TextAlign align = TextAlign::Left;
@@ -43,6 +52,38 @@ struct ReportControl {
 
     // Image.
     std::string image_path; // host path; blank: nothing is drawn
+
+    // What the control shows from now on: a text, or a value formatted by its picture.
+    void show(std::string_view value) {
+        text.assign(value);
+        shows_number = false;
+    }
+    void show(const char* value) { show(std::string_view(value)); }
+    void show(const std::string& value) { show(std::string_view(value)); }
+    template <std::size_t N>
+    void show(const Str<N>& value) {
+        show(clip(value.view()));
+    }
+    void show(const Num& value) {
+        number = value;
+        shows_number = true;
+    }
+    template <int D, int P>
+    void show(const Decimal<D, P>& value) {
+        show(value.num());
+    }
+    template <int D, int P>
+    void show(const PDec<D, P>& value) {
+        show(value.num());
+    }
+    template <class T>
+    void show(const LittleEndian<T>& value) {
+        show(value.value());
+    }
+    template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) void show(T value) {
+        show(Num(static_cast<long long>(value)));
+    }
 
     // Declaration helpers, to write report layouts as short tables.
     static ReportControl Text(std::string id, int x, int y, std::string text = {});

@@ -42,7 +42,7 @@ ReportGroups::ReportGroups(Report& report, const Bindings& names) : report_(repo
         totals_.push_back({&t, std::move(value), reset, Num(0)});
     }
     for (std::size_t i = 0; i < totals_.size(); ++i)
-        report.bind(totals_[i].declared->control, [this, i] { return totals_[i].figure.to_string(); });
+        report.bind(totals_[i].declared->control, [this, i] { return totals_[i].figure; });
 }
 
 void ReportGroups::print_band(const Break& b, bool header) {

@@ -3,23 +3,12 @@
 #include "common/ReportFrame.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
-#include "platform/runtime/Picture.h"
 #include "purchasing/inquiry/PurgeVariables.h"
 #include "resources/purchasing/PrintPurOrdersToPurge.h"
-
-#include <cstdio>
 
 namespace purge {
 
 namespace {
-
-std::string ShortDate(kov::DayNumber d) {
-    if (d == kov::NoDate) return {};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", kov::month_of(d), kov::day_of(d),
-                  kov::year_of(d) % 100);
-    return text;
-}
 
 class PurgeListReport : public module::ReportFrame {
 public:
@@ -34,18 +23,18 @@ protected:
     }
     int next_record() override { return ACCESS.PO01POCompany.TRYNEXT(); }
     void set_up_report(kov::Report& report) override {
-        report.set_text("?ReportRunDate", ShortDate(run_date_));
-        report.set_text("?ReportRunTime", kov::format(kov::Value(static_cast<long long>(run_time_)), "@T3"));
+        report.show("?ReportRunDate", run_date_);
+        report.show("?ReportRunTime", run_time_);
     }
     void print_record(kov::Report& report) override {
-        report.set_text("?POCO:NAME", POCO.NAME.clip());
+        report.show("?POCO:NAME", POCO.NAME);
         MOD.PurgeList.sort(
             [](const PurgeListEntry& a, const PurgeListEntry& b) { return a.PONUMBER < b.PONUMBER; });
         for (std::size_t i = 1; i <= MOD.PurgeList.records(); ++i) {
             const PurgeListEntry& e = MOD.PurgeList.row(i);
-            report.set_text("?PURGE:PONUMBER", e.PONUMBER.clip());
-            report.set_text("?PURGE:VENDCODE", e.VENDCODE.clip());
-            report.set_text("?PURGE:DATE", ShortDate(e.DATE));
+            report.show("?PURGE:PONUMBER", e.PONUMBER);
+            report.show("?PURGE:VENDCODE", e.VENDCODE);
+            report.show("?PURGE:DATE", e.DATE);
             report.print(PurgeListLineBand);
         }
     }

@@ -44,11 +44,11 @@ int FormAMaskReport::next_record() {
 void FormAMaskReport::set_up_report(kov::Report& report) {
     company_block_ = CompanyBlockOf();
     fob_caption_ = FobCaption();
-    report.bind("?LOC:CONAME", [this] { return company_block_.Name.clip(); });
-    report.bind("?LOC:COADDR1", [this] { return company_block_.Line1.clip(); });
-    report.bind("?LOC:COADDR2", [this] { return company_block_.Line2.clip(); });
-    report.bind("?LOC:COCITYSTATEZIP", [this] { return company_block_.CityLine.clip(); });
-    report.bind("?LOC:LABEL", [this] { return fob_caption_; });
+    report.bind("?LOC:CONAME", company_block_.Name);
+    report.bind("?LOC:COADDR1", company_block_.Line1);
+    report.bind("?LOC:COADDR2", company_block_.Line2);
+    report.bind("?LOC:COCITYSTATEZIP", company_block_.CityLine);
+    report.bind("?LOC:LABEL", fob_caption_);
 }
 
 void FormAMaskReport::print_record(kov::Report& report) {

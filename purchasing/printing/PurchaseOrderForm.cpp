@@ -13,27 +13,11 @@ namespace printing {
 
 namespace {
 
-std::string Number(const kov::Num& n, int places) {
-    return n.to_string(places);
-}
-
 std::string PageTitle(int page) {
     return "Page " + std::to_string(page);
 }
 
-std::string Day(std::int32_t day) {
-    return std::to_string(day);
-}
-
 } // namespace
-
-void BindIfDeclared(kov::Report& report, const std::string& id, std::function<std::string()> value) {
-    try {
-        report.bind(id, std::move(value));
-    } catch (const std::out_of_range&) {
-        // This form has no such field.
-    }
-}
 
 PurchaseOrderForm::PurchaseOrderForm(module::ReportRunOptions options, const PrintVariables& MOD,
                                      kov::ReportDeclaration form, PageBreakRule breaks, FormWalk walk)
@@ -137,52 +121,52 @@ void PurchaseOrderForm::set_up_report(kov::Report& report) {
 }
 
 void PurchaseOrderForm::BindFields(kov::Report& report) {
-    auto bind = [&](const std::string& id, std::function<std::string()> fn) {
-        BindIfDeclared(report, id, fn);
+    auto bind = [&](const std::string& id, auto&& source) {
+        BindIfDeclared(report, id, std::forward<decltype(source)>(source));
     };
-    bind("?LOC:CONAME", [this] { return company_block_.Name.clip(); });
-    bind("?LOC:COADDR1", [this] { return company_block_.Line1.clip(); });
-    bind("?LOC:COADDR2", [this] { return company_block_.Line2.clip(); });
-    bind("?LOC:COCITYSTATEZIP", [this] { return company_block_.CityLine.clip(); });
-    bind("?POH:PONUMBER", [] { return POH.PONUMBER.clip(); });
-    bind("?POH:DATE", [] { return Day(POH.DATE.value()); });
-    bind("?POH:DATE/1", [] { return Day(POH.DATE.value()); });
-    bind("?POH:VENDCODE", [] { return POH.VENDCODE.clip(); });
-    bind("?LOC:PAGETITLE", [this] { return page_title_.clip(); });
-    bind("?COPYONE", [this] { return run_.CopyLabel[0].clip(); });
-    bind("?APVEN:VENDNAME", [] { return APVEN.VENDNAME.clip(); });
-    bind("?LOC:VENDADDRESS1", [this] { return vendor_block_.Line1.clip(); });
-    bind("?LOC:VENDADDRESS2", [this] { return vendor_block_.Line2.clip(); });
-    bind("?LOC:VENDCITYST", [this] { return vendor_block_.CityLine.clip(); });
-    bind("?POH:SHIPTONAME", [] { return POH.SHIPTONAME.clip(); });
-    bind("?POH:ADDRESS1", [] { return POH.ADDRESS1.clip(); });
-    bind("?LOC:LOCADDRESS2", [this] { return ship_to_.Line2.clip(); });
-    bind("?LOC:LOCCITYST", [this] { return ship_to_.CityLine.clip(); });
-    bind("?LOC:LABEL", [this] { return fob_caption_; });
-    bind("?POH:REFERENCE", [] { return POH.REFERENCE.clip(); });
-    bind("?POH:TERMS", [] { return POH.TERMS.clip(); });
-    bind("?POH:VIA", [] { return POH.VIA.clip(); });
-    bind("?POH:LOCATION", [] { return POH.LOCATION.clip(); });
-    bind("?POH:FOB", [] { return POH.FOB.clip(); });
+    bind("?LOC:CONAME", company_block_.Name);
+    bind("?LOC:COADDR1", company_block_.Line1);
+    bind("?LOC:COADDR2", company_block_.Line2);
+    bind("?LOC:COCITYSTATEZIP", company_block_.CityLine);
+    bind("?POH:PONUMBER", POH.PONUMBER);
+    bind("?POH:DATE", POH.DATE);
+    bind("?POH:DATE/1", POH.DATE);
+    bind("?POH:VENDCODE", POH.VENDCODE);
+    bind("?LOC:PAGETITLE", page_title_);
+    bind("?COPYONE", run_.CopyLabel[0]);
+    bind("?APVEN:VENDNAME", APVEN.VENDNAME);
+    bind("?LOC:VENDADDRESS1", vendor_block_.Line1);
+    bind("?LOC:VENDADDRESS2", vendor_block_.Line2);
+    bind("?LOC:VENDCITYST", vendor_block_.CityLine);
+    bind("?POH:SHIPTONAME", POH.SHIPTONAME);
+    bind("?POH:ADDRESS1", POH.ADDRESS1);
+    bind("?LOC:LOCADDRESS2", ship_to_.Line2);
+    bind("?LOC:LOCCITYST", ship_to_.CityLine);
+    bind("?LOC:LABEL", fob_caption_);
+    bind("?POH:REFERENCE", POH.REFERENCE);
+    bind("?POH:TERMS", POH.TERMS);
+    bind("?POH:VIA", POH.VIA);
+    bind("?POH:LOCATION", POH.LOCATION);
+    bind("?POH:FOB", POH.FOB);
     for (const std::string& suffix : {std::string(), std::string(SecondSetSuffix)}) {
-        bind("?POD:DATE" + suffix, [] { return Day(POD.DATE.value()); });
-        bind("?POD:QTYORDER" + suffix, [] { return Number(POD.QTYORDER.num(), 4); });
-        bind("?POD:UOM" + suffix, [] { return POD.UOM.clip(); });
-        bind("?POD:VENDORITEM" + suffix, [] { return POD.VENDORITEM.clip(); });
-        bind("?POD:DESCRIPTION" + suffix, [] { return POD.DESCRIPTION_1_50().clip(); });
-        bind("?POD:COST" + suffix, [] { return Number(POD.COST.num(), 4); });
-        bind("?POD:EXTCOST" + suffix, [] { return Number(POD.EXTCOST.num(), 4); });
-        bind("?LOC:DESCRIPTION2" + suffix, [this] { return description2_.clip(); });
-        bind("?LOC:DESCRIPTION3" + suffix, [this] { return description3_.clip(); });
+        bind("?POD:DATE" + suffix, POD.DATE);
+        bind("?POD:QTYORDER" + suffix, POD.QTYORDER);
+        bind("?POD:UOM" + suffix, POD.UOM);
+        bind("?POD:VENDORITEM" + suffix, POD.VENDORITEM);
+        bind("?POD:DESCRIPTION" + suffix, POD.DESCRIPTION_1_50());
+        bind("?POD:COST" + suffix, POD.COST);
+        bind("?POD:EXTCOST" + suffix, POD.EXTCOST);
+        bind("?LOC:DESCRIPTION2" + suffix, description2_);
+        bind("?LOC:DESCRIPTION3" + suffix, description3_);
     }
-    bind("?POH:BUYER", [] { return POH.BUYER.clip(); });
-    bind("?POH:CONTACT", [] { return POH.CONTACT.clip(); });
-    bind("?POH:PHONE", [] { return POH.PHONE.clip(); });
-    bind("?MOD:POMSG", [this] { return run_.POMSG.clip(); });
-    bind("?LOC:POSUBTOTAL", [this] { return subtotal_.to_string(); });
-    bind("?POH:SALESTAXAMOUNT", [] { return Number(POH.SALESTAXAMOUNT.num(), 2); });
-    bind("?POH:FREIGHTAMT", [] { return Number(POH.FREIGHTAMT.num(), 2); });
-    bind("?LOC:POGRANDTOTAL", [this] { return grand_total_.to_string(); });
+    bind("?POH:BUYER", POH.BUYER);
+    bind("?POH:CONTACT", POH.CONTACT);
+    bind("?POH:PHONE", POH.PHONE);
+    bind("?MOD:POMSG", run_.POMSG);
+    bind("?LOC:POSUBTOTAL", subtotal_);
+    bind("?POH:SALESTAXAMOUNT", POH.SALESTAXAMOUNT);
+    bind("?POH:FREIGHTAMT", POH.FREIGHTAMT);
+    bind("?LOC:POGRANDTOTAL", grand_total_);
 }
 
 void PurchaseOrderForm::print_record(kov::Report& report) {

@@ -17,11 +17,14 @@
 #include "platform/global/data/files/PO01POCompany.h"
 #include "platform/global/data/files/PO04PODetail.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Report.h"
 #include "purchasing/printing/AddressBlocks.h"
 #include "purchasing/printing/PrintVariables.h"
 #include "purchasing/printing/PrintedOrder.h"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace printing {
@@ -84,7 +87,15 @@ private:
     int page_number_ = 0;
 };
 
-// Binds a control to a value when the report declares it (the forms differ in a few fields).
-void BindIfDeclared(kov::Report& report, const std::string& id, std::function<std::string()> value);
+// Binds a control to a variable (or a function returning its value) when the report declares it
+// (the forms differ in a few fields).
+template <class T>
+void BindIfDeclared(kov::Report& report, const std::string& id, T&& source) {
+    try {
+        report.bind(id, std::forward<T>(source));
+    } catch (const std::out_of_range&) {
+        // This form has no such field.
+    }
+}
 
 } // namespace printing

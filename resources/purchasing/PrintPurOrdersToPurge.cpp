@@ -19,9 +19,9 @@ const kov::ReportDeclaration& PrintPurOrdersToPurgeReport() {
         header.controls = {
             C::Text("?POCO:NAME", 2115, 0).at_size(3406, 0).with_font(bold11).aligned(kov::TextAlign::Center),
             C::Text("", 83, 42, "Date:"),
-            C::Text("?ReportRunDate", 417, 63),
+            C::Text("?ReportRunDate", 417, 63).with_picture("@D01"),
             C::Text("", 83, 219, "Time:"),
-            C::Text("?ReportRunTime", 417, 229),
+            C::Text("?ReportRunTime", 417, 229).with_picture("@T3"),
             C::Text("", 1021, 229, "Purchase Orders to be Purged")
                 .at_size(5594, 0)
                 .with_font(bold11)
@@ -39,7 +39,7 @@ const kov::ReportDeclaration& PrintPurOrdersToPurgeReport() {
         line.h = 198;
         line.controls = {C::Text("?PURGE:PONUMBER", 479, 0),
                          C::Text("?PURGE:VENDCODE", 2271, 0).at_size(1010, 0),
-                         C::Text("?PURGE:DATE", 3958, 0)};
+                         C::Text("?PURGE:DATE", 3958, 0).with_picture("@D01")};
         r.bands = {header, line};
         return r;
     }();

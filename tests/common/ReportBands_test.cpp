@@ -49,8 +49,8 @@ TEST(ReportBands, RunTimePositionShiftsContentsNotTheFlow) {
     kov::Report report(banded(), folder.path());
     int printed = 0;
     report.on_page_header(
-        [&](kov::Report& r) { r.set_text("?HEAD", "from " + std::to_string(printed + 1)); });
-    report.on_page_footer([&](kov::Report& r) { r.set_text("?FOOT", "to " + std::to_string(printed)); });
+        [&](kov::Report& r) { r.show("?HEAD", "from " + std::to_string(printed + 1)); });
+    report.on_page_footer([&](kov::Report& r) { r.show("?FOOT", "to " + std::to_string(printed)); });
     struct Row {
         int x, y;
     };
@@ -59,7 +59,7 @@ TEST(ReportBands, RunTimePositionShiftsContentsNotTheFlow) {
     for (Row r : {Row{0, 0}, Row{-90, 100}, Row{0, 0}, Row{80, 50}}) {
         report.band("LINE").x = r.x;
         report.band("LINE").y = r.y;
-        report.set_text("?TEXT", "line " + std::to_string(printed + 1));
+        report.show("?TEXT", "line " + std::to_string(printed + 1));
         report.print("LINE");
         ++printed;
     }

@@ -34,10 +34,10 @@ public:
 protected:
     const kov::ReportDeclaration& declaration() const override { return decl_; }
     void before_group_header(kov::Report& r, const kov::ReportBreak&) override {
-        r.set_text("?POHEAD", "Order " + GroupKey("PO").text());
+        r.show("?POHEAD", "Order " + GroupKey("PO").text());
     }
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
-        r.set_text("?POFOOT", "End of order " + GroupKey("PO").text());
+        r.show("?POFOOT", "End of order " + GroupKey("PO").text());
     }
 
 private:

@@ -61,10 +61,10 @@ TEST(Previewer, PictureOfTheQtPreviewerOverASamplePage) {
     kov::Report report(sample_report(), folder.path());
     const char* items[] = {"BOLT-0250", "NUT-0250", "WASHER-FLAT", "BRACKET-L", "HINGE-3IN", "SCREW-WOOD-8"};
     for (int i = 1; i <= 60; ++i) {
-        report.set_text("?LINE", std::to_string(i));
-        report.set_text("?ITEM", items[i % 6]);
-        report.set_text("?DESC", std::string("Hardware for assembly line ") + std::to_string(1 + i % 4));
-        report.set_text("?QTY", std::to_string(10 * i) + ".00");
+        report.show("?LINE", std::to_string(i));
+        report.show("?ITEM", items[i % 6]);
+        report.show("?DESC", std::string("Hardware for assembly line ") + std::to_string(1 + i % 4));
+        report.show("?QTY", std::to_string(10 * i) + ".00");
         report.print("DETAIL");
     }
     report.end_page();

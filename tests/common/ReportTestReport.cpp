@@ -63,19 +63,19 @@ void TestLineReport::close_process() {
 }
 
 void TestLineReport::set_up_report(kov::Report& report) {
-    report.set_text("?COPY", "ORIGINAL");
+    report.show("?COPY", "ORIGINAL");
     SetReportCopies(copies);
 }
 
 void TestLineReport::print_record(kov::Report& report) {
-    report.set_text("?POD:ITEMNUMBER", POD.ITEMNUMBER.clip());
-    report.set_text("?POD:DESC", POD.DESCRIPTION_1_50().clip());
+    report.show("?POD:ITEMNUMBER", POD.ITEMNUMBER.clip());
+    report.show("?POD:DESC", POD.DESCRIPTION_1_50().clip());
     report.print("DETAIL");
     ++records_printed;
 }
 
 void TestLineReport::print_end(kov::Report& report) {
-    report.set_text("?COUNT", std::to_string(records_printed) + " lines");
+    report.show("?COUNT", std::to_string(records_printed) + " lines");
     report.print("END");
 }
 

@@ -32,7 +32,7 @@ PageList sample_page(const std::filesystem::path& folder) {
     header.push_back(ReportControl::Line("", 0, 480, 7500, 0).pen(20));
     Report report(decl, folder);
     for (int i = 0; i < 30; ++i) {
-        report.set_text("?NAME", "Line " + std::to_string(i + 1));
+        report.show("?NAME", "Line " + std::to_string(i + 1));
         report.print("DETAIL");
     }
     report.end_page();

@@ -45,7 +45,7 @@ protected:
         header.push_back(ReportControl::Line("", 0, 450, 7500, 0));
         Report report(decl, folder.path() / "pages");
         for (int i = 1; i <= 6; ++i) {
-            report.set_text("?NAME", "Caf\xE9 \x80" + std::to_string(i));
+            report.show("?NAME", "Caf\xE9 \x80" + std::to_string(i));
             report.print("DETAIL");
         }
         report.end_page();

@@ -58,9 +58,9 @@ std::string run(const std::vector<Row>& rows) {
     groups.on_band([&](Report& r, const ReportBreak& b, bool header) {
         const std::string key = groups.key(b.id).text();
         if (b.id == "OUTER")
-            r.set_text(header ? "?H1" : "?F1", (header ? "H1:" : "F1:") + key);
+            r.show(header ? "?H1" : "?F1", (header ? "H1:" : "F1:") + key);
         else
-            r.set_text("?F2", "F2:" + key);
+            r.show("?F2", "F2:" + key);
     });
     for (const Row& row : rows) {
         k1 = row.k1, k2 = row.k2, amount = row.amount;

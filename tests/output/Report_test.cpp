@@ -1,11 +1,15 @@
 #include "platform/output/ASSGNPGOFPG.h"
 #include "platform/output/PageOutput.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Report.h"
 #include "platform/runtime/ReportImage.h"
 #include "tests/output/OutputTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +39,7 @@ protected:
 TEST_F(ReportRun, FlowsBandsDownTheLineAreaAndBreaksPages) {
     Report report(test::small_report(), folder.path());
     for (int i = 1; i <= 100; ++i) {
-        report.set_text("?NAME", "line " + std::to_string(i));
+        report.show("?NAME", "line " + std::to_string(i));
         report.print("DETAIL");
     }
     report.end_page();
@@ -87,14 +91,14 @@ TEST_F(ReportRun, StreamsFinishedPagesToFiles) {
 
 TEST_F(ReportRun, RunTimePositionOffsetsContentsWithoutChangingTheFlow) {
     Report report(test::small_report(), folder.path());
-    report.set_text("?NAME", "plain");
+    report.show("?NAME", "plain");
     report.print("DETAIL");
     report.band("DETAIL").x = -90; // a column adjustment of one character to the left, less 10
     report.band("DETAIL").y = 100; // two half lines down
-    report.set_text("?NAME", "moved");
+    report.show("?NAME", "moved");
     report.print("DETAIL");
     report.band("DETAIL").x = report.band("DETAIL").y = 0;
-    report.set_text("?NAME", "after");
+    report.show("?NAME", "after");
     report.print("DETAIL");
     report.end_page();
     auto all = texts(report.pages()[0]);
@@ -117,12 +121,12 @@ TEST_F(ReportRun, AbsoluteBandsHiddenThingsAndBadCalls) {
     report.print("TOTALS");
     EXPECT_EQ(report.current_y(), 1200); // took no room from the line area
     report.band("DETAIL").hidden = true;
-    report.set_text("?NAME", "not shown");
+    report.show("?NAME", "not shown");
     report.print("DETAIL");
     EXPECT_EQ(report.current_y(), 1200);
     EXPECT_THROW(report.print("HEADER"), std::invalid_argument);
     EXPECT_THROW(report.print("NO SUCH BAND"), std::out_of_range);
-    EXPECT_THROW(report.set_text("?NOPE", "x"), std::out_of_range);
+    EXPECT_THROW(report.show("?NOPE", "x"), std::out_of_range);
     report.end_page();
     auto all = texts(report.pages()[0]);
     ASSERT_NE(find(all, "100.00"), nullptr);
@@ -140,7 +144,7 @@ TEST_F(ReportRun, HeaderShowsValuesOfTheMomentAndPageOfPagesIsStampedAtTheEnd) {
     Report report(decl, folder.path());
     std::string account;
     report.on_page_header(
-        [&](Report& r) { r.set_text("?CONTINUED", account.empty() ? "" : account + " (Continued)"); });
+        [&](Report& r) { r.show("?CONTINUED", account.empty() ? "" : account + " (Continued)"); });
     int footers = 0;
     report.on_page_footer([&](Report&) { ++footers; });
     for (int i = 0; i < 90; ++i) {
@@ -192,7 +196,7 @@ TEST_F(ReportRun, PicturesGoThroughTheFormatHookAndBindingsAreReadAtPrintTime) {
         return "<" + std::string(v) + "|" + std::string(p) + ">";
     });
     int value = 1;
-    report.bind("?AMOUNT", [&] { return std::to_string(value); });
+    report.bind("?AMOUNT", value);
     report.print("DETAIL");
     value = 2;
     report.print("DETAIL");
@@ -210,8 +214,8 @@ TEST_F(ReportRun, PicturesUseTheRuntimesFormatByDefault) {
                                          .aligned(TextAlign::Right));
     decl.bands[1].controls.push_back(ReportControl::Text("?TAX", 4000, 0).with_picture("n-15.2B"));
     Report report(decl, folder.path());
-    report.set_text("?AMOUNT", "-1234.5");
-    report.set_text("?TAX", "0");
+    report.show("?AMOUNT", "-1234.5");
+    report.show("?TAX", "0");
     report.print("DETAIL");
     report.end_page();
     auto all = texts(report.pages()[0]);
@@ -223,6 +227,59 @@ TEST_F(ReportRun, PicturesUseTheRuntimesFormatByDefault) {
     EXPECT_EQ(amount->text_x, 7700 - FontMetrics::text_width(amount->font, amount->text));
     for (const auto& t : all)
         EXPECT_NE(t.x, 4500) << "a blank-when-zero amount shows nothing: '" << t.text << "'";
+}
+
+TEST_F(ReportRun, TypedValuesAreFormattedByTheControlsPicture) {
+    struct Case {
+        std::string picture;
+        std::function<void(Report&)> show;
+        std::string shown;
+    };
+    const Decimal<11, 2> amount(Num::from_scaled(-123450, 2));
+    const PDec<9, 4> cost(Num::from_scaled(12345, 4));
+    const Str<10> code("AB12");
+    const std::vector<Case> cases = {
+        {"n-14.2", [&](Report& r) { r.show("?V", amount); }, "     -1,234.50"},
+        {"n12.4", [&](Report& r) { r.show("?V", cost); }, "      1.2345"},
+        {"n9.2", [&](Report& r) { r.show("?V", cost); }, "     1.23"},
+        {"d1", [](Report& r) { r.show("?V", DayNumber(date_of(1, 5, 2026))); }, " 1/05/26"},
+        {"d2", [](Report& r) { r.show("?V", DayNumber(0)); }, ""},
+        {"n_5", [](Report& r) { r.show("?V", 42); }, "   42"},
+        {"", [](Report& r) { r.show("?V", Num::from_scaled(1250, 2)); }, "12.5"},
+        {"", [&](Report& r) { r.show("?V", code); }, "AB12"},
+        {"s6", [](Report& r) { r.show("?V", "text"); }, "text"},
+    };
+    for (const Case& c : cases) {
+        ReportDeclaration decl = test::small_report();
+        decl.bands[1].controls.push_back(ReportControl::Text("?V", 6000, 0).with_picture(c.picture));
+        Report report(decl, folder.path() / ("case" + std::to_string(&c - cases.data())));
+        c.show(report);
+        report.print("DETAIL");
+        report.end_page();
+        std::string shown;
+        for (const auto& t : texts(report.pages()[0]))
+            if (t.x == 6500 && t.y == 1000) shown = t.text;
+        EXPECT_EQ(shown, c.shown) << c.picture;
+    }
+}
+
+TEST_F(ReportRun, BoundVariablesAndGettersAreReadAtEachPrint) {
+    ReportDeclaration decl = test::small_report();
+    decl.bands[1].controls.push_back(ReportControl::Text("?AMOUNT", 6000, 0).with_picture("n-8.2"));
+    decl.bands[1].controls.push_back(ReportControl::Text("?DAY", 8000, 0).with_picture("d2"));
+    Report report(decl, folder.path());
+    Decimal<11, 2> amount(Num(1));
+    DayNumber day = date_of(3, 1, 2026);
+    report.bind("?AMOUNT", amount);
+    report.bind("?DAY", [&] { return day + 1; });
+    report.print("DETAIL");
+    amount = Num(-2);
+    day = date_of(4, 1, 2026);
+    report.print("DETAIL");
+    report.end_page();
+    auto all = texts(report.pages()[0]);
+    for (const char* shown : {"    1.00", "   -2.00", " 3/02/2026", " 4/02/2026"})
+        EXPECT_NE(find(all, shown), nullptr) << shown;
 }
 
 TEST_F(ReportRun, ImagesTakeTheirNaturalSizeUnlessSized) {

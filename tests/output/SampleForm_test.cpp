@@ -196,9 +196,9 @@ TEST(SampleForm, PurchaseOrderPageAsThePdfShowsIt) {
         {"?GRAND", "5,174.11"},
     };
     for (const auto& [id, text] : values)
-        report.set_text(id, text);
+        report.show(id, text);
     report.on_page_header(
-        [](Report& r) { r.set_text("?PAGETITLE", "Page " + std::to_string(r.page_number())); });
+        [](Report& r) { r.show("?PAGETITLE", "Page " + std::to_string(r.page_number())); });
 
     struct Item {
         const char* due;
@@ -220,13 +220,13 @@ TEST(SampleForm, PurchaseOrderPageAsThePdfShowsIt) {
     int n = 0;
     for (const auto& it : items) {
         std::string set = n++ % 2 == 0 ? "ARIAL" : "FIXED"; // both font sets on one page, for the picture
-        report.set_text("?D" + set, it.due);
-        report.set_text("?Q" + set, it.qty);
-        report.set_text("?U" + set, it.um);
-        report.set_text("?V" + set, it.vendor_item);
-        report.set_text("?S" + set, it.description);
-        report.set_text("?P" + set, it.price);
-        report.set_text("?X" + set, it.ext);
+        report.show("?D" + set, it.due);
+        report.show("?Q" + set, it.qty);
+        report.show("?U" + set, it.um);
+        report.show("?V" + set, it.vendor_item);
+        report.show("?S" + set, it.description);
+        report.show("?P" + set, it.price);
+        report.show("?X" + set, it.ext);
         report.print(set);
     }
     report.print("TOTALS");

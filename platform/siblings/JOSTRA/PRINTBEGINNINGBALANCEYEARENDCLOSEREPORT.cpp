@@ -83,9 +83,9 @@ public:
     // The pages of every account; a read error answers its code (nothing is shown then).
     int Print() {
         if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
-        report_.set_text("?CompanyName", COM.COMPANYNAME.clip());
-        report_.set_text("?ReportDate", std::to_string(kov::today()));
-        report_.set_text("?ReportTime", std::to_string(kov::clock_time()));
+        report_.show("?CompanyName", COM.COMPANYNAME.clip());
+        report_.show("?ReportDate", kov::today());
+        report_.show("?ReportTime", kov::clock_time());
         ACCESS.GL02.CLEAR();
         ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER, GL02Record::BYACCOUNTNUMBER);
         Amount debits, credits;
@@ -101,18 +101,18 @@ public:
                 debit = Amount(balance);
             debits += debit.num();
             credits += credit.num();
-            report_.set_text("?AccountNumber", COA.AccountNumber.clip());
-            report_.set_text("?Description", COA.GLDESCRIPTION.clip());
-            report_.set_text("?Debit", debit.num().to_string(2));
-            report_.set_text("?Credit", credit.num().to_string(2));
+            report_.show("?AccountNumber", COA.AccountNumber.clip());
+            report_.show("?Description", COA.GLDESCRIPTION.clip());
+            report_.show("?Debit", debit);
+            report_.show("?Credit", credit);
             report_.print("DETAIL");
         }
-        report_.set_text("?DebitTotal", debits.num().to_string(2));
-        report_.set_text("?CreditTotal", credits.num().to_string(2));
+        report_.show("?DebitTotal", debits);
+        report_.show("?CreditTotal", credits);
         report_.print("TOTALS");
         const kov::Num difference = debits.num() - credits.num();
         if (difference.sign() != 0) {
-            report_.set_text("?OutOfBalance", "Beginning balances are out of balance by " +
+            report_.show("?OutOfBalance", "Beginning balances are out of balance by " +
                                                   trimmed(kov::format(kov::Value(difference), "@n-18.2")));
             report_.print("OUTOFBALANCE");
         }
