@@ -112,7 +112,7 @@ int WINDOWMANAGER::TAKEEVENT() {
     for (WindowComponent* c : items_)
         c->prepare_event();
     const int e = EVENT();
-    if (e == event::CloseWindow && RESPONSE == 0 && !MAYDISCARD()) {
+    if (e == event::CloseWindow && RESPONSE == 0 && !may_discard()) {
         // The close box, Esc or the suite's Exit on a form with unsaved work: the person said No.
         window_.cancel_close();
         return Level.Notify;
@@ -196,7 +196,7 @@ int WINDOWMANAGER::TAKEACCEPTED() {
     }
     for (const CloseButton& b : close_buttons_) {
         if (b.control == f) {
-            if (b.response == kov::RequestCancelled && !MAYDISCARD()) return Level.Notify;
+            if (b.response == kov::RequestCancelled && !may_discard()) return Level.Notify;
             end_accept_all();
             SETRESPONSE(b.response);
             return Level.Benign;
@@ -222,7 +222,7 @@ int WINDOWMANAGER::TAKEREJECTED() {
     return Level.Benign;
 }
 
-bool WINDOWMANAGER::MAYDISCARD() {
+bool WINDOWMANAGER::may_discard() {
     if (!has_unsaved_changes()) return true;
     return kov::MESSAGE("Discard the changes?", "Unsaved Changes", kov::MessageIcon::Question,
                         kov::BUTTON_YES | kov::BUTTON_NO, kov::BUTTON_NO) == kov::BUTTON_YES;
@@ -436,7 +436,7 @@ void WINDOWMANAGER::ADDITEM(WindowComponent& component) {
 void WINDOWMANAGER::ADDITEM(int control, std::int32_t response) {
     close_buttons_.push_back({control, response});
     // Closing never waits for the focused field's check (a refused value cannot keep the
-    // person in the window); changed work is asked about instead (MAYDISCARD).
+    // person in the window); changed work is asked about instead (may_discard).
     if (window_.exists(control)) window_.control(control).skips_field_check = true;
     if (response == kov::RequestCancelled && CANCELCONTROL == 0) CANCELCONTROL = control;
 }

@@ -133,7 +133,7 @@ public:
     void keep_as_read();
     // Before closing without saving (close box, Esc, Cancel, the suite's Exit): true when there is
     // nothing unsaved or the person answered Yes to "Discard the changes?".
-    bool MAYDISCARD();
+    bool may_discard();
     // Starts the OK pass, then closes with RequestCompleted when TAKECOMPLETED answers 0.
     void POSTCOMPLETED();
     // The toolbar's previous/next record keys: the OK pass runs and the record is written first
