@@ -107,7 +107,7 @@ protected:
             window().display(Control("?LOC:GLRPTPM2"));
         }
         if (f == Control("?LOC:GLRPTACCT1")) FillLast(GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT2");
-        if (f == Control("?MOD:DATETO") && MOD.DATEFROM != 0 && MOD.DATETO == 0) {
+        if (f == Control("?MOD:DATETO") && !kov::is_no_date(MOD.DATEFROM) && kov::is_no_date(MOD.DATETO)) {
             MOD.DATETO = MOD.DATEFROM;
             window().display(Control("?MOD:DATETO"));
         }
@@ -161,7 +161,7 @@ private:
         const int fiscal_end = FiscalYearEnd();
         if (FiscalPosition(GLRPTPM1, fiscal_end) > FiscalPosition(GLRPTPM2, fiscal_end))
             return RefuseMonths(b, "Beginning Post Month Comes After Ending Post Month");
-        if ((MOD.DATEFROM == 0) != (MOD.DATETO == 0) || MOD.DATETO < MOD.DATEFROM)
+        if (kov::is_no_date(MOD.DATEFROM) != kov::is_no_date(MOD.DATETO) || MOD.DATETO < MOD.DATEFROM)
             return Refuse("Enter Valid Date Range", "?MOD:DATEFROM");
         return RangeAndMaskValid(GLRPTACCT1, GLRPTACCT2, GLRPTMASK, "Invalid Account Range",
                                  "?LOC:GLRPTACCT1");

@@ -114,7 +114,7 @@ protected:
             used = "Accounts From " + o_.accounts.first.clip() + " Thru " + o_.accounts.last.clip();
         else if (o_.accounts.has_mask())
             used = "Accounts Using Mask " + o_.accounts.mask.clip();
-        if (date_from_ != 0) {
+        if (!kov::is_no_date(date_from_)) {
             const std::string text = "For " + CsvTrimmed(kov::format(kov::Value(date_from_), "@d1")) +
                                      " thru " + CsvTrimmed(kov::format(kov::Value(date_to_), "@d1"));
             if (used.empty())
@@ -177,7 +177,7 @@ private:
         s1_ = start.sort_month;
         s2_ = last.sort_month;
         start_ = start.balance;
-        if (date_from_ != 0 && !AddLinesBeforeDateFrom()) return;
+        if (!kov::is_no_date(date_from_) && !AddLinesBeforeDateFrom()) return;
         for (LevelPair& p : levels_)
             p.balance += start_.num();
         if (!o_.exclude || !start_.is_zero()) PrintBalanceForward(r);
@@ -249,7 +249,7 @@ private:
             if (!ReadLines(pm, [this, &r](bool) {
                     if (o_.exclude && !forward_printed_) PrintBalanceForward(r);
                     const std::int32_t date = DTL.TransactionDate;
-                    if (date_from_ != 0 && (date < date_from_ || date > date_to_)) return;
+                    if (!kov::is_no_date(date_from_) && (date < date_from_ || date > date_to_)) return;
                     if (o_.journals.selects(DTL.JESource)) PrintLine(r);
                 }))
                 return;
@@ -433,7 +433,7 @@ private:
                                 (o_.last_month == fiscal_end_ || o_.last_month >= 13);
         const bool no_selection = !o_.accounts.has_range() && o_.accounts.last.blank() &&
                                   kov::clip(o_.accounts.mask.view()) == NoMask && !o_.journals.any() &&
-                                  date_from_ == 0;
+                                  kov::is_no_date(date_from_);
         if (!whole_year || !no_selection) return;
         ACCESS.GL04.USEFILE();
         if (ACCESS.GL04.TRYFETCHFIRST() == 0 && COM.GLReportFlag != "Y") {

@@ -2,6 +2,7 @@
 #include "common/CALENDARBRESK.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/Overflow.h"
@@ -228,7 +229,7 @@ int EditDueDateClass::TAKESELECTED() {
 
 int EditDueDateClass::LOOKUP() {
     const std::int32_t date = ZT::CALENDARBRESK(POD.DATE.value());
-    if (date == 0) return 5;
+    if (kov::is_no_date(date)) return 5;
     POD.DATE = date;
     DISPLAY();
     return 0;

@@ -6,6 +6,7 @@
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
 #include "platform/global/framework/CALENDARCLASS.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
@@ -151,7 +152,8 @@ public:
             // Entering an empty last value of a range fills it from the first.
             if (f == control("?MOD:VENDORTO")) FillLast(MOD.VENDORFROM, MOD.VENDORTO, "?MOD:VENDORTO");
             if (f == control("?MOD:POTO")) FillLast(MOD.POFROM, MOD.POTO, "?MOD:POTO");
-            if (f == control("?MOD:PODATETO") && MOD.PODATETO == 0 && MOD.PODATEFROM != 0) {
+            if (f == control("?MOD:PODATETO") && kov::is_no_date(MOD.PODATETO) &&
+                !kov::is_no_date(MOD.PODATEFROM)) {
                 MOD.PODATETO = MOD.PODATEFROM;
                 window().display(control("?MOD:PODATETO"));
             }
@@ -226,7 +228,7 @@ private:
     void FillEmptyLasts() {
         if (MOD.VENDORTO.blank()) MOD.VENDORTO = MOD.VENDORFROM.view();
         if (MOD.POTO.blank()) MOD.POTO = MOD.POFROM.view();
-        if (MOD.PODATETO == 0) MOD.PODATETO = MOD.PODATEFROM;
+        if (kov::is_no_date(MOD.PODATETO)) MOD.PODATETO = MOD.PODATEFROM;
         window().display();
     }
 
@@ -313,7 +315,7 @@ private:
 
     bool Checks(Run run) {
         FillEmptyLasts();
-        if (MOD.VENDORFROM.blank() && MOD.POFROM.blank() && MOD.PODATEFROM == 0)
+        if (MOD.VENDORFROM.blank() && MOD.POFROM.blank() && kov::is_no_date(MOD.PODATEFROM))
             return Warn("You must select Vendor, Date or PO Number range.", MissingData, nullptr);
         if (run != Run::Pdf || !ActionIsEmail()) return true;
         const bool smtp = module::GLO.USESMTP == "Y";

@@ -59,8 +59,9 @@ ConfirmationLines BuildConfirmationLines() {
     l.line[0] = module::GLO.USESMTP == "Y" ? "SMTP" : "MAPI. (Use MAPI if you have not setup SMTP.)";
     l.line[1] = MOD.POFROM.blank() ? None : MOD.POFROM.clip() + " through " + MOD.POTO.clip();
     l.line[2] = MOD.VENDORFROM.blank() ? None : MOD.VENDORFROM.clip() + " through " + MOD.VENDORTO.clip();
-    l.line[3] =
-        MOD.PODATEFROM == 0 ? None : ShortDate(MOD.PODATEFROM) + " through " + ShortDate(MOD.PODATETO);
+    l.line[3] = kov::is_no_date(MOD.PODATEFROM)
+                    ? None
+                    : ShortDate(MOD.PODATEFROM) + " through " + ShortDate(MOD.PODATETO);
     return l;
 }
 

@@ -1,13 +1,15 @@
 #include "purchasing/inquiry/RangeWalk.h"
 
 #include "platform/global/data/Files.h"
+#include "platform/runtime/Date.h"
 
 namespace inquiry {
 
 namespace {
 
 bool InDates(const PORange& r) {
-    return r.PODATEFROM == 0 || (POH.DATE.value() >= r.PODATEFROM && POH.DATE.value() <= r.PODATETO);
+    return kov::is_no_date(r.PODATEFROM) ||
+           (POH.DATE.value() >= r.PODATEFROM && POH.DATE.value() <= r.PODATETO);
 }
 
 bool InPONumbers(const PORange& r) {
@@ -47,7 +49,7 @@ bool WalkPORange(const PORange& r, const std::function<bool()>& visit) {
         file.SET(PO03POHEADERRecord::AKPONUM, PO03POHEADERRecord::AKPONUM);
         return Walk([&] { return POH.PONUMBER.view() <= r.POTO.view(); }, [&] { return InDates(r); }, visit);
     }
-    if (r.PODATEFROM != 0) {
+    if (!kov::is_no_date(r.PODATEFROM)) {
         POH.DATE = r.PODATETO;
         file.SET(PO03POHEADERRecord::AKDATELOCPONO, PO03POHEADERRecord::AKDATELOCPONO);
         return Walk([&] { return POH.DATE.value() >= r.PODATEFROM; }, [] { return true; }, visit);

@@ -7,6 +7,7 @@
 #include "platform/global/data/Files.h"
 #include "platform/global/framework/CALENDARCLASS.h"
 #include "platform/output/Printer.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Exports.h"
 #include "platform/runtime/Message.h"
@@ -109,9 +110,9 @@ protected:
         if (f == control("?LOC:CLASSFROM")) couple(LOC.CLASSFROM, LOC.CLASSTO, "?LOC:CLASSTO");
         if (f == control("?LOC:VENDORFROM")) couple(LOC.VENDORFROM, LOC.VENDORTO, "?LOC:VENDORTO");
         if (f == control("?LOC:DATEFROM")) {
-            if (LOC.DATEFROM == 0)
+            if (kov::is_no_date(LOC.DATEFROM))
                 LOC.DATETO = 0;
-            else if (LOC.DATETO == 0)
+            else if (kov::is_no_date(LOC.DATETO))
                 LOC.DATETO = LOC.DATEFROM;
             window().display(control("?LOC:DATETO"));
         }

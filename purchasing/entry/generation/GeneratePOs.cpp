@@ -2,6 +2,7 @@
 
 #include "platform/global/data/Files.h"
 #include "platform/global/data/TRANSACTIONMANAGER.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Picture.h"
 #include "purchasing/common/Overflow.h"
@@ -72,7 +73,7 @@ bool Generator::takes(kov::Str<4>& uom) {
     const std::string vendor = PORQ.VendCode.clip();
     if (!c_.vendor_from.empty() && !in_range(vendor, c_.vendor_from, c_.vendor_to)) return false;
     const std::int32_t due = PORQ.DueDate;
-    if (c_.date_from != 0 && (due < c_.date_from || due > c_.date_to)) return false;
+    if (!kov::is_no_date(c_.date_from) && (due < c_.date_from || due > c_.date_to)) return false;
     ACCESS.IN02INVITEM.CLEAR();
     INI.Location = PORQ.Location;
     INI.ItemNumber = PORQ.ItemNumber;
