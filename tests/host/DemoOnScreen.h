@@ -73,6 +73,18 @@ protected:
         ASSERT_TRUE(control(window, id)) << id;
         kov::test::click(control(window, id));
     }
+    // The purchase-order browse, Insert, and `vendor` typed on the new order's form (the focus
+    // then leaves the vendor with Tab). Call it through ASSERT_NO_FATAL_FAILURE.
+    void new_order_for(const char* vendor) {
+        const char* browse = "BrowsePO03PurchaseOrders";
+        const char* form = "UpdatePO03PurOrders";
+        start(browse);
+        ASSERT_TRUE(shown(browse));
+        press(browse, "?Insert");
+        ASSERT_TRUE(shown(form));
+        press(form, "?POH:VENDCODE");
+        type_and_tab(form, "?POH:VENDCODE", vendor);
+    }
 
     static std::unique_ptr<DemoSuite> suite_;
     QtDisplay screen_;

@@ -78,12 +78,7 @@ TEST_F(LineListsOnScreen, ItemPickedFromTheLookupFillsTheRowAndEditorsSitOnIt) {
     const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
     const char* lookup = "BROWSEPO02ITEMFILEFORLOCATION";
-    start(browse);
-    ASSERT_TRUE(shown(browse));
-    press(browse, "?Insert");
-    ASSERT_TRUE(shown(form));
-    press(form, "?POH:VENDCODE");
-    type_and_tab(form, "?POH:VENDCODE", "DELTA");
+    ASSERT_NO_FATAL_FAILURE(new_order_for("DELTA"));
     press(form, "?Insert");
     type_and_tab(form, "?EditQuantity", "4");
     ASSERT_TRUE(focused(form, "?EditItem"));

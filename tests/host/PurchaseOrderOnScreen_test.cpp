@@ -36,12 +36,7 @@ class PurchaseOrderOnScreen : public test::DemoOnScreen {};
 TEST_F(PurchaseOrderOnScreen, TwoLinesTypedWithTabAreSavedAndPrintedToPdf) {
     const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
-    start(browse);
-    ASSERT_TRUE(shown(browse));
-    press(browse, "?Insert");
-    ASSERT_TRUE(shown(form));
-    press(form, "?POH:VENDCODE");
-    type_and_tab(form, "?POH:VENDCODE", "ACME");
+    ASSERT_NO_FATAL_FAILURE(new_order_for("ACME"));
     // Each line: the quantity typed over its 0.00, Tab to the item, the item, Tab.
     for (auto [quantity, item] : {std::pair{"5", "PAPER-LTR-20"}, std::pair{"2", "LABEL-1X4"}}) {
         press(form, "?Insert");
@@ -97,12 +92,7 @@ TEST_F(PurchaseOrderOnScreen, TwoLinesTypedWithTabAreSavedAndPrintedToPdf) {
 TEST_F(PurchaseOrderOnScreen, ExtCostShowsWholeAndALineTooLargeIsRefusedAtItsCost) {
     const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
-    start(browse);
-    ASSERT_TRUE(shown(browse));
-    press(browse, "?Insert");
-    ASSERT_TRUE(shown(form));
-    press(form, "?POH:VENDCODE");
-    type_and_tab(form, "?POH:VENDCODE", "ACME");
+    ASSERT_NO_FATAL_FAILURE(new_order_for("ACME"));
     press(form, "?POH:SALESTAXRATE");
     type_and_tab(form, "?POH:SALESTAXRATE", "0");
     auto line = [&](const char* quantity, const char* cost) {
