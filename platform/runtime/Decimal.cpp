@@ -72,15 +72,22 @@ void throw_decimal_overflow(int digits, int places, const Num& value) {
                           std::to_string(digits) + " digits with " + std::to_string(places) + " places");
 }
 
+namespace {
+// A value of `mantissa` at `scale` places as units of `places` places, rounded half away from zero
+// as storing rounds; false when it does not fit 128 bits. The one rescaling that storing a
+// decimal and asking whether it fits share.
+bool units_at(int128 mantissa, int scale, int places, int128& out) {
+    if (places >= scale) return mul_pow10(mantissa, places - scale, out);
+    out = div_pow10_rounded(mantissa, scale - places);
+    return true;
+}
+} // namespace
+
 bool fits_decimal(const Num& value, int digits, int places) {
     if (digits < 1 || digits > 38 || places < 0 || places > digits) return false;
     const int128 limit = pow10_128(digits);
     int128 units = 0;
-    if (places >= value.scale()) {
-        if (!mul_pow10(value.mantissa(), places - value.scale(), units)) return false;
-    } else {
-        units = div_pow10_rounded(value.mantissa(), value.scale() - places);
-    }
+    if (!units_at(value.mantissa(), value.scale(), places, units)) return false;
     return units < limit && units > -limit;
 }
 
@@ -148,13 +155,10 @@ Num Num::truncated(int places) const {
 }
 
 int128 Num::scaled_to(int places) const {
-    if (places >= scale_) {
-        int128 out;
-        if (!mul_pow10(mantissa_, places - scale_, out))
-            throw DecimalOverflow("value " + to_string() + " too large");
-        return out;
-    }
-    return div_pow10_rounded(mantissa_, scale_ - places);
+    int128 out;
+    if (!units_at(mantissa_, scale_, places, out))
+        throw DecimalOverflow("value " + to_string() + " too large");
+    return out;
 }
 
 long long Num::to_integer() const {
