@@ -8,7 +8,9 @@
 #include "tests/display/QtTestSupport.h"
 #include "tests/host/DemoSuite.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -26,8 +28,12 @@ protected:
     void TearDown() override {
         if (!*ended_) {
             screen_.close_all();
+            // A form left with changes asks before it goes: the test's leftovers are discarded.
             pump_until([&] {
-                if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog())) d->reject();
+                if (auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog()))
+                    for (QAbstractButton* b : box->buttons())
+                        if (b->text() == "&Yes") b->click();
+                if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog()); d && d->isVisible()) d->reject();
                 return ended_->load();
             });
         }
@@ -36,8 +42,10 @@ protected:
     }
 
     // Starts a TAMBRILL procedure on its own thread.
-    void start(const char* procedure) {
-        auto* body = suite_->exports("TAMBRILL").function<void()>(procedure);
+    void start(const char* procedure) { start("TAMBRILL", procedure); }
+    // Starts a procedure of either library on its own thread.
+    void start(const char* library, const char* procedure) {
+        auto* body = suite_->exports(library).function<void()>(procedure);
         auto ended = ended_;
         START([body, ended] {
             body();
@@ -84,6 +92,13 @@ protected:
         ASSERT_TRUE(shown(form));
         press(form, "?POH:VENDCODE");
         type_and_tab(form, "?POH:VENDCODE", vendor);
+    }
+
+    // The message box the procedure shows, once it shows one (nullptr after the wait).
+    QMessageBox* message() {
+        QMessageBox* box = nullptr;
+        pump_until([&] { return (box = qobject_cast<QMessageBox*>(screen_.open_dialog())) != nullptr; });
+        return box;
     }
 
     static std::unique_ptr<DemoSuite> suite_;

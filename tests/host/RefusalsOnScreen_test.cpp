@@ -3,10 +3,7 @@
 // naming the column and what it takes, and the next keystroke replaces them; a refused post month
 // never keeps the bookkeeper from Cancel; a new order with a line asks before Esc or Cancel
 // discard it, while Esc in a line being edited cancels only that line.
-#include "platform/display/qt/QtDisplay.h"
-#include "platform/runtime/Threads.h"
-#include "tests/display/QtTestSupport.h"
-#include "tests/host/DemoSuite.h"
+#include "tests/host/DemoOnScreen.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -26,79 +23,13 @@ using kov::test::pump_until;
 
 namespace {
 
-class RefusalsOnScreen : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { suite_ = std::make_unique<test::DemoSuite>(); }
-    static void TearDownTestSuite() { suite_.reset(); }
-
-    void TearDown() override {
-        if (!*ended_) {
-            screen_.close_all();
-            pump_until([&] {
-                if (auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog())) {
-                    for (QAbstractButton* b : box->buttons())
-                        if (b->text() == "&Yes") b->click();
-                    if (box->isVisible()) box->reject();
-                }
-                return ended_->load();
-            });
-        }
-        screen_.shutdown();
-        wait_for_started_threads();
-    }
-
-    void start(const char* library, const char* procedure) {
-        auto* body = suite_->exports(library).function<void()>(procedure);
-        auto ended = ended_;
-        START([body, ended] {
-            body();
-            *ended = true;
-        });
-    }
-    bool shown(const char* window) {
-        return pump_until([&] {
-            QWidget* w = screen_.window_widget(window);
-            return w && w->isVisible();
-        });
-    }
-    QWidget* control(const char* window, const char* id) { return screen_.control_widget(window, id); }
-    bool focused(const char* window, const char* id) {
-        return pump_until([&] {
-            QWidget* w = control(window, id);
-            return w && w->window()->focusWidget() == w;
-        });
-    }
-    // The purchase-order browse, Insert, and the vendor ACME typed on the new order's form.
-    bool new_order_for_acme(const char* browse, const char* form) {
-        start("TAMBRILL", browse);
-        if (!shown(browse)) return false;
-        test::click(control(browse, "?Insert"));
-        if (!shown(form)) return false;
-        test::click(control(form, "?POH:VENDCODE"));
-        if (!focused(form, "?POH:VENDCODE")) return false;
-        test::type(control(form, "?POH:VENDCODE"), "ACME");
-        test::press(control(form, "?POH:VENDCODE"), Qt::Key_Tab);
-        return true;
-    }
-    QMessageBox* message() {
-        QMessageBox* box = nullptr;
-        pump_until([&] { return (box = qobject_cast<QMessageBox*>(screen_.open_dialog())) != nullptr; });
-        return box;
-    }
-
-    static std::unique_ptr<test::DemoSuite> suite_;
-    QtDisplay screen_;
-    ScopedDisplay use_{screen_};
-    std::shared_ptr<std::atomic<bool>> ended_ = std::make_shared<std::atomic<bool>>(false);
-};
-std::unique_ptr<test::DemoSuite> RefusalsOnScreen::suite_;
+class RefusalsOnScreen : public test::DemoOnScreen {};
 
 } // namespace
 
 TEST_F(RefusalsOnScreen, LettersInALineQuantityAreRefusedAndTypedOver) {
-    const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
-    ASSERT_TRUE(new_order_for_acme(browse, form));
+    ASSERT_NO_FATAL_FAILURE(new_order_for("ACME"));
     test::click(control(form, "?Insert"));
     ASSERT_TRUE(focused(form, "?EditQuantity"));
     auto* quantity = static_cast<QLineEdit*>(control(form, "?EditQuantity"));
@@ -144,7 +75,7 @@ TEST_F(RefusalsOnScreen, DISABLED_CancelClosesTheLedgerWindowWhileThePostMonthIs
 TEST_F(RefusalsOnScreen, ANewOrderWithALineAsksBeforeEscOrCancelDiscardIt) {
     const char* browse = "BrowsePO03PurchaseOrders";
     const char* form = "UpdatePO03PurOrders";
-    ASSERT_TRUE(new_order_for_acme(browse, form));
+    ASSERT_NO_FATAL_FAILURE(new_order_for("ACME"));
     // One line completed (Insert ends it and starts the next).
     test::click(control(form, "?Insert"));
     ASSERT_TRUE(focused(form, "?EditQuantity"));
