@@ -20,6 +20,10 @@ WindowFrame::~WindowFrame() {
     unlist_open_window();
 }
 
+bool WindowFrame::is(int control, std::string_view id) const {
+    return control != 0 && control == window().number(id);
+}
+
 int WindowFrame::control(const std::string& id) const {
     return id.empty() ? 0 : window().number(id);
 }

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace module {
@@ -68,6 +69,10 @@ public:
     ~WindowFrame() override;
 
     const WindowSetup& setup() const { return setup_; }
+
+    // Is `control` (an event's field, FIELD() or a selection) the control named `id`? Never true
+    // for control 0 or a name the window does not have. The one way a window asks this.
+    bool is(int control, std::string_view id) const;
 
     int INIT() override;
     int KILL() override;

@@ -181,7 +181,6 @@ private:
     void blank_vendor_details();
     void blank_ship_to();
     void read_only_keys(bool on);
-    bool is(int control, const char* id) const;
 
     // Remembered as fields are selected.
     kov::Str<4> remembered_location_;

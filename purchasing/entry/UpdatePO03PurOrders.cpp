@@ -67,10 +67,6 @@ POForm::POForm(kov::Window& w)
 
 POForm::~POForm() = default;
 
-bool POForm::is(int control, const char* id) const {
-    return control != 0 && control == window().number(id);
-}
-
 std::int32_t POForm::Lookup(int number) {
     return RUN(number, kov::SelectRecord);
 }
