@@ -114,7 +114,7 @@ void ReportFrame::start_run() {
     files_opened_ = true;
     open_files();
     // 4. The whole the progress bar measures, taken before any read.
-    progress_.Start(progress_whole());
+    progress_.start(progress_whole());
     records_per_cycle_ = FirstRecordsPerCycle;
     try {
         page_folder_ = kov::make_temp_subfolder("report-");
@@ -323,14 +323,14 @@ int ReportFrame::ShowReportProgress() {
     long long amount = ReportProgressMeasure == ProgressMeasure::Bytes
                            ? static_cast<long long>(process_file().declaration().record_size)
                            : 1;
-    const bool changed = progress_.Add(amount);
+    const bool changed = progress_.add(amount);
     if (window_) {
-        if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.BarValue());
+        if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.bar_value());
         // The text changes with the percentage only: most records leave it as it stands.
-        if (progress_.Percent() != percent_shown_) {
-            percent_shown_ = progress_.Percent();
+        if (progress_.percent() != percent_shown_) {
+            percent_shown_ = progress_.percent();
             window_->control("?PROGRESS:PCTTEXT").text =
-                progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+                progress_.percent_text(ReportDisplayStrings.ProgWinPctText);
         }
     }
     return 0;

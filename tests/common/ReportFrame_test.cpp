@@ -358,8 +358,8 @@ TEST_F(ReportFrameRun, ProgressBarMeasuresBytesAndReachesTheWhole) {
     // One record at the opening and 25 at the first timer event: 26 of 40 records.
     EXPECT_EQ(bar, 65);
     EXPECT_EQ(pct, " 65% Completed");
-    EXPECT_EQ(report.progress().Percent(), 100);
-    EXPECT_EQ(report.progress().Total(), 40LL * 400);
+    EXPECT_EQ(report.progress().percent(), 100);
+    EXPECT_EQ(report.progress().total(), 40LL * 400);
 }
 
 } // namespace
