@@ -45,14 +45,14 @@ void follow_select_with_toolbar_twin(kov::Window& w, int select_control) {
 // (with the choice's filter when there is one) and the form's run wrapped as the browse asks.
 class HeaderList : public BROWSECLASS {
 public:
-    explicit HeaderList(const HeaderBrowseSpec& spec) : spec_(spec), applied_(spec.orders.size()) {}
+    explicit HeaderList(const HeaderBrowseSpec& plan) : plan_(plan), applied_(plan.orders.size()) {}
     int sheet = 0;
 
     int tab() const { return window()->control(sheet).tab; }
 
     void SETQUEUERECORD() override {
-        if (const std::optional<std::string_view> text = spec_.legend(POH.Status.clip()))
-            *spec_.status_text = *text;
+        if (const std::optional<std::string_view> text = plan_.legend(POH.Status.clip()))
+            *plan_.status_text = *text;
         BROWSECLASS::SETQUEUERECORD();
         BANDROW(Q, CURRENTCHOICE(), kov::ColourNone, Band);
     }
@@ -62,8 +62,8 @@ public:
     }
     std::uint8_t RESETSORT(bool force) override {
         const int order = order_of_tab(tab());
-        if (!spec_.choice) return SETSORT(order, force);
-        const std::string filter = spec_.choice->filter();
+        if (!plan_.choice) return SETSORT(order, force);
+        const std::string filter = plan_.choice->filter();
         std::string& applied = applied_[static_cast<std::size_t>(order - 1)];
         if (applied == filter) return SETSORT(order, force);
         if (order != CURRENTORDER()) SETSORT(order);
@@ -72,10 +72,10 @@ public:
         return SETSORT(order, true);
     }
     std::int32_t ASK(std::int32_t request) override {
-        if (spec_.before_form) spec_.before_form(tab());
+        if (plan_.before_form) plan_.before_form(tab());
         const std::int32_t response = BROWSECLASS::ASK(request);
-        if (spec_.shown_last) {
-            if (spec_.shown_last() && ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) ResetFromFile();
+        if (plan_.shown_last) {
+            if (plan_.shown_last() && ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM) == 0) ResetFromFile();
             if (window() && window()->is_open()) window()->select(list());
         }
         return response;
@@ -89,24 +89,24 @@ public:
 private:
     int order_of_tab(int tab) const {
         const std::size_t t = static_cast<std::size_t>(tab);
-        return t >= 1 && t <= spec_.order_of_tab.size() ? spec_.order_of_tab[t - 1]
-                                                        : static_cast<int>(spec_.orders.size());
+        return t >= 1 && t <= plan_.order_of_tab.size() ? plan_.order_of_tab[t - 1]
+                                                        : static_cast<int>(plan_.orders.size());
     }
 
-    const HeaderBrowseSpec& spec_;
+    const HeaderBrowseSpec& plan_;
     std::vector<std::string> applied_; // the choice's filter each order lists with
 };
 
 class HeaderBrowseWindow : public module::WindowFrame {
 public:
-    HeaderBrowseWindow(kov::Window& w, const HeaderBrowseSpec& spec)
-        : WindowFrame(w, setup(spec)), list_(spec), spec_(spec) {}
+    HeaderBrowseWindow(kov::Window& w, const HeaderBrowseSpec& plan)
+        : WindowFrame(w, setup(plan)), list_(plan), plan_(plan) {}
 
     int TAKEACCEPTED() override {
-        for (const HeaderBrowseAction& a : spec_.actions)
+        for (const HeaderBrowseAction& a : plan_.actions)
             if (is(FIELD(), a.control) && !a.run(*this, list_)) return Level.Notify;
         const int rc = WindowFrame::TAKEACCEPTED();
-        if (spec_.choice && is(FIELD(), spec_.choice->control)) {
+        if (plan_.choice && is(FIELD(), plan_.choice->control)) {
             list_.RESETSORT(true);
             RESET(true);
             window().select(window().number("?Browse:1"));
@@ -115,47 +115,47 @@ public:
     }
 
 protected:
-    static module::WindowSetup setup(const HeaderBrowseSpec& spec) {
+    static module::WindowSetup setup(const HeaderBrowseSpec& plan) {
         module::WindowSetup s;
-        s.procedure = spec.procedure;
+        s.procedure = plan.procedure;
         s.kind = module::BrowseWindowKind;
-        s.help_topic = spec.help_topic;
+        s.help_topic = plan.help_topic;
         s.close_button = "?Close";
         s.sheet = "?CurrentTab";
         s.menu_level = true;
         return s;
     }
     void set_up() override {
-        if (spec_.update) SETRUNTABLE({[this] { spec_.update(list_.tab()); }});
+        if (plan_.update) SETRUNTABLE({[this] { plan_.update(list_.tab()); }});
     }
     void open_files() override {
-        for (const HeaderBrowseFile& f : spec_.files) {
+        for (const HeaderBrowseFile& f : plan_.files) {
             if (f.related) f.file->SETOPENRELATED();
             f.file->OPEN();
         }
     }
     void close_files() override {
-        for (auto f = spec_.files.rbegin(); f != spec_.files.rend(); ++f)
+        for (auto f = plan_.files.rbegin(); f != plan_.files.rend(); ++f)
             f->file->CLOSE();
     }
 
     void set_up_browse() override {
         kov::Window& w = window();
-        if (spec_.choice) spec_.choice->prime();
+        if (plan_.choice) plan_.choice->prime();
         list_.sheet = w.number("?CurrentTab");
         list_.INIT(w, w.number("?Browse:1"), ACCESS.PO03POHEADER, this);
-        add_header_row(list_, *spec_.status_text, spec_.status_name);
-        for (const HeaderBrowseOrder& o : spec_.orders) {
+        add_header_row(list_, *plan_.status_text, plan_.status_name);
+        for (const HeaderBrowseOrder& o : plan_.orders) {
             list_.ADDSORTORDER(make_step(o), o.key);
             locators_.push_back(std::make_unique<INCREMENTALLOCATORCLASS>());
             list_.ADDLOCATOR(locators_.back().get(), w.number(o.locator), o.field);
             if (!o.filter.empty()) list_.SETFILTER(o.filter);
         }
         const auto control = [&w](const std::string& id) { return id.empty() ? 0 : w.number(id); };
-        list_.InsertControl = control(spec_.insert_button);
-        list_.ChangeControl = control(spec_.change_button);
-        list_.DeleteControl = control(spec_.delete_button);
-        list_.SelectControl = control(spec_.select_button);
+        list_.InsertControl = control(plan_.insert_button);
+        list_.ChangeControl = control(plan_.change_button);
+        list_.DeleteControl = control(plan_.delete_button);
+        list_.SelectControl = control(plan_.select_button);
         if (list_.InsertControl || list_.ChangeControl || list_.DeleteControl) list_.ASKPROCEDURE = 1;
         ADDITEM(list_);
     }
@@ -190,7 +190,7 @@ private:
     }
 
     HeaderList list_;
-    const HeaderBrowseSpec& spec_;
+    const HeaderBrowseSpec& plan_;
     std::vector<std::unique_ptr<STEPCLASS>> steps_;
     std::vector<std::unique_ptr<INCREMENTALLOCATORCLASS>> locators_;
     module::AutoSizeListBoxClass sizing_;
@@ -198,14 +198,14 @@ private:
 
 } // namespace
 
-std::int32_t run_header_browse(const kov::WindowDecl& decl, const HeaderBrowseSpec& spec) {
+std::int32_t run_header_browse(const kov::WindowDecl& decl, const HeaderBrowseSpec& plan) {
     kov::Window w(decl);
-    for (const HeaderBrowseOrder& o : spec.orders)
+    for (const HeaderBrowseOrder& o : plan.orders)
         w.bind(o.locator, o.field);
-    if (spec.choice) w.bind(spec.choice->control, spec.choice->field);
+    if (plan.choice) w.bind(plan.choice->control, plan.choice->field);
     std::int32_t response = kov::RequestCancelled;
     {
-        HeaderBrowseWindow window(w, spec);
+        HeaderBrowseWindow window(w, plan);
         response = window.RUN();
     }
     GLOBALRESPONSE = response;

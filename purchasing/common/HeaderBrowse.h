@@ -87,6 +87,6 @@ struct HeaderBrowseSpec {
 };
 
 // Runs the browse on `decl`; answers the response (also left in GLOBALRESPONSE).
-std::int32_t run_header_browse(const kov::WindowDecl& decl, const HeaderBrowseSpec& spec);
+std::int32_t run_header_browse(const kov::WindowDecl& decl, const HeaderBrowseSpec& plan);
 
 } // namespace purchasing

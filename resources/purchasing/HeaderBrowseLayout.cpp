@@ -36,8 +36,8 @@ kov::ControlDecl header_list(kov::DluRect at) {
         .imm();
 }
 
-kov::WindowDecl HeaderBrowseLayout(std::string caption, const std::string& number_title,
-                                   const std::vector<HeaderBrowseButton>& buttons) {
+kov::WindowDecl header_browse_layout(std::string caption, const std::string& number_title,
+                                     const std::vector<HeaderBrowseButton>& buttons) {
     using namespace kov::ctl;
     kov::WindowDecl d;
     d.name = "BrowseWindow";

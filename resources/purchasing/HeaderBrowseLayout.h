@@ -35,7 +35,7 @@ struct HeaderBrowseButton {
 // The receipt browse's and the closed-PO lookup's window. `number_title` heads the PO number
 // column. The status column is wide enough for the longest status text ("Partial Receipt/PO has
 // not been printed").
-kov::WindowDecl HeaderBrowseLayout(std::string caption, const std::string& number_title,
-                                   const std::vector<HeaderBrowseButton>& buttons);
+kov::WindowDecl header_browse_layout(std::string caption, const std::string& number_title,
+                                     const std::vector<HeaderBrowseButton>& buttons);
 
 } // namespace purchasing
