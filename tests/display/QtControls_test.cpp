@@ -212,6 +212,45 @@ TEST_F(QtControls, AnEntryTakesNoMoreCharactersThanItsPictureShows) {
     EXPECT_TRUE(pump_until([&] { return static_cast<QLineEdit*>(widget("?Due"))->text() == "12/17/2026"; }));
 }
 
+// A number shown right-aligned in a wide picture is changed where the person clicks: the caret
+// placed in "10.50" of a freight amount takes the digits typed there (the blanks that align the
+// number are no characters of it and leave room for what is typed).
+TEST_F(QtControls, ANumberClickedIntoTakesTheDigitsTypedAtTheCaret) {
+    WindowDecl d = form(
+        {entry("?Item", {40, 4, 60, 12}, "@s10"), entry("?Freight", {40, 20, 60, 12}, "@n-14.2"),
+         entry("?Month", {40, 36, 30, 12}, "@n2"), button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local Str<10> item;
+        static thread_local Decimal<11, 2> freight;
+        static thread_local int month = 5;
+        freight = *Num::parse("10.50");
+        w.bind("?Item", FieldRef(item));
+        w.bind("?Freight", FieldRef(freight));
+        w.bind("?Month", FieldRef(month));
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Item"));
+    auto* freight = static_cast<QLineEdit*>(widget("?Freight"));
+    test::click(freight);
+    ASSERT_TRUE(focused("?Freight"));
+    test::press(freight, Qt::Key_End);
+    test::press(freight, Qt::Key_Backspace);
+    test::press(freight, Qt::Key_Backspace);
+    test::type(freight, "75");
+    test::press(freight, Qt::Key_Home);
+    test::type(freight, "2");
+    test::press(freight, Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Freight=210.75")) << run_->log.text();
+    // A short picture still takes no more than it shows: 5 in "@n2" clicked and typed 12 is 51.
+    auto* month = static_cast<QLineEdit*>(widget("?Month"));
+    ASSERT_TRUE(focused("?Month"));
+    test::click(month);
+    test::press(month, Qt::Key_End);
+    test::type(month, "12");
+    test::press(month, Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Month=51")) << run_->log.text();
+}
+
 TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {
     WindowDecl d =
         form({check("?Paid", {4, 4, 80, 12}, "&Paid").values("Y", "N"),

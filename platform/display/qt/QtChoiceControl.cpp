@@ -54,7 +54,7 @@ void QtChoiceControl::show_state(const ControlSnapshot& c, const WindowSnapshot&
     if (index < 0) index = box_->findText(qt_text(s.text).trimmed());
     box_->setCurrentIndex(index);
     if (box_->isEditable()) {
-        QString text = qt_text(s.text);
+        QString text = entry_text(s.text, s.picture);
         limit_typing(box_->lineEdit(), s);
         if (box_->currentText() != text) box_->setEditText(text);
         box_->lineEdit()->setReadOnly(s.read_only);

@@ -93,7 +93,8 @@ void QtControl::show_read_only(QWidget* edit, const ControlState& state) {
 }
 
 void QtControl::limit_typing(QLineEdit* edit, const ControlState& state) {
-    const int limit = typed_limit(state.picture, static_cast<int>(qt_text(state.text).size()));
+    const int limit =
+        typed_limit(state.picture, static_cast<int>(entry_text(state.text, state.picture).size()));
     if (edit->maxLength() == limit) return;
     const int start = edit->selectionStart();
     const int length = edit->selectionLength();

@@ -67,6 +67,15 @@ bool numeric_picture(std::string_view picture) {
                                 picture.front() == 'E');
 }
 
+QString entry_text(std::string_view text, std::string_view picture) {
+    QString shown = qt_text(text);
+    if (!numeric_picture(picture)) return shown;
+    qsizetype blanks = 0;
+    while (blanks < shown.size() && shown[blanks] == QChar(' '))
+        ++blanks;
+    return shown.mid(blanks);
+}
+
 int typed_limit(std::string_view picture, int shown) {
     constexpr int none = 32767; // QLineEdit's own default
     if (!picture.empty() && picture.front() == '@') picture.remove_prefix(1);

@@ -30,6 +30,10 @@ QString message_text(std::string_view cp1252);
 // True when the picture shows a number (right-aligned on screen): "@n-14.2", "n10.2B", "@N4".
 bool numeric_picture(std::string_view picture);
 
+// The text an entry shows for the model's: a number without the blanks that align it in its
+// picture's width (the entry aligns it itself), so a caret placed in it leaves room to type.
+QString entry_text(std::string_view text, std::string_view picture);
+
 // How many characters a person may type into an entry with this picture: a number's or a
 // text's width ("@n2" takes 2, "@s15" 15), as an entry of the system takes no more; at least
 // `shown`, the length of the text on screen. Dates and times (typed with a longer year than
