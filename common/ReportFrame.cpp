@@ -500,6 +500,9 @@ void ReportFrame::print_path() {
 }
 
 bool ReportFrame::print_with_copies(int copies) {
+    // The pages and the report's extra copies are one print run: printed into a file, the
+    // file holds them all.
+    kov::Printer::JobSet run;
     std::string error;
     if (!kov::print_pages(pages(), copies, declaration_.name, &error)) {
         print_failed(error);

@@ -79,14 +79,31 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
                            QMarginsF(0, 0, 0, 0));
     };
 
+    // In a job set, a PDF file is written again with the set's earlier pages before this job's.
+    std::vector<PageImage> earlier;
+    bool in_set = false;
+    if (!file.empty()) {
+        std::lock_guard lock(mutex_);
+        in_set = sets_open_ > 0 && set_thread_ == std::this_thread::get_id();
+        if (in_set) earlier = set_pages_;
+    }
+    std::vector<PageImage> printed; // this job's pages, kept for the set
+
     try {
-        PageImage first = PageImage::load(pages.front());
+        const std::size_t count = earlier.size() + pages.size();
+        auto page_at = [&](std::size_t i) {
+            if (i < earlier.size()) return std::move(earlier[i]);
+            PageImage page = PageImage::load(pages[i - earlier.size()]);
+            if (in_set) printed.push_back(page);
+            return page;
+        };
+        PageImage first = page_at(0);
         printer.setPageLayout(layout_for(first));
         QPainter painter;
         if (!painter.begin(&printer)) return fail("the printer " + name() + " cannot start the job");
         PagePainter page_painter(painter, printer.resolution());
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            PageImage page = i == 0 ? std::move(first) : PageImage::load(pages[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            PageImage page = i == 0 ? std::move(first) : page_at(i);
             if (i > 0) {
                 printer.setPageLayout(layout_for(page));
                 printer.newPage();
@@ -97,7 +114,34 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
     } catch (const std::exception& e) {
         return fail(e.what());
     }
+    if (in_set) {
+        std::lock_guard lock(mutex_);
+        if (sets_open_ > 0 && set_thread_ == std::this_thread::get_id())
+            set_pages_.insert(set_pages_.end(), std::make_move_iterator(printed.begin()),
+                              std::make_move_iterator(printed.end()));
+    }
     return true;
+}
+
+Printer::JobSet::JobSet() {
+    Printer& p = Printer::current();
+    std::lock_guard lock(p.mutex_);
+    if (p.sets_open_ > 0 && p.set_thread_ != std::this_thread::get_id())
+        return; // another thread's set goes on
+    if (p.sets_open_++ == 0) {
+        p.set_thread_ = std::this_thread::get_id();
+        p.set_pages_.clear();
+    }
+}
+
+Printer::JobSet::~JobSet() {
+    Printer& p = Printer::current();
+    std::lock_guard lock(p.mutex_);
+    if (p.sets_open_ == 0 || p.set_thread_ != std::this_thread::get_id()) return;
+    if (--p.sets_open_ == 0) {
+        p.set_pages_.clear();
+        p.set_thread_ = {};
+    }
 }
 
 std::string print_destination() {

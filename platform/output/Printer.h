@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace kov {
 
@@ -36,11 +38,28 @@ public:
     // a page cannot be read or the job fails.
     bool print(const PageList& pages, std::string* error = nullptr, std::string_view title = {});
 
+    // The jobs of one print run (a form, then its labelled copies). While the thread that opened
+    // the set holds it, each job it prints into the PDF file follows the set's earlier jobs in
+    // the file, as the sheets would lie on the printer's tray; outside a set a job replaces the
+    // file. A real printer takes each job as it comes either way.
+    class JobSet {
+    public:
+        JobSet();
+        ~JobSet();
+        JobSet(const JobSet&) = delete;
+        JobSet& operator=(const JobSet&) = delete;
+    };
+
 private:
     Printer() = default;
     mutable std::mutex mutex_;
     int copies_ = 1;
     std::filesystem::path pdf_file_;
+    // The open job set: its thread, how many sets that thread has open, and the pages its jobs
+    // have printed into the PDF file so far.
+    std::thread::id set_thread_;
+    int sets_open_ = 0;
+    std::vector<PageImage> set_pages_;
 };
 
 // Where Print goes, as a window names it (Windows-1252): "PDF: " and the file's name when

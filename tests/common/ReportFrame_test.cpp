@@ -160,10 +160,16 @@ TEST_F(ReportFrameRun, ExtraCopyStepReprintsTheSavedPagesWithItsLabel) {
     report.run();
     expect_script_followed();
     EXPECT_EQ(report.extra_copy_steps, 1);
-    // The printer file holds the last job: the labelled copy.
-    std::string text = pdf_text(printed_path());
-    EXPECT_THAT(text, HasSubstr("VENDOR COPY"));
-    EXPECT_THAT(text, Not(HasSubstr("ORIGINAL")));
+    // Printing into a file holds what the printer would have put out: the first copy, then the
+    // labelled one, not the last job alone.
+    ASSERT_EQ(pdf_page_count(printed_path()), 2);
+    EXPECT_THAT(pdf_text(printed_path(), 1), HasSubstr("ORIGINAL"));
+    EXPECT_THAT(pdf_text(printed_path(), 2), HasSubstr("VENDOR COPY"));
+    EXPECT_THAT(pdf_text(printed_path(), 2), Not(HasSubstr("ORIGINAL")));
+    // The next run's print starts the file anew.
+    TestLineReport again(options(false));
+    again.run();
+    EXPECT_EQ(pdf_page_count(printed_path()), 1);
 }
 
 TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
