@@ -102,17 +102,17 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:GLRPTPM1") && GLRPTPM1 != 0 && GLRPTPM2 == 0) {
+        if (is(f, "?LOC:GLRPTPM1") && GLRPTPM1 != 0 && GLRPTPM2 == 0) {
             GLRPTPM2 = GLRPTPM1;
-            window().display(Control("?LOC:GLRPTPM2"));
+            window().display(window().number("?LOC:GLRPTPM2"));
         }
-        if (f == Control("?LOC:GLRPTACCT1")) FillLast(GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT2");
-        if (f == Control("?MOD:DATETO") && !kov::is_no_date(MOD.DATEFROM) && kov::is_no_date(MOD.DATETO)) {
+        if (is(f, "?LOC:GLRPTACCT1")) FillLast(GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (is(f, "?MOD:DATETO") && !kov::is_no_date(MOD.DATEFROM) && kov::is_no_date(MOD.DATETO)) {
             MOD.DATETO = MOD.DATEFROM;
-            window().display(Control("?MOD:DATETO"));
+            window().display(window().number("?MOD:DATETO"));
         }
-        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
-        if (f == Control("?GLO:EMAILPDF")) EnableEmail();
+        if (is(f, "?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        if (is(f, "?GLO:EMAILPDF")) EnableEmail();
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
@@ -121,16 +121,16 @@ protected:
         if (RefusePostMonth(f, GLRPTPM1, "?LOC:GLRPTPM1") || RefusePostMonth(f, GLRPTPM2, "?LOC:GLRPTPM2"))
             return Level.Notify;
         TakeAccountFields(f, GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT1", "?LOC:GLRPTACCT2");
-        if (f == Control("?CalFrom") || f == Control("?CalTo")) {
+        if (is(f, "?CalFrom") || is(f, "?CalTo")) {
             UPDATE();
-            const int i = f == Control("?CalFrom") ? 0 : 1;
+            const int i = is(f, "?CalFrom") ? 0 : 1;
             std::int32_t& date = i == 0 ? MOD.DATEFROM : MOD.DATETO;
             if (Calendar[i].ASK("Select a Date", date) == kov::RequestCompleted) {
                 date = Calendar[i].SELECTEDDATE;
                 window().display();
             }
         }
-        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
+        if (is(f, "?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
         TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }

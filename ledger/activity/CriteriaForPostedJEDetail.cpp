@@ -100,18 +100,17 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:PostedJEAcct1"))
-            FillLast(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
-        if (f == Control("?LOC:ExclAcct1")) FillLast(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
-        if (f == Control("?MOD:CSVFILE")) EnableCsv(MOD.CSVFILE == 1, CsvControls);
+        if (is(f, "?LOC:PostedJEAcct1")) FillLast(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
+        if (is(f, "?LOC:ExclAcct1")) FillLast(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
+        if (is(f, "?MOD:CSVFILE")) EnableCsv(MOD.CSVFILE == 1, CsvControls);
         const int rc = CriteriaWindow::TAKEFIELDEVENT();
-        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 != 0 && LOC.PostedJEDate2 == 0) {
+        if (is(f, "?LOC:PostedJEDate1") && LOC.PostedJEDate1 != 0 && LOC.PostedJEDate2 == 0) {
             LOC.PostedJEDate2 = LOC.PostedJEDate1;
-            window().display(Control("?LOC:PostedJEDate2"));
+            window().display(window().number("?LOC:PostedJEDate2"));
         }
-        if (f == Control("?LOC:PostedJEPM1") && LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) {
+        if (is(f, "?LOC:PostedJEPM1") && LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) {
             LOC.PostedJEPM2 = LOC.PostedJEPM1;
-            window().display(Control("?LOC:PostedJEPM2"));
+            window().display(window().number("?LOC:PostedJEPM2"));
         }
         return rc;
     }
@@ -119,7 +118,7 @@ protected:
     int TAKEREJECTED() override {
         // A typed text that is no date: the calendar offers one.
         for (const char* id : {"?LOC:PostedJEDate1", "?LOC:PostedJEDate2"})
-            if (FIELD() == Control(id)) {
+            if (is(FIELD(), id)) {
                 AskDate(id == std::string_view("?LOC:PostedJEDate1") ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
                         id);
                 return Level.Benign;
@@ -139,32 +138,32 @@ protected:
                                          {"?LOC:ExclAcct1", "?LookupExcl1", &LOC.ExclAcct1},
                                          {"?LOC:ExclAcct2", "?LookupExcl2", &LOC.ExclAcct2}};
         for (const AccountField& a : accounts) {
-            if (f == Control(a.lookup)) {
+            if (is(f, a.lookup)) {
                 LookUpAccount(*a.value, a.field);
                 return Level.Benign;
             }
-            if (f == Control(a.field)) AcceptAccount(*a.value, a.field);
+            if (is(f, a.field)) AcceptAccount(*a.value, a.field);
         }
-        if (f == Control("?CalDate1") || f == Control("?CalDate2")) {
+        if (is(f, "?CalDate1") || is(f, "?CalDate2")) {
             UPDATE();
-            const bool first = f == Control("?CalDate1");
+            const bool first = is(f, "?CalDate1");
             AskDate(first ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
                     first ? "?LOC:PostedJEDate1" : "?LOC:PostedJEDate2");
         }
-        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0)
+        if (is(f, "?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0)
             AskDate(LOC.PostedJEDate1, "?LOC:PostedJEDate1");
-        if (f == Control("?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0)
+        if (is(f, "?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0)
             AskDate(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
         for (auto [id, value] : {std::pair{"?LOC:PostedJEPM1", &LOC.PostedJEPM1},
                                  std::pair{"?LOC:PostedJEPM2", &LOC.PostedJEPM2}})
-            if (f == Control(id) && *value > LastPostMonth) {
+            if (is(f, id) && *value > LastPostMonth) {
                 kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
                              kov::MessageIcon::Information);
                 window().select(id);
                 window().control(id).changed = true;
                 return Level.Notify;
             }
-        if (f == Control("?FolderButton")) ChooseFolder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
+        if (is(f, "?FolderButton")) ChooseFolder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
         TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }

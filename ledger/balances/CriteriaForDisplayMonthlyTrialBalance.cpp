@@ -42,11 +42,11 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == window().number("?LOC:POSTMONTH") && !PostMonthValid(POSTMONTH)) {
+        if (is(f, "?LOC:POSTMONTH") && !PostMonthValid(POSTMONTH)) {
             RefusePostMonth();
             return Level.Notify;
         }
-        if (f == window().number("?OK")) {
+        if (is(f, "?OK")) {
             UPDATE();
             // Whatever got into the field, a month outside 1-18 is not shown.
             if (!PostMonthValid(POSTMONTH)) {
@@ -56,7 +56,7 @@ protected:
             DisplayMonthlyTrialBalance(POSTMONTH);
             return Level.Benign;
         }
-        if (f == window().number("?CheckBegBal")) {
+        if (is(f, "?CheckBegBal")) {
             STARTSIBLING(kov_exports_JOSTRA()->function<void()>("PRINTBEGINNINGBALANCEYEARENDCLOSEREPORT"));
             window().display();
             return Level.Benign;

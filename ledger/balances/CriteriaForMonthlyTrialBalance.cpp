@@ -102,9 +102,9 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:TrialAcct1")) FillLast(TrialAcct1, TrialAcct2, "?LOC:TrialAcct2");
-        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
-        if (f == Control("?GLO:EMAILPDF")) {
+        if (is(f, "?LOC:TrialAcct1")) FillLast(TrialAcct1, TrialAcct2, "?LOC:TrialAcct2");
+        if (is(f, "?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        if (is(f, "?GLO:EMAILPDF")) {
             EnableEmail();
             window().display();
         }
@@ -115,7 +115,7 @@ protected:
         const int f = FIELD();
         if (RefusePostMonth(f, TRIALPM, "?LOC:TRIALPM")) return Level.Notify;
         TakeAccountFields(f, TrialAcct1, TrialAcct2, "?LOC:TrialAcct1", "?LOC:TrialAcct2");
-        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
+        if (is(f, "?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
         TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }

@@ -107,15 +107,15 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control(id(i_.names.acct1))) FillLast(Acct1, Acct2, id(i_.names.acct2));
-        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        if (is(f, id(i_.names.acct1))) FillLast(Acct1, Acct2, id(i_.names.acct2));
+        if (is(f, "?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
         TakeAccountFields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
-        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
+        if (is(f, "?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
         TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }

@@ -85,8 +85,7 @@ protected:
     void after_open() override { ReadCompany(); }
 
     int TAKEFIELDEVENT() override {
-        if (FIELD() == Control("?LOC:WorkingAcct1"))
-            FillLast(WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct2");
+        if (is(FIELD(), "?LOC:WorkingAcct1")) FillLast(WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct2");
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 

@@ -72,18 +72,18 @@ protected:
     }
 
     int TAKEFIELDEVENT() override {
-        if (FIELD() == Control("?LOC:ACCOUNTFROM")) FillLast(ACCOUNTFROM, ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(FIELD(), "?LOC:ACCOUNTFROM")) FillLast(ACCOUNTFROM, ACCOUNTTO, "?LOC:ACCOUNTTO");
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control("?LOC:ACCOUNTFROM")) AcceptAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
-        if (f == Control("?LOC:ACCOUNTTO")) AcceptAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
-        if (f == Control("?LookupFrom")) LookUpAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
-        if (f == Control("?LookupTo")) LookUpAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
-        if (f == Control("?FileButton")) ChooseFile();
-        if (f == Control("?OK")) {
+        if (is(f, "?LOC:ACCOUNTFROM")) AcceptAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
+        if (is(f, "?LOC:ACCOUNTTO")) AcceptAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(f, "?LookupFrom")) LookUpAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
+        if (is(f, "?LookupTo")) LookUpAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(f, "?FileButton")) ChooseFile();
+        if (is(f, "?OK")) {
             Ok();
             return Level.Notify;
         }
@@ -102,7 +102,7 @@ private:
             return;
         }
         CSVNAME = chosen;
-        window().display(Control("?LOC:CSVNAME"));
+        window().display(window().number("?LOC:CSVNAME"));
     }
 
     bool Checks() {

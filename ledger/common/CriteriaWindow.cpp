@@ -18,30 +18,26 @@ namespace activity {
 CriteriaWindow::CriteriaWindow(kov::Window& window, module::WindowSetup setup)
     : WindowFrame(window, std::move(setup)) {}
 
-int CriteriaWindow::Control(std::string_view id) const {
-    return window().number(id);
-}
-
 void CriteriaWindow::set_up() {
     SETRUNTABLE({[] { kov_exports_HASKET()->call<void()>("BROWSECOA2"); }});
 }
 
 void CriteriaWindow::TakeRunButtons(int field, const std::function<void(RunButton)>& run) {
-    if (field == Control("?Print")) run(RunButton::Print);
-    if (field == Control("?Preview")) run(RunButton::Preview);
-    if (field == Control("?PDF")) run(RunButton::Pdf);
+    if (is(field, "?Print")) run(RunButton::Print);
+    if (is(field, "?Preview")) run(RunButton::Preview);
+    if (is(field, "?PDF")) run(RunButton::Pdf);
 }
 
 void CriteriaWindow::TakeAccountFields(int field, kov::Str<15>& first, kov::Str<15>& last,
                                        std::string_view first_control, std::string_view last_control) {
-    if (field == Control(first_control)) AcceptAccount(first, first_control);
-    if (field == Control(last_control)) AcceptAccount(last, last_control);
-    if (field == Control("?LookupAcct1")) LookUpAccount(first, first_control);
-    if (field == Control("?LookupAcct2")) LookUpAccount(last, last_control);
+    if (is(field, first_control)) AcceptAccount(first, first_control);
+    if (is(field, last_control)) AcceptAccount(last, last_control);
+    if (is(field, "?LookupAcct1")) LookUpAccount(first, first_control);
+    if (is(field, "?LookupAcct2")) LookUpAccount(last, last_control);
 }
 
 bool CriteriaWindow::RefusePostMonth(int field, int post_month, std::string_view control) {
-    if (field != Control(control) || (post_month >= 1 && post_month <= LastPostMonth)) return false;
+    if (!is(field, control) || (post_month >= 1 && post_month <= LastPostMonth)) return false;
     kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
                  kov::MessageIcon::Information);
     window().select(control);
@@ -100,7 +96,7 @@ void CriteriaWindow::AcceptAccount(kov::Str<15>& field, std::string_view control
 void CriteriaWindow::FillLast(const kov::Str<15>& first, kov::Str<15>& last, std::string_view last_control) {
     if (!first.blank() && last.blank()) {
         last = first;
-        window().display(Control(last_control));
+        window().display(window().number(last_control));
     }
 }
 
@@ -108,9 +104,9 @@ void CriteriaWindow::EnableEmail() {
     constexpr kov::Colour White = 0xFFFFFF;
     const bool on = ::module::GLO.EMAILPDF == "Y";
     kov::Window& w = window();
-    w.disable(Control("?GLO:EMAILADDRESS"), !on);
+    w.disable(w.number("?GLO:EMAILADDRESS"), !on);
     w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
-    w.disable(Control("?Print"), on);
+    w.disable(w.number("?Print"), on);
 }
 
 void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
@@ -123,13 +119,13 @@ void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember&
 
 void CriteriaWindow::EnableCsv(bool ticked, const std::vector<std::string>& controls) {
     for (const std::string& id : controls)
-        window().disable(Control(id), !ticked);
+        window().disable(window().number(id), !ticked);
 }
 
 void CriteriaWindow::ChooseFolder(kov::Str<80>& folder, std::string_view control) {
     UPDATE();
     if (std::optional<std::string> chosen = kov::ask_folder("", folder.clip()))
-        if (TakeChosenFolder(*chosen, folder)) window().display(Control(control));
+        if (TakeChosenFolder(*chosen, folder)) window().display(window().number(control));
 }
 
 std::string CriteriaWindow::PrinterLine() {

@@ -70,8 +70,6 @@ protected:
     // Binds "Email on PDF" and its address to the globals they set.
     void BindEmail();
 
-    int Control(std::string_view id) const;
-
     // The company record: the first GL04 record, or a cleared one when there is none.
     static void ReadCompany();
     // For the windows that open GL04 only once they are open: opens and reads it; the close
