@@ -291,7 +291,7 @@ void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool p
             r.end_month = 12;
             r.file = "C:\\SS.CSV";
             const auto end =
-                kind == Kind::FormatA ? balances::PeriodEndingExport(r) : balances::PeriodsExport(r);
+                kind == Kind::FormatA ? balances::period_ending_export(r) : balances::periods_export(r);
             ACCESS.GL13.CLOSE();
             ACCESS.GL02.CLOSE();
             if (end != balances::ExportEnd::Done) std::_Exit(1);

@@ -64,7 +64,7 @@ const std::array<const char*, 12> ColumnNames{"ONE",   "TWO",   "THREE", "FOUR",
 // An amount column's width; its title ends where its amounts end.
 constexpr int AmountWidth = 900;
 
-kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
+kov::ReportDeclaration build(const MonthColumnsLayout& l) {
     const kov::FontSpec heading{"Arial", 8, kov::FontBold};
     kov::ReportDeclaration r;
     r.name = l.name;
@@ -134,12 +134,12 @@ kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
 } // namespace
 
 const kov::ReportDeclaration& NetChangeReport() {
-    static const kov::ReportDeclaration decl = Build(NetChangeLayout);
+    static const kov::ReportDeclaration decl = build(NetChangeLayout);
     return decl;
 }
 
 const kov::ReportDeclaration& RunningBalanceReport() {
-    static const kov::ReportDeclaration decl = Build(RunningBalanceLayout);
+    static const kov::ReportDeclaration decl = build(RunningBalanceLayout);
     return decl;
 }
 
