@@ -48,8 +48,8 @@ kov::ReportBand page_header(const PageHeaderPlaces& at, PageTitle title,
 void add_column_heads(std::vector<kov::ReportControl>& controls, int y,
                       std::initializer_list<std::pair<int, const char*>> heads);
 
-// An amount right-aligned in `w`, through `picture`.
-kov::ReportControl right_aligned(std::string id, int x, int y, int w, std::string picture);
+// A value right-aligned in `w`, through `picture` (none: as it stands).
+kov::ReportControl right_aligned(std::string id, int x, int y, int w, std::string picture = {});
 
 // A text centred in `w`.
 kov::ReportControl centred(std::string id, int x, int y, int w, std::string text = {});

@@ -7,7 +7,6 @@ namespace activity {
 namespace {
 
 using kov::ReportControl;
-using kov::TextAlign;
 
 kov::ReportBand band(std::string id, int h, std::vector<ReportControl> controls) {
     kov::ReportBand b;
@@ -30,7 +29,7 @@ const kov::ReportDeclaration& PrintGeneralLedgerReportReport() {
             ReportControl::Text("?LOC:ZEROBALS1", 0, 580),
             ReportControl::Text("?LOC:ZEROBALS2", 0, 740),
             centred("?LOC:ACCTSUSED", 2600, 580, 3000),
-            ReportControl::Text("?LOC:DATERANGETITLE", 5600, 580).at_size(2150, 0).aligned(TextAlign::Right),
+            right_aligned("?LOC:DATERANGETITLE", 5600, 580, 2150),
             ReportControl::Line("", 0, 930, 7750, 0),
         };
         add_column_heads(more, 960,

@@ -21,14 +21,10 @@ kov::ReportDeclaration make(int order) {
     r.font = regular;
 
     std::vector<ReportControl> more{
-        centred("?LOC:RPTORDERTITLE", 2500, 420, 2750),
-        ReportControl::Text("?LOC:RPTTITLE6", 0, 420),
-        ReportControl::Text("?LOC:RPTTITLE3", 5250, 420).at_size(2500, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Text("?LOC:RPTTITLE1", 0, 590),
-        ReportControl::Text("?LOC:RPTTITLE2", 4250, 590).at_size(3500, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Text("?LOC:RPTTITLE4", 0, 760),
-        ReportControl::Text("?LOC:RPTTITLE5", 4250, 760).at_size(3500, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Line("", 0, 960, 7750, 0),
+        centred("?LOC:RPTORDERTITLE", 2500, 420, 2750),   ReportControl::Text("?LOC:RPTTITLE6", 0, 420),
+        right_aligned("?LOC:RPTTITLE3", 5250, 420, 2500), ReportControl::Text("?LOC:RPTTITLE1", 0, 590),
+        right_aligned("?LOC:RPTTITLE2", 4250, 590, 3500), ReportControl::Text("?LOC:RPTTITLE4", 0, 760),
+        right_aligned("?LOC:RPTTITLE5", 4250, 760, 3500), ReportControl::Line("", 0, 960, 7750, 0),
     };
     add_column_heads(more, 1010,
                      {{42, "Account #"},
