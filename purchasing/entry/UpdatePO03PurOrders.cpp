@@ -10,6 +10,7 @@
 #include "platform/siblings/Siblings.h"
 #include "purchasing/common/Overflow.h"
 #include "purchasing/common/POStatus.h"
+#include "purchasing/common/RecordBindings.h"
 #include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
@@ -542,39 +543,11 @@ void POForm::status_rule() {
 void entry::UpdatePO03PurOrders() {
     kov::Window w(UpdatePO03PurOrders_window());
     POForm ThisWindow(w);
-    const std::pair<const char*, kov::FieldRef> uses[] = {
-        {"?POH:LOCATION", kov::FieldRef(POH.LOCATION)},
-        {"?POH:PONUMBER", kov::FieldRef(POH.PONUMBER)},
-        {"?POH:DATE", kov::FieldRef(POH.DATE)},
-        {"?MOD:Status", kov::FieldRef(MOD.Status)},
-        {"?POH:VENDCODE", kov::FieldRef(POH.VENDCODE)},
-        {"?POH:ADDRESSCODE", kov::FieldRef(POH.ADDRESSCODE)},
-        {"?POH:VENDORADDR", kov::FieldRef(POH.VENDORADDR())},
-        {"?APVEN:VENDNAME", kov::FieldRef(APVEN.VENDNAME)},
-        {"?LOC:VENDORADDR1", kov::FieldRef(ThisWindow.LOC.VENDORADDR1)},
-        {"?LOC:VENDORADDR2", kov::FieldRef(ThisWindow.LOC.VENDORADDR2)},
-        {"?LOC:VENDORADDR3", kov::FieldRef(ThisWindow.LOC.VENDORADDR3)},
-        {"?POH:SHIPTONAME", kov::FieldRef(POH.SHIPTONAME)},
-        {"?POH:ADDRESS1", kov::FieldRef(POH.ADDRESS1)},
-        {"?POH:ADDRESS2", kov::FieldRef(POH.ADDRESS2)},
-        {"?POH:CITY", kov::FieldRef(POH.CITY)},
-        {"?POH:STATE", kov::FieldRef(POH.STATE)},
-        {"?POH:ZIP", kov::FieldRef(POH.ZIP)},
-        {"?POH:TERMS", kov::FieldRef(POH.TERMS)},
-        {"?POH:CONTACT", kov::FieldRef(POH.CONTACT)},
-        {"?POH:PHONE", kov::FieldRef(POH.PHONE)},
-        {"?POCO:LABEL", kov::FieldRef(POCO.LABEL)},
-        {"?POH:FOB", kov::FieldRef(POH.FOB)},
-        {"?POH:VIA", kov::FieldRef(POH.VIA)},
-        {"?POH:SALESTAXRATE", kov::FieldRef(POH.SALESTAXRATE)},
-        {"?POH:BUYER", kov::FieldRef(POH.BUYER)},
-        {"?POH:REFERENCE", kov::FieldRef(POH.REFERENCE)},
-        {"?LOC:TOTALEXTCOST", kov::FieldRef(ThisWindow.LOC.TOTALEXTCOST)},
-        {"?POH:SALESTAXAMOUNT", kov::FieldRef(POH.SALESTAXAMOUNT)},
-        {"?POH:FREIGHTAMT", kov::FieldRef(POH.FREIGHTAMT)},
-        {"?POH:TOTALCOST", kov::FieldRef(POH.TOTALCOST)},
-    };
-    for (const auto& [id, use] : uses)
-        w.bind(id, use);
+    purchasing::bind_header_fields(w);
+    w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
+    w.bind("?LOC:VENDORADDR1", kov::FieldRef(ThisWindow.LOC.VENDORADDR1));
+    w.bind("?LOC:VENDORADDR2", kov::FieldRef(ThisWindow.LOC.VENDORADDR2));
+    w.bind("?LOC:VENDORADDR3", kov::FieldRef(ThisWindow.LOC.VENDORADDR3));
+    w.bind("?LOC:TOTALEXTCOST", kov::FieldRef(ThisWindow.LOC.TOTALEXTCOST));
     GLOBALRESPONSE = ThisWindow.RUN();
 }

@@ -15,6 +15,7 @@
 #include "platform/runtime/Window.h"
 #include "purchasing/common/OpenQuantity.h"
 #include "purchasing/common/Overflow.h"
+#include "purchasing/common/RecordBindings.h"
 #include "purchasing/common/UserActionLog.h"
 #include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/ReceiptPosting.h"
@@ -511,14 +512,8 @@ private:
 
 void UpdatePO03PurOrdersToClose() {
     kov::Window w(UpdatePO03PurOrdersToCloseWindow());
-    w.bind("?POH:LOCATION", kov::FieldRef(POH.LOCATION));
-    w.bind("?POH:PONUMBER", kov::FieldRef(POH.PONUMBER));
+    purchasing::bind_header_fields(w);
     w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
-    w.bind("?POH:VENDCODE", kov::FieldRef(POH.VENDCODE));
-    w.bind("?APVEN:VENDNAME", kov::FieldRef(APVEN.VENDNAME));
-    w.bind("?POH:POSTMONTH", kov::FieldRef(POH.POSTMONTH));
-    w.bind("?POH:FREIGHTAMT", kov::FieldRef(POH.FREIGHTAMT));
-    w.bind("?POH:SALESTAXAMOUNT", kov::FieldRef(POH.SALESTAXAMOUNT));
     ReceiptForm form(w);
     GLOBALRESPONSE = form.RUN();
 }
