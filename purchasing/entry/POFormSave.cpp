@@ -46,7 +46,7 @@ int POForm::save() {
     }
     // A value the order cannot hold is refused at its entry; one that came about otherwise (a
     // row ended without its entry's check) stops the save before anything is begun.
-    for (const std::string& refusal : {Lines.Refusal(), OnOrder.refusal()}) {
+    for (const std::string& refusal : {Lines.overflow_refusal(), OnOrder.refusal()}) {
         if (refusal.empty()) continue;
         w.refuse(w.number("?List"), refusal);
         return Level.Notify;
