@@ -10,9 +10,9 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/POStatus.h"
-#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
+#include "purchasing/entry/POFormPrintWindows.h"
 #include "purchasing/entry/PONumbering.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
@@ -154,12 +154,12 @@ void POForm::print() {
     // "Create PDF on Exit", the alignment window's print) put the pages on paper or into a PDF.
     MOD.PrintPO = "N";
     if (POCO.FormType.clip() == "B") {
-        RunPrintCriteria("CriteriaForPrintingPO");
+        if (POFormPrintWindows.FormB) POFormPrintWindows.FormB();
     } else {
         APVEN.VendCode = POH.VENDCODE;
         ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
         MOD.EMAILADDRESS = APVEN.EmailAddress.str();
-        RunPrintCriteria("CriteriaForPrintingPOEmail");
+        if (POFormPrintWindows.FormA) POFormPrintWindows.FormA();
     }
     const bool printed = MOD.PrintPO.clip() == "Y";
     MOD.PrintPO = "N";

@@ -10,7 +10,7 @@
 #include "platform/global/framework/STEPSTRINGCLASS.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/HeaderBrowseRow.h"
-#include "purchasing/common/PrintCriteria.h"
+#include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
@@ -180,8 +180,10 @@ private:
         MOD.PrintPO = "N";
         const bool form_b = ACCESS.PO01POCompany.TRYFETCHFIRST() == 0 && POCO.FormType.clip() == "B";
         UPDATE();
-        entry::RunPrintCriteria(form_b ? "CriteriaForPrintingPOfromInquiry"
-                                       : "CriteriaForPrintingPOfromInquiryEmail");
+        if (form_b)
+            CriteriaForPrintingPOfromInquiry();
+        else
+            CriteriaForPrintingPOfromInquiryEmail();
         if (MOD.PrintPO.clip() != "Y") return;
         const int saved = ACCESS.PO03POHEADER.SAVEFILE();
         POH.LOCATION = location;
