@@ -20,6 +20,22 @@
 
 namespace entry {
 
+namespace {
+
+// What a purchase order is not saved without: the field, and what the person is told when it
+// is blank (the field then gets the focus).
+struct NeededField {
+    const char* control;
+    bool (*blank)();
+    const char* message;
+};
+constexpr NeededField NeededFields[] = {
+    {"?POH:VENDCODE", [] { return POH.VENDCODE.clip().empty(); }, "A purchase order needs a vendor."},
+    {"?POH:LOCATION", [] { return POH.LOCATION.clip().empty(); }, "A purchase order needs a location."},
+};
+
+} // namespace
+
 int POForm::TAKECOMPLETED() {
     if (REQUEST == kov::DeleteRecord) {
         // Asked before anything is begun: a declined delete touches nothing.
@@ -36,12 +52,10 @@ int POForm::TAKECOMPLETED() {
 
 int POForm::save() {
     kov::Window& w = window();
-    for (const char* id : {"?POH:VENDCODE", "?POH:LOCATION"}) {
-        const bool blank = id[5] == 'V' ? POH.VENDCODE.clip().empty() : POH.LOCATION.clip().empty();
-        if (!blank) continue;
-        kov::MESSAGE(id[5] == 'V' ? "A purchase order needs a vendor." : "A purchase order needs a location.",
-                     "Attention!", kov::MessageIcon::Exclamation);
-        w.select(w.number(id));
+    for (const NeededField& needed : NeededFields) {
+        if (!needed.blank()) continue;
+        kov::MESSAGE(needed.message, "Attention!", kov::MessageIcon::Exclamation);
+        w.select(w.number(needed.control));
         return Level.Notify;
     }
     // A value the order cannot hold is refused at its entry; one that came about otherwise (a

@@ -16,7 +16,7 @@ public:
     explicit DetailWindow(kov::Window& w) : WindowFrame(w, setup()) {}
 
     int TAKEACCEPTED() override {
-        if (FIELD() == window().number("?OK")) {
+        if (is(FIELD(), "?OK")) {
             UPDATE();
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;

@@ -94,13 +94,12 @@ public:
     }
 
     int TAKEACCEPTED() override {
-        kov::Window& w = window();
         const int f = FIELD();
-        if (f == w.number("?OK")) {
+        if (is(f, "?OK")) {
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
         }
-        if (f == w.number("?DetailInfo")) {
+        if (is(f, "?DetailInfo")) {
             if (Lines.RECORDS() == 0 || Lines.CURRENTCHOICE() == 0) return Level.Notify;
             Lines.UpdateViewRecord();
             MOD.DetailLocation = POD.Location;
@@ -111,8 +110,8 @@ public:
             RESET(true);
             return Level.Notify;
         }
-        if (f == w.number("?Prior") || f == w.number("?Next")) {
-            TAKEVCR(f == w.number("?Next") ? kov::VcrForward : kov::VcrBackward);
+        if (is(f, "?Prior") || is(f, "?Next")) {
+            TAKEVCR(is(f, "?Next") ? kov::VcrForward : kov::VcrBackward);
             return Level.Notify;
         }
         return WindowFrame::TAKEACCEPTED();

@@ -21,7 +21,7 @@ public:
     std::uint16_t LeadTime = 0;
 
     int TAKEACCEPTED() override {
-        if (FIELD() == window().number("?OK")) {
+        if (is(FIELD(), "?OK")) {
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
         }
