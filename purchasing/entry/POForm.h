@@ -209,6 +209,8 @@ private:
     template <class Code>
     bool on_file(int control, Code& code, Code& record_code, FILEMANAGER& file, const kov::Key& key,
                  Run lookup);
+    template <class Code>
+    void choose(Code& code, Code& record_code, Run lookup, bool from_typed);
     void take_vendor_details();
     void take_ship_to_from_location();
 

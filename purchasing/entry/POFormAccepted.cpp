@@ -165,22 +165,28 @@ int POForm::accept_tax_rate() {
 
 // ---- The look-up buttons
 
+// A look-up button: the window's values are taken into the buffers, the look-up runs (from the
+// code typed when `from_typed`), the code of a record chosen replaces the field's, and the window
+// is reset from the buffers.
+template <class Code>
+void POForm::choose(Code& code, Code& record_code, Run lookup, bool from_typed) {
+    UPDATE();
+    if (from_typed) record_code = code;
+    if (look_up(lookup) == kov::RequestCompleted) code = record_code;
+    RESET(true);
+}
+
 // Address look-up: from the vendor and address code typed; the chosen one replaces both.
 int POForm::look_up_address() {
     window().select(window().number("?POH:ADDRESSCODE"));
-    UPDATE();
-    APVADD.VENDORADDR() = POH.VENDORADDR();
-    if (look_up(Run::AddressLookup) == kov::RequestCompleted) POH.VENDORADDR() = APVADD.VENDORADDR();
-    RESET(true);
+    choose(POH.VENDORADDR(), APVADD.VENDORADDR(), Run::AddressLookup, true);
     return Level.Benign;
 }
 
 // Location look-up: another location chosen blanks the ship-to block.
 int POForm::look_up_location() {
     remembered_location_ = POH.LOCATION;
-    UPDATE();
-    if (look_up(Run::LocationLookup) == kov::RequestCompleted) POH.LOCATION = INLO.Location;
-    RESET(true);
+    choose(POH.LOCATION, INLO.Location, Run::LocationLookup, false);
     if (POH.LOCATION != remembered_location_) {
         blank_ship_to();
         remembered_location_ = POH.LOCATION;
@@ -192,10 +198,7 @@ int POForm::look_up_location() {
 // Vendor look-up: from the vendor typed; another vendor chosen blanks terms, contact and phone.
 int POForm::look_up_vendor() {
     remembered_vendor_ = POH.VENDCODE;
-    UPDATE();
-    APVEN.VendCode = POH.VENDCODE;
-    if (look_up(Run::VendorLookup) == kov::RequestCompleted) POH.VENDCODE = APVEN.VendCode;
-    RESET(true);
+    choose(POH.VENDCODE, APVEN.VendCode, Run::VendorLookup, true);
     if (POH.VENDCODE != remembered_vendor_) {
         blank_vendor_details();
         remembered_vendor_ = POH.VENDCODE;
@@ -205,9 +208,7 @@ int POForm::look_up_vendor() {
 }
 
 int POForm::look_up_state() {
-    UPDATE();
-    if (look_up(Run::StateLookup) == kov::RequestCompleted) POH.STATE = ST.StateCode;
-    RESET(true);
+    choose(POH.STATE, ST.StateCode, Run::StateLookup, false);
     return Level.Benign;
 }
 
