@@ -18,10 +18,6 @@ namespace entry {
 
 namespace {
 
-const kov::ExportTable& table(const kov::ExportTable* (*source)()) {
-    return *source();
-}
-
 struct AcceptedRule {
     const char* control;
     int (POForm::*take)();
@@ -228,14 +224,14 @@ int POForm::pick_date() {
 
 // Vendor Info: the vendor information for the vendor last accepted, on its own thread.
 int POForm::show_vendor_info() {
-    STARTSIBLING(table(kov_exports_CORMAST).function<void(std::string)>("BROWSEAP02VENDORINFO"),
+    STARTSIBLING(kov_exports_CORMAST()->function<void(std::string)>("BROWSEAP02VENDORINFO"),
                  info_vendor_.clip());
     return Level.Benign;
 }
 
 // New INV Item: the inventory item browse, on its own thread.
 int POForm::start_new_item() {
-    STARTSIBLING(table(kov_exports_DELVIN).function<void()>("BROWSEIN02ITEMFILE"));
+    STARTSIBLING(kov_exports_DELVIN()->function<void()>("BROWSEIN02ITEMFILE"));
     return Level.Benign;
 }
 
