@@ -1,4 +1,5 @@
-// UpdatePO03PurOrders: opening, the header's fields and buttons, Prior and Next.
+// UpdatePO03PurOrders: opening, the run table, the record shown, Prior and Next; what the fields
+// and buttons do when accepted is in POFormAccepted.cpp.
 #include "purchasing/entry/UpdatePO03PurOrders.h"
 
 #include "platform/global/Globals.h"
