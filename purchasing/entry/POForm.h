@@ -29,6 +29,22 @@ struct POFormLocals {
     std::uint16_t LEADTIME = 0; // the Lead column of the row in the buffer
 };
 
+// The columns of the line list: the fields of Lines, in the order the form adds them.
+enum LineColumn : int {
+    ColQtyOrder = 1,
+    ColQtyReceived, // "Rec'd"
+    ColItem,
+    ColVendorItem,
+    ColDescription,
+    ColUnit,
+    ColLeadTime,
+    ColDueDate,
+    ColCost,
+    ColExtCost,
+    ColSerial,
+    ColDateReceived,
+};
+
 class POLines : public SINV::INVOICECLASS {
 public:
     explicit POLines(POForm& form) : form_(form) {}

@@ -33,7 +33,7 @@ int POLines::BEFOREADDINGCHILD() {
 void POLines::CALCTOTALS() {
     kov::Num sum(0);
     for (int i = 1; i <= RECORDS(); ++i)
-        sum = sum + VALUE(i, 10).number();
+        sum = sum + VALUE(i, ColExtCost).number();
     // The entries refuse a subtotal the form cannot hold; one that comes about anyway (lines
     // read from the file) leaves the totals as they stand, and the save refuses it.
     if (kov::fits<decltype(form_.LOC.TOTALEXTCOST)>(sum)) form_.LOC.TOTALEXTCOST = sum;
@@ -68,10 +68,10 @@ std::string POLines::overflow_refusal() const {
     const int editing = EDITACTION() != SINV::NoAction ? EDITROW() : 0;
     kov::Num sum(0);
     for (int i = 1; i <= RECORDS(); ++i) {
-        const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, 1).number();
-        const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, 9).number();
+        const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, ColQtyOrder).number();
+        const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, ColCost).number();
         if (std::string m = purchasing::CheckExtCost(qty * cost); !m.empty()) return m;
-        sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, 10).number());
+        sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, ColExtCost).number());
     }
     return purchasing::CheckOrderTotals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
 }

@@ -100,13 +100,13 @@ void POForm::set_up() {
     Lines.ADDFIELD(POD.EXTCOST);
     Lines.ADDFIELD(POD.SERIALNO);
     Lines.ADDFIELD(POD.DATERECEIVED);
-    Lines.ADDEDITCONTROL(EditQuantity, 1, w.number("?EditQuantity"));
-    Lines.ADDEDITCONTROL(EditItem, 3, w.number("?EditItem"), w.number("?EditItem:Lookup"));
-    Lines.ADDEDITCONTROL(EditVendorItem, 4, w.number("?EditVendorItem"));
-    Lines.ADDEDITCONTROL(EditDescription, 5, w.number("?EditDescription"));
-    Lines.ADDEDITCONTROL(EditUnit, 6, w.number("?EditUnit"));
-    Lines.ADDEDITCONTROL(EditDueDate, 8, w.number("?EditDueDate"), w.number("?EditDueDate:Lookup"));
-    Lines.ADDEDITCONTROL(EditCost, 9, w.number("?EditCost"));
+    Lines.ADDEDITCONTROL(EditQuantity, ColQtyOrder, w.number("?EditQuantity"));
+    Lines.ADDEDITCONTROL(EditItem, ColItem, w.number("?EditItem"), w.number("?EditItem:Lookup"));
+    Lines.ADDEDITCONTROL(EditVendorItem, ColVendorItem, w.number("?EditVendorItem"));
+    Lines.ADDEDITCONTROL(EditDescription, ColDescription, w.number("?EditDescription"));
+    Lines.ADDEDITCONTROL(EditUnit, ColUnit, w.number("?EditUnit"));
+    Lines.ADDEDITCONTROL(EditDueDate, ColDueDate, w.number("?EditDueDate"), w.number("?EditDueDate:Lookup"));
+    Lines.ADDEDITCONTROL(EditCost, ColCost, w.number("?EditCost"));
     Lines.InsertControl = w.number("?Insert");
     Lines.ChangeControl = w.number("?Change");
     Lines.DeleteControl = w.number("?Delete");
@@ -259,8 +259,8 @@ void POForm::show_record() {
     read_only_keys(REQUEST == kov::ChangeRecord);
     const int list = w.number("?List");
     const bool partial = REQUEST == kov::ChangeRecord && IsPartialStatus(POH.Status.clip());
-    w.set_column_width(list, 2, partial ? 39 : 0);
-    w.set_column_width(list, 5, partial ? 103 : 142);
+    w.set_column_width(list, ColQtyReceived, partial ? 39 : 0);
+    w.set_column_width(list, ColDescription, partial ? 103 : 142);
     // A new purchase order has no lines yet, whatever the file holds under the number shown.
     if (REQUEST != kov::InsertRecord && (REQUEST != kov::DeleteRecord || Lines.RECORDS() == 0)) Lines.LOAD();
     RESET(true);
