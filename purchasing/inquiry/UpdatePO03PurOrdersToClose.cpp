@@ -65,7 +65,7 @@ class ReceiptLines;
 
 // Refuses a row's entry whose value would give a line or total the purchase order cannot hold:
 // 5, or 0 when it fits.
-int RefuseOverflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window);
+int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window);
 
 class QuantityEditor : public SBRW::EDITENTRYCLASS {
 public:
@@ -75,7 +75,7 @@ public:
         return 0;
     }
     int TAKEACCEPTED() override {
-        if (RefuseOverflow(*this, lines_, window()) != 0) return 5;
+        if (refuse_overflow(*this, lines_, window()) != 0) return 5;
         if (check_ && row_.QtyReceived.num() > row_.QtyOpen.num()) {
             kov::MESSAGE("Quantity Received is greater than Quantity Ordered.", "Warning",
                          kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
@@ -94,7 +94,7 @@ private:
 class CostEditor : public SBRW::EDITENTRYCLASS {
 public:
     explicit CostEditor(const ReceiptLines& lines) : lines_(lines) {}
-    int TAKEACCEPTED() override { return RefuseOverflow(*this, lines_, window()); }
+    int TAKEACCEPTED() override { return refuse_overflow(*this, lines_, window()); }
 
 private:
     const ReceiptLines& lines_;
@@ -201,7 +201,7 @@ private:
     PostingSettings& settings_;
 };
 
-int RefuseOverflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
+int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
     const std::string refusal = lines.overflow_refusal();
     return refusal.empty() ? 0 : purchasing::RefuseLineEntry(editor, window, refusal);
 }
