@@ -151,7 +151,7 @@ void ReportFrame::RunProgressWindow() {
                 if (w.keycode() == kov::EscKey) w.post(kov::event::Accepted, w.number(CancelControl));
                 break;
             case kov::event::Accepted:
-                if (w.field() == w.number(CancelControl)) TakeCancel();
+                if (w.is(w.field(), CancelControl)) TakeCancel();
                 break;
             case kov::event::CloseWindow:
                 // The close box asks as Cancel does; only the frame closes the window outright.

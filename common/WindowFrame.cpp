@@ -21,7 +21,7 @@ WindowFrame::~WindowFrame() {
 }
 
 bool WindowFrame::is(int control, std::string_view id) const {
-    return control != 0 && control == window().number(id);
+    return window().is(control, id);
 }
 
 int WindowFrame::control(const std::string& id) const {
@@ -121,7 +121,7 @@ int WindowFrame::TAKEEVENT() {
 
 int WindowFrame::TAKEACCEPTED() {
     int rc = WINDOWMANAGER::TAKEACCEPTED();
-    if (rc == Level.Benign && FIELD() != 0 && FIELD() == control(setup_.help_button)) {
+    if (rc == Level.Benign && is(FIELD(), setup_.help_button)) {
         UPDATE();
         if (Help) Help->ShowTopic();
     }
@@ -130,9 +130,7 @@ int WindowFrame::TAKEACCEPTED() {
 
 int WindowFrame::TAKENEWSELECTION() {
     int rc = WINDOWMANAGER::TAKENEWSELECTION();
-    const int sheet = control(setup_.sheet);
-    if (sheet != 0 && FIELD() == sheet)
-        TabValue = ThisMakeover.TAKESHEETSELECTION(setup_.kind, TabValue, sheet);
+    if (is(FIELD(), setup_.sheet)) TabValue = ThisMakeover.TAKESHEETSELECTION(setup_.kind, TabValue, FIELD());
     return rc;
 }
 

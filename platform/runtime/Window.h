@@ -4,7 +4,7 @@
 //   w.bind("?POD:UOM", FieldRef(POD.UOM));
 //   w.open("UpdatePO04DetailForm");
 //   while (w.accept()) {
-//       if (w.event() == event::Accepted && w.field() == w.number("?OK")) w.close();
+//       if (w.event() == event::Accepted && w.is(w.field(), "?OK")) w.close();
 //   }
 //
 // The accept loop runs on the procedure's thread and hands it one event at a time. Posted and
@@ -79,6 +79,10 @@ public:
 
     // Control numbers: 1, 2, ... in declaration order; toolbar twins 1000 above their twin.
     int number(std::string_view id) const; // 0 when unknown
+    // Is `control` the control named `id`? Never for control 0, an empty name or one the window lacks.
+    bool is(int control, std::string_view id) const {
+        return control != 0 && !id.empty() && control == number(id);
+    }
     bool exists(int control) const;
     int first_control() const; // of the window's own controls (not the toolbar)
     int last_control() const;

@@ -97,7 +97,7 @@ struct FormTest : ::testing::Test {
     // Closes the window when OK or Cancel is pressed.
     static void close_on_buttons(Window& w) {
         if (w.event() == event::Accepted &&
-            (w.field() == w.number("?OK") || w.field() == w.number("?Cancel")))
+            (w.is(w.field(), "?OK") || w.is(w.field(), "?Cancel")))
             w.close();
     }
 };
@@ -116,6 +116,13 @@ TEST(WindowNumbers, DeclarationOrderTwinsAndParents) {
     EXPECT_EQ(w.last_control(), 7);
     EXPECT_EQ(w.control("?Tab1").parent, w.number("?Sheet"));
     EXPECT_THROW(w.control(99), std::out_of_range);
+
+    // "Is this event for that control?": no event field (0) is never a control, named or not.
+    EXPECT_TRUE(w.is(4, "?OK"));
+    EXPECT_FALSE(w.is(1004, "?OK"));
+    EXPECT_FALSE(w.is(0, "?Nope"));
+    EXPECT_FALSE(w.is(0, ""));
+    EXPECT_FALSE(w.is(1, "?Nope"));
 
     WindowDecl twice = form();
     twice.add(entry("?Qty", {}, "@n3"));

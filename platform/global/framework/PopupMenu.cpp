@@ -25,7 +25,7 @@ int popup_menu(const std::vector<std::string>& choices) {
     while (w.accept()) {
         if (w.event() != event::Accepted) continue;
         for (std::size_t i = 0; i < choices.size(); ++i)
-            if (w.field() == w.number("?Choice" + std::to_string(i + 1))) chosen = static_cast<int>(i + 1);
+            if (w.is(w.field(), "?Choice" + std::to_string(i + 1))) chosen = static_cast<int>(i + 1);
         if (chosen) w.close();
     }
     return chosen;
