@@ -30,7 +30,7 @@ public:
             // The caller's PO on the printer, with the company's copy labels.
             MOD.Preview = 0;
             MOD.PDF = "N";
-            TakeCopyLabels(MOD);
+            take_copy_labels(MOD);
             if (module_.FormA) printed = module_.FormA(MOD);
             WriteFormAdjustments({MOD.COLLEFT, MOD.LINEUP});
             SETRESPONSE(kov::RequestCompleted);
@@ -45,7 +45,7 @@ public:
 
 protected:
     void after_open() override {
-        ReadCompany();
+        read_company();
         const FormAdjustments stored = ReadFormAdjustments();
         MOD.COLLEFT = stored.COLLEFT;
         MOD.LINEUP = stored.LINEUP;

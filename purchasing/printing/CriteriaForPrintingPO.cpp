@@ -37,12 +37,12 @@ protected:
         // This window says where the PDF went, in its own words; the report keeps quiet.
         const kov::Str<1> mail = MOD.EMAILPDF;
         if (pdf) MOD.EMAILPDF = "Y";
-        const module::ReportOutcome out = PrintByFormType(MOD, module_);
+        const module::ReportOutcome out = print_by_form_type(MOD, module_);
         MOD.EMAILPDF = mail;
         if (out.PdfWritten()) kov::MESSAGE(pdf_done_note(), "PDF Done", kov::MessageIcon::Information);
         // Printed once the PDF was written ("PDF Done" said where) or the pages reached the
         // printer: a failed print job leaves the order unprinted.
-        MarkPrinted(MOD, module_, out, button != Button::Preview);
+        mark_printed(MOD, module_, out, button != Button::Preview);
         return After::Close;
     }
 

@@ -35,14 +35,14 @@ protected:
         const bool preview = button == Button::Preview;
         // Printed only once the pages reached the printer: a failed job leaves it unprinted.
         if (button == Button::Print || (preview && form_b())) {
-            MarkPrinted(MOD, module_, PrintByFormType(MOD, module_), !preview);
+            mark_printed(MOD, module_, print_by_form_type(MOD, module_), !preview);
             return After::Close;
         }
         mail_to = MOD.EMAILADDRESS.clip();
         const bool mail = MOD.EMAILPDF == "Y";
         if (!name_pdf()) return After::Refused;
         pdf_made = MOD.PDFFileName.clip();
-        const module::ReportOutcome out = PrintByFormType(MOD, module_);
+        const module::ReportOutcome out = print_by_form_type(MOD, module_);
         if (preview) {
             // A PDF asked for inside the previewer is mailed when the person wants it mailed.
             mail_after = module::PreviewPdfRequested == 1 && mail && out.PdfWritten();
@@ -51,7 +51,7 @@ protected:
             mail_after = mail && out.PdfWritten();
         }
         // Pages printed or written as a PDF from the previewer count where the module says so.
-        MarkPrinted(MOD, module_, out, !preview);
+        mark_printed(MOD, module_, out, !preview);
         return After::Close;
     }
 

@@ -30,6 +30,10 @@ void PrintWindow::close_files() {
     ACCESS.PO01POCompany.CLOSE();
 }
 
+void PrintWindow::read_company() {
+    ACCESS.PO01POCompany.TRYFETCHFIRST();
+}
+
 module::WindowSetup PrintCriteriaWindow::criteria_setup(const CriteriaLayout& layout) {
     module::WindowSetup s = print_setup(layout.procedure, layout.sheet);
     s.navigable_buttons = {"?Align"};
@@ -68,7 +72,7 @@ PrintCriteriaWindow::After PrintCriteriaWindow::align() {
 }
 
 void PrintCriteriaWindow::adjust() {
-    if (module_.Adjustments) MarkPrinted(MOD, module_, module_.Adjustments(MOD), false);
+    if (module_.Adjustments) mark_printed(MOD, module_, module_.Adjustments(MOD), false);
     MOD.COLLEFT = 0;
     MOD.LINEUP = 0;
 }
@@ -76,8 +80,8 @@ void PrintCriteriaWindow::adjust() {
 void PrintCriteriaWindow::after_open() {
     location_ = MOD.LOCATION;
     po_ = MOD.POToPrint;
-    ReadCompany();
-    form_b_ = UsesFormB();
+    read_company();
+    form_b_ = uses_form_b();
     kov::Window& w = window();
     for (const std::string& id : layout_.form_b_only)
         w.hide(w.number(id), !form_b_);
@@ -92,7 +96,7 @@ void PrintCriteriaWindow::after_open() {
 void PrintCriteriaWindow::take_choice(Button button, bool labels) {
     MOD.Preview = button == Button::Preview ? 1 : 0;
     MOD.PDF = button == Button::Pdf ? "Y" : "N";
-    if (labels) TakeCopyLabels(MOD);
+    if (labels) take_copy_labels(MOD);
 }
 
 void PrintCriteriaWindow::take_own_po() {

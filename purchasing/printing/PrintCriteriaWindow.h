@@ -29,6 +29,8 @@ protected:
 
     void open_files() override;
     void close_files() override;
+    // Reads the first company record into POCO (cleared when there is none).
+    static void read_company();
 
     PrintVariables& MOD;
     const PrintModule& module_;

@@ -286,7 +286,7 @@ private:
     }
 
     // Form A written to PDF, or previewed (its previewer may write the PDF), names a file.
-    static bool names_pdf() { return !printing::UsesFormB() && (MOD.PDF == "Y" || MOD.Preview == 1); }
+    static bool names_pdf() { return !printing::uses_form_b() && (MOD.PDF == "Y" || MOD.Preview == 1); }
 
     // Prints the purchase order just written (in POH). Every purchase order of a run that names
     // PDF files gets a file of its own: the first the name chosen in the message window, each
@@ -307,7 +307,7 @@ private:
         first = false;
         MOD.POToPrint = number;
         MOD.LOCATION = location;
-        const module::ReportOutcome out = printing::PrintByFormType(MOD, EntryPrinting());
+        const module::ReportOutcome out = printing::print_by_form_type(MOD, EntryPrinting());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
         const bool printed = MOD.Preview != 0 || out.ReachedOutput();
