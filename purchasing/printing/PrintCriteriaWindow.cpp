@@ -46,22 +46,19 @@ PrintCriteriaWindow::PrintCriteriaWindow(kov::Window& w, CriteriaLayout layout, 
 
 int PrintCriteriaWindow::TAKEACCEPTED() {
     const int f = FIELD();
-    After after = After::StayOpen;
-    bool button = true;
     if (is(f, "?Preview") || is(f, "?Print") || is(f, "?PDF")) {
         UPDATE();
-        after = run(is(f, "?Preview") ? Button::Preview : is(f, "?PDF") ? Button::Pdf : Button::Print);
-    } else if (is(f, "?Align")) {
-        after = align();
-    } else {
-        button = false;
-        take_field(f);
+        return answer(run(is(f, "?Preview") ? Button::Preview : is(f, "?PDF") ? Button::Pdf : Button::Print));
     }
-    if (button) {
-        if (after == After::Refused) return Level.Notify;
-        if (after == After::StayOpen) return Level.Benign;
-        SETRESPONSE(kov::RequestCompleted);
-    }
+    if (is(f, "?Align")) return answer(align());
+    take_field(f);
+    return WindowFrame::TAKEACCEPTED();
+}
+
+int PrintCriteriaWindow::answer(After after) {
+    if (after == After::Refused) return Level.Notify;
+    if (after == After::StayOpen) return Level.Benign;
+    SETRESPONSE(kov::RequestCompleted);
     return WindowFrame::TAKEACCEPTED();
 }
 

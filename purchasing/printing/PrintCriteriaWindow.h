@@ -80,6 +80,8 @@ protected:
 
 private:
     static module::WindowSetup criteria_setup(const CriteriaLayout& layout);
+    // The event's answer for what a button came to.
+    int answer(After after);
 
     CriteriaLayout layout_;
     bool form_b_ = false;
