@@ -158,7 +158,7 @@ protected:
 
     // No account listed ("Nothing to Print."): the header alone.
     void finish(bool completed) override {
-        csv_.Write((completed && !gl13_error_.code) || NothingSelected(), request_.create_csv == 1,
+        csv_.Write((completed && !gl13_error_.code) || nothing_selected(), request_.create_csv == 1,
                    request_.csv_path);
     }
 
@@ -189,7 +189,7 @@ void RunMonthColumnsReport(const MonthColumnsInstance& instance, MonthColumnsReq
     r.pdf = kov::clip(request.pdf) == "Y";
     r.pdf_file = request.pdf_file;
     r.mail_after_pdf = false; // no switch: "PDF Done" follows every PDF
-    MonthColumnsReport(instance, std::move(r), std::move(request)).Run();
+    MonthColumnsReport(instance, std::move(r), std::move(request)).run();
 }
 
 } // namespace balances

@@ -91,5 +91,5 @@ void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero
         balances::TrialRunOptions("PrintWorkingTrialBalance", "WORKINGTRIAL.TXT", preview, pdf_file, pdf),
         balances::MakeTrialOptions(post_month, year, exclude_zero, first_account, last_account, mask, je, cr,
                                    cd, in, py, sj, pj, jc, user))
-        .Run();
+        .run();
 }

@@ -56,8 +56,8 @@ void FormALaserReport::set_up_report(kov::Report& report) {
     // Copies: by count unless the company labels its copies.
     labelled_ = !company_.CopyLabel1.blank();
     if (!labelled_) {
-        SetReportCopies(company_.Copies);
-        SetKeptCopies(company_.Copies);
+        set_report_copies(company_.Copies);
+        set_kept_copies(company_.Copies);
     }
     place_logo(report);
 }
@@ -87,7 +87,7 @@ void FormALaserReport::place_logo(kov::Report& report) {
 void FormALaserReport::print_extra_copies() {
     if (!labelled_) return;
     const std::string first = std::string(kov::clip(run_.CopyLabel[0].view()));
-    const kov::PageList& saved = SavedPages();
+    const kov::PageList& saved = saved_pages();
     const int last = std::clamp(instance_.last_copy_label, 1, 4);
     for (int label = 2; label <= last; ++label) {
         const kov::Str<20>& copy_label = run_.CopyLabel[static_cast<std::size_t>(label - 1)];
@@ -110,7 +110,7 @@ module::ReportOutcome PrintPOFormALaserReport(PrintVariables& MOD) {
     // while this run waits (for the file, the progress window, the printer).
     PrintVariables run = MOD;
     if (!PrintedOrderOnFile(run)) return {};
-    const module::ReportOutcome out = FormALaserReport(run).Run();
+    const module::ReportOutcome out = FormALaserReport(run).run();
     MOD.LogoPath = run.LogoPath;
     return out;
 }

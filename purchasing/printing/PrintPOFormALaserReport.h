@@ -41,7 +41,7 @@ protected:
     void set_up_report(kov::Report& report) override;
     void print_extra_copies() override;
     // Where a labelled copy goes (the printer); tests look at the copies here.
-    virtual void flush_copy(const kov::PageList& pages) { FlushToPrinter(pages); }
+    virtual void flush_copy(const kov::PageList& pages) { flush_to_printer(pages); }
 
 private:
     void place_logo(kov::Report& report);

@@ -139,6 +139,50 @@ TEST_F(QtControls, AnEntryTheFocusMovesToIsTypedOverNotAppendedTo) {
     EXPECT_TRUE(logged("Accepted ?Item=nut")) << run_->log.text();
 }
 
+// A redraw never takes away what the person selected: with a timer redrawing the window, the
+// selection made in an entry and in a combo's entry part stays, so the next key replaces it (a
+// post month selected and deleted is empty, not its first digit).
+TEST_F(QtControls, TheSelectionInAnEntryOrAComboOutlivesRedraws) {
+    std::vector<std::string> months;
+    for (int m = 1; m <= 12; ++m)
+        months.push_back(std::to_string(m));
+    WindowDecl d =
+        form({entry("?Name", {40, 4, 60, 12}, "@s10"), combo("?Month", {40, 20, 40, 12}, "@n2", months),
+              button("?OK", {40, 80, 40, 14}, "&OK")});
+    QWidget* window = open(d, [](Window& w) {
+        static thread_local Str<10> name;
+        static thread_local int month = 12;
+        name = "WIDGETS";
+        month = 12;
+        w.bind("?Name", FieldRef(name));
+        w.bind("?Month", FieldRef(month));
+        w.set_timer(2);
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(focused("?Name"));
+    // Redraws go on while the window waits: n more timer events than now.
+    auto redrawn = [&](std::size_t n) {
+        const std::size_t now = run_->log.lines().size();
+        return pump_until([&] { return run_->log.lines().size() > now + n; });
+    };
+    ASSERT_TRUE(redrawn(2)); // the window has settled on its first field
+    auto* name = static_cast<QLineEdit*>(widget("?Name"));
+    name->setSelection(1, 3);
+    EXPECT_TRUE(redrawn(5)) << "no redraws";
+    EXPECT_EQ(name->selectedText(), "IDG");
+
+    test::click(widget("?Month"));
+    ASSERT_TRUE(focused("?Month"));
+    ASSERT_TRUE(redrawn(2));
+    QLineEdit* month = static_cast<QComboBox*>(widget("?Month"))->lineEdit();
+    month->selectAll();
+    EXPECT_TRUE(redrawn(5)) << "no redraws";
+    EXPECT_EQ(month->selectedText(), "12");
+    test::press(month, Qt::Key_Backspace);
+    test::press(month, Qt::Key_Tab);
+    EXPECT_TRUE(logged("Accepted ?Month=0")) << run_->log.text();
+}
+
 // An entry takes no more characters than its picture shows, as the system's entries do: a post
 // month typed as 1000 into "@n2" is 10, where the whole text would be refused and the focus held.
 TEST_F(QtControls, AnEntryTakesNoMoreCharactersThanItsPictureShows) {

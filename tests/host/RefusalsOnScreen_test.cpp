@@ -47,11 +47,7 @@ TEST_F(RefusalsOnScreen, LettersInALineQuantityAreRefusedAndTypedOver) {
     EXPECT_TRUE(focused(form, "?EditItem")) << "5 was taken";
 }
 
-// Off until the post-month combo's edit is mended: about one run in two, the combo puts its
-// current month back over the cleared text before the model takes it, so no refusal comes and
-// the test cannot reach Cancel. The headless twin (GLCriteriaTest.CancelAndHelpActWhileAPostMonth
-// IsRefused) and QtFormClosing.CancelLeavesAFieldWhoseCheckRefusesItsValue hold the behaviour.
-TEST_F(RefusalsOnScreen, DISABLED_CancelClosesTheLedgerWindowWhileThePostMonthIsRefused) {
+TEST_F(RefusalsOnScreen, CancelClosesTheLedgerWindowWhileThePostMonthIsRefused) {
     const char* window = "CriteriaForGLReport";
     start("VORNEX", window);
     ASSERT_TRUE(shown(window));

@@ -55,7 +55,7 @@ void QtChoiceControl::show_state(const ControlSnapshot& c, const WindowSnapshot&
     box_->setCurrentIndex(index);
     if (box_->isEditable()) {
         QString text = qt_text(s.text);
-        box_->lineEdit()->setMaxLength(typed_limit(s.picture, static_cast<int>(text.size())));
+        limit_typing(box_->lineEdit(), s);
         if (box_->currentText() != text) box_->setEditText(text);
         box_->lineEdit()->setReadOnly(s.read_only);
     }

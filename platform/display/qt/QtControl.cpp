@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
@@ -89,6 +90,24 @@ void QtControl::show_read_only(QWidget* edit, const ControlState& state) {
     QPalette p = edit->palette();
     p.setColor(QPalette::Base, normal.color(state.read_only ? QPalette::Window : QPalette::Base));
     edit->setPalette(p);
+}
+
+void QtControl::limit_typing(QLineEdit* edit, const ControlState& state) {
+    const int limit = typed_limit(state.picture, static_cast<int>(qt_text(state.text).size()));
+    if (edit->maxLength() == limit) return;
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    const int caret = edit->cursorPosition();
+    edit->setMaxLength(limit);
+    if (start >= 0 && start + length <= edit->text().size()) {
+        // Selected from the caret's end: the caret goes back where it stood.
+        if (caret == start)
+            edit->setSelection(start + length, -length);
+        else
+            edit->setSelection(start, length);
+    } else if (caret <= edit->text().size()) {
+        edit->setCursorPosition(caret);
+    }
 }
 
 bool QtControl::keeps_key(const QKeyEvent&, const ControlState&) const {

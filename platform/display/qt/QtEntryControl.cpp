@@ -62,7 +62,7 @@ bool QtEntryControl::mouse_press(QMouseEvent&, QWidget*, bool) {
 void QtEntryControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) {
     const ControlState& s = c.state;
     QString text = qt_text(s.text);
-    edit_->setMaxLength(typed_limit(s.picture, static_cast<int>(text.size())));
+    limit_typing(edit_, s);
     if (edit_->text() != text) {
         // The model may have changed what was typed (upper case, cut to size): keep the caret
         // where it was when the length still allows.

@@ -182,7 +182,7 @@ TEST_F(FormA, EachLabelMakesACopyWithItsLabelOnEveryPage) {
     MOD.CopyLabel = {kov::Str<20>("ORIGINAL"), kov::Str<20>("VENDOR COPY"), kov::Str<20>(""),
                      kov::Str<20>("ACCOUNTING")};
     CaughtCopies report(MOD);
-    report.Run();
+    report.run();
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(printed_path()), 2) << "the first copy, once";
     EXPECT_THAT(pdf_text(printed_path(), 2), HasSubstr("ORIGINAL"));
