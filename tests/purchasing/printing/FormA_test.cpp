@@ -157,7 +157,7 @@ public:
     std::vector<std::vector<std::string>> copies; // per copy, per page: the label found
 
 protected:
-    void FlushCopy(const kov::PageList& pages) override {
+    void flush_copy(const kov::PageList& pages) override {
         std::vector<std::string> labels;
         for (const std::string& page : pages) {
             const kov::PageImage image = kov::PageImage::load(page);
