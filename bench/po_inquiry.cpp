@@ -69,7 +69,7 @@ struct Figures {
     double page = 1e9; // one page down or up (best of repeats)
 };
 
-Figures browse(int choice, int tab) {
+Figures time_inquiry_browse(int choice, int tab) {
     constexpr int Repeats = 5;
     Figures f;
     for (int rep = 0; rep < Repeats; ++rep) {
@@ -406,7 +406,7 @@ int main(int argc, char** argv) {
         std::printf("inquiry browse over %ld headers (ms: open, page; bare SQLite page)\n", count);
         for (int c = 1; c <= 6; ++c)
             for (int t = 1; t <= 4; ++t) {
-                figures[i][c - 1][t - 1] = browse(c, t);
+                figures[i][c - 1][t - 1] = time_inquiry_browse(c, t);
                 bare[i][c - 1][t - 1] = bare_page(where / "bare.db", c, t);
                 std::printf("  %-46s %-10s %8.2f %8.3f %8.3f\n",
                             std::string(inquiry::DisplayStatusChoices[c - 1]).c_str(), tabs[t - 1],

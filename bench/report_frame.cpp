@@ -112,7 +112,7 @@ void run_frame(long records, const std::filesystem::path& folder) {
     o.pdf = true;
     o.pdf_file = "K:\\REPORTS\\GL\\BENCH.PDF";
     o.mail_after_pdf = true; // no note to answer
-    if (!BenchReport(o, records).Run().PdfWritten()) {
+    if (!BenchReport(o, records).run().PdfWritten()) {
         std::fprintf(stderr, "the frame wrote no PDF\n");
         std::exit(1);
     }

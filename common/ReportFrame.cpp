@@ -35,7 +35,7 @@ void name_procedure(std::optional<std::string_view> name) {
 ReportFrame::ReportFrame(ReportRunOptions options) : options_(std::move(options)) {}
 
 ReportFrame::~ReportFrame() {
-    ClosePageFolder();
+    close_page_folder();
 }
 
 void ReportFrame::open_files() {
@@ -56,7 +56,7 @@ std::string ReportFrame::read_error_file() {
     return process_file().name();
 }
 
-void ReportFrame::BindProcessFields() {
+void ReportFrame::bind_process_fields() {
     FILEMANAGER& file = process_file();
     const kov::FileDecl& decl = file.declaration();
     for (const kov::FieldDecl& f : decl.fields) {
@@ -65,20 +65,20 @@ void ReportFrame::BindProcessFields() {
     }
 }
 
-const kov::Value& ReportFrame::GroupKey(std::string_view break_id) const {
+const kov::Value& ReportFrame::group_key(std::string_view break_id) const {
     if (!groups_)
         throw std::out_of_range("report " + declaration_.name + " has no break " + std::string(break_id));
     return groups_->key(break_id);
 }
 
-kov::Num ReportFrame::GroupTotal(std::string_view control) const {
+kov::Num ReportFrame::group_total(std::string_view control) const {
     if (!groups_)
         throw std::out_of_range("report " + declaration_.name + " has no total shown by " +
                                 std::string(control));
     return groups_->total(control);
 }
 
-kov::PageList& ReportFrame::Pages() {
+kov::PageList& ReportFrame::pages() {
     return report_ ? report_->pages() : empty_pages_;
 }
 
@@ -89,14 +89,14 @@ long long ReportFrame::progress_whole() {
     return ReportProgressMeasure == ProgressMeasure::Bytes ? file.BYTES() : file.RECORDS();
 }
 
-ReportOutcome ReportFrame::Run() {
-    StartRun();
-    if (failure_.empty()) RunProgressWindow();
-    AfterLoop();
+ReportOutcome ReportFrame::run() {
+    start_run();
+    if (failure_.empty()) run_progress_window();
+    after_loop();
     return outcome_;
 }
 
-void ReportFrame::StartRun() {
+void ReportFrame::start_run() {
     // 1. Names and texts.
     name_procedure(options_.procedure);
     SetUpPreviewerTexts();
@@ -114,16 +114,16 @@ void ReportFrame::StartRun() {
     files_opened_ = true;
     open_files();
     // 4. The whole the progress bar measures, taken before any read.
-    progress_.Start(progress_whole());
+    progress_.start(progress_whole());
     records_per_cycle_ = FirstRecordsPerCycle;
     try {
         page_folder_ = kov::make_temp_subfolder("report-");
     } catch (const std::exception& e) {
-        Failed(e.what());
+        failed(e.what());
     }
 }
 
-void ReportFrame::RunProgressWindow() {
+void ReportFrame::run_progress_window() {
     kov::Window w(ProgressWindow());
     window_ = &w;
     // 5. The progress window.
@@ -142,42 +142,42 @@ void ReportFrame::RunProgressWindow() {
         try {
             switch (w.event()) {
             case kov::event::OpenWindow:
-                TakeOpenWindow();
+                take_open_window();
                 break;
             case kov::event::Timer:
-                TakeTimer();
+                take_timer();
                 break;
             case kov::event::AlertKey:
                 if (w.keycode() == kov::EscKey) w.post(kov::event::Accepted, w.number(CancelControl));
                 break;
             case kov::event::Accepted:
-                if (w.is(w.field(), CancelControl)) TakeCancel();
+                if (w.is(w.field(), CancelControl)) take_cancel();
                 break;
             case kov::event::CloseWindow:
                 // The close box asks as Cancel does; only the frame closes the window outright.
                 if (!closing_) {
                     w.cancel_close();
-                    TakeCancel();
+                    take_cancel();
                 }
                 break;
             default:
                 break;
             }
         } catch (const std::exception& e) {
-            Failed(e.what());
-            EndLoop(true);
+            failed(e.what());
+            end_loop(true);
         }
     }
     window_ = nullptr;
 }
 
-void ReportFrame::EndLoop(bool stop_reading) {
+void ReportFrame::end_loop(bool stop_reading) {
     if (stop_reading && window_) window_->set_timer(0);
     closing_ = true;
     if (window_) window_->post(kov::event::CloseWindow);
 }
 
-void ReportFrame::ReadUntilAccepted() {
+void ReportFrame::read_until_accepted() {
     for (;;) {
         ReadNextReportRecord();
         CheckReportEnd();
@@ -186,17 +186,17 @@ void ReportFrame::ReadUntilAccepted() {
     }
 }
 
-void ReportFrame::TakeOpenWindow() {
+void ReportFrame::take_open_window() {
     if (int e = set_filter()) ShowAccessWarningPlain(ViewOpenWarning, process_error(e));
     if (int e = open_process()) ShowAccessWarningPlain(ViewOpenWarning, process_error(e));
-    ReadUntilAccepted();
+    read_until_accepted();
     if (record_status_ == 1 && reached_end_ && read_any_ && report_when_none_accepted()) {
         // Records were read, none belonged: the report is its end alone (zero totals).
         OpenReport();
         if (groups_) groups_->finish();
         print_end(*report_);
         local_response_ = kov::RequestCompleted;
-        EndLoop(true);
+        end_loop(true);
         return;
     }
     if (record_status_ == 1) {
@@ -204,21 +204,21 @@ void ReportFrame::TakeOpenWindow() {
         nothing_selected_ = reached_end_ && !read_error_;
     }
     if (local_response_ == kov::RequestCancelled) {
-        EndLoop(true); // nothing to report
+        end_loop(true); // nothing to report
         return;
     }
     have_record_ = true;
     OpenReport();
 }
 
-void ReportFrame::TakeTimer() {
+void ReportFrame::take_timer() {
     if (!report_) return;
     for (int i = 0; i < records_per_cycle_; ++i) {
-        PrintAccepted();
-        ReadUntilAccepted();
+        print_accepted();
+        read_until_accepted();
         if (record_status_ == 1) {
             if (read_error_) {
-                AfterReadError();
+                after_read_error();
                 return;
             }
             local_response_ = kov::RequestCompleted;
@@ -227,10 +227,10 @@ void ReportFrame::TakeTimer() {
         have_record_ = true;
         local_response_ = kov::RequestCancelled;
     }
-    if (record_status_ == 1) EndLoop(true);
+    if (record_status_ == 1) end_loop(true);
 }
 
-void ReportFrame::TakeCancel() {
+void ReportFrame::take_cancel() {
     const ReportDisplayStringSet& s = ReportDisplayStrings;
     if (kov::MESSAGE(s.CancelAreYouSureText, s.CancelAreYouSureTitle, kov::MessageIcon::Exclamation,
                      s.ButtonYesNo, 2) != 1)
@@ -244,12 +244,12 @@ void ReportFrame::TakeCancel() {
             local_response_ = kov::RequestCompleted;
             partial_preview_ = true;
             cancelled_ = true;
-            EndLoop(true);
+            end_loop(true);
             return;
         case 2:
             local_response_ = kov::RequestCancelled;
             cancelled_ = true;
-            EndLoop(true);
+            end_loop(true);
             return;
         default:
             return; // carry on with the report
@@ -257,10 +257,10 @@ void ReportFrame::TakeCancel() {
     }
     local_response_ = kov::RequestCancelled;
     cancelled_ = true;
-    EndLoop(true);
+    end_loop(true);
 }
 
-void ReportFrame::AfterReadError() {
+void ReportFrame::after_read_error() {
     // The run cannot go on; what it made so far may be looked at, as after a cancel, but it
     // goes nowhere.
     local_response_ = kov::RequestCancelled;
@@ -271,7 +271,7 @@ void ReportFrame::AfterReadError() {
                          s.ButtonYesNoCancel, 2) == 1)
             partial_preview_ = true;
     }
-    EndLoop(true);
+    end_loop(true);
 }
 
 // ---- The routine family
@@ -298,7 +298,7 @@ int ReportFrame::ReadNextReportRecord() {
     } else {
         reached_end_ = true;
         if (report_) {
-            PrintAccepted();
+            print_accepted();
             if (groups_) groups_->finish();
             print_end(*report_);
         }
@@ -307,7 +307,7 @@ int ReportFrame::ReadNextReportRecord() {
     return 0;
 }
 
-void ReportFrame::PrintAccepted() {
+void ReportFrame::print_accepted() {
     if (!have_record_) return;
     have_record_ = false;
     if (groups_) groups_->next_record();
@@ -323,14 +323,14 @@ int ReportFrame::ShowReportProgress() {
     long long amount = ReportProgressMeasure == ProgressMeasure::Bytes
                            ? static_cast<long long>(process_file().declaration().record_size)
                            : 1;
-    const bool changed = progress_.Add(amount);
+    const bool changed = progress_.add(amount);
     if (window_) {
-        if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.BarValue());
+        if (changed) window_->set_progress(window_->number("?PROGRESS:THERMOMETER"), progress_.bar_value());
         // The text changes with the percentage only: most records leave it as it stands.
-        if (progress_.Percent() != percent_shown_) {
-            percent_shown_ = progress_.Percent();
+        if (progress_.percent() != percent_shown_) {
+            percent_shown_ = progress_.percent();
             window_->control("?PROGRESS:PCTTEXT").text =
-                progress_.PercentText(ReportDisplayStrings.ProgWinPctText);
+                progress_.percent_text(ReportDisplayStrings.ProgWinPctText);
         }
     }
     return 0;
@@ -344,7 +344,7 @@ int ReportFrame::OpenReport() {
         if (kov::clip(declaration_.name).empty()) declaration_.name = options_.procedure;
         report_ = std::make_unique<kov::Report>(declaration_, page_folder_);
         if (kov::ReportGroups::declared(declaration_)) {
-            BindProcessFields();
+            bind_process_fields();
             groups_ = std::make_unique<kov::ReportGroups>(*report_, names_);
             groups_->on_band([this](kov::Report& r, const kov::ReportBreak& b, bool header) {
                 if (header)
@@ -369,7 +369,7 @@ int ReportFrame::CloseReport() {
         files_opened_ = false;
     }
     // 4. The PDF note: only for a file that was written, and not when it is about to be mailed.
-    if (outcome_.pdf_written && !options_.mail_after_pdf) Note(PdfDoneText(), "PDF Done");
+    if (outcome_.pdf_written && !options_.mail_after_pdf) note(PdfDoneText(), "PDF Done");
     if (pdf_failed_)
         kov::MESSAGE("The PDF file " + std::string(kov::clip(options_.pdf_file)) +
                          " could not be written.||" + pdf_error_,
@@ -389,26 +389,26 @@ int ReportFrame::CloseReport() {
     names_.clear();
     // 8. The side list, and the run's page images.
     side_pages_.clear();
-    ClosePageFolder();
+    close_page_folder();
     return 1;
 }
 
 // ---- After the loop
 
-void ReportFrame::AfterLoop() {
+void ReportFrame::after_loop() {
     if (files_opened_) process_file().SEND("QUICKSCAN=off");
     if (failure_.empty()) {
         try {
             if (options_.preview)
-                PreviewPath();
+                preview_path();
             else
-                PrintPath();
+                print_path();
         } catch (const std::exception& e) {
-            Failed(e.what());
+            failed(e.what());
         }
     }
     if (!failure_.empty()) local_response_ = kov::RequestCancelled;
-    EndOutcome();
+    end_outcome();
     if (report_) kov::free_page_list(report_->pages());
     groups_.reset();
     report_.reset();
@@ -418,35 +418,35 @@ void ReportFrame::AfterLoop() {
 
 // The pages are prepared once, whichever way they go out: the last page ended, every
 // page-of-pages text completed, the saved copy taken for a report's labelled copies.
-void ReportFrame::PreparePages() {
+void ReportFrame::prepare_pages() {
     if (!report_) return;
     kov::prepare_pages(*report_);
     saved_pages_ = report_->pages();
 }
 
-void ReportFrame::PreviewPath() {
+void ReportFrame::preview_path() {
     const bool go_on = (local_response_ == kov::RequestCompleted && !cancelled_) || partial_preview_;
     if (!go_on) {
-        if (!report_) Note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
+        if (!report_) note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
         return;
     }
-    PreparePages();
+    prepare_pages();
     if (pdf_wanted_ && !cancelled_) {
-        WritePdf();
+        write_pdf();
         return;
     }
-    if (Pages().empty()) {
-        Note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
+    if (pages().empty()) {
+        note(ReportDisplayStrings.NothingToPrvwText, ReportDisplayStrings.NothingToPrvwTitle);
         return;
     }
-    ShowPreviewer(partial_preview_);
+    show_previewer(partial_preview_);
 }
 
-void ReportFrame::ShowPreviewer(bool partial) {
+void ReportFrame::show_previewer(bool partial) {
     // A run that ended on a read error is shown, never printed or written.
     const bool complete = !read_error_;
     kov::PreviewRequest request;
-    request.pages = &Pages();
+    request.pages = &pages();
     request.zoom = 100;
     request.title = declaration_.name;
     request.ini_name = options_.previewer_ini;
@@ -461,72 +461,72 @@ void ReportFrame::ShowPreviewer(bool partial) {
     GLOBALRESPONSE = result;
     if (PreviewPdfRequested == 1) pdf_wanted_ = true;
     if (pdf_wanted_ && complete && !partial) {
-        WritePdf();
+        write_pdf();
         if (!options_.mail_after_pdf) PreviewPdfRequested = 0;
     }
     if (result == kov::PreviewPrint && complete) {
         kov::Printer& printer = kov::Printer::current();
         const int kept = printer.copies();
         printer.set_copies(report_copies_);
-        PrintWithCopies(report_copies_);
+        print_with_copies(report_copies_);
         printer.set_copies(kept);
     }
     // A run the person saw whole (or the part they asked to see) completed, printed or not.
     local_response_ = read_error_ ? kov::RequestCancelled : kov::RequestCompleted;
 }
 
-void ReportFrame::PrintPath() {
+void ReportFrame::print_path() {
     if (cancelled_) return; // the page list is freed after; nothing goes out
     if (!report_) {
-        Note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
+        note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
         return;
     }
-    PreparePages();
+    prepare_pages();
     // A run whose pages went nowhere (the PDF could not be written, the printer failed) did not
     // complete: its closing work (a CSV, a flag that the report was run) is not done.
     if (pdf_wanted_) {
-        if (!WritePdf()) local_response_ = kov::RequestCancelled;
+        if (!write_pdf()) local_response_ = kov::RequestCancelled;
         return;
     }
-    if (Pages().empty()) {
-        Note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
+    if (pages().empty()) {
+        note(ReportDisplayStrings.NothingToPrntText, ReportDisplayStrings.NothingToPrntTitle);
         return;
     }
     kov::Printer& printer = kov::Printer::current();
     const int printer_copies = printer.copies();
     printer.set_copies(report_copies_);
-    if (!PrintWithCopies(options_.copies_by_previewer ? printer_copies : report_copies_))
+    if (!print_with_copies(options_.copies_by_previewer ? printer_copies : report_copies_))
         local_response_ = kov::RequestCancelled;
 }
 
-bool ReportFrame::PrintWithCopies(int copies) {
+bool ReportFrame::print_with_copies(int copies) {
     std::string error;
-    if (!kov::print_pages(Pages(), copies, declaration_.name, &error)) {
-        PrintFailed(error);
+    if (!kov::print_pages(pages(), copies, declaration_.name, &error)) {
+        print_failed(error);
         return false;
     }
-    outcome_.pages_printed += static_cast<int>(Pages().size()) * (copies < 1 ? 1 : copies);
+    outcome_.pages_printed += static_cast<int>(pages().size()) * (copies < 1 ? 1 : copies);
     print_extra_copies();
     return true;
 }
 
-bool ReportFrame::FlushToPrinter(const kov::PageList& pages) {
+bool ReportFrame::flush_to_printer(const kov::PageList& pages) {
     std::string error;
     if (kov::Printer::current().print(pages, &error, declaration_.name)) {
         outcome_.pages_printed += static_cast<int>(pages.size());
         return true;
     }
-    PrintFailed(error);
+    print_failed(error);
     return false;
 }
 
-void ReportFrame::PrintFailed(const std::string& error) {
+void ReportFrame::print_failed(const std::string& error) {
     if (outcome_.failure.empty()) outcome_.failure = "The report could not be printed: " + error;
     kov::MESSAGE("The report could not be printed.||" + error, "Print Error", kov::MessageIcon::Exclamation,
                  kov::BUTTON_OK);
 }
 
-bool ReportFrame::WritePdf() {
+bool ReportFrame::write_pdf() {
     const std::string name(kov::clip(options_.pdf_file));
     auto fail = [&](std::string why) {
         pdf_failed_ = true;
@@ -535,7 +535,7 @@ bool ReportFrame::WritePdf() {
             outcome_.failure = "The PDF file " + name + " could not be written: " + pdf_error_;
         return false;
     };
-    if (Pages().empty()) return fail("The report has no pages.");
+    if (pages().empty()) return fail("The report has no pages.");
     kov::MappedPath file = kov::map_path(name);
     if (name.empty() || !file.ok()) return fail(name.empty() ? "No PDF file name was given." : file.error);
     std::error_code ec;
@@ -543,24 +543,24 @@ bool ReportFrame::WritePdf() {
     if (ec)
         return fail("The folder " + file.path.parent_path().string() + " cannot be created: " + ec.message());
     std::string error;
-    if (!kov::write_pdf(Pages(), file.path, &error, declaration_.name)) return fail(error);
+    if (!kov::write_pdf(pages(), file.path, &error, declaration_.name)) return fail(error);
     outcome_.pdf_written = true;
     outcome_.pdf_file = name;
     return true;
 }
 
-void ReportFrame::Note(const std::string& text, const std::string& caption) {
+void ReportFrame::note(const std::string& text, const std::string& caption) {
     kov::MESSAGE(text, caption, kov::MessageIcon::Information, ReportDisplayStrings.ButtonOk, 1);
 }
 
-void ReportFrame::Failed(const std::string& what) {
+void ReportFrame::failed(const std::string& what) {
     if (failure_.empty()) failure_ = what.empty() ? std::string("Unknown error.") : what;
     cancelled_ = true;
     local_response_ = kov::RequestCancelled;
 }
 
 // How the run ended, once its pages went wherever they went.
-void ReportFrame::EndOutcome() {
+void ReportFrame::end_outcome() {
     using End = ReportOutcome::End;
     if (!failure_.empty() && outcome_.failure.empty()) outcome_.failure = failure_;
     if (!outcome_.failure.empty())
@@ -573,7 +573,7 @@ void ReportFrame::EndOutcome() {
         outcome_.end = End::Completed;
 }
 
-void ReportFrame::ClosePageFolder() {
+void ReportFrame::close_page_folder() {
     if (page_folder_.empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(page_folder_, ec);

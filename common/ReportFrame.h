@@ -2,20 +2,20 @@
 //
 // A report procedure derives from ReportFrame, names what is its own (the declaration, the
 // process file and how to walk it, what it prints per record and at the end, its copy step and
-// closing work) and calls Run(). The frame does the rest: the display strings, the progress
+// closing work) and calls run(). The frame does the rest: the display strings, the progress
 // window whose timer reads the process file a batch of records per event, Cancel and Esc with
 // their two questions, the group breaks and totals, the partial preview, and at the end the
 // previewer, the printer or the PDF file, then CloseReport.
 //
 //   class PrintPurgeList : public module::ReportFrame { ... };
-//   ReportOutcome out = PrintPurgeList(options).Run(); // GLOBALRESPONSE: 1 completed, 2 cancelled
+//   ReportOutcome out = PrintPurgeList(options).run(); // GLOBALRESPONSE: 1 completed, 2 cancelled
 //
 // The run returns what it put out (common/ReportOutcome.h): pages at the printer, the PDF and its
 // name, whether the previewer showed it, or why nothing went out. Callers decide from that alone.
 //
-// The hooks a report overrides are named as WindowFrame's are (set_up, open_files,
-// close_files, ...); the routines the frame runs keep the family's names (OpenReport,
-// CloseReport, ...).
+// The hooks a report overrides and the frame's own helpers are in snake_case, as WindowFrame's
+// are (set_up, open_files, bind_name, group_total, ...); the routines of the report family keep
+// their own names (OpenReport, CloseReport, ...).
 //
 // Group breaks and totals are declared with the report (kov::ReportDeclaration::breaks and
 // ::totals) and printed by the frame; a report writes no break logic of its own:
@@ -29,7 +29,7 @@
 //               {"?LINES", "", kov::TotalKind::Count, ""}};                   // the whole report
 //
 // Keys and values are expressions over bound names: the process file's fields are bound as
-// PREFIX:FIELD; the report binds anything else in bind_fields() with BindName() (a field of
+// PREFIX:FIELD; the report binds anything else in bind_fields() with bind_name() (a field of
 // another buffer, or a function such as the month of a date). For every accepted record the frame
 // prints the footers of the groups that ended (innermost first), the headers of the groups that
 // start (outermost first), adds the record to the totals, then calls print_record(); at the end
@@ -37,7 +37,7 @@
 // shows its figure through its picture: in a footer, the group's total; in a detail band, the
 // running total with the record being printed; in the end band, a total without a break.
 // Group bands print when the next group's first record is already in the buffers: a footer
-// that shows the ended group's key reads it with GroupKey(), and before_group_header() and
+// that shows the ended group's key reads it with group_key(), and before_group_header() and
 // before_group_footer() run just before each group band so the report can set its texts.
 // See platform/runtime/ReportGroups.h for the order in detail.
 //
@@ -95,16 +95,16 @@ public:
 
     // The whole run, and what it put out. GLOBALRESPONSE holds 1 (completed) or 2 (cancelled)
     // afterwards.
-    ReportOutcome Run();
+    ReportOutcome run();
 
-    const ReportRunOptions& Options() const { return options_; }
-    int LocalResponse() const { return local_response_; }
-    bool ReportOpened() const { return report_ != nullptr; }
-    const ReportProgress& Progress() const { return progress_; }
-    int RecordsPerCycle() const { return records_per_cycle_; }
-    bool PdfWanted() const { return pdf_wanted_; }
+    const ReportRunOptions& options() const { return options_; }
+    int local_response() const { return local_response_; }
+    bool report_opened() const { return report_ != nullptr; }
+    const ReportProgress& progress() const { return progress_; }
+    int records_per_cycle() const { return records_per_cycle_; }
+    bool pdf_wanted() const { return pdf_wanted_; }
     // What the run has put out so far (the whole of it once Run returned).
-    const ReportOutcome& Outcome() const { return outcome_; }
+    const ReportOutcome& outcome() const { return outcome_; }
 
 protected:
     // ---- What each report says about itself (the hooks).
@@ -122,7 +122,7 @@ protected:
     // The report's own start-up, after the frame's (copy counts and the like).
     virtual void set_up() {}
     // Makes the names the report's filter, controls, breaks and totals use known
-    // (BindReportFields; see BindName), and drops what it bound elsewhere at the end.
+    // (BindReportFields; see bind_name), and drops what it bound elsewhere at the end.
     virtual void bind_fields() {}
     virtual void unbind_fields() {}
     // Positions the walk at its start: the filter (non-zero: warning 36, the run goes on
@@ -162,29 +162,29 @@ protected:
     // The walk read to its end and accepted no record, nothing cancelled or failed: the run
     // completed with nothing to report ("Nothing to Print."). Its closing work may still leave
     // what a report of no rows leaves (a CSV file of its header alone).
-    bool NothingSelected() const { return nothing_selected_ && !cancelled_ && failure_.empty(); }
+    bool nothing_selected() const { return nothing_selected_ && !cancelled_ && failure_.empty(); }
 
     // ---- What the routines may use.
     kov::Report& report() { return *report_; }
-    kov::PageList& Pages();
-    const kov::PageList& SavedPages() const { return saved_pages_; }
+    kov::PageList& pages();
+    const kov::PageList& saved_pages() const { return saved_pages_; }
     // Copy counts: the report's own and the value kept for the copy handling.
-    int ReportCopies() const { return report_copies_; }
-    int KeptCopies() const { return kept_copies_; }
-    void SetReportCopies(int copies) { report_copies_ = copies < 1 ? 1 : copies; }
-    void SetKeptCopies(int copies) { kept_copies_ = copies < 1 ? 1 : copies; }
+    int report_copies() const { return report_copies_; }
+    int kept_copies() const { return kept_copies_; }
+    void set_report_copies(int copies) { report_copies_ = copies < 1 ? 1 : copies; }
+    void set_kept_copies(int copies) { kept_copies_ = copies < 1 ? 1 : copies; }
     // A name the breaks, totals and filter may use besides the process file's fields.
-    void BindName(std::string_view name, kov::FieldRef variable) { names_.bind(name, variable); }
-    void BindName(std::string_view name, std::function<kov::Value()> compute) {
+    void bind_name(std::string_view name, kov::FieldRef variable) { names_.bind(name, variable); }
+    void bind_name(std::string_view name, std::function<kov::Value()> compute) {
         names_.bind(name, std::move(compute));
     }
-    const kov::Bindings& BoundNames() const { return names_; }
+    const kov::Bindings& bound_names() const { return names_; }
     // The key of a declared break's current group (the ended one while its footer prints).
-    const kov::Value& GroupKey(std::string_view break_id) const;
+    const kov::Value& group_key(std::string_view break_id) const;
     // The figure of the declared total shown by `control`.
-    kov::Num GroupTotal(std::string_view control) const;
+    kov::Num group_total(std::string_view control) const;
     // Sends a page list to the printer once; a failure is told to the person. False when it failed.
-    bool FlushToPrinter(const kov::PageList& pages);
+    bool flush_to_printer(const kov::PageList& pages);
 
     // ---- The routine family, as the frame runs them (exposed for the report's own use).
     int SetUpPreviewerTexts();
@@ -195,28 +195,28 @@ protected:
     int CloseReport();
 
 private:
-    void StartRun();
-    void RunProgressWindow();
-    void TakeOpenWindow();
-    void TakeTimer();
-    void TakeCancel();
-    void AfterReadError();
-    void ReadUntilAccepted();
-    void PrintAccepted();
-    void BindProcessFields();
-    void EndLoop(bool stop_reading);
-    void AfterLoop();
-    void PreparePages();
-    void PreviewPath();
-    void PrintPath();
-    void ShowPreviewer(bool partial);
-    bool PrintWithCopies(int copies);
-    void PrintFailed(const std::string& error);
-    bool WritePdf();
-    void Note(const std::string& text, const std::string& caption);
-    void Failed(const std::string& what);
-    void ClosePageFolder();
-    void EndOutcome();
+    void start_run();
+    void run_progress_window();
+    void take_open_window();
+    void take_timer();
+    void take_cancel();
+    void after_read_error();
+    void read_until_accepted();
+    void print_accepted();
+    void bind_process_fields();
+    void end_loop(bool stop_reading);
+    void after_loop();
+    void prepare_pages();
+    void preview_path();
+    void print_path();
+    void show_previewer(bool partial);
+    bool print_with_copies(int copies);
+    void print_failed(const std::string& error);
+    bool write_pdf();
+    void note(const std::string& text, const std::string& caption);
+    void failed(const std::string& what);
+    void close_page_folder();
+    void end_outcome();
 
     ReportRunOptions options_;
     ReportOutcome outcome_;

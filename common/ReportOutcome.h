@@ -1,6 +1,6 @@
 // What one report run put out, as the run itself returns it to its caller:
 //
-//   module::ReportOutcome out = SomeReport(options).Run();
+//   module::ReportOutcome out = SomeReport(options).run();
 //   if (out.PdfWritten()) mail(out.pdf_file);
 //   if (out.ReachedOutput()) mark_printed();
 //

@@ -4,14 +4,14 @@
 
 namespace module {
 
-void ReportProgress::Start(long long total) {
+void ReportProgress::start(long long total) {
     total_ = total > 0 ? total : 0;
     processed_ = 0;
     percent_ = 0;
     bar_ = 0;
 }
 
-bool ReportProgress::Add(long long amount) {
+bool ReportProgress::add(long long amount) {
     if (amount > 0) processed_ += amount;
     if (percent_ < 100 && total_ > 0) {
         // Records added after the file size was taken may carry the count past the whole.
@@ -23,7 +23,7 @@ bool ReportProgress::Add(long long amount) {
     return true;
 }
 
-std::string ReportProgress::PercentText(std::string_view suffix) const {
+std::string ReportProgress::percent_text(std::string_view suffix) const {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%3d", percent_);
     return std::string(digits) + std::string(suffix);

@@ -10,17 +10,17 @@ namespace module {
 class ReportProgress {
 public:
     // A new run over `total` (bytes or records; 0 or less when the file is empty or unknown).
-    void Start(long long total);
+    void start(long long total);
     // Adds what one read took. True when the shown percentage changed, so the window needs to be
     // redrawn; the bar never passes 100 and stays at 0 while the whole is 0.
-    bool Add(long long amount);
+    bool add(long long amount);
 
-    long long Total() const { return total_; }
-    long long Processed() const { return processed_; }
-    int Percent() const { return percent_; }
-    int BarValue() const { return bar_; }
+    long long total() const { return total_; }
+    long long processed() const { return processed_; }
+    int percent() const { return percent_; }
+    int bar_value() const { return bar_; }
     // The percentage as three digits without leading zeros, then `suffix` (" 40% Completed").
-    std::string PercentText(std::string_view suffix) const;
+    std::string percent_text(std::string_view suffix) const;
 
 private:
     long long total_ = 0;

@@ -151,7 +151,7 @@ protected:
 
     void finish(bool completed) override {
         // No account selected: an empty file (the report's CSV has no header).
-        csv_.write((completed && !pending_error_) || NothingSelected(), o_.create_csv, o_.csv_path);
+        csv_.write((completed && !pending_error_) || nothing_selected(), o_.create_csv, o_.csv_path);
         if (completed && !pending_error_) set_report_flag();
     }
 
@@ -524,5 +524,5 @@ module::ReportOutcome PrintGeneralLedgerReport(std::uint16_t first_post_month, s
     r.pdf = kov::clip(pdf) == "Y";
     r.pdf_file = pdf_file;
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
-    return activity::GeneralLedgerReport(std::move(r), std::move(o)).Run();
+    return activity::GeneralLedgerReport(std::move(r), std::move(o)).run();
 }

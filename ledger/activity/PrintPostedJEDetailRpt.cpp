@@ -83,10 +83,10 @@ protected:
     }
 
     void bind_fields() override {
-        BindName("LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
-        BindName("COA:AccountNumber", kov::FieldRef(COA.AccountNumber));
-        BindName("COA:GLDESCRIPTION", kov::FieldRef(COA.GLDESCRIPTION));
-        BindName("GLO:PostedJEAmt", kov::FieldRef(amount_));
+        bind_name("LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
+        bind_name("COA:AccountNumber", kov::FieldRef(COA.AccountNumber));
+        bind_name("COA:GLDESCRIPTION", kov::FieldRef(COA.GLDESCRIPTION));
+        bind_name("GLO:PostedJEAmt", kov::FieldRef(amount_));
     }
 
     int set_filter() override {
@@ -201,7 +201,7 @@ protected:
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
-        show_signed(r, GroupTotal("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
+        show_signed(r, group_total("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
     }
 
     // Lines were read but none passed the mask and the excluded range: the report still shows
@@ -213,13 +213,13 @@ protected:
             show_signed(r, kov::Num(0), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
             r.print("TOTAL");
         }
-        show_signed(r, GroupTotal("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
+        show_signed(r, group_total("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
         r.print("REPORTTOTAL");
     }
 
     // No line selected at all: an empty file, as when lines were read but none passed.
     void finish(bool completed) override {
-        csv_.write(completed || NothingSelected(), csv_wanted_, csv_path_);
+        csv_.write(completed || nothing_selected(), csv_wanted_, csv_path_);
     }
 
 private:
@@ -367,5 +367,5 @@ void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::s
     o.preview = preview != 0;
     o.pdf = kov::clip(pdf) == "Y";
     o.pdf_file = pdf_file;
-    activity::PostedJEDetailReport(std::move(o), c).Run();
+    activity::PostedJEDetailReport(std::move(o), c).run();
 }

@@ -159,7 +159,7 @@ protected:
 
     // No account listed ("Nothing to Print."): the header alone.
     void finish(bool completed) override {
-        csv_.write((completed && !gl13_error_.code) || NothingSelected(), request_.create_csv == 1,
+        csv_.write((completed && !gl13_error_.code) || nothing_selected(), request_.create_csv == 1,
                    request_.csv_path);
     }
 
@@ -190,7 +190,7 @@ void run_month_columns_report(const MonthColumnsInstance& instance, MonthColumns
     r.pdf = kov::clip(request.pdf) == "Y";
     r.pdf_file = request.pdf_file;
     r.mail_after_pdf = false; // no switch: "PDF Done" follows every PDF
-    MonthColumnsReport(instance, std::move(r), std::move(request)).Run();
+    MonthColumnsReport(instance, std::move(r), std::move(request)).run();
 }
 
 } // namespace balances

@@ -84,7 +84,7 @@ protected:
 
     // A run that selected no account ("Nothing to Print.") writes the header alone.
     void finish(bool completed) override {
-        csv_.write((completed && !read_failed()) || NothingSelected(), create_csv_, csv_path_);
+        csv_.write((completed && !read_failed()) || nothing_selected(), create_csv_, csv_path_);
     }
 
 private:
@@ -119,5 +119,5 @@ module::ReportOutcome PrintMonthlyTrialBalance(std::uint16_t post_month, std::st
                balances::make_trial_options(post_month, year, exclude_zero, first_account, last_account, mask,
                                             je, cr, cd, in, py, sj, pj, jc, user),
                create_csv == 1, csv_path)
-        .Run();
+        .run();
 }

@@ -91,5 +91,5 @@ void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero
         balances::trial_run_options("PrintWorkingTrialBalance", "WORKINGTRIAL.TXT", preview, pdf_file, pdf),
         balances::make_trial_options(post_month, year, exclude_zero, first_account, last_account, mask, je,
                                      cr, cd, in, py, sj, pj, jc, user))
-        .Run();
+        .run();
 }

@@ -22,13 +22,13 @@ struct Answer {
 
 class DoubleCheckWindow : public module::WindowFrame {
 public:
-    DoubleCheckWindow(kov::Window& w, std::string procedure) : WindowFrame(w, Setup(std::move(procedure))) {}
+    DoubleCheckWindow(kov::Window& w, std::string procedure) : WindowFrame(w, setup(std::move(procedure))) {}
 
 protected:
     void set_up() override { OKCONTROL = window().number("?OK"); }
 
 private:
-    static module::WindowSetup Setup(std::string procedure) {
+    static module::WindowSetup setup(std::string procedure) {
         module::WindowSetup s;
         s.procedure = std::move(procedure);
         s.first_field = "?LOC:Choice";
@@ -36,8 +36,8 @@ private:
     }
 };
 
-void RunDoubleCheck(const kov::WindowDecl& decl, const char* procedure, std::string first_choice,
-                    const std::vector<Answer>& answers) {
+void run_double_check(const kov::WindowDecl& decl, const char* procedure, std::string first_choice,
+                      const std::vector<Answer>& answers) {
     kov::Str<30> choice{std::string_view(first_choice)};
     kov::Window w(decl);
     w.bind("?LOC:Choice", kov::FieldRef(choice));
@@ -57,13 +57,13 @@ void RunDoubleCheck(const kov::WindowDecl& decl, const char* procedure, std::str
 } // namespace
 
 void CriteriaForDoubleCheckAClose() {
-    RunDoubleCheck(DoubleCheckACloseWindow(), "CriteriaForDoubleCheckAClose", "Close PO",
-                   {{"Close PO", 'C'}, {"Do Partial Receipt", 'P'}});
+    run_double_check(DoubleCheckACloseWindow(), "CriteriaForDoubleCheckAClose", "Close PO",
+                     {{"Close PO", 'C'}, {"Do Partial Receipt", 'P'}});
 }
 
 void CriteriaForDoubleCheckAPartial() {
-    RunDoubleCheck(DoubleCheckAPartialWindow(), "CriteriaForDoubleCheckAPartial", "",
-                   {{"Close as a Partial Receipt", 'P'}});
+    run_double_check(DoubleCheckAPartialWindow(), "CriteriaForDoubleCheckAPartial", "",
+                     {{"Close as a Partial Receipt", 'P'}});
 }
 
 } // namespace receipts

@@ -32,25 +32,33 @@ namespace {
 constexpr const char* MissingData = "Missing Data";
 constexpr const char* WindowName = "CriteriaForReprintOrEmailPORange";
 
-// A typed code, its look-up button and the numbered look-up that offers the codes on file.
+// A typed code, its look-up button, the numbered look-up that offers the codes on file and the
+// variable it is typed into.
 enum class CodeKind { Vendor, PO, Smtp };
 struct CodeField {
     const char* field;
     const char* button;
     int lookup;
     CodeKind kind;
+    std::string (*code)();                  // the clipped value
+    void (*store)(const std::string& code); // puts a chosen code
 };
 constexpr CodeField CodeFields[] = {
-    {"?MOD:VENDORFROM", "?LookupVendorFrom", 1, CodeKind::Vendor},
-    {"?MOD:VENDORTO", "?LookupVendorTo", 2, CodeKind::Vendor},
-    {"?MOD:POFROM", "?LookupPOFrom", 3, CodeKind::PO},
-    {"?MOD:POTO", "?LookupPOTo", 4, CodeKind::PO},
-    {"?GLO:SMTPCODE", "?LookupSmtp", 5, CodeKind::Smtp},
+    {"?MOD:VENDORFROM", "?LookupVendorFrom", 1, CodeKind::Vendor, [] { return MOD.VENDORFROM.clip(); },
+     [](const std::string& code) { MOD.VENDORFROM = code; }},
+    {"?MOD:VENDORTO", "?LookupVendorTo", 2, CodeKind::Vendor, [] { return MOD.VENDORTO.clip(); },
+     [](const std::string& code) { MOD.VENDORTO = code; }},
+    {"?MOD:POFROM", "?LookupPOFrom", 3, CodeKind::PO, [] { return MOD.POFROM.clip(); },
+     [](const std::string& code) { MOD.POFROM = code; }},
+    {"?MOD:POTO", "?LookupPOTo", 4, CodeKind::PO, [] { return MOD.POTO.clip(); },
+     [](const std::string& code) { MOD.POTO = code; }},
+    {"?GLO:SMTPCODE", "?LookupSmtp", 5, CodeKind::Smtp, [] { return module::GLO.SMTPCODE.clip(); },
+     [](const std::string& code) { module::GLO.SMTPCODE = code; }},
 };
 
 enum class Run { Print, Preview, Pdf };
 
-bool ActionIsEmail() {
+bool action_is_email() {
     std::string action = MOD.ACTIONTOTAKE.clip();
     for (char& c : action)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -59,10 +67,10 @@ bool ActionIsEmail() {
 
 class RangeWindow : public module::WindowFrame {
 public:
-    explicit RangeWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+    explicit RangeWindow(kov::Window& w) : WindowFrame(w, setup()) {}
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup setup() {
         module::WindowSetup s;
         s.procedure = WindowName;
         s.help_topic = "ReprintEmailPOs.htm";
@@ -127,18 +135,18 @@ protected:
     void after_open() override {
         kov::Window& w = window();
         // Form B has no PDF and no alignment; every other type prints form A.
-        const bool form_b = FormB();
+        const bool form_b = prints_form_b();
         w.hide(w.number("?PDF"), form_b);
         w.hide(w.number("?Align"), form_b);
         w.hide(w.number("?Preview"), false);
-        ShowAction();
+        show_action();
         w.display();
     }
 
 public:
     int TAKEEVENT() override {
         // The SMTP code's settings record is looked at on every event of its field, first.
-        if (FIELD() != 0 && FIELD() == control("?GLO:SMTPCODE")) {
+        if (is(FIELD(), "?GLO:SMTPCODE")) {
             window().update(FIELD());
             if (TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
         }
@@ -150,17 +158,16 @@ public:
         const int rc = WindowFrame::TAKEFIELDEVENT();
         if (EVENT() == kov::event::Selected) {
             // Entering an empty last value of a range fills it from the first.
-            if (f == control("?MOD:VENDORTO")) FillLast(MOD.VENDORFROM, MOD.VENDORTO, "?MOD:VENDORTO");
-            if (f == control("?MOD:POTO")) FillLast(MOD.POFROM, MOD.POTO, "?MOD:POTO");
-            if (f == control("?MOD:PODATETO") && kov::is_no_date(MOD.PODATETO) &&
-                !kov::is_no_date(MOD.PODATEFROM)) {
+            if (is(f, "?MOD:VENDORTO")) fill_last(MOD.VENDORFROM, MOD.VENDORTO, "?MOD:VENDORTO");
+            if (is(f, "?MOD:POTO")) fill_last(MOD.POFROM, MOD.POTO, "?MOD:POTO");
+            if (is(f, "?MOD:PODATETO") && kov::is_no_date(MOD.PODATETO) && !kov::is_no_date(MOD.PODATEFROM)) {
                 MOD.PODATETO = MOD.PODATEFROM;
                 window().display(control("?MOD:PODATETO"));
             }
         }
-        if (f == control("?MOD:ACTIONTOTAKE")) {
+        if (is(f, "?MOD:ACTIONTOTAKE")) {
             window().update(f);
-            ShowAction();
+            show_action();
         }
         return rc;
     }
@@ -168,32 +175,32 @@ public:
     int TAKEACCEPTED() override {
         const int f = FIELD();
         for (const CodeField& c : CodeFields) {
-            if (f == control(c.field) && !AcceptCode(c)) return Level.Notify;
-            if (f == control(c.button)) {
+            if (is(f, c.field) && !accept_code(c)) return Level.Notify;
+            if (is(f, c.button)) {
                 UPDATE();
                 std::string chosen;
-                if (LookUp(c, CodeOf(c), chosen)) SetCode(c, chosen);
+                if (look_up(c, c.code(), chosen)) set_code(c, chosen);
                 window().display();
                 window().select(control(c.field));
                 return Level.Benign;
             }
         }
-        if (f == control("?GLO:USERPASSWORD")) {
+        if (is(f, "?GLO:USERPASSWORD")) {
             window().update(f);
             TakeTypedPassword();
         }
-        if (f == control("?CalendarFrom") || f == control("?CalendarTo")) {
+        if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
             UPDATE();
-            std::int32_t& date = f == control("?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO;
+            std::int32_t& date = is(f, "?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO;
             CALENDARCLASS calendar;
             if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
             window().display();
             return Level.Benign;
         }
-        if (f == control("?Print")) return Press(Run::Print);
-        if (f == control("?Preview")) return Press(Run::Preview);
-        if (f == control("?PDF")) return Press(Run::Pdf);
-        if (f == control("?Align")) {
+        if (is(f, "?Print")) return press(Run::Print);
+        if (is(f, "?Preview")) return press(Run::Preview);
+        if (is(f, "?PDF")) return press(Run::Pdf);
+        if (is(f, "?Align")) {
             UPDATE();
             // A caller without a PO: the adjustment window cannot print an invoice from here.
             MOD.LOCATION = "";
@@ -208,24 +215,24 @@ public:
 
 private:
     int control(const char* id) const { return window().number(id); }
-    bool FormB() const { return company_.FormType == "B"; }
+    bool prints_form_b() const { return company_.FormType == "B"; }
 
-    void ShowAction() {
+    void show_action() {
         kov::Window& w = window();
-        const bool email = ActionIsEmail();
+        const bool email = action_is_email();
         w.disable(control("?Print"), email);
         w.disable(control("?Preview"), email);
         w.display();
     }
 
     template <std::size_t N>
-    void FillLast(const kov::Str<N>& first, kov::Str<N>& last, const char* last_control) {
+    void fill_last(const kov::Str<N>& first, kov::Str<N>& last, const char* last_control) {
         if (last.blank() && !first.blank()) {
             last = first.view();
             window().display(control(last_control));
         }
     }
-    void FillEmptyLasts() {
+    void fill_empty_lasts() {
         if (MOD.VENDORTO.blank()) MOD.VENDORTO = MOD.VENDORFROM.view();
         if (MOD.POTO.blank()) MOD.POTO = MOD.POFROM.view();
         if (kov::is_no_date(MOD.PODATETO)) MOD.PODATETO = MOD.PODATEFROM;
@@ -233,26 +240,11 @@ private:
     }
 
     // ---- Codes and their look-ups
-    static std::string CodeOf(const CodeField& c) {
-        const std::string id = c.field;
-        if (id == "?MOD:VENDORFROM") return MOD.VENDORFROM.clip();
-        if (id == "?MOD:VENDORTO") return MOD.VENDORTO.clip();
-        if (id == "?MOD:POFROM") return MOD.POFROM.clip();
-        if (id == "?MOD:POTO") return MOD.POTO.clip();
-        return module::GLO.SMTPCODE.clip();
+    void set_code(const CodeField& c, const std::string& code) {
+        c.store(code);
+        if (c.kind == CodeKind::Smtp) TakeSmtpCode();
     }
-    void SetCode(const CodeField& c, const std::string& code) {
-        const std::string id = c.field;
-        if (id == "?MOD:VENDORFROM") MOD.VENDORFROM = code;
-        if (id == "?MOD:VENDORTO") MOD.VENDORTO = code;
-        if (id == "?MOD:POFROM") MOD.POFROM = code;
-        if (id == "?MOD:POTO") MOD.POTO = code;
-        if (id == "?GLO:SMTPCODE") {
-            module::GLO.SMTPCODE = code;
-            TakeSmtpCode();
-        }
-    }
-    static bool OnFile(CodeKind kind, const std::string& code) {
+    static bool on_file(CodeKind kind, const std::string& code) {
         switch (kind) {
         case CodeKind::Vendor:
             APVEN.VendCode = code;
@@ -267,7 +259,7 @@ private:
         return false;
     }
     // The look-up, starting from the field's value; true with the chosen code.
-    bool LookUp(const CodeField& c, const std::string& start, std::string& chosen) {
+    bool look_up(const CodeField& c, const std::string& start, std::string& chosen) {
         switch (c.kind) {
         case CodeKind::Vendor:
             APVEN.VendCode = start;
@@ -286,45 +278,45 @@ private:
         return true;
     }
     // A typed code not on file runs the look-up; false when nothing was chosen (the focus stays).
-    bool AcceptCode(const CodeField& c) {
+    bool accept_code(const CodeField& c) {
         window().update(control(c.field));
-        const std::string code = CodeOf(c);
-        if (code.empty() || OnFile(c.kind, code)) return true;
+        const std::string code = c.code();
+        if (code.empty() || on_file(c.kind, code)) return true;
         std::string chosen;
-        if (!LookUp(c, code, chosen)) {
+        if (!look_up(c, code, chosen)) {
             window().select(control(c.field));
             return false;
         }
-        SetCode(c, chosen);
+        set_code(c, chosen);
         window().display();
         return true;
     }
 
     // ---- The runs
-    int Press(Run run) {
+    int press(Run run) {
         UPDATE();
-        if (Checks(run)) Start(run);
+        if (checks(run)) start(run);
         return Level.Benign;
     }
 
-    bool Warn(const char* text, const char* caption, const char* focus) {
+    bool warn(const char* text, const char* caption, const char* focus) {
         kov::MESSAGE(text, caption, kov::MessageIcon::Exclamation);
         if (focus) window().select(control(focus));
         return false;
     }
 
-    bool Checks(Run run) {
-        FillEmptyLasts();
+    bool checks(Run run) {
+        fill_empty_lasts();
         if (MOD.VENDORFROM.blank() && MOD.POFROM.blank() && kov::is_no_date(MOD.PODATEFROM))
-            return Warn("You must select Vendor, Date or PO Number range.", MissingData, nullptr);
-        if (run != Run::Pdf || !ActionIsEmail()) return true;
+            return warn("You must select Vendor, Date or PO Number range.", MissingData, nullptr);
+        if (run != Run::Pdf || !action_is_email()) return true;
         const bool smtp = module::GLO.USESMTP == "Y";
         if (smtp && module::GLO.SMTPCODE.blank())
-            return Warn("Please Select Your SMTP Settings.", MissingData, "?GLO:SMTPCODE");
+            return warn("Please Select Your SMTP Settings.", MissingData, "?GLO:SMTPCODE");
         // The password goes only with the settings it was saved for.
         if (smtp && TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
         if (smtp && module::GLO.USERPASSWORD.empty())
-            return Warn("Your SMTP settings require a user password.", MissingData, "?GLO:USERPASSWORD");
+            return warn("Your SMTP settings require a user password.", MissingData, "?GLO:USERPASSWORD");
         MOD.EmailConfirmed = "N";
         EmailPurOrderConfirmationsWindow();
         if (MOD.EmailConfirmed != "Y") {
@@ -334,7 +326,7 @@ private:
         return true;
     }
 
-    void Start(Run run) {
+    void start(Run run) {
         MOD.Preview = run == Run::Preview ? 1 : 0;
         MOD.PDF = run == Run::Pdf ? "Y" : "N";
         if (run != Run::Preview) {
@@ -357,13 +349,13 @@ private:
         range.POTO = MOD.POTO.view();
         range.PODATEFROM = MOD.PODATEFROM;
         range.PODATETO = MOD.PODATETO;
-        const bool email = run == Run::Pdf && ActionIsEmail();
+        const bool email = run == Run::Pdf && action_is_email();
         // A routine that fails (no PDF name left today) ends the run: no message, no mail.
         if (!WalkPORange(range, [&] { return PrintRangePO(email); })) {
             queue_.clear();
             return;
         }
-        TellVoidLeftOut();
+        tell_void_left_out();
         if (count_ == 0) {
             kov::MESSAGE(run == Run::Print     ? "Nothing to Print"
                          : run == Run::Preview ? "Nothing to Preview"
@@ -379,7 +371,7 @@ private:
     }
 
     // A void PO is never mailed to its vendor: nothing on the form says it is void.
-    void TellVoidLeftOut() {
+    void tell_void_left_out() {
         if (void_left_out_.empty()) return;
         std::string list;
         for (const std::string& po : void_left_out_)
@@ -391,7 +383,7 @@ private:
     // One PO of the range (in POH): named, printed, and queued for mailing when its own run wrote
     // its PDF. With the action EMAIL a void PO is left out: not printed, queued or counted.
     bool PrintRangePO(bool email) {
-        if (ActionIsEmail() && POH.Status == "V") {
+        if (action_is_email() && POH.Status == "V") {
             void_left_out_.push_back(POH.PONUMBER.clip());
             return true;
         }
@@ -409,12 +401,12 @@ private:
         MOD.POToPrint = POH.PONUMBER.view();
         const kov::Str<9> vendor = POH.VENDCODE;
         module::ReportOutcome out;
-        if (!FormB()) {
+        if (!prints_form_b()) {
             module::ReportFileName name(WindowName);
             name.GetTodayDateParts();
             if (name.MakePdfFileName(MOD.PDFFileName) != 0) return false;
             const std::string reserved = MOD.PDFFileName.clip();
-            out = PrintFormAForRange(MOD, ActionIsEmail());
+            out = PrintFormAForRange(MOD, action_is_email());
             // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
             if (!out.PdfWritten()) module::ReleasePdfReservation(reserved);
         } else {

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* None = "None.";
 
 // mm/dd/yy
-std::string ShortDate(std::int32_t day) {
+std::string short_date(std::int32_t day) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d/%02d/%02d", kov::month_of(day), kov::day_of(day),
                   kov::year_of(day) % 100);
@@ -30,21 +30,21 @@ struct ConfirmationValues {
 
 class ConfirmationWindow : public module::WindowFrame {
 public:
-    explicit ConfirmationWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+    explicit ConfirmationWindow(kov::Window& w) : WindowFrame(w, setup()) {}
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f != 0 && f == window().number("?OK")) {
+        if (is(f, "?OK")) {
             MOD.EmailConfirmed = "Y";
             SETRESPONSE(kov::RequestCompleted);
-        } else if (f != 0 && f == window().number("?Cancel")) {
+        } else if (is(f, "?Cancel")) {
             MOD.EmailConfirmed = "N";
         }
         return WindowFrame::TAKEACCEPTED();
     }
 
 private:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup setup() {
         module::WindowSetup s;
         s.procedure = "EmailPurOrderConfirmationsWindow";
         s.close_button = "?Cancel";
@@ -54,20 +54,20 @@ private:
 
 } // namespace
 
-ConfirmationLines BuildConfirmationLines() {
+ConfirmationLines build_confirmation_lines() {
     ConfirmationLines l;
     l.line[0] = module::GLO.USESMTP == "Y" ? "SMTP" : "MAPI. (Use MAPI if you have not setup SMTP.)";
     l.line[1] = MOD.POFROM.blank() ? None : MOD.POFROM.clip() + " through " + MOD.POTO.clip();
     l.line[2] = MOD.VENDORFROM.blank() ? None : MOD.VENDORFROM.clip() + " through " + MOD.VENDORTO.clip();
     l.line[3] = kov::is_no_date(MOD.PODATEFROM)
                     ? None
-                    : ShortDate(MOD.PODATEFROM) + " through " + ShortDate(MOD.PODATETO);
+                    : short_date(MOD.PODATEFROM) + " through " + short_date(MOD.PODATETO);
     return l;
 }
 
 void EmailPurOrderConfirmationsWindow() {
     ConfirmationValues LOC;
-    const ConfirmationLines lines = BuildConfirmationLines();
+    const ConfirmationLines lines = build_confirmation_lines();
     LOC.MESSAGELINE1 = lines.line[0];
     LOC.MESSAGELINE2 = lines.line[1];
     LOC.MESSAGELINE3 = lines.line[2];

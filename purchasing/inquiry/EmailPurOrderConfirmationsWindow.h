@@ -11,7 +11,7 @@ namespace inquiry {
 struct ConfirmationLines {
     std::string line[4];
 };
-ConfirmationLines BuildConfirmationLines();
+ConfirmationLines build_confirmation_lines();
 
 void EmailPurOrderConfirmationsWindow();
 

@@ -36,7 +36,7 @@ void MaskA(printing::PrintVariables& vars) {
     printing::FormAMaskInstance instance;
     instance.procedure = "PrintPOFormALaserMASKReportFromInq";
     instance.always_preview = false;
-    printing::FormAMaskReport(vars, instance).Run();
+    printing::FormAMaskReport(vars, instance).run();
 }
 
 module::ReportOutcome Adjustments(printing::PrintVariables& vars) {
@@ -55,7 +55,7 @@ module::ReportOutcome PrintFormBFromInquiry(printing::PrintVariables& vars) {
     instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
     instance.breaks = InquiryBreaks;
     instance.walk = printing::FormWalk::LinesAsStored;
-    return printing::FormBReport(run, instance).Run();
+    return printing::FormBReport(run, instance).run();
 }
 
 module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
@@ -68,7 +68,7 @@ module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool ma
     instance.last_copy_label = 3;
     instance.walk = printing::FormWalk::LinesByNumber;
     instance.pdf_done_note = !mailed;
-    const module::ReportOutcome out = printing::FormALaserReport(run, instance).Run();
+    const module::ReportOutcome out = printing::FormALaserReport(run, instance).run();
     vars.LogoPath = run.LogoPath;
     return out;
 }

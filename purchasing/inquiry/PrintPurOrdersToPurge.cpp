@@ -55,7 +55,7 @@ void PrintPurOrdersToPurge() {
     o.pdf_file = MOD.PDFFileName.clip();
     o.can_write_pdf = true;
     PurgeListReport report(o);
-    report.Run();
+    report.run();
 }
 
 } // namespace purge

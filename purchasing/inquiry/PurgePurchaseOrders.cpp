@@ -30,14 +30,14 @@ struct WindowValues {
 
 class PurgeWindow : public module::WindowFrame {
 public:
-    PurgeWindow(kov::Window& w, WindowValues& loc) : WindowFrame(w, Setup()), LOC(loc) {}
+    PurgeWindow(kov::Window& w, WindowValues& loc) : WindowFrame(w, setup()), LOC(loc) {}
 
     WindowValues& LOC;
     int PurgedCount = 0;
     int Confirmed = 0;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup setup() {
         module::WindowSetup s;
         s.procedure = "PurgePurchaseOrders";
         s.help_topic = "PurgeClosedPO.htm";
@@ -73,51 +73,50 @@ protected:
 
 public:
     int TAKEACCEPTED() override {
-        kov::Window& w = window();
         const int f = FIELD();
-        if (f == w.number("?LOC:LOCATION") && !LOC.LOCATION.blank() && !LocationOnFile()) LookupLocation();
-        if (f == w.number("?LookupLocation")) LookupLocation();
-        if (f == w.number("?LOC:PURGEPO1") && !LOC.PURGEPO1.blank() && !PoOnFile(LOC.PURGEPO1))
-            LookupPo(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
-        if (f == w.number("?LookupPO1")) {
-            LookupPo(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
-            CoupleRange();
+        if (is(f, "?LOC:LOCATION") && !LOC.LOCATION.blank() && !location_on_file()) lookup_location();
+        if (is(f, "?LookupLocation")) lookup_location();
+        if (is(f, "?LOC:PURGEPO1") && !LOC.PURGEPO1.blank() && !po_on_file(LOC.PURGEPO1))
+            lookup_po(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
+        if (is(f, "?LookupPO1")) {
+            lookup_po(2, LOC.PURGEPO1, "?LOC:PURGEPO1");
+            couple_range();
         }
-        if (f == w.number("?LOC:PURGEPO2") && !LOC.PURGEPO2.blank() && !PoOnFile(LOC.PURGEPO2))
-            LookupPo(2, LOC.PURGEPO2, "?LOC:PURGEPO2");
-        if (f == w.number("?LookupPO2")) LookupPo(2, LOC.PURGEPO2, "?LOC:PURGEPO2");
-        if (f == w.number("?Preview")) Preview();
-        if (f == w.number("?Purge")) Purge();
+        if (is(f, "?LOC:PURGEPO2") && !LOC.PURGEPO2.blank() && !po_on_file(LOC.PURGEPO2))
+            lookup_po(2, LOC.PURGEPO2, "?LOC:PURGEPO2");
+        if (is(f, "?LookupPO2")) lookup_po(2, LOC.PURGEPO2, "?LOC:PURGEPO2");
+        if (is(f, "?Preview")) preview();
+        if (is(f, "?Purge")) purge();
         return WindowFrame::TAKEACCEPTED();
     }
 
     // Every event on the first PO number (selected, accepted, a new selection ...) couples the
     // last one to it.
     int TAKEFIELDEVENT() override {
-        if (FIELD() == window().number("?LOC:PURGEPO1")) CoupleRange();
+        if (is(FIELD(), "?LOC:PURGEPO1")) couple_range();
         return WindowFrame::TAKEFIELDEVENT();
     }
 
 private:
-    bool LocationOnFile() {
+    bool location_on_file() {
         INLO.Location = LOC.LOCATION;
         return ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) == 0;
     }
-    bool PoOnFile(const kov::Str<8>& po) {
+    bool po_on_file(const kov::Str<8>& po) {
         const PO03POHEADERRecord keep = POH;
         POH.PONUMBER = po;
         const bool found = ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM) == 0;
         POH = keep;
         return found;
     }
-    void LookupLocation() {
+    void lookup_location() {
         if (RUN(1, kov::SelectRecord) == kov::RequestCompleted)
             LOC.LOCATION = INLO.Location;
         else
             window().select(window().number("?LOC:LOCATION"));
         window().display();
     }
-    void LookupPo(int number, kov::Str<8>& target, const char* control) {
+    void lookup_po(int number, kov::Str<8>& target, const char* control) {
         POH.LOCATION = LOC.LOCATION;
         if (RUN(number, kov::SelectRecord) == kov::RequestCompleted)
             target = POH.PONUMBER;
@@ -125,7 +124,7 @@ private:
             window().select(window().number(control));
         window().display();
     }
-    void CoupleRange() {
+    void couple_range() {
         if (LOC.PURGEPO1.blank())
             LOC.PURGEPO2.clear();
         else if (LOC.PURGEPO2.blank())
@@ -133,7 +132,7 @@ private:
         window().display();
     }
 
-    bool Checks() {
+    bool checks() {
         kov::Window& w = window();
         const char* text = nullptr;
         int focus = 0;
@@ -153,11 +152,11 @@ private:
         return false;
     }
 
-    void Preview() {
+    void preview() {
         UPDATE();
         MOD.ListMode = "Y";
         MOD.PurgeList.free();
-        if (Checks())
+        if (checks())
             ProcessPurgeRange(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view(), PurgeMode::List);
         if (MOD.PurgeList.records() == 0) {
             kov::MESSAGE("There are no PO's within this criteria to purge.", "Nothing to Do");
@@ -169,13 +168,13 @@ private:
         MOD.PurgeList.free();
     }
 
-    void Purge() {
+    void purge() {
         UPDATE();
         MOD.ListMode = "N";
         PurgedCount = 0;
         Confirmed = 0;
         bool cancelled = false;
-        if (Checks()) {
+        if (checks()) {
             Confirmed = ConfirmPurge() ? 1 : 0;
             if (Confirmed)
                 PurgedCount = ProcessPurgeRange(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view(),

@@ -58,7 +58,7 @@ void FormAMaskReport::print_record(kov::Report& report) {
 }
 
 void PrintPOFormALaserMASKReport(PrintVariables& MOD) {
-    FormAMaskReport(MOD).Run();
+    FormAMaskReport(MOD).run();
 }
 
 } // namespace printing

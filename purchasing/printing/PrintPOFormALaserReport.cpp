@@ -56,13 +56,13 @@ void FormALaserReport::set_up_report(kov::Report& report) {
     // Copies: by count unless the company labels its copies.
     labelled_ = !company_.CopyLabel1.blank();
     if (!labelled_) {
-        SetReportCopies(company_.Copies);
-        SetKeptCopies(company_.Copies);
+        set_report_copies(company_.Copies);
+        set_kept_copies(company_.Copies);
     }
-    PlaceLogo(report);
+    place_logo(report);
 }
 
-void FormALaserReport::PlaceLogo(kov::Report& report) {
+void FormALaserReport::place_logo(kov::Report& report) {
     // Worked out on every run: a company without a logo file prints none.
     mod_.LogoPath = company_.LogoFile.blank() ? std::string() : GLO.DATADRV.clip() + company_.LogoFile.clip();
     kov::ReportControl& logo = report.control("?LOGO");
@@ -87,7 +87,7 @@ void FormALaserReport::PlaceLogo(kov::Report& report) {
 void FormALaserReport::print_extra_copies() {
     if (!labelled_) return;
     const std::string first = std::string(kov::clip(run_.CopyLabel[0].view()));
-    const kov::PageList& saved = SavedPages();
+    const kov::PageList& saved = saved_pages();
     const int last = std::clamp(instance_.last_copy_label, 1, 4);
     for (int label = 2; label <= last; ++label) {
         const kov::Str<20>& copy_label = run_.CopyLabel[static_cast<std::size_t>(label - 1)];
@@ -96,7 +96,7 @@ void FormALaserReport::print_extra_copies() {
         for (long page = 1; page <= static_cast<long>(copy.size()); ++page)
             kov::ASSGNPGOFPG(copy, 0, static_cast<long>(first.size()), 0, 0, page, 0, first,
                              copy_label.clip());
-        FlushCopy(copy);
+        flush_copy(copy);
         // The labelled pages are this copy's own; the saved ones stay for the next copy.
         for (std::size_t i = 0; i < copy.size(); ++i) {
             std::error_code ec;
@@ -110,7 +110,7 @@ module::ReportOutcome PrintPOFormALaserReport(PrintVariables& MOD) {
     // while this run waits (for the file, the progress window, the printer).
     PrintVariables run = MOD;
     if (!PrintedOrderOnFile(run)) return {};
-    const module::ReportOutcome out = FormALaserReport(run).Run();
+    const module::ReportOutcome out = FormALaserReport(run).run();
     MOD.LogoPath = run.LogoPath;
     return out;
 }

@@ -61,7 +61,7 @@ void FormBMaskReport::print_record(kov::Report& report) {
 }
 
 void PrintPOFormBMASKReport(PrintVariables& MOD) {
-    FormBMaskReport(MOD).Run();
+    FormBMaskReport(MOD).run();
 }
 
 } // namespace printing

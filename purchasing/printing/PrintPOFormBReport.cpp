@@ -28,7 +28,7 @@ module::ReportOutcome PrintPOFormBReport(PrintVariables& MOD) {
     // The choices as the run starts (see PrintPOFormALaserReport).
     const PrintVariables run = MOD;
     if (!PrintedOrderOnFile(run)) return {};
-    return FormBReport(run).Run();
+    return FormBReport(run).run();
 }
 
 } // namespace printing

@@ -1,5 +1,7 @@
 #include "resources/purchasing/BrowsePO03PurchaseOrders.h"
 
+#include "resources/purchasing/HeaderBrowseLayout.h"
+
 namespace entry {
 
 namespace {
@@ -11,30 +13,13 @@ kov::WindowDecl build() {
     d.at = {0, 0, 452, 262};
     d.resizable = true;
     d.maximizable = true;
-    d.add(sheet("?CurrentTab", {4, 4, 444, 232}))
-        .add(tab("?Tab:1", "&PO Number").in("?CurrentTab"))
-        .add(prompt("?Locate:1:Prompt", {10, 24, 50, 10}, "PO Number:").in("?Tab:1"))
-        .add(kov::ctl::entry("?POH:PONUMBER", {62, 23, 50, 10}, "@s8").upper_case().in("?Tab:1"))
-        .add(tab("?Tab:2", "Ven&dor").in("?CurrentTab"))
-        .add(prompt("?Locate:2:Prompt", {10, 24, 50, 10}, "Vendor:").in("?Tab:2"))
-        .add(kov::ctl::entry("?POH:VENDCODE", {62, 23, 50, 10}, "@s9").upper_case().in("?Tab:2"))
-        .add(tab("?Tab:3", "PO Da&te").in("?CurrentTab"))
-        .add(prompt("?Locate:3:Prompt", {10, 24, 50, 10}, "PO Date:").in("?Tab:3"))
-        .add(kov::ctl::entry("?POH:DATE", {62, 23, 50, 10}, "@d2").in("?Tab:3"))
-        .add(display("?DateHint", {118, 24, 200, 10}, "Enter the complete date (mmddyy) and press <Tab>")
-                 .in("?Tab:3"))
-        .add(tab("?Tab:4", "All Op&en PO's").in("?CurrentTab"))
-        .add(prompt("?Locate:4:Prompt", {10, 24, 50, 10}, "PO Number:").in("?Tab:4"))
-        .add(kov::ctl::entry("?POH:PONUMBER:2", {62, 23, 50, 10}, "@s8").upper_case().in("?Tab:4"))
-        .add(list("?Browse:1", {10, 38, 432, 172},
-                  kov::parse_list_format("32L(2)|M*~Location~@s4@"
-                                         "40L(2)|M*~PO Number~@s8@"
-                                         "42L(2)|M*~Vendor~@s9@"
-                                         "20L(2)|M*~Addr~@s3@"
-                                         "44R(2)|M*~Date~C(0)@d2@"
-                                         "60R(2)|M*~Total Cost~C(0)@n-14.2@"
-                                         "160L(2)|M*~Status~@s40@"))
-                 .imm())
+    d.add(sheet("?CurrentTab", {4, 4, 444, 232}));
+    purchasing::add_header_tabs(d, 23,
+                                {{"&PO Number", "PO Number:", "?POH:PONUMBER", "@s8", ""},
+                                 {"Ven&dor", "Vendor:", "?POH:VENDCODE", "@s9", ""},
+                                 {"PO Da&te", "PO Date:", "?POH:DATE", "@d2", ""},
+                                 {"All Op&en PO's", "PO Number:", "?POH:PONUMBER:2", "@s8", ""}});
+    d.add(purchasing::header_list({10, 38, 432, 172}))
         .add(button("?Insert", {180, 214, 42, 14}, "&Insert"))
         .add(button("?Change", {224, 214, 42, 14}, "&Change"))
         .add(button("?Void", {268, 214, 42, 14}, "&Void"))

@@ -6,8 +6,8 @@ namespace receipts {
 
 const kov::WindowDecl& BrowsePO03PurchaseOrdersForClosingWindow() {
     static const kov::WindowDecl decl =
-        HeaderBrowseLayout("Post Purchase Order Receipts", "Number",
-                           {{"?Post", "Po&st"}, {"?Close", "Cl&ose"}, {"?Help", "&Help"}});
+        purchasing::header_browse_layout("Post Purchase Order Receipts", "Number",
+                                         {{"?Post", "Po&st"}, {"?Close", "Cl&ose"}, {"?Help", "&Help"}});
     return decl;
 }
 

@@ -40,7 +40,7 @@ TEST_F(ReportFrameRun, PdfRunWritesOnePdfPagePerPageAndTellsWhereOnce) {
     o.pdf = true;
     screen_.expect_message(PdfDone).answer("&Ok");
     TestLineReport report(o);
-    const module::ReportOutcome out = report.Run();
+    const module::ReportOutcome out = report.run();
 
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
@@ -60,7 +60,7 @@ TEST_F(ReportFrameRun, PdfThatWillBeMailedIsWrittenWithoutTheNote) {
     ReportRunOptions o = options(false);
     o.pdf = true;
     o.mail_after_pdf = true;
-    const module::ReportOutcome out = TestLineReport(o).Run();
+    const module::ReportOutcome out = TestLineReport(o).run();
     expect_script_followed();
     EXPECT_TRUE(out.PdfWritten());
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
@@ -79,7 +79,7 @@ TEST_F(ReportFrameRun, PreviewShowsEveryPageAndPrintsWhenAsked) {
         .inspect(page)
         .click("?Print");
     TestLineReport report(options(true));
-    const module::ReportOutcome out = report.Run();
+    const module::ReportOutcome out = report.run();
 
     expect_script_followed();
     EXPECT_THAT(captions, ElementsAre("Page 1 of 3", "Page 2 of 3", "Page 3 of 3"));
@@ -97,7 +97,7 @@ TEST_F(ReportFrameRun, PreviewClosedWithoutPrintingPrintsNothing) {
     add_lines(5);
     screen_.on("PRINTPREVIEW").click("?Exit");
     TestLineReport report(options(true));
-    report.Run();
+    report.run();
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_FALSE(std::filesystem::exists(printed_path()));
@@ -116,7 +116,7 @@ TEST_F(ReportFrameRun, CreatePdfOnExitWritesThePdfAndKeepsTheFlagOnlyForMail) {
         if (!mail) screen.expect_message(PdfDone).answer("&Ok");
         ReportRunOptions o = options(true);
         o.mail_after_pdf = mail;
-        const module::ReportOutcome out = TestLineReport(o).Run();
+        const module::ReportOutcome out = TestLineReport(o).run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_TRUE(out.PdfWritten());
         EXPECT_EQ(pdf_page_count(pdf_path()), 2);
@@ -129,7 +129,7 @@ TEST_F(ReportFrameRun, StaleCreatePdfFlagWritesNoPdf) {
     add_lines(2);
     PreviewPdfRequested = 1;
     screen_.on("PRINTPREVIEW").click("?Exit");
-    const module::ReportOutcome out = TestLineReport(options(true)).Run();
+    const module::ReportOutcome out = TestLineReport(options(true)).run();
     expect_script_followed();
     EXPECT_FALSE(out.PdfWritten());
     EXPECT_EQ(PreviewPdfRequested, 0);
@@ -142,7 +142,7 @@ TEST_F(ReportFrameRun, PrintToFileMakesCopiesAndStampsPageOfPages) {
     o.page_of_pages = true;
     TestLineReport report(o);
     report.copies = 3;
-    report.Run();
+    report.run();
 
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
@@ -157,7 +157,7 @@ TEST_F(ReportFrameRun, ExtraCopyStepReprintsTheSavedPagesWithItsLabel) {
     add_lines(4);
     TestLineReport report(options(false));
     report.copy_label = "VENDOR COPY";
-    report.Run();
+    report.run();
     expect_script_followed();
     EXPECT_EQ(report.extra_copy_steps, 1);
     // The printer file holds the last job: the labelled copy.
@@ -180,7 +180,7 @@ TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
         ReportRunOptions o = options(false);
         o.pdf = true;
         TestLineReport report(o);
-        const module::ReportOutcome out = report.Run();
+        const module::ReportOutcome out = report.run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
@@ -205,7 +205,7 @@ TEST_F(ReportFrameRun, OutputThatFailedIsNotACompletedRun) {
         ReportRunOptions o = options(false);
         o.pdf = pdf;
         TestLineReport report(o);
-        const module::ReportOutcome out = report.Run();
+        const module::ReportOutcome out = report.run();
         ASSERT_EQ(screen.messages().size(), 1u);
         EXPECT_THAT(screen.messages()[0].request.text,
                     HasSubstr(pdf ? "could not be written." : "The report could not be printed."));
@@ -225,7 +225,7 @@ TEST_F(ReportFrameRun, CancelAnsweredNoRunsToTheEnd) {
     screen_.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
     screen_.expect_message(AreYouSure).answer("&No");
     TestLineReport report(options(false));
-    report.Run();
+    report.run();
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(report.records_printed, 60);
@@ -242,7 +242,7 @@ TEST_F(ReportFrameRun, CancelWithPartialPreviewShowsThePagesSoFar) {
         .inspect([&](kov::Window& w) { caption = w.control("?Page").text; })
         .click("?Exit");
     TestLineReport report(options(true));
-    report.Run();
+    report.run();
 
     expect_script_followed();
     EXPECT_EQ(caption, "Page 1 of 3") << "25 records: two full pages and the open one";
@@ -258,7 +258,7 @@ TEST_F(ReportFrameRun, CancelWithoutPartialPreviewShowsNothing) {
     screen_.on("TestLineReport").idle(1).click("?PROGRESS:CANCEL");
     screen_.expect_message(AreYouSure).answer("&Yes");
     screen_.expect_message(Partial).answer("&No");
-    TestLineReport(options(true)).Run();
+    TestLineReport(options(true)).run();
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 2);
     EXPECT_EQ(screen_.window("PRINTPREVIEW"), nullptr);
@@ -273,7 +273,7 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
         ReportRunOptions o = options(preview);
         o.pdf = true;
         TestLineReport report(o);
-        const module::ReportOutcome out = report.Run();
+        const module::ReportOutcome out = report.run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(out.PdfWritten());
@@ -307,7 +307,7 @@ TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
         ReportRunOptions o = options(preview);
         o.pdf = !preview;
         TestLineReport report(o);
-        const module::ReportOutcome out = report.Run();
+        const module::ReportOutcome out = report.run();
 
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
@@ -337,7 +337,7 @@ TEST_F(ReportFrameRun, ViewErrorWarnsAndTheReportGoesOnWithoutItsView) {
                         "Range Limits ignored.")
         .answer("&OK");
     TestLineReport report(options(false));
-    report.Run();
+    report.run();
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(report.records_printed, 5);
@@ -353,13 +353,13 @@ TEST_F(ReportFrameRun, ProgressBarMeasuresBytesAndReachesTheWhole) {
         pct = w.control("?PROGRESS:PCTTEXT").text;
     });
     TestLineReport report(options(false));
-    report.Run();
+    report.run();
     expect_script_followed();
     // One record at the opening and 25 at the first timer event: 26 of 40 records.
     EXPECT_EQ(bar, 65);
     EXPECT_EQ(pct, " 65% Completed");
-    EXPECT_EQ(report.Progress().Percent(), 100);
-    EXPECT_EQ(report.Progress().Total(), 40LL * 400);
+    EXPECT_EQ(report.progress().percent(), 100);
+    EXPECT_EQ(report.progress().total(), 40LL * 400);
 }
 
 } // namespace

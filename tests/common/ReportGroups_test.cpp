@@ -34,10 +34,10 @@ public:
 protected:
     const kov::ReportDeclaration& declaration() const override { return decl_; }
     void before_group_header(kov::Report& r, const kov::ReportBreak&) override {
-        r.show("?POHEAD", "Order " + GroupKey("PO").text());
+        r.show("?POHEAD", "Order " + group_key("PO").text());
     }
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
-        r.show("?POFOOT", "End of order " + GroupKey("PO").text());
+        r.show("?POFOOT", "End of order " + group_key("PO").text());
     }
 
 private:
@@ -63,7 +63,7 @@ TEST_F(ReportFrameTest, DeclaredBreaksPrintTheirBandsAndTotalsInOrder) {
     o.pdf = true;
     o.mail_after_pdf = true; // no note to answer
     GroupedLineReport report(o);
-    report.Run();
+    report.run();
     ASSERT_EQ(GLOBALRESPONSE, 1);
     const std::string text = pdf_text(pdf_path(), 1);
     std::size_t at = 0;

@@ -66,7 +66,7 @@ TEST_F(ReportFrameTest, EveryRouteSendsTheSamePreparedPages) {
         if (c.route == Route::PreviewClosed) screen.on("PRINTPREVIEW").inspect(look).click("?Exit");
         if (c.route == Route::PreviewPrinted) screen.on("PRINTPREVIEW").click("?Print");
         if (c.route == Route::PdfOnExit) screen.on("PRINTPREVIEW").click("?CreatePdf").click("?Exit");
-        const ReportOutcome out = TestLineReport(o).Run();
+        const ReportOutcome out = TestLineReport(o).run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 1) << "every route completes the run";
         EXPECT_EQ(out.end, ReportOutcome::End::Completed);

@@ -64,7 +64,7 @@ void TestLineReport::close_process() {
 
 void TestLineReport::set_up_report(kov::Report& report) {
     report.show("?COPY", "ORIGINAL");
-    SetReportCopies(copies);
+    set_report_copies(copies);
 }
 
 void TestLineReport::print_record(kov::Report& report) {
@@ -82,10 +82,10 @@ void TestLineReport::print_end(kov::Report& report) {
 void TestLineReport::print_extra_copies() {
     ++extra_copy_steps;
     if (copy_label.empty()) return;
-    kov::PageList copy = SavedPages();
+    kov::PageList copy = saved_pages();
     for (long p = 1; p <= static_cast<long>(copy.size()); ++p)
         kov::replace_copy_label(copy, p, "ORIGINAL", copy_label);
-    FlushToPrinter(copy);
+    flush_to_printer(copy);
 }
 
 void TestLineReport::finish(bool completed) {

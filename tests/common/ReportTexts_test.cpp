@@ -97,11 +97,11 @@ TEST(AccessWarnings, TextsCaptionsAndTheDriversOwnError) {
 
 TEST(ReportProgress, PercentStaysWithinZeroAndHundred) {
     ReportProgress p;
-    p.Start(0);
-    EXPECT_FALSE(p.Add(400)) << "an empty whole shows 0 and needs no redraw";
-    EXPECT_EQ(p.Percent(), 0);
+    p.start(0);
+    EXPECT_FALSE(p.add(400)) << "an empty whole shows 0 and needs no redraw";
+    EXPECT_EQ(p.percent(), 0);
 
-    p.Start(1000);
+    p.start(1000);
     struct Step {
         long long add;
         int percent;
@@ -110,14 +110,14 @@ TEST(ReportProgress, PercentStaysWithinZeroAndHundred) {
     // The whole is taken before the first read: records added since may carry past it.
     for (Step s : {Step{4, 0, false}, Step{6, 1, true}, Step{5, 1, false}, Step{385, 40, true},
                    Step{600, 100, true}, Step{4000, 100, false}}) {
-        EXPECT_EQ(p.Add(s.add), s.redraw) << s.add;
-        EXPECT_EQ(p.Percent(), s.percent);
-        EXPECT_EQ(p.BarValue(), s.percent);
+        EXPECT_EQ(p.add(s.add), s.redraw) << s.add;
+        EXPECT_EQ(p.percent(), s.percent);
+        EXPECT_EQ(p.bar_value(), s.percent);
     }
     ReportProgress forty;
-    forty.Start(100);
-    forty.Add(40);
-    EXPECT_EQ(forty.PercentText("% Completed"), " 40% Completed");
+    forty.start(100);
+    forty.add(40);
+    EXPECT_EQ(forty.percent_text("% Completed"), " 40% Completed");
 }
 
 TEST(PdfDone, NamesTheLastFolderOfTheDataFolder) {

@@ -160,19 +160,23 @@ TEST_F(QtControls, TheSelectionInAnEntryOrAComboOutlivesRedraws) {
     });
     ASSERT_TRUE(window);
     ASSERT_TRUE(focused("?Name"));
+    // Redraws go on while the window waits: n more timer events than now.
+    auto redrawn = [&](std::size_t n) {
+        const std::size_t now = run_->log.lines().size();
+        return pump_until([&] { return run_->log.lines().size() > now + n; });
+    };
+    ASSERT_TRUE(redrawn(2)); // the window has settled on its first field
     auto* name = static_cast<QLineEdit*>(widget("?Name"));
     name->setSelection(1, 3);
-    ASSERT_TRUE(logged("Timer"));
-    const std::size_t ticks = run_->log.lines().size();
-    EXPECT_TRUE(pump_until([&] { return run_->log.lines().size() > ticks + 5; })) << "no redraws";
+    EXPECT_TRUE(redrawn(5)) << "no redraws";
     EXPECT_EQ(name->selectedText(), "IDG");
 
     test::click(widget("?Month"));
     ASSERT_TRUE(focused("?Month"));
+    ASSERT_TRUE(redrawn(2));
     QLineEdit* month = static_cast<QComboBox*>(widget("?Month"))->lineEdit();
     month->selectAll();
-    const std::size_t later = run_->log.lines().size();
-    EXPECT_TRUE(pump_until([&] { return run_->log.lines().size() > later + 5; })) << "no redraws";
+    EXPECT_TRUE(redrawn(5)) << "no redraws";
     EXPECT_EQ(month->selectedText(), "12");
     test::press(month, Qt::Key_Backspace);
     test::press(month, Qt::Key_Tab);

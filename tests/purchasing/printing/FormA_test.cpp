@@ -157,7 +157,7 @@ public:
     std::vector<std::vector<std::string>> copies; // per copy, per page: the label found
 
 protected:
-    void FlushCopy(const kov::PageList& pages) override {
+    void flush_copy(const kov::PageList& pages) override {
         std::vector<std::string> labels;
         for (const std::string& page : pages) {
             const kov::PageImage image = kov::PageImage::load(page);
@@ -182,7 +182,7 @@ TEST_F(FormA, EachLabelMakesACopyWithItsLabelOnEveryPage) {
     MOD.CopyLabel = {kov::Str<20>("ORIGINAL"), kov::Str<20>("VENDOR COPY"), kov::Str<20>(""),
                      kov::Str<20>("ACCOUNTING")};
     CaughtCopies report(MOD);
-    report.Run();
+    report.run();
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(printed_path()), 2) << "the first copy, once";
     EXPECT_THAT(pdf_text(printed_path(), 2), HasSubstr("ORIGINAL"));
