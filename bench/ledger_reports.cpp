@@ -279,7 +279,7 @@ void general_ledger(const fs::path& data, const fs::path& scratch, bool pdf) {
     const module::ReportOutcome out = PrintGeneralLedgerReport(
         1, 12, "N", "", "", "???????????????", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Y",
         pdf ? "0" : "1", "C:\\GL.PDF", pdf ? "Y" : "N", pdf ? 0 : 1, "C:\\GL.CSV");
-    if (pdf && !out.PdfWritten()) {
+    if (pdf && !out.pdf_written) {
         std::fprintf(stderr, "the general ledger report wrote no PDF\n");
         std::_Exit(1);
     }

@@ -111,7 +111,7 @@ void CriteriaWindow::enable_email() {
 
 void CriteriaWindow::mail_pdf_if_written(bool preview, const module::SendPdfMember& member,
                                          const module::ReportOutcome& out) {
-    if (::module::GLO.EMAILPDF != "Y" || !out.PdfWritten()) return;
+    if (::module::GLO.EMAILPDF != "Y" || !out.pdf_written) return;
     if (preview && module::PreviewPdfRequested != 1) return;
     module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), out.pdf_file);
     if (preview) module::PreviewPdfRequested = 0;

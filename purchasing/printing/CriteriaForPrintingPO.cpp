@@ -39,7 +39,7 @@ protected:
         if (pdf) MOD.EMAILPDF = "Y";
         const module::ReportOutcome out = print_by_form_type(MOD, module_);
         MOD.EMAILPDF = mail;
-        if (out.PdfWritten()) kov::MESSAGE(pdf_done_note(), "PDF Done", kov::MessageIcon::Information);
+        if (out.pdf_written) kov::MESSAGE(pdf_done_note(), "PDF Done", kov::MessageIcon::Information);
         // Printed once the PDF was written ("PDF Done" said where) or the pages reached the
         // printer: a failed print job leaves the order unprinted.
         mark_printed(MOD, module_, out, button != Button::Preview);

@@ -45,10 +45,10 @@ protected:
         const module::ReportOutcome out = print_by_form_type(MOD, module_);
         if (preview) {
             // A PDF asked for inside the previewer is mailed when the person wants it mailed.
-            mail_after = module::PreviewPdfRequested == 1 && mail && out.PdfWritten();
+            mail_after = module::PreviewPdfRequested == 1 && mail && out.pdf_written;
             if (module::PreviewPdfRequested == 1 && !mail_after) module::PreviewPdfRequested = 0;
         } else {
-            mail_after = mail && out.PdfWritten();
+            mail_after = mail && out.pdf_written;
         }
         // Pages printed or written as a PDF from the previewer count where the module says so.
         mark_printed(MOD, module_, out, !preview);

@@ -22,7 +22,7 @@ module::ReportOutcome print_by_form_type(PrintVariables& MOD, const PrintModule&
 
 void mark_printed(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
                   bool own_button) {
-    if (out.ReachedOutput() && (own_button || m.every_route_marks_printed)) MOD.PrintPO = "Y";
+    if (out.reached_output() && (own_button || m.every_route_marks_printed)) MOD.PrintPO = "Y";
 }
 
 } // namespace printing

@@ -310,7 +310,7 @@ private:
         const module::ReportOutcome out = printing::print_by_form_type(MOD, EntryPrinting());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
-        const bool printed = MOD.Preview != 0 || out.ReachedOutput();
+        const bool printed = MOD.Preview != 0 || out.reached_output();
         if (!printed) {
             mark_unprinted(location, number);
             return false;

@@ -43,7 +43,7 @@ TEST_F(FormA, PdfOfAnOrderShowsEveryBlockAsTheVendorReadsIt) {
 
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 1);
-    EXPECT_TRUE(out.PdfWritten());
+    EXPECT_TRUE(out.pdf_written);
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
     EXPECT_EQ(pdf_page_size(pdf_path()), "612 x 792");
     ExpectGolden(pdf_path(), "FormA.golden.txt");
