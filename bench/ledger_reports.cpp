@@ -25,6 +25,7 @@
 //   bench_ledger_reports --full       100,000 and 1,000,000 lines
 //   bench_ledger_reports SMALL LARGE  any two sizes
 //   KOV_BENCH_ONLY=posted-2 bench_ledger_reports ...   one report at the larger size, unmeasured
+#include "bench/BareLedgerPdf.h"
 #include "bench/BenchSupport.h"
 #include "bench/LedgerBenchData.h"
 #include "bench/LedgerFloor.h"
@@ -38,7 +39,6 @@
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 
-#include <hpdf.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -224,12 +224,6 @@ void floor_read(const fs::path& data, const char* order, bool with_names, const 
 
 // ---- Bare libharu: the same lines read the same way, one text per field.
 
-void haru_error(HPDF_STATUS error, HPDF_STATUS detail, void*) {
-    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
-                 static_cast<unsigned>(detail));
-    std::_Exit(1);
-}
-
 void bare_pdf(const fs::path& data, const fs::path& pdf) {
     sqlite3* db = open_ledger(data);
     sqlite3_stmt* s = nullptr;
@@ -237,63 +231,38 @@ void bare_pdf(const fs::path& data, const fs::path& pdf) {
                              &s, nullptr),
           db);
     kov::bench::keep_free_heap();
-    HPDF_Doc doc = HPDF_New(haru_error, nullptr);
-    HPDF_SetPagesConfiguration(doc, 1024); // past 32,767 pages, as the PDF writer
-    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
-    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
-    const float pt = 0.072f, top = 792;
-    const int per_page = 9150 / 167;
-    HPDF_Page page = nullptr;
-    long n = 0, page_number = 0;
-    float y = 0;
+    kov::bench::BarePageHead head;
+    head.rule_y = 1180, head.rule_from = 375, head.rule_to = 8125;
+    head.titles = {{3500, 380, "Benchmark Ledger Co."}, {3500, 580, "General Ledger Report"}};
+    head.label_x = 7325, head.number_x = 7725, head.label_y = 350;
+    for (auto [x, text] : std::initializer_list<std::pair<float, const char*>>{{375, "Account"},
+                                                                               {1475, "Batch"},
+                                                                               {2125, "Date"},
+                                                                               {2725, "Description"},
+                                                                               {4925, "Check"},
+                                                                               {5725, "Debit"},
+                                                                               {6525, "Credit"},
+                                                                               {7125, "Account Balance"}})
+        head.heads.push_back({x, 1330, text});
+    head.first_line = 1600 + 130;
+    head.line_height = 167;
+    head.lines_per_page = 9150 / 167;
+    kov::bench::BarePdf out(std::move(head));
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        if (n++ % per_page == 0) {
-            if (page) HPDF_Page_EndText(page);
-            page = HPDF_AddPage(doc);
-            HPDF_Page_SetWidth(page, 612);
-            HPDF_Page_SetHeight(page, 792);
-            HPDF_Page_MoveTo(page, 375 * pt, top - 1180 * pt);
-            HPDF_Page_LineTo(page, 8125 * pt, top - 1180 * pt);
-            HPDF_Page_Stroke(page);
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold, 10);
-            HPDF_Page_TextOut(page, 3500 * pt, top - 380 * pt, "Benchmark Ledger Co.");
-            HPDF_Page_TextOut(page, 3500 * pt, top - 580 * pt, "General Ledger Report");
-            HPDF_Page_SetFontAndSize(page, regular, 8);
-            HPDF_Page_TextOut(page, 7325 * pt, top - 350 * pt, "Page:");
-            HPDF_Page_TextOut(page, 7725 * pt, top - 350 * pt, std::to_string(++page_number).c_str());
-            for (auto [x, text] :
-                 std::initializer_list<std::pair<float, const char*>>{{375, "Account"},
-                                                                      {1475, "Batch"},
-                                                                      {2125, "Date"},
-                                                                      {2725, "Description"},
-                                                                      {4925, "Check"},
-                                                                      {5725, "Debit"},
-                                                                      {6525, "Credit"},
-                                                                      {7125, "Account Balance"}})
-                HPDF_Page_TextOut(page, x * pt, top - 1330 * pt, text);
-            y = 1600 + 130;
-        }
+        out.next_line();
         const LineText t = line_text(static_cast<const unsigned char*>(sqlite3_column_blob(s, 0)),
                                      sqlite3_column_bytes(s, 0), nullptr, 0);
-        const float at = top - y * pt;
-        HPDF_Page_TextOut(page, 1475 * pt, at, t.batch.c_str());
-        HPDF_Page_TextOut(page, 1925 * pt, at, t.source.c_str());
-        HPDF_Page_TextOut(page, 2125 * pt, at, t.date.c_str());
-        HPDF_Page_TextOut(page, 2725 * pt, at, t.description.c_str());
-        if (!t.check.empty()) HPDF_Page_TextOut(page, 4925 * pt, at, t.check.c_str());
-        for (auto [right, text] : {std::pair{6225.f, &t.debit}, std::pair{7025.f, &t.credit}})
-            if (!text->empty())
-                HPDF_Page_TextOut(page, right * pt - HPDF_Page_TextWidth(page, text->c_str()), at,
-                                  text->c_str());
-        y += 167;
+        out.text(1475, t.batch.c_str());
+        out.text(1925, t.source.c_str());
+        out.text(2125, t.date.c_str());
+        out.text(2725, t.description.c_str());
+        if (!t.check.empty()) out.text(4925, t.check.c_str());
+        if (!t.debit.empty()) out.right_text(6225, t.debit.c_str());
+        if (!t.credit.empty()) out.right_text(7025, t.credit.c_str());
     }
     check(rc, db);
-    if (page) HPDF_Page_EndText(page);
-    if (HPDF_SaveToFile(doc, pdf.c_str()) != HPDF_OK) std::_Exit(1);
-    HPDF_Free(doc);
+    out.save(pdf);
     sqlite3_finalize(s);
     sqlite3_close(db);
 }
@@ -310,7 +279,7 @@ void general_ledger(const fs::path& data, const fs::path& scratch, bool pdf) {
     const module::ReportOutcome out = PrintGeneralLedgerReport(
         1, 12, "N", "", "", "???????????????", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Y",
         pdf ? "0" : "1", "C:\\GL.PDF", pdf ? "Y" : "N", pdf ? 0 : 1, "C:\\GL.CSV");
-    if (pdf && !out.PdfWritten()) {
+    if (pdf && !out.pdf_written) {
         std::fprintf(stderr, "the general ledger report wrote no PDF\n");
         std::_Exit(1);
     }

@@ -23,6 +23,7 @@
 //   bench_net_change              10,000 and 100,000 lines
 //   bench_net_change --full       100,000 and 1,000,000 lines
 //   bench_net_change SMALL LARGE  any two sizes
+#include "bench/BareLedgerPdf.h"
 #include "bench/BenchSupport.h"
 #include "bench/LedgerBenchData.h"
 #include "bench/LedgerFloor.h"
@@ -33,8 +34,6 @@
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Picture.h"
 
-#include <fcntl.h>
-#include <hpdf.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -243,60 +242,27 @@ void floor_run(const fs::path& data, Kind kind, const fs::path& csv, const fs::p
     save(result, column_sums(csv, 2, report), 0);
 }
 
-void haru_error(HPDF_STATUS error, HPDF_STATUS detail, void*) {
-    std::fprintf(stderr, "libharu error %04X %u\n", static_cast<unsigned>(error),
-                 static_cast<unsigned>(detail));
-    std::_Exit(1);
-}
-
-// Bare libharu: the same two lines per account, twelve right-aligned amounts, a page header.
+// Bare libharu: the same two lines per account, twelve right-aligned amounts, a page header; saved
+// as the reports save their PDF files.
 void bare_pdf_once(const fs::path& data, const fs::path& pdf) {
-    HPDF_Doc doc = HPDF_New(haru_error, nullptr);
-    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-    HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
-    HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
-    const float pt = 0.072f, top = 792;
     const std::array<float, 6> right{2879, 3858, 4848, 5827, 6775, 7713};
-    HPDF_Page page = nullptr;
-    int n = 0, page_number = 0;
-    float y = 0;
+    kov::bench::BarePageHead head;
+    head.titles = {{3500, 530, "Benchmark Ledger Co."}, {3300, 690, "Current Net Change Report"}};
+    head.label_x = 7260, head.number_x = 7573, head.label_y = 530;
+    head.first_line = 1719 + 130;
+    head.line_height = 330;
+    head.lines_per_page = 27;
+    kov::bench::BarePdf out(std::move(head));
     walk_accounts(data, [&](const AccountMonths& a) {
-        if (n++ % 27 == 0) {
-            if (page) HPDF_Page_EndText(page);
-            page = HPDF_AddPage(doc);
-            HPDF_Page_SetWidth(page, 612);
-            HPDF_Page_SetHeight(page, 792);
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold, 10);
-            HPDF_Page_TextOut(page, 3500 * pt, top - 530 * pt, "Benchmark Ledger Co.");
-            HPDF_Page_TextOut(page, 3300 * pt, top - 690 * pt, "Current Net Change Report");
-            HPDF_Page_SetFontAndSize(page, regular, 8);
-            HPDF_Page_TextOut(page, 7260 * pt, top - 530 * pt, "Page:");
-            HPDF_Page_TextOut(page, 7573 * pt, top - 530 * pt, std::to_string(++page_number).c_str());
-            y = 1719 + 130;
-        }
-        HPDF_Page_TextOut(page, 271 * pt, top - y * pt, a.number.c_str());
-        HPDF_Page_TextOut(page, 271 * pt, top - (y + 146) * pt, a.name.c_str());
+        out.next_line();
+        out.text(271, a.number.c_str());
+        out.text(271, a.name.c_str(), 146);
         for (int k = 1; k <= 12; ++k) {
             const std::string text = grouped(a.month[k]);
-            const float at = top - (y + (k > 6 ? 146 : 0)) * pt;
-            HPDF_Page_TextOut(page, (250 + right[(k - 1) % 6]) * pt - HPDF_Page_TextWidth(page, text.c_str()),
-                              at, text.c_str());
+            out.right_text(250 + right[(k - 1) % 6], text.c_str(), k > 6 ? 146 : 0);
         }
-        y += 330;
     });
-    if (page) HPDF_Page_EndText(page);
-    // Saved as the reports save their PDF files: beside the target under another name, flushed to
-    // the disk, renamed over the target and the rename flushed.
-    const fs::path temporary = pdf.string() + ".tmp";
-    if (HPDF_SaveToFile(doc, temporary.c_str()) != HPDF_OK) std::_Exit(1);
-    HPDF_Free(doc);
-    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0) std::_Exit(1);
-    if (::rename(temporary.c_str(), pdf.c_str()) != 0) std::_Exit(1);
-    const int dir = ::open(pdf.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || ::fsync(dir) != 0) std::_Exit(1);
-    ::close(dir);
+    out.save(pdf, kov::bench::BareSave::Flushed);
 }
 
 void bare_pdf(const fs::path& data, const fs::path& pdf, const fs::path& result) {
@@ -325,7 +291,7 @@ void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool p
             r.end_month = 12;
             r.file = "C:\\SS.CSV";
             const auto end =
-                kind == Kind::FormatA ? balances::PeriodEndingExport(r) : balances::PeriodsExport(r);
+                kind == Kind::FormatA ? balances::period_ending_export(r) : balances::periods_export(r);
             ACCESS.GL13.CLOSE();
             ACCESS.GL02.CLOSE();
             if (end != balances::ExportEnd::Done) std::_Exit(1);

@@ -112,7 +112,7 @@ void run_frame(long records, const std::filesystem::path& folder) {
     o.pdf = true;
     o.pdf_file = "K:\\REPORTS\\GL\\BENCH.PDF";
     o.mail_after_pdf = true; // no note to answer
-    if (!BenchReport(o, records).run().PdfWritten()) {
+    if (!BenchReport(o, records).run().pdf_written) {
         std::fprintf(stderr, "the frame wrote no PDF\n");
         std::exit(1);
     }

@@ -570,7 +570,7 @@ void ReportFrame::end_outcome() {
         outcome_.end = End::Failed;
     else if (cancelled_ && !partial_preview_)
         outcome_.end = End::Cancelled;
-    else if (!report_ || (!outcome_.ReachedOutput() && !outcome_.previewed))
+    else if (!report_ || (!outcome_.reached_output() && !outcome_.previewed))
         outcome_.end = End::NothingSelected;
     else
         outcome_.end = End::Completed;

@@ -1,8 +1,8 @@
 // What one report run put out, as the run itself returns it to its caller:
 //
 //   module::ReportOutcome out = SomeReport(options).run();
-//   if (out.PdfWritten()) mail(out.pdf_file);
-//   if (out.ReachedOutput()) mark_printed();
+//   if (out.pdf_written) mail(out.pdf_file);
+//   if (out.reached_output()) mark_printed();
 //
 // Every caller learns from its own run: nothing outside the run carries what it did, so a
 // window on another thread, or an earlier run that wrote a PDF, never answers for this one.
@@ -28,11 +28,10 @@ struct ReportOutcome {
     bool previewed = false;   // the previewer showed the pages
     std::string failure;      // why the pages did not get where they were sent
 
-    bool Printed() const { return pages_printed > 0; }
-    bool PdfWritten() const { return pdf_written; }
+    bool printed() const { return pages_printed > 0; }
     // Pages reached paper or a PDF file, whichever route took them there (the previewer's Print
     // and "Create PDF on Exit" included).
-    bool ReachedOutput() const { return Printed() || pdf_written; }
+    bool reached_output() const { return printed() || pdf_written; }
 };
 
 } // namespace module

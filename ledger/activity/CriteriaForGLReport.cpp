@@ -28,7 +28,7 @@ const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", 
 
 class GLWindow : public CriteriaWindow {
 public:
-    explicit GLWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+    explicit GLWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     std::uint16_t GLRPTPM1 = 0, GLRPTPM2 = 0;
     kov::Str<1> GLRPTEXCL = "Y", PMSUBTOTALS = "N";
@@ -43,7 +43,7 @@ public:
     CALENDARCLASS Calendar[2];
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "CriteriaForGLReport";
         s.help_topic = "General_Ledger_Report.htm";
@@ -60,7 +60,7 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        BindPrinterLine(PRINTERNAME);
+        bind_printer_line(PRINTERNAME);
         w.bind("?LOC:GLRPTPM1", kov::FieldRef(GLRPTPM1));
         w.bind("?LOC:GLRPTPM2", kov::FieldRef(GLRPTPM2));
         w.bind("?LOC:GLRPTEXCL", kov::FieldRef(GLRPTEXCL));
@@ -70,9 +70,9 @@ protected:
         w.bind("?LOC:GLRPTMASK", kov::FieldRef(GLRPTMASK));
         w.bind("?MOD:DATEFROM", kov::FieldRef(MOD.DATEFROM));
         w.bind("?MOD:DATETO", kov::FieldRef(MOD.DATETO));
-        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
-        BindEmail();
-        journal.Bind(w, "LOC:GLRPT");
+        bind_csv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        bind_email();
+        journal.bind(w, "LOC:GLRPT");
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
@@ -81,13 +81,13 @@ protected:
     int before_open() override {
         GLRPTMASK = NoMask;
         GLRPTPM1 = GLRPTPM2 = static_cast<std::uint16_t>(kov::month_of(kov::today()));
-        journal.Fill("0");
-        report_ini_ = ReportIniName();
-        GLRPTEXCL = ReadCriteria(report_ini_, "GLRPT", "EXCL", "Y");
-        PMSUBTOTALS = ReadCriteria(report_ini_, "GLRPT", "PMSUB", "N");
-        ::module::GLO.EMAILADDRESS = ReadCriteria(report_ini_, "GLRPT", "EMAIL", "");
-        program_folder_ = ProgramFolder();
-        const CsvLocation l = LoadCsvLocation(GeneralLedgerCsv, program_folder_);
+        journal.fill("0");
+        report_ini_ = report_ini_name();
+        GLRPTEXCL = read_criteria(report_ini_, "GLRPT", "EXCL", "Y");
+        PMSUBTOTALS = read_criteria(report_ini_, "GLRPT", "PMSUB", "N");
+        ::module::GLO.EMAILADDRESS = read_criteria(report_ini_, "GLRPT", "EMAIL", "");
+        program_folder_ = program_folder();
+        const CsvLocation l = load_csv_location(GeneralLedgerCsv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         GLRPTACCT1 = GLRPTACCT2 = "";
@@ -97,99 +97,100 @@ protected:
 
     void after_open() override {
         ::module::GLO.EMAILPDF = "N";
-        EnableEmail();
+        enable_email();
     }
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:GLRPTPM1") && GLRPTPM1 != 0 && GLRPTPM2 == 0) {
+        if (is(f, "?LOC:GLRPTPM1") && GLRPTPM1 != 0 && GLRPTPM2 == 0) {
             GLRPTPM2 = GLRPTPM1;
-            window().display(Control("?LOC:GLRPTPM2"));
+            window().display(window().number("?LOC:GLRPTPM2"));
         }
-        if (f == Control("?LOC:GLRPTACCT1")) FillLast(GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT2");
-        if (f == Control("?MOD:DATETO") && !kov::is_no_date(MOD.DATEFROM) && kov::is_no_date(MOD.DATETO)) {
+        if (is(f, "?LOC:GLRPTACCT1")) fill_last(GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT2");
+        if (is(f, "?MOD:DATETO") && !kov::is_no_date(MOD.DATEFROM) && kov::is_no_date(MOD.DATETO)) {
             MOD.DATETO = MOD.DATEFROM;
-            window().display(Control("?MOD:DATETO"));
+            window().display(window().number("?MOD:DATETO"));
         }
-        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
-        if (f == Control("?GLO:EMAILPDF")) EnableEmail();
+        if (is(f, "?LOC:CSVFILE")) enable_csv(CSVFILE == 1, CsvControls);
+        if (is(f, "?GLO:EMAILPDF")) enable_email();
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (RefusePostMonth(f, GLRPTPM1, "?LOC:GLRPTPM1") || RefusePostMonth(f, GLRPTPM2, "?LOC:GLRPTPM2"))
+        if (refuse_post_month(f, GLRPTPM1, "?LOC:GLRPTPM1") ||
+            refuse_post_month(f, GLRPTPM2, "?LOC:GLRPTPM2"))
             return Level.Notify;
-        TakeAccountFields(f, GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT1", "?LOC:GLRPTACCT2");
-        if (f == Control("?CalFrom") || f == Control("?CalTo")) {
+        take_account_fields(f, GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT1", "?LOC:GLRPTACCT2");
+        if (is(f, "?CalFrom") || is(f, "?CalTo")) {
             UPDATE();
-            const int i = f == Control("?CalFrom") ? 0 : 1;
+            const int i = is(f, "?CalFrom") ? 0 : 1;
             std::int32_t& date = i == 0 ? MOD.DATEFROM : MOD.DATETO;
             if (Calendar[i].ASK("Select a Date", date) == kov::RequestCompleted) {
                 date = Calendar[i].SELECTEDDATE;
                 window().display();
             }
         }
-        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
+        if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
+        take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
     // The post-month checks: only the print run gives their messages a caption and an icon.
-    bool RefuseMonths(RunButton b, const std::string& text) {
-        if (b == RunButton::Print) return Refuse(text, "?LOC:GLRPTPM1");
+    bool refuse_months(RunButton b, const std::string& text) {
+        if (b == RunButton::Print) return refuse(text, "?LOC:GLRPTPM1");
         kov::MESSAGE(text, "", kov::MessageIcon::None);
         window().select("?LOC:GLRPTPM1");
         return false;
     }
 
     // The fiscal year's end month of the company record (December when it holds none).
-    static int FiscalYearEnd() {
+    static int fiscal_year_end() {
         RELATE.GL04.OPEN();
-        ReadCompany();
+        read_company();
         const int end = COM.FiscalYearEndMonth;
         RELATE.GL04.CLOSE();
         return end >= 1 && end <= 12 ? end : 12;
     }
 
-    bool Checks(RunButton b) {
+    bool checks(RunButton b) {
         if (GLRPTPM1 == 0 || GLRPTPM2 == 0)
-            return RefuseMonths(b, "You Must Enter a Beginning and Ending Post Month");
+            return refuse_months(b, "You Must Enter a Beginning and Ending Post Month");
         // The months run in fiscal order (13-18 after the year's last month): a first month
         // after the last would list nothing under a title that promises a range.
-        const int fiscal_end = FiscalYearEnd();
-        if (FiscalPosition(GLRPTPM1, fiscal_end) > FiscalPosition(GLRPTPM2, fiscal_end))
-            return RefuseMonths(b, "Beginning Post Month Comes After Ending Post Month");
+        const int fiscal_end = fiscal_year_end();
+        if (fiscal_position(GLRPTPM1, fiscal_end) > fiscal_position(GLRPTPM2, fiscal_end))
+            return refuse_months(b, "Beginning Post Month Comes After Ending Post Month");
         if (kov::is_no_date(MOD.DATEFROM) != kov::is_no_date(MOD.DATETO) || MOD.DATETO < MOD.DATEFROM)
-            return Refuse("Enter Valid Date Range", "?MOD:DATEFROM");
-        return RangeAndMaskValid(GLRPTACCT1, GLRPTACCT2, GLRPTMASK, "Invalid Account Range",
-                                 "?LOC:GLRPTACCT1");
+            return refuse("Enter Valid Date Range", "?MOD:DATEFROM");
+        return range_and_mask_valid(GLRPTACCT1, GLRPTACCT2, GLRPTMASK, "Invalid Account Range",
+                                    "?LOC:GLRPTACCT1");
     }
 
-    void RunReport(RunButton b) {
+    void run_report(RunButton b) {
         // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
-        const std::string csv_path = CsvPath({CSVFOLDER, FILEFORCSV});
-        if (!Checks(b)) return;
-        if (!NamePdf(b, "CriteriaForGLReport", PDFFileName)) return;
+        const std::string csv_path = location_path({CSVFOLDER, FILEFORCSV});
+        if (!checks(b)) return;
+        if (!name_pdf(b, "CriteriaForGLReport", PDFFileName)) return;
         const module::ReportOutcome out = PrintGeneralLedgerReport(
             GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(), GLRPTMASK.str(),
-            journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"), journal.Flag("JC"),
-            journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("PY"), journal.Flag("IN"),
-            journal.Flag("User"), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
+            journal.flag("JE"), journal.flag("CR"), journal.flag("CD"), journal.flag("JC"),
+            journal.flag("SJ"), journal.flag("PJ"), journal.flag("PY"), journal.flag("IN"),
+            journal.flag("User"), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
             b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForGLReport, out);
-        SaveSettings();
-        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForGLReport, out);
+        if (b == RunButton::Preview) mail_pdf_if_written(true, module::SendPdfForGLReport, out);
+        save_settings();
+        if (b == RunButton::Pdf) mail_pdf_if_written(false, module::SendPdfForGLReport, out);
         window().display();
     }
 
-    void SaveSettings() {
-        SaveCriteria(report_ini_, "GLRPT", "EXCL", GLRPTEXCL.clip());
-        SaveCriteria(report_ini_, "GLRPT", "PMSUB", PMSUBTOTALS.clip());
-        SaveCriteria(report_ini_, "GLRPT", "EMAIL", ::module::GLO.EMAILADDRESS.clip());
-        SaveCsvLocation(GeneralLedgerCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
+    void save_settings() {
+        save_criteria(report_ini_, "GLRPT", "EXCL", GLRPTEXCL.clip());
+        save_criteria(report_ini_, "GLRPT", "PMSUB", PMSUBTOTALS.clip());
+        save_criteria(report_ini_, "GLRPT", "EMAIL", ::module::GLO.EMAILADDRESS.clip());
+        save_csv_location(GeneralLedgerCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
     }
 };
 

@@ -23,7 +23,7 @@ const std::vector<std::string> CsvControls{"?MOD:CSVFOLDER", "?MOD:FILEFORCSV", 
 
 class PostedJEWindow : public CriteriaWindow {
 public:
-    explicit PostedJEWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+    explicit PostedJEWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     PostedJECriteria LOC;
     kov::Str<40> PRINTERNAME;
@@ -34,7 +34,7 @@ public:
     std::string program_folder_;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "CriteriaForPostedJEDetail";
         s.help_topic = "Posted_Journal_Entry_Detail_Report.htm";
@@ -51,7 +51,7 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        BindPrinterLine(PRINTERNAME);
+        bind_printer_line(PRINTERNAME);
         w.bind("?LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
         w.bind("?LOC:PostedJEAcct1", kov::FieldRef(LOC.PostedJEAcct1));
         w.bind("?LOC:PostedJEAcct2", kov::FieldRef(LOC.PostedJEAcct2));
@@ -94,24 +94,24 @@ protected:
     }
 
     int TAKEWINDOWEVENT() override {
-        if (EVENT() == kov::event::OpenWindow) ReadCompany();
+        if (EVENT() == kov::event::OpenWindow) read_company();
         return CriteriaWindow::TAKEWINDOWEVENT();
     }
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:PostedJEAcct1"))
-            FillLast(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
-        if (f == Control("?LOC:ExclAcct1")) FillLast(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
-        if (f == Control("?MOD:CSVFILE")) EnableCsv(MOD.CSVFILE == 1, CsvControls);
+        if (is(f, "?LOC:PostedJEAcct1"))
+            fill_last(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
+        if (is(f, "?LOC:ExclAcct1")) fill_last(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
+        if (is(f, "?MOD:CSVFILE")) enable_csv(MOD.CSVFILE == 1, CsvControls);
         const int rc = CriteriaWindow::TAKEFIELDEVENT();
-        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 != 0 && LOC.PostedJEDate2 == 0) {
+        if (is(f, "?LOC:PostedJEDate1") && LOC.PostedJEDate1 != 0 && LOC.PostedJEDate2 == 0) {
             LOC.PostedJEDate2 = LOC.PostedJEDate1;
-            window().display(Control("?LOC:PostedJEDate2"));
+            window().display(window().number("?LOC:PostedJEDate2"));
         }
-        if (f == Control("?LOC:PostedJEPM1") && LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) {
+        if (is(f, "?LOC:PostedJEPM1") && LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) {
             LOC.PostedJEPM2 = LOC.PostedJEPM1;
-            window().display(Control("?LOC:PostedJEPM2"));
+            window().display(window().number("?LOC:PostedJEPM2"));
         }
         return rc;
     }
@@ -119,9 +119,9 @@ protected:
     int TAKEREJECTED() override {
         // A typed text that is no date: the calendar offers one.
         for (const char* id : {"?LOC:PostedJEDate1", "?LOC:PostedJEDate2"})
-            if (FIELD() == Control(id)) {
-                AskDate(id == std::string_view("?LOC:PostedJEDate1") ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
-                        id);
+            if (is(FIELD(), id)) {
+                ask_date(id == std::string_view("?LOC:PostedJEDate1") ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
+                         id);
                 return Level.Benign;
             }
         return CriteriaWindow::TAKEREJECTED();
@@ -139,38 +139,38 @@ protected:
                                          {"?LOC:ExclAcct1", "?LookupExcl1", &LOC.ExclAcct1},
                                          {"?LOC:ExclAcct2", "?LookupExcl2", &LOC.ExclAcct2}};
         for (const AccountField& a : accounts) {
-            if (f == Control(a.lookup)) {
-                LookUpAccount(*a.value, a.field);
+            if (is(f, a.lookup)) {
+                look_up_account(*a.value, a.field);
                 return Level.Benign;
             }
-            if (f == Control(a.field)) AcceptAccount(*a.value, a.field);
+            if (is(f, a.field)) accept_account(*a.value, a.field);
         }
-        if (f == Control("?CalDate1") || f == Control("?CalDate2")) {
+        if (is(f, "?CalDate1") || is(f, "?CalDate2")) {
             UPDATE();
-            const bool first = f == Control("?CalDate1");
-            AskDate(first ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
-                    first ? "?LOC:PostedJEDate1" : "?LOC:PostedJEDate2");
+            const bool first = is(f, "?CalDate1");
+            ask_date(first ? LOC.PostedJEDate1 : LOC.PostedJEDate2,
+                     first ? "?LOC:PostedJEDate1" : "?LOC:PostedJEDate2");
         }
-        if (f == Control("?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0)
-            AskDate(LOC.PostedJEDate1, "?LOC:PostedJEDate1");
-        if (f == Control("?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0)
-            AskDate(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
+        if (is(f, "?LOC:PostedJEDate1") && LOC.PostedJEDate1 == 0)
+            ask_date(LOC.PostedJEDate1, "?LOC:PostedJEDate1");
+        if (is(f, "?LOC:PostedJEDate2") && LOC.PostedJEDate2 == 0)
+            ask_date(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
         for (auto [id, value] : {std::pair{"?LOC:PostedJEPM1", &LOC.PostedJEPM1},
                                  std::pair{"?LOC:PostedJEPM2", &LOC.PostedJEPM2}})
-            if (f == Control(id) && *value > LastPostMonth) {
+            if (is(f, id) && *value > LastPostMonth) {
                 kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
                              kov::MessageIcon::Information);
                 window().select(id);
                 window().control(id).changed = true;
                 return Level.Notify;
             }
-        if (f == Control("?FolderButton")) ChooseFolder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
-        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
+        if (is(f, "?FolderButton")) choose_folder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
+        take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    void AskDate(std::int32_t& date, const char* id) {
+    void ask_date(std::int32_t& date, const char* id) {
         if (const std::int32_t chosen = ZT::CALENDARVORNEX(date)) {
             date = chosen;
             window().display();
@@ -180,53 +180,53 @@ private:
     }
 
     void LoadCriteriaSettings() {
-        report_ini_ = ReportIniName();
-        LOC.PostedJEOrder = ReadCriteria(report_ini_, "PJEDTL", "ORDER", "Account Number");
-        if (PostedJEOrderNumber(LOC.PostedJEOrder.view()) == 0) LOC.PostedJEOrder = "Account Number";
-        program_folder_ = ProgramFolder();
-        const CsvLocation l = LoadCsvLocation(PostedDetailCsv, program_folder_);
+        report_ini_ = report_ini_name();
+        LOC.PostedJEOrder = read_criteria(report_ini_, "PJEDTL", "ORDER", "Account Number");
+        if (posted_je_order_number(LOC.PostedJEOrder.view()) == 0) LOC.PostedJEOrder = "Account Number";
+        program_folder_ = program_folder();
+        const CsvLocation l = load_csv_location(PostedDetailCsv, program_folder_);
         MOD.CSVFOLDER = l.folder;
         MOD.FILEFORCSV = l.file;
     }
 
     void SaveCriteriaSettings() {
-        SaveCriteria(report_ini_, "PJEDTL", "ORDER", LOC.PostedJEOrder.clip());
-        SaveCsvLocation(PostedDetailCsv, program_folder_, {MOD.CSVFOLDER, MOD.FILEFORCSV});
+        save_criteria(report_ini_, "PJEDTL", "ORDER", LOC.PostedJEOrder.clip());
+        save_csv_location(PostedDetailCsv, program_folder_, {MOD.CSVFOLDER, MOD.FILEFORCSV});
     }
 
-    bool Refuse(const char* text, const char* caption, const char* focus) {
+    bool refuse(const char* text, const char* caption, const char* focus) {
         kov::MESSAGE(text, caption, *caption ? kov::MessageIcon::Information : kov::MessageIcon::None);
         if (*focus) window().select(focus);
         return false;
     }
 
-    bool Checks() {
-        if (LOC.PostedJEOrder.blank()) return Refuse("You Must Select an Order for Report", "", "");
+    bool checks() {
+        if (LOC.PostedJEOrder.blank()) return refuse("You Must Select an Order for Report", "", "");
         if (LOC.PostedJEAcct1 > LOC.PostedJEAcct2)
-            return Refuse("Invalid Account Number Range", "Invalid Entry", "?LOC:PostedJEAcct1");
-        if ((!LOC.PostedJEAcct1.blank() || !LOC.PostedJEAcct2.blank()) && !IsNoMask(LOC.PostedJEMask))
-            return Refuse("Cannot Have Both a Mask and a Range", "Invalid Entry", "?LOC:PostedJEAcct1");
+            return refuse("Invalid Account Number Range", "Invalid Entry", "?LOC:PostedJEAcct1");
+        if ((!LOC.PostedJEAcct1.blank() || !LOC.PostedJEAcct2.blank()) && !is_no_mask(LOC.PostedJEMask))
+            return refuse("Cannot Have Both a Mask and a Range", "Invalid Entry", "?LOC:PostedJEAcct1");
         if (LOC.PostedJEDate1 > LOC.PostedJEDate2)
-            return Refuse("Invalid Date Range", "Invalid Entry", "?LOC:PostedJEDate1");
+            return refuse("Invalid Date Range", "Invalid Entry", "?LOC:PostedJEDate1");
         if (LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0)
-            return Refuse("You Must Enter an Ending Post Month", "", "");
+            return refuse("You Must Enter an Ending Post Month", "", "");
         if (LOC.PostedJEPM1 == 0 && LOC.PostedJEPM2 != 0)
-            return Refuse("You Must Enter a Beginning Post Month", "", "");
+            return refuse("You Must Enter a Beginning Post Month", "", "");
         if (LOC.PostedJEPM1 > LOC.PostedJEPM2)
-            return Refuse("Ending Post Month is Greater Than Beginning Post Month", "Invalid Entry",
+            return refuse("Ending Post Month is Greater Than Beginning Post Month", "Invalid Entry",
                           "?LOC:PostedJEPM1");
         return true;
     }
 
-    void RunReport(RunButton button) {
+    void run_report(RunButton button) {
         // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
-        MOD.CSVPath = CsvPath({MOD.CSVFOLDER, MOD.FILEFORCSV});
+        MOD.CSVPath = location_path({MOD.CSVFOLDER, MOD.FILEFORCSV});
         preview_ = button == RunButton::Preview ? 1 : 0;
         pdf_ = button == RunButton::Pdf ? "Y" : "N";
-        if (!Checks()) return;
+        if (!checks()) return;
         // Print keeps the name of the last Preview or PDF run; the report does not use it.
-        if (!NamePdf(button, "CriteriaForPostedJEDetail", PDFFileName)) return;
+        if (!name_pdf(button, "CriteriaForPostedJEDetail", PDFFileName)) return;
         SaveCriteriaSettings();
         PrintPostedJEDetailRpt(LOC.PostedJEOrder.str(), LOC.PostedJEAcct1.str(), LOC.PostedJEAcct2.str(),
                                LOC.PostedJEMask.str(), LOC.PostedJEDate1, LOC.PostedJEDate2, LOC.PostedJEPM1,

@@ -177,15 +177,15 @@ void FieldHighlightClass::TakeEvent(int event) {
     }
 }
 
-void InitLedgerFieldHighlight(FieldHighlightClass& h) {
+void init_ledger_field_highlight(FieldHighlightClass& h) {
     h.Init(1, LightYellow, 1, 0, LightYellow, 0, Yellow, 0, 2, Yellow, 0, 0, Grey, "\xBB", 8);
     h.SetEnableOSK(0);
 }
 
 void FieldHighlightHook::init(WINDOWMANAGER& window) {
     auto object = std::make_unique<FieldHighlightClass>();
-    object->UseWindow(&window.window());
-    InitLedgerFieldHighlight(*object);
+    object->use_window(&window.window());
+    init_ledger_field_highlight(*object);
     objects_[&window] = std::move(object);
 }
 

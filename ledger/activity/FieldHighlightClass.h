@@ -43,7 +43,7 @@ public:
                       std::uint8_t display_indicator, kov::Colour indicator_color, std::string indicator,
                       std::int16_t indicator_offset);
     // The window whose controls are marked (the frame's window).
-    void UseWindow(kov::Window* window) { window_ = window; }
+    void use_window(kov::Window* window) { window_ = window; }
     virtual void TakeEvent(int event);
     virtual void ClearHighlight();
     virtual void HighlightControl(int control);
@@ -83,7 +83,7 @@ private:
 };
 
 // The settings every ledger window gives its object, then SetEnableOSK(false).
-void InitLedgerFieldHighlight(FieldHighlightClass& highlight);
+void init_ledger_field_highlight(FieldHighlightClass& highlight);
 
 // The library's window hook: one FieldHighlightClass per open window.
 class FieldHighlightHook : public module::LibraryWindowHook {

@@ -28,7 +28,7 @@ struct PostedJECriteria {
 
 // The report orders: 1 "Account Number", 2 "Batch ID", 3 "Post Month", 4 "Journal Entry
 // Description"; 0 for any other text (the report runs it as the account order).
-int PostedJEOrderNumber(std::string_view order);
+int posted_je_order_number(std::string_view order);
 
 } // namespace activity
 

@@ -36,9 +36,9 @@ std::string fmt(const kov::Num& n, const kov::Picture& picture) {
     return kov::format(kov::Value(n), picture);
 }
 // An integer's decimal digits, as std::to_string writes them, without making a string.
-struct DecimalText {
+struct decimal_text {
     template <class Int>
-    explicit DecimalText(Int v)
+    explicit decimal_text(Int v)
         : size(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)) {}
     operator std::string_view() const { return {digits, size}; }
     char digits[12];
@@ -115,8 +115,8 @@ protected:
         else if (o_.accounts.has_mask())
             used = "Accounts Using Mask " + o_.accounts.mask.clip();
         if (!kov::is_no_date(date_from_)) {
-            const std::string text = "For " + CsvTrimmed(kov::format(kov::Value(date_from_), "@d1")) +
-                                     " thru " + CsvTrimmed(kov::format(kov::Value(date_to_), "@d1"));
+            const std::string text = "For " + csv_trimmed(kov::format(kov::Value(date_from_), "@d1")) +
+                                     " thru " + csv_trimmed(kov::format(kov::Value(date_to_), "@d1"));
             if (used.empty())
                 used = text;
             else if (zero1.empty())
@@ -128,17 +128,17 @@ protected:
         r.show("?LOC:ZEROBALS2", zero2);
         r.show("?LOC:ACCTSUSED", used);
         r.show("?LOC:DATERANGETITLE", range);
-        ClearContinued(r);
+        clear_continued(r);
     }
 
     void print_record(kov::Report& r) override {
         if (pending_error_) return;
-        ProcessAccount(r);
+        process_account(r);
     }
 
     void print_end(kov::Report& r) override {
         if (pending_error_) return;
-        if (last_level_) PrintLevelSubtotal(r);
+        if (last_level_) print_level_subtotal(r);
         const kov::Num total = grand_total_.num();
         const bool whole = !o_.accounts.has_range() && !o_.accounts.has_mask() && !o_.journals.any();
         r.show("?LOC:GRANDDBTOTAL", grand_db_);
@@ -151,8 +151,8 @@ protected:
 
     void finish(bool completed) override {
         // No account selected: an empty file (the report's CSV has no header).
-        csv_.Write((completed && !pending_error_) || nothing_selected(), o_.create_csv, o_.csv_path);
-        if (completed && !pending_error_) SetReportFlag();
+        csv_.write((completed && !pending_error_) || nothing_selected(), o_.create_csv, o_.csv_path);
+        if (completed && !pending_error_) set_report_flag();
     }
 
 private:
@@ -162,33 +162,34 @@ private:
     };
 
     // ---- One account
-    void ProcessAccount(kov::Report& r) {
+    void process_account(kov::Report& r) {
         account_ = COA.AccountNumber;
         name_ = COA.GLDESCRIPTION;
-        level_ = LevelOf(COA.LevelCode.clip());
+        level_ = level_of(COA.LevelCode.clip());
         forward_printed_ = detail_printed_ = month_subtotal_printed_ = level_printed_ = false;
         acct_db_ = acct_cr_ = Money(0);
         // The start balance and the sort months of the range.
-        const StartBalance start = StartOfMonthBalance(account_.view(), COA.BeginningBalance.num(),
-                                                       o_.first_month, fiscal_end_, BalanceReading::Fetching);
-        if (Failed(start.error, ACCESS.GL13)) return;
-        const SortMonthOf last = FindSortMonth(account_.view(), o_.last_month, fiscal_end_);
-        if (Failed(last.error, ACCESS.GL13)) return;
+        const StartBalance start =
+            start_of_month_balance(account_.view(), COA.BeginningBalance.num(), o_.first_month, fiscal_end_,
+                                   BalanceReading::Fetching);
+        if (failed(start.error, ACCESS.GL13)) return;
+        const SortMonthOf last = find_sort_month(account_.view(), o_.last_month, fiscal_end_);
+        if (failed(last.error, ACCESS.GL13)) return;
         s1_ = start.sort_month;
         s2_ = last.sort_month;
         start_ = start.balance;
-        if (!kov::is_no_date(date_from_) && !AddLinesBeforeDateFrom()) return;
+        if (!kov::is_no_date(date_from_) && !add_lines_before_date_from()) return;
         for (LevelPair& p : levels_)
             p.balance += start_.num();
-        if (!o_.exclude || !start_.is_zero()) PrintBalanceForward(r);
-        if (HasLines()) {
+        if (!o_.exclude || !start_.is_zero()) print_balance_forward(r);
+        if (has_lines()) {
             if (pending_error_) return;
-            ListMonths(r);
+            list_months(r);
             if (pending_error_) return;
         } else if (pending_error_) {
             return;
         }
-        AddAccountToTotals();
+        add_account_to_totals();
         // The account total.
         const kov::Num total = start_.num() + acct_db_.num() - acct_cr_.num();
         bool total_printed = false;
@@ -200,33 +201,33 @@ private:
                 r.show("?LOC:ACCOUNTTOTALCR", total.is_negative() ? "CR#" : "  #");
                 r.print("ACCOUNTTOTAL");
                 total_printed = true;
-                PrintLevelSubtotal(r);
+                print_level_subtotal(r);
                 month_subtotal_printed_ = false;
             }
         } else if (forward_printed_ || level_ != 0) {
-            SelectLevel(level_);
-            PrintLevelSubtotal(r);
+            select_level(level_);
+            print_level_subtotal(r);
         }
         grand_total_ += total;
         if (total_printed && o_.create_csv)
-            csv_.Field("JournalTotal")
-                .Text(account_.view())
-                .Trimmed(fmt(acct_db_.num(), pictures_.total))
-                .Trimmed(fmt(acct_cr_.num(), pictures_.total))
-                .Trimmed(fmt(total, pictures_.balance))
-                .EndRow();
+            csv_.field("JournalTotal")
+                .text(account_.view())
+                .trimmed(fmt(acct_db_.num(), pictures_.total))
+                .trimmed(fmt(acct_cr_.num(), pictures_.total))
+                .trimmed(fmt(total, pictures_.balance))
+                .end_row();
         last_level_ = level_;
     }
 
     // The lines of the range's post months dated before the from-date belong to the balance
     // brought forward: each post month of sort months S1 to S2 once.
-    bool AddLinesBeforeDateFrom() {
+    bool add_lines_before_date_from() {
         for (int m = s1_; m <= s2_; ++m) {
             int pm = 0;
-            const int e = NetChangeOf(m, pm);
-            if (Failed(e, ACCESS.GL13)) return false;
+            const int e = net_change_of(m, pm);
+            if (failed(e, ACCESS.GL13)) return false;
             if (pm == 0) continue;
-            if (!ReadLines(pm, [this](bool) {
+            if (!read_lines(pm, [this](bool) {
                     if (DTL.TransactionDate < date_from_) start_ += DTL.TransAmount.num();
                 }))
                 return false;
@@ -234,33 +235,33 @@ private:
         return true;
     }
 
-    void ListMonths(kov::Report& r) {
+    void list_months(kov::Report& r) {
         for (int m = s1_; m <= s2_; ++m) {
             int pm = 0;
-            const int e = NetChangeOf(m, pm);
-            if (Failed(e, ACCESS.GL13)) return;
+            const int e = net_change_of(m, pm);
+            if (failed(e, ACCESS.GL13)) return;
             if (pm == 0) {
-                ShowNetChangeMissing(account_.view());
+                show_net_change_missing(account_.view());
                 return;
             }
             month_lines_ = false;
             monthly_ = Money(0);
             month_ = pm;
-            if (!ReadLines(pm, [this, &r](bool) {
-                    if (o_.exclude && !forward_printed_) PrintBalanceForward(r);
+            if (!read_lines(pm, [this, &r](bool) {
+                    if (o_.exclude && !forward_printed_) print_balance_forward(r);
                     const std::int32_t date = DTL.TransactionDate;
                     if (!kov::is_no_date(date_from_) && (date < date_from_ || date > date_to_)) return;
-                    if (o_.journals.selects(DTL.JESource)) PrintLine(r);
+                    if (o_.journals.selects(DTL.JESource)) print_line(r);
                 }))
                 return;
-            if (o_.month_subtotals && month_lines_) PrintMonthSubtotal(r);
+            if (o_.month_subtotals && month_lines_) print_month_subtotal(r);
         }
     }
 
     // The post month of the account's net-change record of sort month m (0 when it has none).
     // A keyed read of that record: the first at or after (account, m) counts only when it is
     // that one, and reading one record costs less than a walk's page (twelve an account).
-    int NetChangeOf(int m, int& post_month) {
+    int net_change_of(int m, int& post_month) {
         ACCESS.GL13.CLEAR();
         BAL.AccountNumber = account_;
         BAL.SortMonth = m;
@@ -271,7 +272,7 @@ private:
     }
 
     template <class Each>
-    bool ReadLines(int post_month, Each each) {
+    bool read_lines(int post_month, Each each) {
         ACCESS.GL01.CLEAR();
         DTL.AccountNumber = account_;
         DTL.PostMonth = post_month;
@@ -280,23 +281,23 @@ private:
         for (;;) {
             const int e = ACCESS.GL01.TRYNEXT();
             if (e == kov::ErrRecordNotAvailable) return true;
-            if (Failed(e, ACCESS.GL01)) return false;
+            if (failed(e, ACCESS.GL01)) return false;
             if (DTL.AccountNumber != account_ || DTL.PostMonth != post_month) return true;
             each(true);
         }
     }
 
-    bool HasLines() {
+    bool has_lines() {
         ACCESS.GL01.CLEAR();
         DTL.AccountNumber = account_;
         const int e = ACCESS.GL01.TRYFETCH(GL01Record::BYACCOUNT);
-        if (e != kov::ErrRecordNotFound && Failed(e, ACCESS.GL01)) return false;
+        if (e != kov::ErrRecordNotFound && failed(e, ACCESS.GL01)) return false;
         return e == 0 && DTL.AccountNumber == account_;
     }
 
     // A read of `file` answered `e`: anything but 0 ends the run, and the first failure is the
     // one warning 35 tells of.
-    bool Failed(int e, FILEMANAGER& file) {
+    bool failed(int e, FILEMANAGER& file) {
         if (e == 0) return false;
         if (!pending_error_) {
             pending_error_ = e;
@@ -306,8 +307,8 @@ private:
         return true;
     }
 
-    void PrintBalanceForward(kov::Report& r) {
-        ClearContinued(r);
+    void print_balance_forward(kov::Report& r) {
+        clear_continued(r);
         r.show("?COA:AccountNumber", account_.clip());
         r.show("?COA:GLDESCRIPTION", name_.clip());
         r.show("?LOC:FINALBEGACCTBAL", start_.num().abs());
@@ -318,28 +319,28 @@ private:
         r.show("?LOC:CONTINUED", "(Continued)");
         forward_printed_ = true;
         if (!o_.create_csv) return;
-        csv_.Field("BalanceForward")
-            .Text(account_.view())
-            .Text(name_.view())
-            .Trimmed(fmt(start_.num(), pictures_.forward))
-            .EndRow();
+        csv_.field("BalanceForward")
+            .text(account_.view())
+            .text(name_.view())
+            .trimmed(fmt(start_.num(), pictures_.forward))
+            .end_row();
     }
 
     // The account's printed lines count in the level and report totals once it is done: the
     // levels' figures are read only when a level subtotal prints, after the account.
-    void AddAccountToTotals() {
+    void add_account_to_totals() {
         if (!detail_printed_) return;
         const kov::Num change = acct_db_.num() - acct_cr_.num();
         for (LevelPair& p : levels_) {
             p.activity += change;
             p.balance += change;
         }
-        if (level_ != 0) SelectLevel(level_);
+        if (level_ != 0) select_level(level_);
         grand_db_ += acct_db_.num();
         grand_cr_ += acct_cr_.num();
     }
 
-    void PrintLine(kov::Report& r) {
+    void print_line(kov::Report& r) {
         const kov::Num amount = DTL.TransAmount.num();
         const bool is_credit = amount.is_negative();
         const kov::Num debit = is_credit ? kov::Num(0) : amount;
@@ -364,22 +365,22 @@ private:
         const std::int32_t date = DTL.TransactionDate;
         if (date != csv_date_.date) // a month's lines come in date order: most share the last one's
             csv_date_ = {date, kov::format(kov::Value(date), pictures_.date)};
-        csv_.Field("Detail")
-            .Text(account_.view())
-            .Trimmed(csv_date_.text)
-            .Text(DTL.Description.view())
-            .Field(check ? std::string_view(DecimalText(check)) : std::string_view())
-            .Text(DTL.BatchID.view())
-            .Text(DTL.JESource.view())
-            .Trimmed(is_credit ? zero_.csv : fmt(debit, pictures_.line))
-            .Trimmed(is_credit ? fmt(credit, pictures_.line) : zero_.csv)
-            .EndRow();
+        csv_.field("Detail")
+            .text(account_.view())
+            .trimmed(csv_date_.text)
+            .text(DTL.Description.view())
+            .field(check ? std::string_view(decimal_text(check)) : std::string_view())
+            .text(DTL.BatchID.view())
+            .text(DTL.JESource.view())
+            .trimmed(is_credit ? zero_.csv : fmt(debit, pictures_.line))
+            .trimmed(is_credit ? fmt(credit, pictures_.line) : zero_.csv)
+            .end_row();
     }
 
-    void PrintMonthSubtotal(kov::Report& r) {
+    void print_month_subtotal(kov::Report& r) {
         const kov::Num year_to_date = acct_db_.num() - acct_cr_.num(); // the account's lines so far
         const kov::Num running = start_.num() + year_to_date;
-        r.show("?LOC:PMTITLE", MonthSubtotalTitle(month_));
+        r.show("?LOC:PMTITLE", month_subtotal_title(month_));
         r.show("?LOC:MONTHLYSUB", monthly_.num().abs());
         r.show("?LOC:SUBCR1", cr_of(monthly_.num()));
         r.show("?LOC:PMYTDSUB", year_to_date.abs());
@@ -391,11 +392,11 @@ private:
         month_subtotal_printed_ = true;
     }
 
-    static int LevelOf(std::string_view code) {
+    static int level_of(std::string_view code) {
         return code.size() == 1 && code[0] >= '1' && code[0] <= '4' ? code[0] - '0' : 0;
     }
 
-    void SelectLevel(int k) {
+    void select_level(int k) {
         if (k < 1 || k > 4) return;
         selected_activity_ = levels_[k - 1].activity;
         selected_balance_ = levels_[k - 1].balance;
@@ -403,7 +404,7 @@ private:
         stars_ = std::string(k, '*');
     }
 
-    void PrintLevelSubtotal(kov::Report& r) {
+    void print_level_subtotal(kov::Report& r) {
         if (level_printed_ || level_ == 0) return;
         level_printed_ = true;
         r.show("?LOC:SUBSTARS", stars_);
@@ -420,7 +421,7 @@ private:
             }
     }
 
-    static void ClearContinued(kov::Report& r) {
+    static void clear_continued(kov::Report& r) {
         r.show("?LOC:PAGEACCOUNTNO", "");
         r.show("?LOC:PAGEACCOUNTDESC", "");
         r.show("?LOC:CONTINUED", "");
@@ -428,8 +429,8 @@ private:
 
     // A completed run over one whole fiscal year without any selection marks the company record;
     // only that field changes, and only when it changes.
-    void SetReportFlag() {
-        const bool whole_year = o_.first_month == FirstFiscalMonth(fiscal_end_) &&
+    void set_report_flag() {
+        const bool whole_year = o_.first_month == first_fiscal_month(fiscal_end_) &&
                                 (o_.last_month == fiscal_end_ || o_.last_month >= 13);
         const bool no_selection = !o_.accounts.has_range() && o_.accounts.last.blank() &&
                                   kov::clip(o_.accounts.mask.view()) == NoMask && !o_.journals.any() &&
@@ -511,7 +512,7 @@ module::ReportOutcome PrintGeneralLedgerReport(std::uint16_t first_post_month, s
     o.accounts.first = first_account;
     o.accounts.last = last_account;
     o.accounts.mask = mask;
-    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
+    o.journals = activity::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
     o.month_subtotals = kov::clip(month_subtotals) == "Y";
     o.create_csv = create_csv == 1;
     o.csv_path = csv_path;

@@ -40,7 +40,7 @@ std::string amount_text(const kov::Num& n, std::string_view picture) {
 
 // A check number as the report and its CSV rows show it: nine digits with leading zeros, empty
 // when 0; a longer number whole (a cut or "#########" would name another check or none).
-std::string CheckNumberText(std::uint32_t check) {
+std::string check_number_text(std::uint32_t check) {
     if (check == 0) return "";
     std::string digits = std::to_string(check);
     if (digits.size() < 9) digits.insert(0, 9 - digits.size(), '0');
@@ -51,7 +51,7 @@ class PostedJEDetailReport : public module::ReportFrame {
 public:
     PostedJEDetailReport(module::ReportRunOptions options, const PostedJECriteria& criteria)
         : ReportFrame(std::move(options)), LOC(criteria) {
-        order_ = PostedJEOrderNumber(LOC.PostedJEOrder.view());
+        order_ = posted_je_order_number(LOC.PostedJEOrder.view());
         // The window's choices as they stand now: a later change cannot reach this run.
         amount_ = ::module::GLO.PostedJEAmt;
         negative_amount_ = -amount_.num();
@@ -106,7 +106,7 @@ protected:
                  {"LOC:PostedJENegAmt", kov::FieldRef(negative_amount_)},
                  {"COA:AccountNumber", kov::FieldRef(COA.AccountNumber)}})
             view_->BIND(name, ref);
-        return view_->SETFILTER(Filter());
+        return view_->SETFILTER(filter());
     }
     int open_process() override { return view_->OPEN(); }
     int next_record() override { return view_->NEXT(); }
@@ -116,7 +116,7 @@ protected:
     }
 
     bool accept_record() override {
-        if (!IsNoMask(LOC.PostedJEMask) && !MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber))
+        if (!is_no_mask(LOC.PostedJEMask) && !MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber))
             return false;
         // InExclusionRange
         if (!LOC.ExclAcct1.blank() && DTL.AccountNumber >= LOC.ExclAcct1 &&
@@ -146,14 +146,14 @@ protected:
         if (LOC.PostedJEDate1 != 0)
             t[2] = "For Dates " + kov::format(kov::Value(LOC.PostedJEDate1), "@d1") + " thru " +
                    kov::format(kov::Value(LOC.PostedJEDate2), "@d1");
-        if (!IsNoMask(LOC.PostedJEMask)) t[3] = "For Account Mask: " + std::string(LOC.PostedJEMask.view());
+        if (!is_no_mask(LOC.PostedJEMask)) t[3] = "For Account Mask: " + std::string(LOC.PostedJEMask.view());
         if (!LOC.PostedJEDesc.blank()) t[4] = "For Description: " + std::string(LOC.PostedJEDesc.view());
         if (!LOC.PostedJEBatch.blank()) t[5] = "For Batch ID: " + std::string(LOC.PostedJEBatch.view());
         if (!amount_.is_zero()) {
             // Twelve places right-aligned; an amount from ten million up shown whole, not as "#".
             std::string shown = amount_text(amount_.num(), "@n12.2");
             if (shown.find('#') != std::string::npos)
-                shown = CsvTrimmed(amount_text(amount_.num(), "@n17.2"));
+                shown = csv_trimmed(amount_text(amount_.num(), "@n17.2"));
             t[6] = "For J/E Amount: " + shown;
         }
         for (int i = 1; i <= 6; ++i)
@@ -165,7 +165,7 @@ protected:
         const GL02Record& chart = COA;
         const kov::Num amount = line.TransAmount.num();
         const std::int32_t date = line.TransactionDate;
-        check_field_.take(static_cast<std::uint32_t>(line.CHECKNUMBER), CheckNumberText);
+        check_field_.take(static_cast<std::uint32_t>(line.CHECKNUMBER), check_number_text);
         // The detail band's values, texts each put in the room its control already holds.
         detail_.account->show(line.AccountNumber);
         detail_.name->show(chart.GLDESCRIPTION);
@@ -180,28 +180,28 @@ protected:
         r.print("DETAIL");
         ++lines_printed_;
         if (amount.is_zero()) return;
-        if (csv_.Rows() == 0)
-            csv_.Add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
+        if (csv_.rows() == 0)
+            csv_.add({"Account Number", "Account Name", "Date", "Description", "Check", "Batch", "Journal",
                       "Post Month", "Amount"});
         // Lines of one date or check follow one another: their texts are made once.
         static const kov::Picture& date_picture = kov::Picture::of("@d1");
         static const kov::Picture& amount_picture = kov::Picture::of("@n-17.2");
-        date_field_.take(date,
-                         [](std::int32_t d) { return CsvTrimmed(kov::format(kov::Value(d), date_picture)); });
-        csv_.Text(line.AccountNumber.view())
-            .Text(chart.GLDESCRIPTION.view())
-            .Field(date_field_.text)
-            .Text(line.Description.view())
-            .Field(check_field_.text)
-            .Text(line.BatchID.view())
-            .Text(line.JESource.view())
-            .Field(std::to_string(static_cast<int>(line.PostMonth)))
-            .Trimmed(kov::format(kov::Value(amount), amount_picture))
-            .EndRow();
+        date_field_.take(
+            date, [](std::int32_t d) { return csv_trimmed(kov::format(kov::Value(d), date_picture)); });
+        csv_.text(line.AccountNumber.view())
+            .text(chart.GLDESCRIPTION.view())
+            .field(date_field_.text)
+            .text(line.Description.view())
+            .field(check_field_.text)
+            .text(line.BatchID.view())
+            .text(line.JESource.view())
+            .field(std::to_string(static_cast<int>(line.PostMonth)))
+            .trimmed(kov::format(kov::Value(amount), amount_picture))
+            .end_row();
     }
 
     void before_group_footer(kov::Report& r, const kov::ReportBreak&) override {
-        ShowSigned(r, group_total("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
+        show_signed(r, group_total("?GroupTotal"), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
     }
 
     // Lines were read but none passed the mask and the excluded range: the report still shows
@@ -210,27 +210,27 @@ protected:
 
     void print_end(kov::Report& r) override {
         if (lines_printed_ == 0 && order_ != 4) {
-            ShowSigned(r, kov::Num(0), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
+            show_signed(r, kov::Num(0), "?LOC:SUBTOTAL", "?TOTAL:CRSIGN");
             r.print("TOTAL");
         }
-        ShowSigned(r, group_total("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
+        show_signed(r, group_total("?ReportTotal"), "?LOC:GRANDTOTAL", "?GRAND:CRSIGN");
         r.print("REPORTTOTAL");
     }
 
     // No line selected at all: an empty file, as when lines were read but none passed.
     void finish(bool completed) override {
-        csv_.Write(completed || nothing_selected(), csv_wanted_, csv_path_);
+        csv_.write(completed || nothing_selected(), csv_wanted_, csv_path_);
     }
 
 private:
-    static void ShowSigned(kov::Report& r, const kov::Num& total, std::string_view amount,
-                           std::string_view sign) {
+    static void show_signed(kov::Report& r, const kov::Num& total, std::string_view amount,
+                            std::string_view sign) {
         r.show(amount, total.abs());
         r.show(sign, total.is_negative() ? "CR" : "");
     }
 
     // The selection the view makes: each clause that applies, joined by AND, every value bound.
-    std::string Filter() const {
+    std::string filter() const {
         std::vector<std::string> clauses;
         if (!LOC.PostedJEAcct1.blank()) {
             // The chart's account, as joined; the detail line's own number lets the database
@@ -323,7 +323,7 @@ private:
 
 } // namespace
 
-int PostedJEOrderNumber(std::string_view order) {
+int posted_je_order_number(std::string_view order) {
     for (std::size_t i = 0; i < Orders.size(); ++i)
         if (kov::clip(order) == Orders[i].text) return static_cast<int>(i) + 1;
     return 0;

@@ -16,12 +16,12 @@ namespace {
 
 class PostMonthWindow : public module::WindowFrame {
 public:
-    explicit PostMonthWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+    explicit PostMonthWindow(kov::Window& w) : WindowFrame(w, window_setup()) {}
 
     std::uint16_t POSTMONTH = 0;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "CriteriaForDisplayMonthlyTrialBalance";
         s.help_topic = "Display_Monthly_Trial_Balance_Totals.htm";
@@ -42,21 +42,21 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == window().number("?LOC:POSTMONTH") && !PostMonthValid(POSTMONTH)) {
-            RefusePostMonth();
+        if (is(f, "?LOC:POSTMONTH") && !post_month_valid(POSTMONTH)) {
+            refuse_post_month();
             return Level.Notify;
         }
-        if (f == window().number("?OK")) {
+        if (is(f, "?OK")) {
             UPDATE();
             // Whatever got into the field, a month outside 1-18 is not shown.
-            if (!PostMonthValid(POSTMONTH)) {
-                RefusePostMonth();
+            if (!post_month_valid(POSTMONTH)) {
+                refuse_post_month();
                 return Level.Notify;
             }
             DisplayMonthlyTrialBalance(POSTMONTH);
             return Level.Benign;
         }
-        if (f == window().number("?CheckBegBal")) {
+        if (is(f, "?CheckBegBal")) {
             STARTSIBLING(kov_exports_JOSTRA()->function<void()>("PRINTBEGINNINGBALANCEYEARENDCLOSEREPORT"));
             window().display();
             return Level.Benign;
@@ -65,8 +65,8 @@ protected:
     }
 
 private:
-    void RefusePostMonth() {
-        ShowPostMonthNotValid(POSTMONTH);
+    void refuse_post_month() {
+        show_post_month_not_valid(POSTMONTH);
         window().select("?LOC:POSTMONTH");
         window().control("?LOC:POSTMONTH").changed = true;
     }

@@ -27,7 +27,7 @@ constexpr std::string_view Section = "MTBRPT";
 
 class MonthlyTrialWindow : public activity::CriteriaWindow {
 public:
-    explicit MonthlyTrialWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+    explicit MonthlyTrialWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     std::uint16_t TRIALPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
@@ -41,7 +41,7 @@ public:
     std::string report_ini_, program_folder_;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "CriteriaForMonthlyTrialBalance";
         s.help_topic = "Monthly_Trial_Balance_Report.htm";
@@ -57,55 +57,55 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        BindPrinterLine(PRINTERNAME);
+        bind_printer_line(PRINTERNAME);
         w.bind("?LOC:TRIALPM", kov::FieldRef(TRIALPM));
         w.bind("?LOC:PRINTYEAR", kov::FieldRef(PRINTYEAR));
         w.bind("?LOC:EXCLUDEZERO", kov::FieldRef(EXCLUDEZERO));
         w.bind("?LOC:TrialAcct1", kov::FieldRef(TrialAcct1));
         w.bind("?LOC:TrialAcct2", kov::FieldRef(TrialAcct2));
         w.bind("?LOC:TRIALMASK", kov::FieldRef(TRIALMASK));
-        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
-        BindEmail();
-        journal.Bind(w, "LOC:TRIAL");
+        bind_csv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        bind_email();
+        journal.bind(w, "LOC:TRIAL");
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
     void close_files() override {
-        CloseCompanyFile();
+        close_company_file();
         RELATE.GL02.CLOSE();
     }
 
     int before_open() override {
-        report_ini_ = activity::ReportIniName();
-        EXCLUDEZERO = activity::ReadCriteria(report_ini_, Section, "EXCL", "Y");
-        ::module::GLO.EMAILADDRESS = activity::ReadCriteria(report_ini_, Section, "EMAIL", "");
-        program_folder_ = activity::ProgramFolder();
+        report_ini_ = activity::report_ini_name();
+        EXCLUDEZERO = activity::read_criteria(report_ini_, Section, "EXCL", "Y");
+        ::module::GLO.EMAILADDRESS = activity::read_criteria(report_ini_, Section, "EMAIL", "");
+        program_folder_ = activity::program_folder();
         const activity::CsvLocation l =
-            activity::LoadCsvLocation(activity::MonthlyTrialBalanceCsv, program_folder_);
+            activity::load_csv_location(activity::MonthlyTrialBalanceCsv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         TRIALMASK = activity::NoMask;
         TRIALPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         TrialAcct1 = TrialAcct2 = "";
-        journal.Fill("0");
+        journal.fill("0");
         CSVFILE = 0;
         return 0;
     }
 
     void after_open() override {
-        OpenCompanyFile();
+        open_company_file();
         ::module::GLO.EMAILPDF = "N";
-        EnableEmail();
+        enable_email();
         window().display();
     }
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control("?LOC:TrialAcct1")) FillLast(TrialAcct1, TrialAcct2, "?LOC:TrialAcct2");
-        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
-        if (f == Control("?GLO:EMAILPDF")) {
-            EnableEmail();
+        if (is(f, "?LOC:TrialAcct1")) fill_last(TrialAcct1, TrialAcct2, "?LOC:TrialAcct2");
+        if (is(f, "?LOC:CSVFILE")) enable_csv(CSVFILE == 1, CsvControls);
+        if (is(f, "?GLO:EMAILPDF")) {
+            enable_email();
             window().display();
         }
         return CriteriaWindow::TAKEFIELDEVENT();
@@ -113,47 +113,48 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (RefusePostMonth(f, TRIALPM, "?LOC:TRIALPM")) return Level.Notify;
-        TakeAccountFields(f, TrialAcct1, TrialAcct2, "?LOC:TrialAcct1", "?LOC:TrialAcct2");
-        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
+        if (refuse_post_month(f, TRIALPM, "?LOC:TRIALPM")) return Level.Notify;
+        take_account_fields(f, TrialAcct1, TrialAcct2, "?LOC:TrialAcct1", "?LOC:TrialAcct2");
+        if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
+        take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    bool Checks() {
-        if (TRIALPM == 0) return Refuse("Post Month must be Entered", "?LOC:TRIALPM");
-        if (!PostMonthValid(TRIALPM))
-            return Refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
-        if (!RangeAndMaskValid(TrialAcct1, TrialAcct2, TRIALMASK, "Invalid Account Number Range",
-                               "?LOC:TrialAcct1"))
+    bool checks() {
+        if (TRIALPM == 0) return refuse("Post Month must be Entered", "?LOC:TRIALPM");
+        if (!post_month_valid(TRIALPM))
+            return refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
+        if (!range_and_mask_valid(TrialAcct1, TrialAcct2, TRIALMASK, "Invalid Account Number Range",
+                                  "?LOC:TrialAcct1"))
             return false;
         if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
-            return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
+            return refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
         return true;
     }
 
-    void RunReport(RunButton b) {
+    void run_report(RunButton b) {
         UPDATE();
-        const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
-        if (!Checks()) return;
-        if (!NamePdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
+        const std::string csv_path = activity::location_path({CSVFOLDER, FILEFORCSV});
+        if (!checks()) return;
+        if (!name_pdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
         const module::ReportOutcome out = PrintMonthlyTrialBalance(
             TRIALPM, EXCLUDEZERO.str(), TrialAcct1.str(), TrialAcct2.str(), TRIALMASK.str(),
-            journal.Flag("JE"), journal.Flag("CR"), journal.Flag("CD"), journal.Flag("IN"),
-            journal.Flag("PY"), journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("JC"),
-            journal.Flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
+            journal.flag("JE"), journal.flag("CR"), journal.flag("CD"), journal.flag("IN"),
+            journal.flag("PY"), journal.flag("SJ"), journal.flag("PJ"), journal.flag("JC"),
+            journal.flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR, PDFFileName.str(),
             b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
-        if (b == RunButton::Preview) MailPdfIfWritten(true, module::SendPdfForMonthlyTrialBalance, out);
-        SaveSettings();
-        if (b == RunButton::Pdf) MailPdfIfWritten(false, module::SendPdfForMonthlyTrialBalance, out);
+        if (b == RunButton::Preview) mail_pdf_if_written(true, module::SendPdfForMonthlyTrialBalance, out);
+        save_settings();
+        if (b == RunButton::Pdf) mail_pdf_if_written(false, module::SendPdfForMonthlyTrialBalance, out);
         window().display();
     }
 
-    void SaveSettings() {
-        activity::SaveCriteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
-        activity::SaveCriteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
-        activity::SaveCsvLocation(activity::MonthlyTrialBalanceCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
+    void save_settings() {
+        activity::save_criteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
+        activity::save_criteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
+        activity::save_csv_location(activity::MonthlyTrialBalanceCsv, program_folder_,
+                                    {CSVFOLDER, FILEFORCSV});
     }
 };
 

@@ -42,7 +42,7 @@ const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", 
 class MonthColumnsCriteria : public activity::CriteriaWindow {
 public:
     MonthColumnsCriteria(kov::Window& w, const CriteriaInstance& instance)
-        : CriteriaWindow(w, Setup(instance)), i_(instance) {}
+        : CriteriaWindow(w, window_setup(instance)), i_(instance) {}
 
     kov::Str<19> ACCTS;
     kov::Str<1> EXCLZERO = "Y";
@@ -54,7 +54,7 @@ public:
     kov::Str<60> PDFFileName;
 
 protected:
-    static module::WindowSetup Setup(const CriteriaInstance& i) {
+    static module::WindowSetup window_setup(const CriteriaInstance& i) {
         module::WindowSetup s;
         s.procedure = i.procedure;
         s.help_topic = i.help_topic;
@@ -70,27 +70,27 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        BindPrinterLine(PRINTERNAME);
+        bind_printer_line(PRINTERNAME);
         w.bind(id(i_.names.kind), kov::FieldRef(ACCTS));
         w.bind(id(i_.names.exclude), kov::FieldRef(EXCLZERO));
         w.bind(id(i_.names.acct1), kov::FieldRef(Acct1));
         w.bind(id(i_.names.acct2), kov::FieldRef(Acct2));
         w.bind(id(i_.names.mask), kov::FieldRef(MASK));
-        BindCsv(CSVFILE, CSVFOLDER, FILEFORCSV);
+        bind_csv(CSVFILE, CSVFOLDER, FILEFORCSV);
     }
 
     void open_files() override { RELATE.GL02.OPEN(); }
     void close_files() override {
-        CloseCompanyFile();
+        close_company_file();
         RELATE.GL02.CLOSE();
     }
 
     // LoadCriteriaSettings, then the values every opening starts from.
     int before_open() override {
-        report_ini_ = activity::ReportIniName();
-        EXCLZERO = activity::ReadCriteria(report_ini_, i_.section, "EXCL", "Y");
-        program_folder_ = activity::ProgramFolder();
-        const activity::CsvLocation l = activity::LoadCsvLocation(i_.csv, program_folder_);
+        report_ini_ = activity::report_ini_name();
+        EXCLZERO = activity::read_criteria(report_ini_, i_.section, "EXCL", "Y");
+        program_folder_ = activity::program_folder();
+        const activity::CsvLocation l = activity::load_csv_location(i_.csv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         ACCTS = "Current";
@@ -101,30 +101,30 @@ protected:
     }
 
     void after_open() override {
-        OpenCompanyFile();
+        open_company_file();
         window().display();
     }
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (f == Control(id(i_.names.acct1))) FillLast(Acct1, Acct2, id(i_.names.acct2));
-        if (f == Control("?LOC:CSVFILE")) EnableCsv(CSVFILE == 1, CsvControls);
+        if (is(f, id(i_.names.acct1))) fill_last(Acct1, Acct2, id(i_.names.acct2));
+        if (is(f, "?LOC:CSVFILE")) enable_csv(CSVFILE == 1, CsvControls);
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        TakeAccountFields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
-        if (f == Control("?FolderButton")) ChooseFolder(CSVFOLDER, "?LOC:CSVFOLDER");
-        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
+        take_account_fields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
+        if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
+        take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    bool Checks() {
-        if (Acct2 < Acct1) return Refuse("Invalid Account Number Range", id(i_.names.acct2));
-        if ((!Acct1.blank() || !Acct2.blank()) && !activity::IsNoMask(MASK))
-            return Refuse("You Cannot Have Both an Account Range and a Mask", id(i_.names.acct1));
+    bool checks() {
+        if (Acct2 < Acct1) return refuse("Invalid Account Number Range", id(i_.names.acct2));
+        if ((!Acct1.blank() || !Acct2.blank()) && !activity::is_no_mask(MASK))
+            return refuse("You Cannot Have Both an Account Range and a Mask", id(i_.names.acct1));
         if (ACCTS.blank()) {
             kov::MESSAGE("You Must Select An Account Type");
             return false;
@@ -132,18 +132,18 @@ private:
         return true;
     }
 
-    void RunReport(RunButton b) {
+    void run_report(RunButton b) {
         // The values on the screen first: a path made before them could send the file elsewhere.
         UPDATE();
-        const std::string csv_path = activity::CsvPath({CSVFOLDER, FILEFORCSV});
-        if (!Checks()) return;
-        if (!NamePdf(b, i_.procedure, PDFFileName)) return;
+        const std::string csv_path = activity::location_path({CSVFOLDER, FILEFORCSV});
+        if (!checks()) return;
+        if (!name_pdf(b, i_.procedure, PDFFileName)) return;
         i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
                  b == RunButton::Preview ? 1 : 0, PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N", CSVFILE,
                  csv_path);
         // SaveCriteriaSettings
-        activity::SaveCriteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
-        activity::SaveCsvLocation(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
+        activity::save_criteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
+        activity::save_csv_location(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
         window().display();
     }
 
@@ -151,7 +151,7 @@ private:
     std::string report_ini_, program_folder_;
 };
 
-void RunCriteria(const CriteriaInstance& instance) {
+void run_criteria(const CriteriaInstance& instance) {
     kov::Window w(instance.layout());
     MonthColumnsCriteria ThisWindow(w, instance);
     GLOBALRESPONSE = ThisWindow.RUN();
@@ -162,9 +162,9 @@ void RunCriteria(const CriteriaInstance& instance) {
 } // namespace balances
 
 void CriteriaForNetChgReport() {
-    balances::RunCriteria(balances::NetChangeCriteria);
+    balances::run_criteria(balances::NetChangeCriteria);
 }
 
 void CriteriaForRunningBalanceRpt() {
-    balances::RunCriteria(balances::RunningBalanceCriteria);
+    balances::run_criteria(balances::RunningBalanceCriteria);
 }

@@ -24,7 +24,7 @@ constexpr std::string_view Section = "WTBRPT";
 
 class WorkingTrialWindow : public activity::CriteriaWindow {
 public:
-    explicit WorkingTrialWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+    explicit WorkingTrialWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     std::uint16_t WORKINGPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
@@ -35,7 +35,7 @@ public:
     std::string report_ini_;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "CriteriaForWorkingTrialBalance";
         s.help_topic = "Working_Trial_Balance_Report.HTM";
@@ -51,14 +51,14 @@ protected:
     void set_up() override {
         CriteriaWindow::set_up();
         kov::Window& w = window();
-        BindPrinterLine(PRINTERNAME);
+        bind_printer_line(PRINTERNAME);
         w.bind("?LOC:WORKINGPM", kov::FieldRef(WORKINGPM));
         w.bind("?LOC:PRINTYEAR", kov::FieldRef(PRINTYEAR));
         w.bind("?LOC:EXCLUDEZERO", kov::FieldRef(EXCLUDEZERO));
         w.bind("?LOC:WorkingAcct1", kov::FieldRef(WorkingAcct1));
         w.bind("?LOC:WorkingAcct2", kov::FieldRef(WorkingAcct2));
         w.bind("?LOC:WORKINGMASK", kov::FieldRef(WORKINGMASK));
-        journal.Bind(w, "LOC:WORKING");
+        journal.bind(w, "LOC:WORKING");
     }
 
     // GL04 is open as long as the window is.
@@ -72,56 +72,55 @@ protected:
     }
 
     int before_open() override {
-        report_ini_ = activity::ReportIniName();
-        EXCLUDEZERO = activity::ReadCriteria(report_ini_, Section, "EXCL", "Y");
+        report_ini_ = activity::report_ini_name();
+        EXCLUDEZERO = activity::read_criteria(report_ini_, Section, "EXCL", "Y");
         WORKINGMASK = activity::NoMask;
         WORKINGPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         WorkingAcct1 = WorkingAcct2 = "";
-        journal.Fill("");
+        journal.fill("");
         return 0;
     }
 
-    void after_open() override { ReadCompany(); }
+    void after_open() override { read_company(); }
 
     int TAKEFIELDEVENT() override {
-        if (FIELD() == Control("?LOC:WorkingAcct1"))
-            FillLast(WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct2");
+        if (is(FIELD(), "?LOC:WorkingAcct1")) fill_last(WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct2");
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (RefusePostMonth(f, WORKINGPM, "?LOC:WORKINGPM")) return Level.Notify;
-        TakeAccountFields(f, WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct1", "?LOC:WorkingAcct2");
-        TakeRunButtons(f, [this](RunButton b) { RunReport(b); });
+        if (refuse_post_month(f, WORKINGPM, "?LOC:WORKINGPM")) return Level.Notify;
+        take_account_fields(f, WorkingAcct1, WorkingAcct2, "?LOC:WorkingAcct1", "?LOC:WorkingAcct2");
+        take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
-    bool Checks() {
+    bool checks() {
         // A post month outside 1-18 never reaches the report, however it got into the field.
-        if (!PostMonthValid(WORKINGPM))
-            return Refuse("Post Month " + std::to_string(WORKINGPM) + " is Not Valid.", "?LOC:WORKINGPM");
-        if (!RangeAndMaskValid(WorkingAcct1, WorkingAcct2, WORKINGMASK, "Invalid Account Range",
-                               "?LOC:WorkingAcct1"))
+        if (!post_month_valid(WORKINGPM))
+            return refuse("Post Month " + std::to_string(WORKINGPM) + " is Not Valid.", "?LOC:WORKINGPM");
+        if (!range_and_mask_valid(WorkingAcct1, WorkingAcct2, WORKINGMASK, "Invalid Account Range",
+                                  "?LOC:WorkingAcct1"))
             return false;
         if (EXCLUDEZERO != "Y" && EXCLUDEZERO != "N")
-            return Refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
+            return refuse("Enter Y or N for Excluding Zero Accounts", "?LOC:EXCLUDEZERO");
         return true;
     }
 
-    void RunReport(RunButton b) {
+    void run_report(RunButton b) {
         UPDATE();
-        if (!Checks()) return;
-        if (!NamePdf(b, "CriteriaForWorkingTrialBalance", PDFFileName)) return;
+        if (!checks()) return;
+        if (!name_pdf(b, "CriteriaForWorkingTrialBalance", PDFFileName)) return;
         PrintWorkingTrialBalance(WORKINGPM, EXCLUDEZERO.str(), WorkingAcct1.str(), WorkingAcct2.str(),
-                                 WORKINGMASK.str(), journal.Flag("JE"), journal.Flag("CR"),
-                                 journal.Flag("CD"), journal.Flag("IN"), journal.Flag("PY"),
-                                 journal.Flag("SJ"), journal.Flag("PJ"), journal.Flag("JC"),
-                                 journal.Flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
+                                 WORKINGMASK.str(), journal.flag("JE"), journal.flag("CR"),
+                                 journal.flag("CD"), journal.flag("IN"), journal.flag("PY"),
+                                 journal.flag("SJ"), journal.flag("PJ"), journal.flag("JC"),
+                                 journal.flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
                                  PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N");
-        activity::SaveCriteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
+        activity::save_criteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
         window().display();
     }
 };

@@ -18,12 +18,12 @@ namespace {
 
 class TotalsWindow : public module::WindowFrame {
 public:
-    TotalsWindow(kov::Window& w, int post_month) : WindowFrame(w, Setup()), post_month_(post_month) {}
+    TotalsWindow(kov::Window& w, int post_month) : WindowFrame(w, window_setup()), post_month_(post_month) {}
 
     Money BEGBALANCE, DEBITTOTAL, CREDITTOTAL, ENDINGBALANCE;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "DisplayMonthlyTrialBalance";
         s.help_topic = "CriteriaForDisplayMonthlyTrialBalance.htm";
@@ -56,7 +56,7 @@ protected:
         int fiscal_end = 12;
         if (ACCESS.GL04.TRYFETCHFIRST() == 0 && COM.FiscalYearEndMonth >= 1 && COM.FiscalYearEndMonth <= 12)
             fiscal_end = COM.FiscalYearEndMonth;
-        const MonthlyTotals t = SumMonthlyTotals(post_month_, fiscal_end);
+        const MonthlyTotals t = sum_monthly_totals(post_month_, fiscal_end);
         if (t.error) {
             // In the driver's words and code when it failed, as every report shows a read error.
             const FILEMANAGER* file = kov::file_manager(t.file);
@@ -73,7 +73,7 @@ protected:
     }
 
     void after_open() override {
-        std::string title = activity::PostMonthTitle(post_month_);
+        std::string title = activity::post_month_title(post_month_);
         if (title.size() > 10) title.resize(10);
         window().set_caption("Monthly Trial Balance Totals for " + title);
         window().display();
@@ -88,9 +88,9 @@ private:
 } // namespace balances
 
 void DisplayMonthlyTrialBalance(std::uint16_t post_month) {
-    if (!balances::PostMonthValid(post_month)) {
+    if (!balances::post_month_valid(post_month)) {
         GLOBALREQUEST = 0;
-        balances::ShowPostMonthNotValid(post_month);
+        balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return;
     }

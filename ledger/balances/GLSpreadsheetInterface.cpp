@@ -21,7 +21,7 @@ constexpr std::string_view Section = "SIRPT";
 
 class SpreadsheetWindow : public activity::CriteriaWindow {
 public:
-    explicit SpreadsheetWindow(kov::Window& w) : CriteriaWindow(w, Setup()) {}
+    explicit SpreadsheetWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     kov::Str<20> ACCOUNTTYPE;
     kov::Str<15> ACCOUNTFROM, ACCOUNTTO;
@@ -30,7 +30,7 @@ public:
     std::uint16_t ENDMONTH = 0;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "GLSpreadsheetInterface";
         s.help_topic = "Spreadsheet_Interface.htm";
@@ -65,26 +65,26 @@ protected:
     }
 
     int before_open() override {
-        OPTION1 = activity::ReadCriteria(activity::ReportIniName(), Section, "OPTION1", "B");
+        OPTION1 = activity::read_criteria(activity::report_ini_name(), Section, "OPTION1", "B");
         CSVNAME = GLO.DATADRV.clip() + "GLSSFILE.CSV";
         ACCOUNTTYPE = "Regular";
         return 0;
     }
 
     int TAKEFIELDEVENT() override {
-        if (FIELD() == Control("?LOC:ACCOUNTFROM")) FillLast(ACCOUNTFROM, ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(FIELD(), "?LOC:ACCOUNTFROM")) fill_last(ACCOUNTFROM, ACCOUNTTO, "?LOC:ACCOUNTTO");
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (f == Control("?LOC:ACCOUNTFROM")) AcceptAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
-        if (f == Control("?LOC:ACCOUNTTO")) AcceptAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
-        if (f == Control("?LookupFrom")) LookUpAccount(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
-        if (f == Control("?LookupTo")) LookUpAccount(ACCOUNTTO, "?LOC:ACCOUNTTO");
-        if (f == Control("?FileButton")) ChooseFile();
-        if (f == Control("?OK")) {
-            Ok();
+        if (is(f, "?LOC:ACCOUNTFROM")) accept_account(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
+        if (is(f, "?LOC:ACCOUNTTO")) accept_account(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(f, "?LookupFrom")) look_up_account(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
+        if (is(f, "?LookupTo")) look_up_account(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(f, "?FileButton")) choose_file();
+        if (is(f, "?OK")) {
+            ok();
             return Level.Notify;
         }
         return CriteriaWindow::TAKEACCEPTED();
@@ -92,7 +92,7 @@ protected:
 
 private:
     // A chosen name is taken only whole: a cut one would write the file somewhere else.
-    void ChooseFile() {
+    void choose_file() {
         UPDATE();
         const std::string chosen = Select.ASK(true);
         if (chosen.empty()) return;
@@ -102,35 +102,35 @@ private:
             return;
         }
         CSVNAME = chosen;
-        window().display(Control("?LOC:CSVNAME"));
+        window().display(window().number("?LOC:CSVNAME"));
     }
 
-    bool Checks() {
+    bool checks() {
         if (OPTION1 == "A" && (ENDMONTH < 1 || ENDMONTH > 18))
-            return Refuse("Invalid Post Month (1-18)", "?LOC:ENDMONTH");
-        if (ACCOUNTFROM.blank()) return Refuse("Account Range Must be Entered", "?LOC:ACCOUNTFROM");
-        if (ACCOUNTTO.blank()) return Refuse("Account Range Must be Entered", "?LOC:ACCOUNTTO");
-        if (ACCOUNTTO < ACCOUNTFROM) return Refuse("Invalid Account Range", "?LOC:ACCOUNTFROM");
-        if (CSVNAME.blank()) return Refuse("File Name Must be Entered", "?LOC:CSVNAME");
+            return refuse("Invalid Post Month (1-18)", "?LOC:ENDMONTH");
+        if (ACCOUNTFROM.blank()) return refuse("Account Range Must be Entered", "?LOC:ACCOUNTFROM");
+        if (ACCOUNTTO.blank()) return refuse("Account Range Must be Entered", "?LOC:ACCOUNTTO");
+        if (ACCOUNTTO < ACCOUNTFROM) return refuse("Invalid Account Range", "?LOC:ACCOUNTFROM");
+        if (CSVNAME.blank()) return refuse("File Name Must be Entered", "?LOC:CSVNAME");
         return true;
     }
 
-    void Ok() {
+    void ok() {
         UPDATE();
-        if (!Checks()) return;
+        if (!checks()) return;
         SpreadsheetRequest r;
-        r.kind = SpreadsheetKind(ACCOUNTTYPE.view());
+        r.kind = spreadsheet_kind(ACCOUNTTYPE.view());
         r.first = ACCOUNTFROM;
         r.last = ACCOUNTTO;
         r.end_month = ENDMONTH;
         r.file = CSVNAME.clip();
-        const ExportEnd end = OPTION1 == "A" ? PeriodEndingExport(r) : PeriodsExport(r);
+        const ExportEnd end = OPTION1 == "A" ? period_ending_export(r) : periods_export(r);
         if (end == ExportEnd::CreateFailed) {
             // Nothing was exported: the window stays as it was typed, for another name.
             window().select("?LOC:CSVNAME");
             return;
         }
-        activity::SaveCriteria(activity::ReportIniName(), Section, "OPTION1", OPTION1.clip());
+        activity::save_criteria(activity::report_ini_name(), Section, "OPTION1", OPTION1.clip());
         SETRESPONSE(kov::RequestCompleted);
         window().post(kov::event::CloseWindow);
     }

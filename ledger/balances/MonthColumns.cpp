@@ -5,7 +5,7 @@
 
 namespace balances {
 
-BalanceKind KindOf(std::string_view kind) {
+BalanceKind kind_of(std::string_view kind) {
     kind = kov::clip(kind);
     if (kind == "Current") return BalanceKind::Current;
     if (kind == "Budget") return BalanceKind::Budget;
@@ -14,7 +14,7 @@ BalanceKind KindOf(std::string_view kind) {
     return BalanceKind::None;
 }
 
-kov::Num KindAmount(BalanceKind kind, const GL13Record& r) {
+kov::Num kind_amount(BalanceKind kind, const GL13Record& r) {
     switch (kind) {
     case BalanceKind::Current:
         return r.CurrentAmount.num();
@@ -30,7 +30,7 @@ kov::Num KindAmount(BalanceKind kind, const GL13Record& r) {
     return {};
 }
 
-kov::Num KindBeginningBalance(BalanceKind kind, const GL02Record& a) {
+kov::Num kind_beginning_balance(BalanceKind kind, const GL02Record& a) {
     switch (kind) {
     case BalanceKind::Current:
         return a.BeginningBalance.num();
@@ -41,7 +41,7 @@ kov::Num KindBeginningBalance(BalanceKind kind, const GL02Record& a) {
     }
 }
 
-LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind) {
+LoadedMonths load_month_amounts(std::string_view account, BalanceKind kind) {
     LoadedMonths r;
     std::array<bool, 12> seen{};
     ACCESS.GL13.CLEAR();
@@ -59,7 +59,7 @@ LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind) {
         if (BAL.AccountNumber != account) break;
         const int m = BAL.PostMonth;
         if (m < 1 || m > 12) break;
-        r.amounts[m - 1] = KindAmount(kind, BAL);
+        r.amounts[m - 1] = kind_amount(kind, BAL);
         seen[m - 1] = true;
         if (m == 12) break;
     }
@@ -68,34 +68,34 @@ LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind) {
     return r;
 }
 
-int MonthAmountsWalk::Read() {
+int MonthAmountsWalk::read() {
     const int e = ACCESS.GL13.TRYNEXT();
     have_ = e == 0;
-    if (have_) held_ = {BAL.AccountNumber, BAL.PostMonth, KindAmount(kind_, BAL)};
+    if (have_) held_ = {BAL.AccountNumber, BAL.PostMonth, kind_amount(kind_, BAL)};
     return e == kov::ErrRecordNotAvailable ? 0 : e;
 }
 
-int MonthAmountsWalk::Position(std::string_view account, int post_month) {
+int MonthAmountsWalk::position(std::string_view account, int post_month) {
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.PostMonth = post_month;
     ACCESS.GL13.SET(GL13Record::BYACCOUNTNUMBERPOSTMONTH, GL13Record::BYACCOUNTNUMBERPOSTMONTH);
-    return Read();
+    return read();
 }
 
-LoadedMonths MonthAmountsWalk::Load(std::string_view account) {
+LoadedMonths MonthAmountsWalk::load(std::string_view account) {
     LoadedMonths r;
     std::array<bool, 12> seen{};
-    int e = started_ ? 0 : Position(account, 0);
+    int e = started_ ? 0 : position(account, 0);
     started_ = true;
     while (e == 0 && have_ && held_.account < account)
-        e = Read();
+        e = read();
     while (e == 0 && have_ && held_.account == account) {
         if (held_.post_month >= 1 && held_.post_month <= 12) {
             r.amounts[held_.post_month - 1] = held_.amount;
             seen[held_.post_month - 1] = true;
         }
-        e = Read();
+        e = read();
     }
     if (e != 0) {
         r.error = e;
@@ -106,13 +106,13 @@ LoadedMonths MonthAmountsWalk::Load(std::string_view account) {
         complete = complete && s;
     if (complete) return r;
     // Months missing here: the keyed read decides, and the walk goes on after the account.
-    r = LoadMonthAmounts(account, kind_);
+    r = load_month_amounts(account, kind_);
     if (r.error) return r;
-    if (int after = Position(account, 0xFFFF)) r.error = after;
+    if (int after = position(account, 0xFFFF)) r.error = after;
     return r;
 }
 
-int ColumnMonth(int fiscal_year_end, int column) {
+int column_month(int fiscal_year_end, int column) {
     if (fiscal_year_end < 1 || fiscal_year_end > 12) return 0;
     return (fiscal_year_end + column - 1) % 12 + 1;
 }
@@ -122,8 +122,8 @@ MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts
     MonthColumns c;
     if (fiscal_year_end < 1 || fiscal_year_end > 12) return c;
     for (int k = 1; k <= 12; ++k) {
-        const int m = ColumnMonth(fiscal_year_end, k);
-        if (titles) c.titles[k - 1] = activity::PostMonthTitle(m);
+        const int m = column_month(fiscal_year_end, k);
+        if (titles) c.titles[k - 1] = activity::post_month_title(m);
         c.amounts[k - 1] = amounts[m - 1];
         c.totals[k - 1] = totals[m - 1];
         if (cumulative && k > 1) {

@@ -23,11 +23,11 @@ using activity::Money;
 // "Current", "Budget", "Prior Year", "Memo"; anything else is
 // no kind: its amounts are all 0.
 enum class BalanceKind { Current, Budget, PriorYear, Memo, None };
-BalanceKind KindOf(std::string_view kind);
+BalanceKind kind_of(std::string_view kind);
 // The kind's amount of a net-change record.
-kov::Num KindAmount(BalanceKind kind, const GL13Record& record);
+kov::Num kind_amount(BalanceKind kind, const GL13Record& record);
 // The kind's beginning balance of an account: Current and Prior Year their own, Budget and Memo 0.
-kov::Num KindBeginningBalance(BalanceKind kind, const GL02Record& account);
+kov::Num kind_beginning_balance(BalanceKind kind, const GL02Record& account);
 
 // By post month 1 to 12 (index 0 is January).
 using MonthAmounts = std::array<Money, 12>;
@@ -40,20 +40,20 @@ struct LoadedMonths {
 // The account's records of post months 1 to 12, read in post-month order on the calling
 // thread's GL13 (the file must be open). Months without a record stay 0; the months after them
 // still load.
-LoadedMonths LoadMonthAmounts(std::string_view account, BalanceKind kind);
+LoadedMonths load_month_amounts(std::string_view account, BalanceKind kind);
 
 // The same, for accounts asked in account order (a report's walk of the chart): one walk of
 // GL13 in account and post-month order serves them all instead of a positioning per account.
 // An account whose twelve months the walk does not find in its place is read by
-// LoadMonthAmounts, so the answer is always that of the keyed read.
+// load_month_amounts, so the answer is always that of the keyed read.
 class MonthAmountsWalk {
 public:
     explicit MonthAmountsWalk(BalanceKind kind) : kind_(kind) {}
-    LoadedMonths Load(std::string_view account);
+    LoadedMonths load(std::string_view account);
 
 private:
-    int Position(std::string_view account, int post_month); // SET there, then Read()
-    int Read();                                             // the next record into held_
+    int position(std::string_view account, int post_month); // SET there, then read()
+    int read();                                             // the next record into held_
 
     BalanceKind kind_;
     bool started_ = false;
@@ -75,6 +75,6 @@ struct MonthColumns {
 MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts, const MonthAmounts& totals,
                                 bool cumulative, bool titles = true);
 // The post month column k (1 to 12) shows; 0 when F is outside 1 to 12.
-int ColumnMonth(int fiscal_year_end, int column);
+int column_month(int fiscal_year_end, int column);
 
 } // namespace balances

@@ -24,8 +24,8 @@ namespace balances {
 
 namespace {
 
+using activity::csv_trimmed;
 using activity::CsvEscapeQuotes;
-using activity::CsvTrimmed;
 
 // The controls of the twelve columns, named once.
 const std::array<std::string, 12> ColumnIds{"?LOC:ONE",  "?LOC:TWO", "?LOC:THREE",  "?LOC:FOUR",
@@ -38,7 +38,7 @@ std::string cut(std::string s, std::size_t n) {
 }
 
 std::string csv_amount(const Money& m) {
-    return CsvTrimmed(kov::format(kov::Value(m.num()), "@n-15.2"));
+    return csv_trimmed(kov::format(kov::Value(m.num()), "@n-15.2"));
 }
 
 class MonthColumnsReport : public activity::AccountReport {
@@ -46,14 +46,14 @@ public:
     MonthColumnsReport(const MonthColumnsInstance& instance, module::ReportRunOptions options,
                        MonthColumnsRequest request)
         : activity::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)),
-          kind_(KindOf(request_.kind)), months_(kind_) {
+          kind_(kind_of(request_.kind)), months_(kind_) {
         first_ = request_.first_account;
         last_ = request_.last_account;
         mask_ = request_.mask;
         std::vector<std::string> header{"Account Number", "Account Description"};
         for (int k = 1; k <= 12; ++k)
             header.push_back("Month " + std::to_string(k));
-        csv_.Header(std::move(header));
+        csv_.header(std::move(header));
     }
 
 protected:
@@ -84,12 +84,12 @@ protected:
         const int e = view_->NEXT();
         if (e != 0) return e;
         const std::string account = COA.AccountNumber.clip();
-        loaded_ = months_.Load(account);
+        loaded_ = months_.load(account);
         if (loaded_.error) {
             gl13_error_ = module::LastFileError(ACCESS.GL13, loaded_.error);
             return loaded_.error;
         }
-        if (loaded_.missing) activity::ShowNetChangeMissing(account);
+        if (loaded_.missing) activity::show_net_change_missing(account);
         // The zero flag: a current beginning balance or any month amount makes the account count.
         zero_ = !(kind_ == BalanceKind::Current && !COA.BeginningBalance.num().is_zero());
         for (const Money& m : loaded_.amounts)
@@ -103,7 +103,8 @@ protected:
     std::string read_error_file() override { return gl13_error_.code ? "GL13" : "GL02"; }
 
     bool accept_record() override {
-        if (!activity::IsNoMask(mask_) && !activity::MatchAccountMask(mask_.view(), COA.AccountNumber.view()))
+        if (!activity::is_no_mask(mask_) &&
+            !activity::MatchAccountMask(mask_.view(), COA.AccountNumber.view()))
             return false;
         const std::string_view exclude = kov::clip(request_.exclude_zero);
         if (exclude == "N") return true;
@@ -113,7 +114,7 @@ protected:
     void set_up_report(kov::Report& r) override {
         std::string title1;
         if (!first_.blank()) title1 = "Accounts from " + first_.clip() + " thru " + last_.clip();
-        if (!activity::IsNoMask(mask_)) title1 = "Account Mask " + mask_.clip();
+        if (!activity::is_no_mask(mask_)) title1 = "Account Mask " + mask_.clip();
         const bool excluding = kov::clip(request_.exclude_zero) == "Y";
         std::string title3;
         if (kind_ != BalanceKind::None) title3 = instance_.titles[static_cast<std::size_t>(kind_)];
@@ -145,7 +146,7 @@ protected:
                                      CsvEscapeQuotes(COA.GLDESCRIPTION.view())};
         for (const Money& a : c.amounts)
             row.push_back(csv_amount(a));
-        csv_.Add(row);
+        csv_.add(row);
     }
 
     void print_end(kov::Report& r) override {
@@ -158,7 +159,7 @@ protected:
 
     // No account listed ("Nothing to Print."): the header alone.
     void finish(bool completed) override {
-        csv_.Write((completed && !gl13_error_.code) || nothing_selected(), request_.create_csv == 1,
+        csv_.write((completed && !gl13_error_.code) || nothing_selected(), request_.create_csv == 1,
                    request_.csv_path);
     }
 
@@ -180,7 +181,7 @@ private:
 
 } // namespace
 
-void RunMonthColumnsReport(const MonthColumnsInstance& instance, MonthColumnsRequest request) {
+void run_month_columns_report(const MonthColumnsInstance& instance, MonthColumnsRequest request) {
     module::ReportRunOptions r;
     r.procedure = instance.procedure;
     r.previewer_ini = "CPCSRPTS.INI";

@@ -30,6 +30,6 @@ struct MonthColumnsRequest {
     std::string csv_path;
 };
 
-void RunMonthColumnsReport(const MonthColumnsInstance& instance, MonthColumnsRequest request);
+void run_month_columns_report(const MonthColumnsInstance& instance, MonthColumnsRequest request);
 
 } // namespace balances

@@ -17,7 +17,7 @@ MonthlyTotals failed(int code, std::string file) {
 }
 } // namespace
 
-MonthlyTotals SumMonthlyTotals(int post_month, int fiscal_year_end) {
+MonthlyTotals sum_monthly_totals(int post_month, int fiscal_year_end) {
     MonthlyTotals t;
     // Every account's start balance (the sequential reading: an account without net changes
     // starts from its beginning balance).
@@ -29,8 +29,8 @@ MonthlyTotals SumMonthlyTotals(int post_month, int fiscal_year_end) {
         if (e != 0) return failed(e, "GL02");
         const kov::Str<15> account = COA.AccountNumber;
         const activity::StartBalance start =
-            activity::StartOfMonthBalance(account.view(), COA.BeginningBalance.num(), post_month,
-                                          fiscal_year_end, activity::BalanceReading::Sequential);
+            activity::start_of_month_balance(account.view(), COA.BeginningBalance.num(), post_month,
+                                             fiscal_year_end, activity::BalanceReading::Sequential);
         if (start.error) return failed(start.error, "GL13");
         t.beginning += start.balance.num();
     }

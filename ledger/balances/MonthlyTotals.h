@@ -16,6 +16,6 @@ struct MonthlyTotals {
 };
 
 // Reads GL02, GL13 and GL01 through the calling thread's managers (the files must be open).
-MonthlyTotals SumMonthlyTotals(int post_month, int fiscal_year_end);
+MonthlyTotals sum_monthly_totals(int post_month, int fiscal_year_end);
 
 } // namespace balances

@@ -22,11 +22,11 @@ namespace balances {
 
 namespace {
 
+using activity::csv_trimmed;
 using activity::CsvEscapeQuotes;
-using activity::CsvTrimmed;
 
 std::string csv_amount(const Money& m) {
-    return CsvTrimmed(kov::format(kov::Value(m.num()), "@n-18.2B"));
+    return csv_trimmed(kov::format(kov::Value(m.num()), "@n-18.2B"));
 }
 
 class MonthlyTrialBalanceReport : public TrialBalanceReport {
@@ -35,28 +35,28 @@ public:
                               std::string csv_path)
         : TrialBalanceReport(std::move(options), std::move(trial)), create_csv_(create_csv),
           csv_path_(std::move(csv_path)) {
-        csv_.Header({"Account #", "Account Description", "Beginning Balance", "Current Debits",
+        csv_.header({"Account #", "Account Description", "Beginning Balance", "Current Debits",
                      "Current Credits", "Ending Balance"});
     }
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintMonthlyTrialBalanceReport(); }
 
-    void set_up_report(kov::Report& r) override { SetTitles(r); }
+    void set_up_report(kov::Report& r) override { set_titles(r); }
 
     void print_record(kov::Report& r) override {
-        if (ReadFailed()) return;
+        if (read_failed()) return;
         const kov::Str<15> account = COA.AccountNumber;
         const kov::Str<30> name = COA.GLDESCRIPTION;
         // The start balance counts every journal; only the month's lines follow the selection.
         const activity::StartBalance start =
-            activity::StartOfMonthBalance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
-                                          fiscal_end_, activity::BalanceReading::Sequential);
-        if (Failed(start.error, "GL13")) return;
-        const MonthActivity month = SumMonthLines(account.view(), trial_.post_month, trial_.journals);
-        if (Failed(month.error, month.file)) return;
+            activity::start_of_month_balance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
+                                             fiscal_end_, activity::BalanceReading::Sequential);
+        if (failed(start.error, "GL13")) return;
+        const MonthActivity month = sum_month_lines(account.view(), trial_.post_month, trial_.journals);
+        if (failed(month.error, month.file)) return;
         const Money ending = Money(start.balance.num() + month.debits.num() - month.credits.num());
-        if (!WorthALine(trial_.exclude_zero, start.balance, month.debits, month.credits)) return;
+        if (!worth_a_line(trial_.exclude_zero, start.balance, month.debits, month.credits)) return;
         // AddToReportTotals
         beg_total_ += start.balance.num();
         db_total_ += month.debits.num();
@@ -69,12 +69,12 @@ protected:
         r.show("?LOC:CREDITTOTAL", month.credits);
         r.show("?LOC:ENDBALANCE", ending);
         r.print("DETAIL");
-        csv_.Add({CsvEscapeQuotes(account.view()), CsvEscapeQuotes(name.view()), csv_amount(start.balance),
+        csv_.add({CsvEscapeQuotes(account.view()), CsvEscapeQuotes(name.view()), csv_amount(start.balance),
                   csv_amount(month.debits), csv_amount(month.credits), csv_amount(ending)});
     }
 
     void print_end(kov::Report& r) override {
-        if (ReadFailed()) return;
+        if (read_failed()) return;
         r.show("?LOC:BEGGRANDTOTAL", beg_total_);
         r.show("?LOC:DBGRANDTOTAL", db_total_);
         r.show("?LOC:CRGRANDTOTAL", cr_total_);
@@ -84,7 +84,7 @@ protected:
 
     // A run that selected no account ("Nothing to Print.") writes the header alone.
     void finish(bool completed) override {
-        csv_.Write((completed && !ReadFailed()) || nothing_selected(), create_csv_, csv_path_);
+        csv_.write((completed && !read_failed()) || nothing_selected(), create_csv_, csv_path_);
     }
 
 private:
@@ -106,18 +106,18 @@ module::ReportOutcome PrintMonthlyTrialBalance(std::uint16_t post_month, std::st
                                                std::uint16_t preview, std::uint16_t year,
                                                std::string pdf_file, std::string pdf,
                                                std::uint16_t create_csv, std::string csv_path) {
-    if (!balances::PostMonthValid(post_month)) {
-        balances::ShowPostMonthNotValid(post_month);
+    if (!balances::post_month_valid(post_month)) {
+        balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return {};
     }
     module::ReportRunOptions r =
-        balances::TrialRunOptions("PrintMonthlyTrialBalance", "MOTRIAL.TXT", preview, pdf_file, pdf);
+        balances::trial_run_options("PrintMonthlyTrialBalance", "MOTRIAL.TXT", preview, pdf_file, pdf);
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
     return balances::MonthlyTrialBalanceReport(
                std::move(r),
-               balances::MakeTrialOptions(post_month, year, exclude_zero, first_account, last_account, mask,
-                                          je, cr, cd, in, py, sj, pj, jc, user),
+               balances::make_trial_options(post_month, year, exclude_zero, first_account, last_account, mask,
+                                            je, cr, cd, in, py, sj, pj, jc, user),
                create_csv == 1, csv_path)
         .run();
 }

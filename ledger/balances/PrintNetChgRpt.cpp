@@ -30,16 +30,16 @@ const MonthColumnsInstance RunningBalanceInstance{
 void PrintNetChgRpt(std::string account_type, std::string first_account, std::string last_account,
                     std::string mask, std::string exclude_zero, std::uint16_t preview, std::string pdf_file,
                     std::string pdf, std::uint16_t create_csv, std::string csv_path) {
-    balances::RunMonthColumnsReport(balances::NetChangeInstance,
-                                    {account_type, first_account, last_account, mask, exclude_zero, preview,
-                                     pdf_file, pdf, create_csv, csv_path});
+    balances::run_month_columns_report(balances::NetChangeInstance,
+                                       {account_type, first_account, last_account, mask, exclude_zero,
+                                        preview, pdf_file, pdf, create_csv, csv_path});
 }
 
 void PrintRunningBalanceRpt(std::string account_type, std::string first_account, std::string last_account,
                             std::string mask, std::string exclude_zero, std::uint16_t preview,
                             std::string pdf_file, std::string pdf, std::uint16_t create_csv,
                             std::string csv_path) {
-    balances::RunMonthColumnsReport(balances::RunningBalanceInstance,
-                                    {account_type, first_account, last_account, mask, exclude_zero, preview,
-                                     pdf_file, pdf, create_csv, csv_path});
+    balances::run_month_columns_report(balances::RunningBalanceInstance,
+                                       {account_type, first_account, last_account, mask, exclude_zero,
+                                        preview, pdf_file, pdf, create_csv, csv_path});
 }

@@ -25,23 +25,23 @@ public:
 protected:
     const kov::ReportDeclaration& declaration() const override { return PrintWorkingTrialBalanceReport(); }
 
-    void set_up_report(kov::Report& r) override { SetTitles(r); }
+    void set_up_report(kov::Report& r) override { set_titles(r); }
 
     void print_record(kov::Report& r) override {
-        if (ReadFailed()) return;
+        if (read_failed()) return;
         const kov::Str<15> account = COA.AccountNumber;
         const kov::Str<30> name = COA.GLDESCRIPTION;
         const kov::Num beginning = COA.BeginningBalance.num();
-        const activity::StartBalance start = activity::StartOfMonthBalance(
+        const activity::StartBalance start = activity::start_of_month_balance(
             account.view(), beginning, trial_.post_month, fiscal_end_, activity::BalanceReading::Sequential);
-        if (Failed(start.error, "GL13")) return;
+        if (failed(start.error, "GL13")) return;
         const bool journals = trial_.journals.any();
         const MonthActivity lines =
             journals ? SumSelectedJournals(account.view(), trial_.post_month, start.sort_month,
                                            !start.missing, trial_.journals)
-                     : SumMonthLines(account.view(), trial_.post_month, trial_.journals);
-        if (Failed(lines.error, lines.file)) return;
-        if (!WorthALine(trial_.exclude_zero, start.balance, lines.debits, lines.credits)) return;
+                     : sum_month_lines(account.view(), trial_.post_month, trial_.journals);
+        if (failed(lines.error, lines.file)) return;
+        if (!worth_a_line(trial_.exclude_zero, start.balance, lines.debits, lines.credits)) return;
         const kov::Num base = journals ? beginning : start.balance.num();
         const Money ending(base + lines.debits.num() - lines.credits.num());
         Money debit, credit;
@@ -61,7 +61,7 @@ protected:
     }
 
     void print_end(kov::Report& r) override {
-        if (ReadFailed()) return;
+        if (read_failed()) return;
         r.show("?LOC:ENDDBBAL", debit_total_);
         r.show("?LOC:ENDCRBAL", Money(-credit_total_.num()));
         r.print("TOTALS");
@@ -82,14 +82,14 @@ void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero
                               std::string pdf_file, std::string pdf) {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    if (!balances::PostMonthValid(post_month)) {
-        balances::ShowPostMonthNotValid(post_month);
+    if (!balances::post_month_valid(post_month)) {
+        balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return;
     }
     balances::WorkingTrialBalanceReport(
-        balances::TrialRunOptions("PrintWorkingTrialBalance", "WORKINGTRIAL.TXT", preview, pdf_file, pdf),
-        balances::MakeTrialOptions(post_month, year, exclude_zero, first_account, last_account, mask, je, cr,
-                                   cd, in, py, sj, pj, jc, user))
+        balances::trial_run_options("PrintWorkingTrialBalance", "WORKINGTRIAL.TXT", preview, pdf_file, pdf),
+        balances::make_trial_options(post_month, year, exclude_zero, first_account, last_account, mask, je,
+                                     cr, cd, in, py, sj, pj, jc, user))
         .run();
 }

@@ -15,25 +15,25 @@ namespace balances {
 
 namespace {
 
-void ShowWriteFailed(int code) {
+void show_write_failed(int code) {
     kov::MESSAGE("Unable to Write to File. It May Already Be Open. Error Code = " + std::to_string(code));
 }
 
-void ShowReadFailed(FILEMANAGER& file, int code) {
+void show_read_failed(FILEMANAGER& file, int code) {
     module::ShowAccessWarningForFile(module::RecordRetrievalWarning, file.name(),
                                      module::LastFileError(file, code));
 }
 
 // Puts the name variable back when the export ends, however it ends.
-class ExportName {
+class export_name {
 public:
-    ExportName(kov::Str<50>& name, const std::string& file, const char* temporary)
+    export_name(kov::Str<50>& name, const std::string& file, const char* temporary)
         : name_(name), temporary_(temporary) {
         name_ = file;
     }
-    ~ExportName() { name_ = GLO.DATADRV.clip() + temporary_; }
-    ExportName(const ExportName&) = delete;
-    ExportName& operator=(const ExportName&) = delete;
+    ~export_name() { name_ = GLO.DATADRV.clip() + temporary_; }
+    export_name(const export_name&) = delete;
+    export_name& operator=(const export_name&) = delete;
 
 private:
     kov::Str<50>& name_;
@@ -42,7 +42,7 @@ private:
 
 // The account's records in sort-month order, from sort month 1, at most 18; `take` answers
 // whether to go on. 0, or the code of a read that failed other than at the end of the records.
-int ReadSortMonths(std::string_view account, const std::function<bool()>& take) {
+int read_sort_months(std::string_view account, const std::function<bool()>& take) {
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.SortMonth = 1;
@@ -59,7 +59,7 @@ int ReadSortMonths(std::string_view account, const std::function<bool()>& take) 
 
 // Creates and opens the export file, walks the range, adds one record per account (`fill`
 // fills the buffer and answers a read error of GL13, or 0) and closes the file.
-ExportEnd Export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::function<int()>& fill) {
+ExportEnd run_export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::function<int()>& fill) {
     out.CLOSE(); // the window keeps no export file open; a stray one is closed first
     int e = out.CREATE();
     if (e != 0) {
@@ -69,7 +69,7 @@ ExportEnd Export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::funct
     }
     e = out.OPEN();
     if (e != 0) {
-        ShowWriteFailed(e);
+        show_write_failed(e);
         return ExportEnd::WriteFailed;
     }
     ExportEnd end = ExportEnd::Done;
@@ -80,24 +80,24 @@ ExportEnd Export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::funct
         e = ACCESS.GL02.TRYNEXT();
         if (e == kov::ErrRecordNotAvailable) break;
         if (e != 0) {
-            ShowReadFailed(ACCESS.GL02, e);
-            end = ExportEnd::ReadFailed;
+            show_read_failed(ACCESS.GL02, e);
+            end = ExportEnd::read_failed;
             break;
         }
         if (COA.AccountNumber > r.last) break;
         if (int read = fill()) {
-            ShowReadFailed(ACCESS.GL13, read);
-            end = ExportEnd::ReadFailed;
+            show_read_failed(ACCESS.GL13, read);
+            end = ExportEnd::read_failed;
             break;
         }
         if (int w = out.TRYINSERT()) {
-            ShowWriteFailed(w);
+            show_write_failed(w);
             end = ExportEnd::WriteFailed;
             break;
         }
     }
     if (int c = out.CLOSE(); c != 0 && end == ExportEnd::Done) {
-        ShowWriteFailed(c);
+        show_write_failed(c);
         end = ExportEnd::WriteFailed;
     }
     return end;
@@ -105,21 +105,21 @@ ExportEnd Export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::funct
 
 } // namespace
 
-BalanceKind SpreadsheetKind(std::string_view account_type) {
-    return kov::clip(account_type) == "Regular" ? BalanceKind::Current : KindOf(account_type);
+BalanceKind spreadsheet_kind(std::string_view account_type) {
+    return kov::clip(account_type) == "Regular" ? BalanceKind::Current : kind_of(account_type);
 }
 
-ExportEnd PeriodEndingExport(const SpreadsheetRequest& r) {
-    ExportName name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
+ExportEnd period_ending_export(const SpreadsheetRequest& r) {
+    export_name name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
     std::vector<std::string> missing_for; // said once, after the export
-    const ExportEnd end = Export(ACCESS.GLCSV, r, [&r, &missing_for] {
+    const ExportEnd end = run_export(ACCESS.GLCSV, r, [&r, &missing_for] {
         const std::string account = COA.AccountNumber.clip();
-        Money balance = KindBeginningBalance(r.kind, COA);
+        Money balance = kind_beginning_balance(r.kind, COA);
         bool reached = false;
         int last_sort = 12; // the fiscal months the balance covers (all twelve without the chosen one)
         std::array<bool, 13> seen{};
-        const int e = ReadSortMonths(account, [&] {
-            balance += KindAmount(r.kind, BAL);
+        const int e = read_sort_months(account, [&] {
+            balance += kind_amount(r.kind, BAL);
             if (BAL.SortMonth >= 1 && BAL.SortMonth <= 12) seen[BAL.SortMonth] = true;
             reached = BAL.PostMonth == r.end_month;
             if (reached) last_sort = std::min<int>(BAL.SortMonth, 12);
@@ -137,26 +137,26 @@ ExportEnd PeriodEndingExport(const SpreadsheetRequest& r) {
         CSV.Balance = balance.num();
         return 0;
     });
-    activity::ShowNetChangeMissing(missing_for);
+    activity::show_net_change_missing(missing_for);
     return end;
 }
 
-ExportEnd PeriodsExport(const SpreadsheetRequest& r) {
-    ExportName name(GLO.CSV2NAME, r.file, "TMP2FILE.CSV");
-    return Export(ACCESS.GLCSV2, r, [&r] {
+ExportEnd periods_export(const SpreadsheetRequest& r) {
+    export_name name(GLO.CSV2NAME, r.file, "TMP2FILE.CSV");
+    return run_export(ACCESS.GLCSV2, r, [&r] {
         const std::string account = COA.AccountNumber.clip();
         ACCESS.GLCSV2.CLEAR();
         CSV2.AccountNumber = COA.AccountNumber;
         CSV2.Description = COA.GLDESCRIPTION.view();
-        CSV2.BeginningBalance = KindBeginningBalance(r.kind, COA);
+        CSV2.BeginningBalance = kind_beginning_balance(r.kind, COA);
         const std::array<kov::PDec<15, 2>*, 18> periods{
             &CSV2.Period1,  &CSV2.Period2,  &CSV2.Period3,  &CSV2.Period4,  &CSV2.Period5,  &CSV2.Period6,
             &CSV2.Period7,  &CSV2.Period8,  &CSV2.Period9,  &CSV2.Period10, &CSV2.Period11, &CSV2.Period12,
             &CSV2.Period13, &CSV2.Period14, &CSV2.Period15, &CSV2.Period16, &CSV2.Period17, &CSV2.Period18};
-        return ReadSortMonths(account, [&] {
+        return read_sort_months(account, [&] {
             // A sort month outside 1-18 has no period: it places nothing.
             const int k = BAL.SortMonth;
-            if (k >= 1 && k <= 18) *periods[k - 1] = KindAmount(r.kind, BAL);
+            if (k >= 1 && k <= 18) *periods[k - 1] = kind_amount(r.kind, BAL);
             return true;
         });
     });

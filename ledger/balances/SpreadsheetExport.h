@@ -1,10 +1,10 @@
 // The two spreadsheet exports of a range of accounts, into the flat files GLCSV and GLCSV2:
-//   format A (PeriodEndingExport): account, description, the kind's beginning balance plus its
+//   format A (period_ending_export): account, description, the kind's beginning balance plus its
 //     net changes in fiscal order up to and with the chosen post month (all of them when the
 //     account has no record for that month); a calendar month missing among those counts 0, and
 //     the accounts that miss one are named in one message after the export ("Net Change record
 //     missing for:");
-//   format B (PeriodsExport): account, description cut to 20, the kind's beginning balance and
+//   format B (periods_export): account, description cut to 20, the kind's beginning balance and
 //     the net change of each of the 18 fiscal periods (sort months 1-18), 0 where none.
 //
 // The export file is created and opened only for the export: GLO:CSVNAME (GLO:CSV2NAME) names
@@ -29,12 +29,12 @@ struct SpreadsheetRequest {
 
 // CreateFailed: the file could not be made ("Unable to create: <file>" with the system's reason
 // shown); nothing was read or written.
-enum class ExportEnd { Done, CreateFailed, WriteFailed, ReadFailed };
+enum class ExportEnd { Done, CreateFailed, WriteFailed, read_failed };
 
 // The kind the window's "Account Type:" names ("Regular" is the current balance).
-BalanceKind SpreadsheetKind(std::string_view account_type);
+BalanceKind spreadsheet_kind(std::string_view account_type);
 
-ExportEnd PeriodEndingExport(const SpreadsheetRequest& request);
-ExportEnd PeriodsExport(const SpreadsheetRequest& request);
+ExportEnd period_ending_export(const SpreadsheetRequest& request);
+ExportEnd periods_export(const SpreadsheetRequest& request);
 
 } // namespace balances

@@ -8,12 +8,12 @@
 
 namespace balances {
 
-TrialOptions MakeTrialOptions(int post_month, int year, std::string_view exclude_zero,
-                              std::string_view first_account, std::string_view last_account,
-                              std::string_view mask, std::string_view je, std::string_view cr,
-                              std::string_view cd, std::string_view in, std::string_view py,
-                              std::string_view sj, std::string_view pj, std::string_view jc,
-                              std::string_view user) {
+TrialOptions make_trial_options(int post_month, int year, std::string_view exclude_zero,
+                                std::string_view first_account, std::string_view last_account,
+                                std::string_view mask, std::string_view je, std::string_view cr,
+                                std::string_view cd, std::string_view in, std::string_view py,
+                                std::string_view sj, std::string_view pj, std::string_view jc,
+                                std::string_view user) {
     TrialOptions o;
     o.post_month = post_month;
     o.year = year;
@@ -21,12 +21,13 @@ TrialOptions MakeTrialOptions(int post_month, int year, std::string_view exclude
     o.accounts.first = first_account;
     o.accounts.last = last_account;
     o.accounts.mask = mask;
-    o.journals = activity::JournalSelection::FromFlags(je, cr, cd, jc, sj, pj, py, in, user);
+    o.journals = activity::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
     return o;
 }
 
-module::ReportRunOptions TrialRunOptions(std::string procedure, std::string text_output,
-                                         std::uint16_t preview, std::string pdf_file, std::string_view pdf) {
+module::ReportRunOptions trial_run_options(std::string procedure, std::string text_output,
+                                           std::uint16_t preview, std::string pdf_file,
+                                           std::string_view pdf) {
     module::ReportRunOptions r;
     r.procedure = std::move(procedure);
     r.previewer_ini = "CPCSRPTS.INI";
@@ -37,9 +38,9 @@ module::ReportRunOptions TrialRunOptions(std::string procedure, std::string text
     return r;
 }
 
-void TrialBalanceReport::SetTitles(kov::Report& r) const {
-    const TrialTitles t = MakeTitles(trial_.accounts, kov::clip(trial_.exclude_zero) == "Y",
-                                     trial_.post_month, trial_.year, trial_.journals);
+void TrialBalanceReport::set_titles(kov::Report& r) const {
+    const TrialTitles t = make_titles(trial_.accounts, kov::clip(trial_.exclude_zero) == "Y",
+                                      trial_.post_month, trial_.year, trial_.journals);
     r.show("?COM:COMPANYNAME", company_);
     r.show("?ReportDate", run_date_);
     r.show("?ReportTime", run_time_);
@@ -76,10 +77,10 @@ std::string TrialBalanceReport::read_error_file() {
 }
 
 bool TrialBalanceReport::accept_record() {
-    return SelectsAccount(trial_.accounts, COA.AccountNumber);
+    return selects_account(trial_.accounts, COA.AccountNumber);
 }
 
-bool TrialBalanceReport::Failed(int e, std::string_view file) {
+bool TrialBalanceReport::failed(int e, std::string_view file) {
     if (e == 0) return false;
     if (pending_.code) return true;
     pending_ = module::LastFileError(file == "GL13" ? ACCESS.GL13 : ACCESS.GL01, e);

@@ -25,17 +25,17 @@ struct TrialOptions {
 
 // The arguments of a trial balance as options. The journal flags travel by name: the arguments'
 // order is not the journal selection's.
-TrialOptions MakeTrialOptions(int post_month, int year, std::string_view exclude_zero,
-                              std::string_view first_account, std::string_view last_account,
-                              std::string_view mask, std::string_view je, std::string_view cr,
-                              std::string_view cd, std::string_view in, std::string_view py,
-                              std::string_view sj, std::string_view pj, std::string_view jc,
-                              std::string_view user);
+TrialOptions make_trial_options(int post_month, int year, std::string_view exclude_zero,
+                                std::string_view first_account, std::string_view last_account,
+                                std::string_view mask, std::string_view je, std::string_view cr,
+                                std::string_view cd, std::string_view in, std::string_view py,
+                                std::string_view sj, std::string_view pj, std::string_view jc,
+                                std::string_view user);
 
 // How a trial balance runs: the previewer's strings from CPCSRPTS.INI, to the previewer when
 // `preview` is not 0, to `pdf_file` when `pdf` is "Y".
-module::ReportRunOptions TrialRunOptions(std::string procedure, std::string text_output,
-                                         std::uint16_t preview, std::string pdf_file, std::string_view pdf);
+module::ReportRunOptions trial_run_options(std::string procedure, std::string text_output,
+                                           std::uint16_t preview, std::string pdf_file, std::string_view pdf);
 
 class TrialBalanceReport : public activity::AccountReport {
 public:
@@ -52,11 +52,11 @@ protected:
     // Records a failed per-account read of `file` ("GL13" or "GL01"; the first failure counts);
     // true when `e` is an error. The walk stops at its next step and the run ends after warning
     // 35, which names that file and its error.
-    bool Failed(int e, std::string_view file);
-    bool ReadFailed() const { return pending_.code != 0; }
+    bool failed(int e, std::string_view file);
+    bool read_failed() const { return pending_.code != 0; }
 
     // The company, the run's date and time, and the five title lines.
-    void SetTitles(kov::Report& r) const;
+    void set_titles(kov::Report& r) const;
 
     TrialOptions trial_;
 

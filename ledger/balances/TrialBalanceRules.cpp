@@ -18,30 +18,30 @@ std::string cut(std::string s) {
 }
 } // namespace
 
-bool PostMonthValid(int post_month) {
+bool post_month_valid(int post_month) {
     return post_month >= 1 && post_month <= activity::LastPostMonth;
 }
 
-void ShowPostMonthNotValid(int post_month) {
+void show_post_month_not_valid(int post_month) {
     kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
                  kov::MessageIcon::Information);
 }
 
-bool SelectsAccount(const activity::AccountSelection& a, std::string_view account) {
+bool selects_account(const activity::AccountSelection& a, std::string_view account) {
     if (a.has_range() && !(a.first <= account && a.last >= account)) return false;
     if (a.has_mask() && !activity::MatchAccountMask(a.mask, account)) return false;
     return true;
 }
 
 void AddToDebitsOrCredits(const kov::Num& amount, Money& debits, Money& credits) {
-    if (activity::TrialBalanceDebit(amount))
+    if (activity::trial_balance_debit(amount))
         debits += amount;
     else
         credits += -amount;
 }
 
-MonthActivity SumMonthLines(std::string_view account, int post_month,
-                            const activity::JournalSelection& journals) {
+MonthActivity sum_month_lines(std::string_view account, int post_month,
+                              const activity::JournalSelection& journals) {
     MonthActivity m;
     ACCESS.GL01.CLEAR();
     DTL.AccountNumber = account;
@@ -89,7 +89,7 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
     }
     for (int pm = 1; pm <= activity::LastPostMonth; ++pm) {
         if (!take[pm]) continue;
-        const MonthActivity m = SumMonthLines(account, pm, journals);
+        const MonthActivity m = sum_month_lines(account, pm, journals);
         if (m.error) return m;
         sum.debits += m.debits.num();
         sum.credits += m.credits.num();
@@ -97,18 +97,18 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
     return sum;
 }
 
-bool WorthALine(std::string_view exclude_zero, const Money& start, const Money& debits,
-                const Money& credits) {
+bool worth_a_line(std::string_view exclude_zero, const Money& start, const Money& debits,
+                  const Money& credits) {
     const std::string_view flag = kov::clip(exclude_zero);
     if (flag == "N") return true;
     if (flag != "Y") return false;
     return !start.is_zero() || !debits.is_zero() || !credits.is_zero();
 }
 
-TrialTitles MakeTitles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
-                       int year, const activity::JournalSelection& journals) {
+TrialTitles make_titles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
+                        int year, const activity::JournalSelection& journals) {
     TrialTitles t;
-    t.month = cut(activity::PostMonthTitle(post_month) + " " + std::to_string(year));
+    t.month = cut(activity::post_month_title(post_month) + " " + std::to_string(year));
     if (accounts.has_range())
         t.selection = cut("Accounts from " + accounts.first.clip() + " thru " + accounts.last.clip());
     if (accounts.has_mask())

@@ -15,11 +15,11 @@ using activity::Money;
 
 // 1 to 18. Any other value shows "Post Month <value> is Not Valid." (caption "Invalid Entry")
 // and gives false: nothing may index the month titles with it.
-bool PostMonthValid(int post_month);
-void ShowPostMonthNotValid(int post_month);
+bool post_month_valid(int post_month);
+void show_post_month_not_valid(int post_month);
 
 // The range (when a first account is given) and the mask (when it is not fifteen "?") together.
-bool SelectsAccount(const activity::AccountSelection& accounts, std::string_view account);
+bool selects_account(const activity::AccountSelection& accounts, std::string_view account);
 
 // One account's counted lines of one post month: a positive amount is a debit, anything else a
 // negated credit (AddToDebitsOrCredits).
@@ -30,8 +30,8 @@ struct MonthActivity {
 };
 // Reads the account's GL01 lines of `post_month` by account, post month and date; a line counts
 // when the journal selection takes its source (no flag: every source), once.
-MonthActivity SumMonthLines(std::string_view account, int post_month,
-                            const activity::JournalSelection& journals);
+MonthActivity sum_month_lines(std::string_view account, int post_month,
+                              const activity::JournalSelection& journals);
 // The working trial balance with journals selected: the account's counted lines of every post
 // month whose sort month is 1 to S (the account's GL13 records say which post months those are;
 // S is the sort month of the post month, as the start balance found it), each post month once.
@@ -42,7 +42,8 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
 void AddToDebitsOrCredits(const kov::Num& amount, Money& debits, Money& credits);
 
 // "Y": only accounts with a start balance or activity; "N": every account; anything else: none.
-bool WorthALine(std::string_view exclude_zero, const Money& start, const Money& debits, const Money& credits);
+bool worth_a_line(std::string_view exclude_zero, const Money& start, const Money& debits,
+                  const Money& credits);
 
 // The title lines (each cut to 40 characters).
 struct TrialTitles {
@@ -52,7 +53,7 @@ struct TrialTitles {
     std::string month;     // TITLE4
     std::string journals;  // TITLE5
 };
-TrialTitles MakeTitles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
-                       int year, const activity::JournalSelection& journals);
+TrialTitles make_titles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
+                        int year, const activity::JournalSelection& journals);
 
 } // namespace balances

@@ -19,7 +19,7 @@ bool MatchAccountMask(std::string_view mask, std::string_view account) {
     return true;
 }
 
-bool IsNoMask(std::string_view mask) {
+bool is_no_mask(std::string_view mask) {
     for (std::size_t i = 0; i < NoMask.size(); ++i)
         if (at(mask, i) != '?') return false;
     return true;
@@ -31,10 +31,10 @@ bool AccountSelection::selects(std::string_view account) const {
     return true;
 }
 
-JournalSelection JournalSelection::FromFlags(std::string_view je, std::string_view cr, std::string_view cd,
-                                             std::string_view jc, std::string_view sj, std::string_view pj,
-                                             std::string_view py, std::string_view in,
-                                             std::string_view user) {
+JournalSelection JournalSelection::from_flags(std::string_view je, std::string_view cr, std::string_view cd,
+                                              std::string_view jc, std::string_view sj, std::string_view pj,
+                                              std::string_view py, std::string_view in,
+                                              std::string_view user) {
     JournalSelection s;
     s[Journal::JE] = ticked(je);
     s[Journal::CR] = ticked(cr);
@@ -57,7 +57,7 @@ bool JournalSelection::any() const {
 bool JournalSelection::selects(std::string_view source) const {
     if (!any()) return true;
     for (Journal j : Journals)
-        if ((*this)[j] && IsJournal(source, j)) return true;
+        if ((*this)[j] && is_journal(source, j)) return true;
     return false;
 }
 

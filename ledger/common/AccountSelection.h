@@ -19,7 +19,7 @@ inline constexpr std::string_view NoMask = "???????????????";
 // Every one of the mask's 15 positions is "?" or equals the account's character there (blanks
 // count as characters: a blank mask matches only a blank account number).
 bool MatchAccountMask(std::string_view mask, std::string_view account);
-bool IsNoMask(std::string_view mask);
+bool is_no_mask(std::string_view mask);
 
 struct AccountSelection {
     kov::Str<15> first;
@@ -27,7 +27,7 @@ struct AccountSelection {
     kov::Str<15> mask{NoMask};
 
     bool has_range() const { return !first.blank(); }
-    bool has_mask() const { return !IsNoMask(mask); }
+    bool has_mask() const { return !is_no_mask(mask); }
     // A range when the first account is given, else the mask, else every account.
     bool selects(std::string_view account) const;
 };
@@ -35,9 +35,9 @@ struct AccountSelection {
 struct JournalSelection {
     std::array<bool, Journals.size()> on{}; // indexed like Journals
 
-    static JournalSelection FromFlags(std::string_view je, std::string_view cr, std::string_view cd,
-                                      std::string_view jc, std::string_view sj, std::string_view pj,
-                                      std::string_view py, std::string_view in, std::string_view user);
+    static JournalSelection from_flags(std::string_view je, std::string_view cr, std::string_view cd,
+                                       std::string_view jc, std::string_view sj, std::string_view pj,
+                                       std::string_view py, std::string_view in, std::string_view user);
     bool& operator[](Journal j) { return on[static_cast<std::size_t>(j)]; }
     bool operator[](Journal j) const { return on[static_cast<std::size_t>(j)]; }
     bool any() const;

@@ -16,18 +16,18 @@
 namespace activity {
 
 // `GLO:DATADRV` without trailing blanks + "REPORTS\RPTINI\VORNEX.INI" (40 characters).
-std::string ReportIniName();
-std::string ReadCriteria(std::string_view ini, std::string_view section, std::string_view key,
-                         std::string_view default_value);
-void SaveCriteria(std::string_view ini, std::string_view section, std::string_view key,
-                  std::string_view value);
+std::string report_ini_name();
+std::string read_criteria(std::string_view ini, std::string_view section, std::string_view key,
+                          std::string_view default_value);
+void save_criteria(std::string_view ini, std::string_view section, std::string_view key,
+                   std::string_view value);
 
 // Key "PROGDRV" of section "KOVT7DRIVE" of ".\DATADRV.INI", cut to 8 characters; blank when absent.
-std::string ProgramFolder();
+std::string program_folder();
 // The program folder + "\CSVGL.INI"; "CSVGL.INI" alone when the program folder is blank.
-std::string CsvSettingsFile(std::string_view program_folder);
+std::string csv_settings_file(std::string_view program_folder);
 // The key name followed by the company code, or alone when the code is blank.
-std::string CompanyKey(std::string_view key);
+std::string company_key(std::string_view key);
 
 // The two keys and the default file-name prefix of one report's CSV output.
 struct CsvReportKeys {
@@ -48,16 +48,17 @@ struct CsvLocation {
 
 // The saved folder and file; a blank folder falls back on key "LOCATION" (default: the first
 // 11 characters of the data folder), a blank file on prefix + company code + ".CSV".
-CsvLocation LoadCsvLocation(const CsvReportKeys& keys, std::string_view program_folder);
+CsvLocation load_csv_location(const CsvReportKeys& keys, std::string_view program_folder);
 // Writes the folder and file keys ("LOCATION" never).
-void SaveCsvLocation(const CsvReportKeys& keys, std::string_view program_folder, const CsvLocation& location);
+void save_csv_location(const CsvReportKeys& keys, std::string_view program_folder,
+                       const CsvLocation& location);
 
 // Folder, "\", file, each without trailing blanks (what the reports get as their CSV path).
-std::string CsvPath(const CsvLocation& location);
+std::string location_path(const CsvLocation& location);
 
 // The CSV folder fields hold 80 characters. A folder chosen with a folder button is taken only
 // whole: a longer one shows "The folder name is longer than 80 characters." and leaves the field
 // as it was (a cut path would send the file elsewhere). True when the field took the folder.
-bool TakeChosenFolder(std::string_view chosen, kov::Str<80>& field);
+bool take_chosen_folder(std::string_view chosen, kov::Str<80>& field);
 
 } // namespace activity

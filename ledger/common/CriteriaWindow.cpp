@@ -18,30 +18,26 @@ namespace activity {
 CriteriaWindow::CriteriaWindow(kov::Window& window, module::WindowSetup setup)
     : WindowFrame(window, std::move(setup)) {}
 
-int CriteriaWindow::Control(std::string_view id) const {
-    return window().number(id);
-}
-
 void CriteriaWindow::set_up() {
     SETRUNTABLE({[] { kov_exports_HASKET()->call<void()>("BROWSECOA2"); }});
 }
 
-void CriteriaWindow::TakeRunButtons(int field, const std::function<void(RunButton)>& run) {
-    if (field == Control("?Print")) run(RunButton::Print);
-    if (field == Control("?Preview")) run(RunButton::Preview);
-    if (field == Control("?PDF")) run(RunButton::Pdf);
+void CriteriaWindow::take_run_buttons(int field, const std::function<void(RunButton)>& run) {
+    if (is(field, "?Print")) run(RunButton::Print);
+    if (is(field, "?Preview")) run(RunButton::Preview);
+    if (is(field, "?PDF")) run(RunButton::Pdf);
 }
 
-void CriteriaWindow::TakeAccountFields(int field, kov::Str<15>& first, kov::Str<15>& last,
-                                       std::string_view first_control, std::string_view last_control) {
-    if (field == Control(first_control)) AcceptAccount(first, first_control);
-    if (field == Control(last_control)) AcceptAccount(last, last_control);
-    if (field == Control("?LookupAcct1")) LookUpAccount(first, first_control);
-    if (field == Control("?LookupAcct2")) LookUpAccount(last, last_control);
+void CriteriaWindow::take_account_fields(int field, kov::Str<15>& first, kov::Str<15>& last,
+                                         std::string_view first_control, std::string_view last_control) {
+    if (is(field, first_control)) accept_account(first, first_control);
+    if (is(field, last_control)) accept_account(last, last_control);
+    if (is(field, "?LookupAcct1")) look_up_account(first, first_control);
+    if (is(field, "?LookupAcct2")) look_up_account(last, last_control);
 }
 
-bool CriteriaWindow::RefusePostMonth(int field, int post_month, std::string_view control) {
-    if (field != Control(control) || (post_month >= 1 && post_month <= LastPostMonth)) return false;
+bool CriteriaWindow::refuse_post_month(int field, int post_month, std::string_view control) {
+    if (!is(field, control) || (post_month >= 1 && post_month <= LastPostMonth)) return false;
     kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
                  kov::MessageIcon::Information);
     window().select(control);
@@ -49,29 +45,29 @@ bool CriteriaWindow::RefusePostMonth(int field, int post_month, std::string_view
     return true;
 }
 
-bool CriteriaWindow::Refuse(const std::string& text, std::string_view focus) {
+bool CriteriaWindow::refuse(const std::string& text, std::string_view focus) {
     kov::MESSAGE(text, "Invalid Entry", kov::MessageIcon::Information);
     window().select(focus);
     return false;
 }
 
-bool CriteriaWindow::RangeAndMaskValid(const kov::Str<15>& first, const kov::Str<15>& last,
-                                       const kov::Str<15>& mask, const std::string& range_text,
-                                       std::string_view focus) {
-    if (last < first) return Refuse(range_text, focus);
-    if ((!first.blank() || !last.blank()) && !IsNoMask(mask))
-        return Refuse("Cannot Have Both a Mask and a Range", focus);
+bool CriteriaWindow::range_and_mask_valid(const kov::Str<15>& first, const kov::Str<15>& last,
+                                          const kov::Str<15>& mask, const std::string& range_text,
+                                          std::string_view focus) {
+    if (last < first) return refuse(range_text, focus);
+    if ((!first.blank() || !last.blank()) && !is_no_mask(mask))
+        return refuse("Cannot Have Both a Mask and a Range", focus);
     return true;
 }
 
-bool CriteriaWindow::NamePdf(RunButton button, std::string_view procedure, kov::Str<60>& pdf_file) {
+bool CriteriaWindow::name_pdf(RunButton button, std::string_view procedure, kov::Str<60>& pdf_file) {
     if (button == RunButton::Print) return true;
     module::ReportFileName names(procedure);
     names.GetTodayDateParts();
     return names.MakePdfFileName(pdf_file) == 0;
 }
 
-void CriteriaWindow::LookUpAccount(kov::Str<15>& field, std::string_view control) {
+void CriteriaWindow::look_up_account(kov::Str<15>& field, std::string_view control) {
     UPDATE();
     COA.AccountNumber = field;
     if (RUN(1, kov::SelectRecord) == kov::RequestCompleted) field = COA.AccountNumber;
@@ -79,7 +75,7 @@ void CriteriaWindow::LookUpAccount(kov::Str<15>& field, std::string_view control
     (void)control;
 }
 
-void CriteriaWindow::AcceptAccount(kov::Str<15>& field, std::string_view control) {
+void CriteriaWindow::accept_account(kov::Str<15>& field, std::string_view control) {
     if (field.blank() && !window().control(control).required) return;
     COA.AccountNumber = field;
     if (ACCESS.GL02.TRYFETCH(GL02Record::BYACCOUNTNUMBER) != 0 || COA.AccountNumber != field) {
@@ -97,72 +93,72 @@ void CriteriaWindow::AcceptAccount(kov::Str<15>& field, std::string_view control
     window().display();
 }
 
-void CriteriaWindow::FillLast(const kov::Str<15>& first, kov::Str<15>& last, std::string_view last_control) {
+void CriteriaWindow::fill_last(const kov::Str<15>& first, kov::Str<15>& last, std::string_view last_control) {
     if (!first.blank() && last.blank()) {
         last = first;
-        window().display(Control(last_control));
+        window().display(window().number(last_control));
     }
 }
 
-void CriteriaWindow::EnableEmail() {
+void CriteriaWindow::enable_email() {
     constexpr kov::Colour White = 0xFFFFFF;
     const bool on = ::module::GLO.EMAILPDF == "Y";
     kov::Window& w = window();
-    w.disable(Control("?GLO:EMAILADDRESS"), !on);
+    w.disable(w.number("?GLO:EMAILADDRESS"), !on);
     w.control("?GLO:EMAILADDRESS").background = on ? White : kov::ColourNone;
-    w.disable(Control("?Print"), on);
+    w.disable(w.number("?Print"), on);
 }
 
-void CriteriaWindow::MailPdfIfWritten(bool preview, const module::SendPdfMember& member,
-                                      const module::ReportOutcome& out) {
-    if (::module::GLO.EMAILPDF != "Y" || !out.PdfWritten()) return;
+void CriteriaWindow::mail_pdf_if_written(bool preview, const module::SendPdfMember& member,
+                                         const module::ReportOutcome& out) {
+    if (::module::GLO.EMAILPDF != "Y" || !out.pdf_written) return;
     if (preview && module::PreviewPdfRequested != 1) return;
     module::SendPdfByEmail(member, ::module::GLO.EMAILADDRESS.view(), out.pdf_file);
     if (preview) module::PreviewPdfRequested = 0;
 }
 
-void CriteriaWindow::EnableCsv(bool ticked, const std::vector<std::string>& controls) {
+void CriteriaWindow::enable_csv(bool ticked, const std::vector<std::string>& controls) {
     for (const std::string& id : controls)
-        window().disable(Control(id), !ticked);
+        window().disable(window().number(id), !ticked);
 }
 
-void CriteriaWindow::ChooseFolder(kov::Str<80>& folder, std::string_view control) {
+void CriteriaWindow::choose_folder(kov::Str<80>& folder, std::string_view control) {
     UPDATE();
     if (std::optional<std::string> chosen = kov::ask_folder("", folder.clip()))
-        if (TakeChosenFolder(*chosen, folder)) window().display(Control(control));
+        if (take_chosen_folder(*chosen, folder)) window().display(window().number(control));
 }
 
-std::string CriteriaWindow::PrinterLine() {
+std::string CriteriaWindow::printer_line() {
     return "Selected Printer: " + kov::print_destination();
 }
 
-void CriteriaWindow::BindPrinterLine(kov::Str<40>& line) {
-    line = PrinterLine();
+void CriteriaWindow::bind_printer_line(kov::Str<40>& line) {
+    line = printer_line();
     window().bind("?LOC:PRINTERNAME", kov::FieldRef(line));
 }
 
-void CriteriaWindow::BindCsv(std::uint16_t& check, kov::Str<80>& folder, kov::Str<20>& file) {
+void CriteriaWindow::bind_csv(std::uint16_t& check, kov::Str<80>& folder, kov::Str<20>& file) {
     window().bind("?LOC:CSVFILE", kov::FieldRef(check));
     window().bind("?LOC:CSVFOLDER", kov::FieldRef(folder));
     window().bind("?LOC:FILEFORCSV", kov::FieldRef(file));
 }
 
-void CriteriaWindow::BindEmail() {
+void CriteriaWindow::bind_email() {
     window().bind("?GLO:EMAILPDF", kov::FieldRef(::module::GLO.EMAILPDF));
     window().bind("?GLO:EMAILADDRESS", kov::FieldRef(::module::GLO.EMAILADDRESS));
 }
 
-void CriteriaWindow::ReadCompany() {
+void CriteriaWindow::read_company() {
     if (ACCESS.GL04.TRYFETCHFIRST() != 0) ACCESS.GL04.CLEAR();
 }
 
-void CriteriaWindow::OpenCompanyFile() {
+void CriteriaWindow::open_company_file() {
     RELATE.GL04.OPEN();
     company_open_ = true;
-    ReadCompany();
+    read_company();
 }
 
-void CriteriaWindow::CloseCompanyFile() {
+void CriteriaWindow::close_company_file() {
     if (company_open_) RELATE.GL04.CLOSE();
     company_open_ = false;
 }

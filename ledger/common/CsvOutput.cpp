@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t SpoolBuffer = 256 * 1024; // a report spools many megabytes: few large writes
 
 // A formatted number or date without its leading and trailing blanks.
-std::string_view trimmed(std::string_view s) {
+std::string_view without_blanks(std::string_view s) {
     s = kov::clip(s);
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : s.substr(first);
@@ -29,54 +29,54 @@ std::string CsvEscapeQuotes(std::string_view text) {
     return std::string(kov::clip(kov::csv_escape_quotes(kov::clip(text))));
 }
 
-std::string CsvTrimmed(std::string_view formatted) {
-    return std::string(trimmed(formatted));
+std::string csv_trimmed(std::string_view formatted) {
+    return std::string(without_blanks(formatted));
 }
 
 CsvOutput::CsvOutput() = default;
 
 CsvOutput::~CsvOutput() {
-    Discard();
+    discard();
 }
 
-void CsvOutput::Header(std::vector<std::string> fields) {
+void CsvOutput::header(std::vector<std::string> fields) {
     header_ = std::move(fields);
 }
 
-void CsvOutput::AddHeader() {
+void CsvOutput::add_header() {
     if (header_added_ || header_.empty()) return;
     header_added_ = true;
     for (const std::string& f : header_)
         line_.field(f);
-    EndRow();
+    end_row();
 }
 
-void CsvOutput::Add(const std::vector<std::string>& fields) {
-    AddHeader();
+void CsvOutput::add(const std::vector<std::string>& fields) {
+    add_header();
     for (const std::string& f : fields)
         line_.field(f);
-    EndRow();
+    end_row();
 }
 
-CsvOutput& CsvOutput::Field(std::string_view fit) {
-    AddHeader();
+CsvOutput& CsvOutput::field(std::string_view fit) {
+    add_header();
     line_.field(fit);
     return *this;
 }
 
-CsvOutput& CsvOutput::Text(std::string_view text) {
-    AddHeader();
+CsvOutput& CsvOutput::text(std::string_view text) {
+    add_header();
     line_.escaped_field(kov::clip(text));
     return *this;
 }
 
-CsvOutput& CsvOutput::Trimmed(std::string_view formatted) {
-    AddHeader();
-    line_.field(trimmed(formatted));
+CsvOutput& CsvOutput::trimmed(std::string_view formatted) {
+    add_header();
+    line_.field(without_blanks(formatted));
     return *this;
 }
 
-void CsvOutput::EndRow() {
+void CsvOutput::end_row() {
     const std::string& line = line_.end();
     if (spool_failed_) return;
     if (!spool_) {
@@ -103,23 +103,23 @@ void CsvOutput::EndRow() {
     ++rows_;
 }
 
-bool CsvOutput::Write(bool completed, bool create, std::string_view path) {
+bool CsvOutput::write(bool completed, bool create, std::string_view path) {
     bool written = false;
     if (completed && create) {
-        AddHeader();
+        add_header();
         const std::string system_path(kov::clip(path));
         if (spool_failed_) {
             kov::MESSAGE("Unable to write to file: " + system_path + " !||" + spool_error_, "Output Error!");
         } else {
             const kov::MappedPath mapped = kov::map_path(system_path);
-            written = WriteFile(system_path, mapped.path);
+            written = write_file(system_path, mapped.path);
         }
     }
-    Discard();
+    discard();
     return written;
 }
 
-bool CsvOutput::WriteFile(const std::string& system_path, const std::filesystem::path& target) {
+bool CsvOutput::write_file(const std::string& system_path, const std::filesystem::path& target) {
     std::unique_ptr<kov::FileReplacement> out;
     while (!out) {
         if (!target.empty()) {
@@ -153,7 +153,7 @@ bool CsvOutput::WriteFile(const std::string& system_path, const std::filesystem:
     return true;
 }
 
-void CsvOutput::Discard() {
+void CsvOutput::discard() {
     if (spool_) {
         std::fclose(spool_);
         spool_ = nullptr;

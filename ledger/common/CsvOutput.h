@@ -22,7 +22,7 @@ namespace activity {
 // The text without trailing blanks and with every double quote doubled (leading blanks kept).
 std::string CsvEscapeQuotes(std::string_view text);
 // A formatted number or date as a CSV field: without its leading and trailing blanks.
-std::string CsvTrimmed(std::string_view formatted);
+std::string csv_trimmed(std::string_view formatted);
 
 class CsvOutput {
 public:
@@ -32,27 +32,27 @@ public:
     CsvOutput& operator=(const CsvOutput&) = delete;
 
     // The report's header line: added before its first row, and alone when the run lists none.
-    void Header(std::vector<std::string> fields);
-    // One row of fields already made fit for the line (CsvEscapeQuotes, CsvTrimmed).
-    void Add(const std::vector<std::string>& fields);
+    void header(std::vector<std::string> fields);
+    // One row of fields already made fit for the line (CsvEscapeQuotes, csv_trimmed).
+    void add(const std::vector<std::string>& fields);
     // The same row built field by field, each copied once into the line:
-    //     csv.Field("Detail").Text(account).Trimmed(date).EndRow();
-    CsvOutput& Field(std::string_view fit);         // a field as it stands
-    CsvOutput& Text(std::string_view text);         // as CsvEscapeQuotes makes it
-    CsvOutput& Trimmed(std::string_view formatted); // as CsvTrimmed makes it
-    void EndRow();
-    long long Rows() const { return rows_; }
+    //     csv.field("Detail").text(account).trimmed(date).end_row();
+    CsvOutput& field(std::string_view fit);         // a field as it stands
+    CsvOutput& text(std::string_view text);         // as CsvEscapeQuotes makes it
+    CsvOutput& trimmed(std::string_view formatted); // as csv_trimmed makes it
+    void end_row();
+    long long rows() const { return rows_; }
 
     // The end of the run: writes the rows to `path` (the system's name of the file) when the run
     // completed and `create` is set; otherwise drops them. A run that completed listing nothing
     // writes its header alone (an empty file when it has none), so a file linked to it never
     // shows an earlier run's rows as current. True when the file was written.
-    bool Write(bool completed, bool create, std::string_view path);
+    bool write(bool completed, bool create, std::string_view path);
 
 private:
-    bool WriteFile(const std::string& system_path, const std::filesystem::path& target);
-    void Discard();
-    void AddHeader();
+    bool write_file(const std::string& system_path, const std::filesystem::path& target);
+    void discard();
+    void add_header();
 
     std::filesystem::path spool_path_;
     std::FILE* spool_ = nullptr;

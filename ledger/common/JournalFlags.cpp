@@ -6,17 +6,17 @@
 
 namespace activity {
 
-void JournalFlags::Bind(kov::Window& w, std::string_view prefix) {
+void JournalFlags::bind(kov::Window& w, std::string_view prefix) {
     for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
         w.bind("?" + std::string(prefix) + JournalBoxes[i], kov::FieldRef(boxes_[i]));
 }
 
-void JournalFlags::Fill(std::string_view value) {
+void JournalFlags::fill(std::string_view value) {
     for (auto& box : boxes_)
         box = value;
 }
 
-std::string JournalFlags::Flag(std::string_view code) const {
+std::string JournalFlags::flag(std::string_view code) const {
     for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
         if (std::string_view(JournalBoxes[i]) == code) return boxes_[i].str();
     return boxes_[0].str();

@@ -17,11 +17,11 @@ namespace activity {
 class JournalFlags {
 public:
     // Binds each box to "?" + prefix + its suffix ("?LOC:TRIALJE", ... "?LOC:TRIALUser").
-    void Bind(kov::Window& w, std::string_view prefix);
+    void bind(kov::Window& w, std::string_view prefix);
     // Puts `value` in every box.
-    void Fill(std::string_view value);
+    void fill(std::string_view value);
     // The box with the suffix `code` ("JE", ... "User").
-    std::string Flag(std::string_view code) const;
+    std::string flag(std::string_view code) const;
 
 private:
     std::array<kov::Str<1>, 9> boxes_{};

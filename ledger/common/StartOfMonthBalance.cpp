@@ -6,7 +6,7 @@
 
 namespace activity {
 
-SortMonthOf FindSortMonth(std::string_view account, int post_month, int fiscal_year_end) {
+SortMonthOf find_sort_month(std::string_view account, int post_month, int fiscal_year_end) {
     SortMonthOf r;
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
@@ -19,15 +19,15 @@ SortMonthOf FindSortMonth(std::string_view account, int post_month, int fiscal_y
         return r;
     }
     if (e != 0 && e != kov::ErrRecordNotAvailable) r.error = e;
-    r.sort_month = FiscalPosition(post_month, fiscal_year_end);
+    r.sort_month = fiscal_position(post_month, fiscal_year_end);
     return r;
 }
 
-StartBalance StartOfMonthBalance(std::string_view account, const kov::Num& beginning_balance, int post_month,
-                                 int fiscal_year_end, BalanceReading reading) {
+StartBalance start_of_month_balance(std::string_view account, const kov::Num& beginning_balance,
+                                    int post_month, int fiscal_year_end, BalanceReading reading) {
     StartBalance r;
     r.balance = beginning_balance;
-    const SortMonthOf s = FindSortMonth(account, post_month, fiscal_year_end);
+    const SortMonthOf s = find_sort_month(account, post_month, fiscal_year_end);
     r.sort_month = s.sort_month;
     if (s.error) {
         r.error = s.error;
@@ -57,23 +57,23 @@ StartBalance StartOfMonthBalance(std::string_view account, const kov::Num& begin
         r.balance += BAL.CurrentAmount.num();
         expected = BAL.SortMonth + 1;
     }
-    if (fetching && r.missing) ShowNetChangeMissing(account);
+    if (fetching && r.missing) show_net_change_missing(account);
     return r;
 }
 
-void ShowNetChangeMissing(std::string_view account) {
+void show_net_change_missing(std::string_view account) {
     kov::MESSAGE("Net Change record missing for: " + std::string(kov::clip(account)) +
                  "|| Run Net Change Verification.");
 }
 
-void ShowNetChangeMissing(const std::vector<std::string>& accounts) {
+void show_net_change_missing(const std::vector<std::string>& accounts) {
     if (accounts.empty()) return;
     std::string named;
     for (std::size_t i = 0; i < accounts.size() && i < MissingAccountsNamed; ++i)
         named += (i ? ", " : "") + std::string(kov::clip(accounts[i]));
     if (accounts.size() > MissingAccountsNamed)
         named += " and " + std::to_string(accounts.size() - MissingAccountsNamed) + " more";
-    ShowNetChangeMissing(named);
+    show_net_change_missing(named);
 }
 
 } // namespace activity

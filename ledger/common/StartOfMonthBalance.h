@@ -29,7 +29,7 @@ struct SortMonthOf {
 };
 
 // The sort month of the account's record for `post_month`.
-SortMonthOf FindSortMonth(std::string_view account, int post_month, int fiscal_year_end);
+SortMonthOf find_sort_month(std::string_view account, int post_month, int fiscal_year_end);
 
 struct StartBalance {
     Money balance;
@@ -39,14 +39,14 @@ struct StartBalance {
 };
 
 // Uses and moves the GL13 buffer and position of the calling thread (the file must be open).
-StartBalance StartOfMonthBalance(std::string_view account, const kov::Num& beginning_balance, int post_month,
-                                 int fiscal_year_end, BalanceReading reading);
+StartBalance start_of_month_balance(std::string_view account, const kov::Num& beginning_balance,
+                                    int post_month, int fiscal_year_end, BalanceReading reading);
 
 // "Net Change record missing for: <account>|| Run Net Change Verification."
-void ShowNetChangeMissing(std::string_view account);
+void show_net_change_missing(std::string_view account);
 // The same message once for several accounts, "<first>, <second>, ..." (the first
 // MissingAccountsNamed of them, then how many more); nothing when the list is empty.
 inline constexpr std::size_t MissingAccountsNamed = 20;
-void ShowNetChangeMissing(const std::vector<std::string>& accounts);
+void show_net_change_missing(const std::vector<std::string>& accounts);
 
 } // namespace activity

@@ -29,6 +29,22 @@ struct POFormLocals {
     std::uint16_t LEADTIME = 0; // the Lead column of the row in the buffer
 };
 
+// The columns of the line list: the fields of Lines, in the order the form adds them.
+enum LineColumn : int {
+    ColQtyOrder = 1,
+    ColQtyReceived, // "Rec'd"
+    ColItem,
+    ColVendorItem,
+    ColDescription,
+    ColUnit,
+    ColLeadTime,
+    ColDueDate,
+    ColCost,
+    ColExtCost,
+    ColSerial,
+    ColDateReceived,
+};
+
 class POLines : public SINV::INVOICECLASS {
 public:
     explicit POLines(POForm& form) : form_(form) {}
@@ -52,17 +68,17 @@ public:
     bool POItemFound = false;
     bool InvItemFound = false;
 
-    void QueueChange(); // the change of a row edit, as the quantity editor ends
+    void queue_change(); // the change of a row edit, as the quantity editor ends
 
     // "" when every row's extended cost and the order's subtotal, sales tax and total fit their
     // fields, the row being edited counted as quantity x cost from the buffer; otherwise the
     // refusal naming the first that does not.
-    std::string Refusal() const;
+    std::string overflow_refusal() const;
     // The row's extended cost := quantity x cost, and the totals recalculated. When a value
     // would not fit, nothing is stored and the refusal is returned.
-    std::string ApplyExtCost();
+    std::string apply_ext_cost();
     // Refuses the editor's entry with `message`: focus kept, looked at again before the row ends.
-    int Refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message);
+    int refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message);
 
 private:
     void forget_row();
@@ -149,13 +165,25 @@ public:
     int TAKESELECTED() override;
     void ASK() override;
 
+    // The form's numbered runs, in the order of its run table: the look-ups of the line list's
+    // item and of the header's codes, and the line detail form.
+    enum class Run : int {
+        ItemLookup = 1,
+        DetailForm,
+        AddressLookup,
+        LocationLookup,
+        VendorLookup,
+        StateLookup
+    };
+
     // Recalculate the totals: sales tax from the rate, the total from subtotal, tax and freight.
-    void RecalculateTotals();
+    void recalculate_totals();
     // Refuses the entry `control` when a value computed from the order would not fit its field
-    // (Lines.Refusal); true when refused.
-    bool RefuseOverflow(int control);
-    // Runs a numbered entry of the form's run table with the select request.
-    std::int32_t Lookup(int number);
+    // (Lines.overflow_refusal); true when refused.
+    bool refuse_overflow(int control);
+    // Runs a look-up of the run table with the select request: RequestCompleted when a record
+    // was chosen (it is then in its file's buffer).
+    std::int32_t look_up(Run run);
 
 protected:
     void set_up() override;
@@ -168,6 +196,39 @@ private:
     friend class POLines;
     friend class EditItemClass;
     friend class PONavigation;
+
+    void set_up_runs();
+
+    // What the header's fields and buttons do when accepted (POFormAccepted.cpp); each answers
+    // as TAKEACCEPTED does.
+    int accept_vendor();
+    int accept_address_code();
+    int accept_vendor_address();
+    int accept_location();
+    int accept_state();
+    int accept_freight();
+    int accept_tax_rate();
+    int look_up_address();
+    int look_up_location();
+    int look_up_vendor();
+    int look_up_state();
+    int pick_date();
+    int show_vendor_info();
+    int start_new_item();
+    int edit_line_detail();
+    int step_back();
+    int step_forward();
+    int step(int direction);
+    int press_ok();
+    int print_order();
+    // The rule of a code whose record must be on file (see POFormAccepted.cpp).
+    template <class Code>
+    bool on_file(int control, Code& code, Code& record_code, FILEMANAGER& file, const kov::Key& key,
+                 Run lookup);
+    template <class Code>
+    void choose(Code& code, Code& record_code, Run lookup, bool from_typed);
+    void take_vendor_details();
+    void take_ship_to_from_location();
 
     int save();
     // `numbering_error` and `refused` tell why a new purchase order could not be numbered.

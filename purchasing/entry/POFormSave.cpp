@@ -10,15 +10,31 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/POStatus.h"
-#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
+#include "purchasing/entry/POFormPrintWindows.h"
 #include "purchasing/entry/PONumbering.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
 #include <string>
 
 namespace entry {
+
+namespace {
+
+// What a purchase order is not saved without: the field, and what the person is told when it
+// is blank (the field then gets the focus).
+struct NeededField {
+    const char* control;
+    bool (*blank)();
+    const char* message;
+};
+constexpr NeededField NeededFields[] = {
+    {"?POH:VENDCODE", [] { return POH.VENDCODE.clip().empty(); }, "A purchase order needs a vendor."},
+    {"?POH:LOCATION", [] { return POH.LOCATION.clip().empty(); }, "A purchase order needs a location."},
+};
+
+} // namespace
 
 int POForm::TAKECOMPLETED() {
     if (REQUEST == kov::DeleteRecord) {
@@ -36,17 +52,15 @@ int POForm::TAKECOMPLETED() {
 
 int POForm::save() {
     kov::Window& w = window();
-    for (const char* id : {"?POH:VENDCODE", "?POH:LOCATION"}) {
-        const bool blank = id[5] == 'V' ? POH.VENDCODE.clip().empty() : POH.LOCATION.clip().empty();
-        if (!blank) continue;
-        kov::MESSAGE(id[5] == 'V' ? "A purchase order needs a vendor." : "A purchase order needs a location.",
-                     "Attention!", kov::MessageIcon::Exclamation);
-        w.select(w.number(id));
+    for (const NeededField& needed : NeededFields) {
+        if (!needed.blank()) continue;
+        kov::MESSAGE(needed.message, "Attention!", kov::MessageIcon::Exclamation);
+        w.select(w.number(needed.control));
         return Level.Notify;
     }
     // A value the order cannot hold is refused at its entry; one that came about otherwise (a
     // row ended without its entry's check) stops the save before anything is begun.
-    for (const std::string& refusal : {Lines.Refusal(), OnOrder.refusal()}) {
+    for (const std::string& refusal : {Lines.overflow_refusal(), OnOrder.refusal()}) {
         if (refusal.empty()) continue;
         w.refuse(w.number("?List"), refusal);
         return Level.Notify;
@@ -154,12 +168,12 @@ void POForm::print() {
     // "Create PDF on Exit", the alignment window's print) put the pages on paper or into a PDF.
     MOD.PrintPO = "N";
     if (POCO.FormType.clip() == "B") {
-        RunPrintCriteria("CriteriaForPrintingPO");
+        if (POFormPrintWindows.FormB) POFormPrintWindows.FormB();
     } else {
         APVEN.VendCode = POH.VENDCODE;
         ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
         MOD.EMAILADDRESS = APVEN.EmailAddress.str();
-        RunPrintCriteria("CriteriaForPrintingPOEmail");
+        if (POFormPrintWindows.FormA) POFormPrintWindows.FormA();
     }
     const bool printed = MOD.PrintPO.clip() == "Y";
     MOD.PrintPO = "N";

@@ -33,11 +33,11 @@ int POLines::BEFOREADDINGCHILD() {
 void POLines::CALCTOTALS() {
     kov::Num sum(0);
     for (int i = 1; i <= RECORDS(); ++i)
-        sum = sum + VALUE(i, 10).number();
+        sum = sum + VALUE(i, ColExtCost).number();
     // The entries refuse a subtotal the form cannot hold; one that comes about anyway (lines
     // read from the file) leaves the totals as they stand, and the save refuses it.
     if (kov::fits<decltype(form_.LOC.TOTALEXTCOST)>(sum)) form_.LOC.TOTALEXTCOST = sum;
-    form_.RecalculateTotals();
+    form_.recalculate_totals();
     if (!busy()) form_.RESET(false);
 }
 
@@ -64,33 +64,33 @@ bool POLines::ISEMPTYROW() {
     return INVOICECLASS::ISEMPTYROW();
 }
 
-std::string POLines::Refusal() const {
+std::string POLines::overflow_refusal() const {
     const int editing = EDITACTION() != SINV::NoAction ? EDITROW() : 0;
     kov::Num sum(0);
     for (int i = 1; i <= RECORDS(); ++i) {
-        const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, 1).number();
-        const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, 9).number();
+        const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, ColQtyOrder).number();
+        const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, ColCost).number();
         if (std::string m = purchasing::CheckExtCost(qty * cost); !m.empty()) return m;
-        sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, 10).number());
+        sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, ColExtCost).number());
     }
     return purchasing::CheckOrderTotals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
 }
 
-std::string POLines::ApplyExtCost() {
+std::string POLines::apply_ext_cost() {
     // The buffer may hold a row that is no longer in the list (an insert dropped with Esc).
     std::string refusal = purchasing::CheckExtCost(POD.QTYORDER.num() * POD.COST.num());
-    if (refusal.empty()) refusal = Refusal();
+    if (refusal.empty()) refusal = overflow_refusal();
     if (refusal.empty()) POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
-    form_.RecalculateTotals();
+    form_.recalculate_totals();
     return refusal;
 }
 
-int POLines::Refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message) {
+int POLines::refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message) {
     return purchasing::RefuseLineEntry(editor, window(), message);
 }
 
 void POLines::RESETFROMASK(int action, int response) {
-    ApplyExtCost(); // the row has ended: its editors refused what would not fit
+    apply_ext_cost(); // the row has ended: its editors refused what would not fit
     // Only what the person confirmed counts: a declined delete or an abandoned insert changes
     // nothing on order.
     const bool done = response == kov::RequestCompleted;
@@ -111,7 +111,7 @@ void POLines::RESETFROMASK(int action, int response) {
     INVOICECLASS::RESETFROMASK(action, response);
 }
 
-void POLines::QueueChange() {
+void POLines::queue_change() {
     const std::string location = POH.LOCATION.clip();
     const kov::Num before = open_of(RememberedQty.num(), RememberedReceived.num());
     const kov::Num now = open_of(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
@@ -151,19 +151,19 @@ int POEditor::TAKESELECTED() {
 }
 
 int EditQuantityClass::TAKEACCEPTED() {
-    if (const std::string refusal = lines_.ApplyExtCost(); !refusal.empty())
-        return lines_.Refuse(*this, refusal);
+    if (const std::string refusal = lines_.apply_ext_cost(); !refusal.empty())
+        return lines_.refuse(*this, refusal);
     return 0;
 }
 
 void EditQuantityClass::KILL() {
-    if (lines_.ChangeFlag) lines_.QueueChange();
+    if (lines_.ChangeFlag) lines_.queue_change();
     POEditor::KILL();
 }
 
 int EditCostClass::TAKEACCEPTED() {
-    if (const std::string refusal = lines_.ApplyExtCost(); !refusal.empty())
-        return lines_.Refuse(*this, refusal);
+    if (const std::string refusal = lines_.apply_ext_cost(); !refusal.empty())
+        return lines_.refuse(*this, refusal);
     return 0;
 }
 
@@ -175,7 +175,7 @@ int EditItemClass::TAKESELECTED() {
 
 int EditItemClass::LOOKUP() {
     POIT.ItemNumber = POD.ITEMNUMBER;
-    if (form_.Lookup(1) != kov::RequestCompleted) return 5;
+    if (form_.look_up(POForm::Run::ItemLookup) != kov::RequestCompleted) return 5;
     POD.ITEMNUMBER = POIT.ItemNumber;
     DISPLAY();
     return 0;
@@ -186,7 +186,7 @@ int EditItemClass::TAKEACCEPTED() {
         POIT.Location = POH.LOCATION;
         POIT.ItemNumber = "";
         if (ACCESS.PO02POITEM.TRYFETCH(POIT.PKLOCITEMSEQ) != 0) {
-            if (form_.Lookup(1) == kov::RequestCompleted) {
+            if (form_.look_up(POForm::Run::ItemLookup) == kov::RequestCompleted) {
                 POD.ITEMNUMBER = POIT.ItemNumber;
             } else {
                 REVALIDATE();
@@ -201,13 +201,13 @@ int EditItemClass::TAKEACCEPTED() {
         const LineItemFound found =
             DefaultLineFromItem(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
         DefaultLineCost(INCO.CostingMethod.clip(), found);
-        if (const std::string refusal = lines_.Refusal(); !refusal.empty()) {
+        if (const std::string refusal = lines_.overflow_refusal(); !refusal.empty()) {
             // The item's cost would not fit the line: the row keeps what it had, and the item
             // stays typed for the person to change (Esc leaves the row as it was).
             const kov::Str<25> item = POD.ITEMNUMBER;
             POD = before;
             POD.ITEMNUMBER = item;
-            return lines_.Refuse(*this, refusal);
+            return lines_.refuse(*this, refusal);
         }
         lines_.POItemFound = found.po_item;
         lines_.InvItemFound = found.inventory_item;
@@ -216,8 +216,8 @@ int EditItemClass::TAKEACCEPTED() {
             kov::MESSAGE("PO item not on file for this vendor.", "Warning", kov::MessageIcon::Information);
         lines_.KeptItem = POD.ITEMNUMBER;
     }
-    if (const std::string refusal = lines_.ApplyExtCost(); !refusal.empty())
-        return lines_.Refuse(*this, refusal);
+    if (const std::string refusal = lines_.apply_ext_cost(); !refusal.empty())
+        return lines_.refuse(*this, refusal);
     if (window()->is_open()) window()->display();
     return 0;
 }

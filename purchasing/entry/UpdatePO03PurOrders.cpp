@@ -1,21 +1,27 @@
-// UpdatePO03PurOrders: opening, the header's fields and buttons, Prior and Next.
+// UpdatePO03PurOrders: opening, the run table, the record shown, Prior and Next; what the fields
+// and buttons do when accepted is in POFormAccepted.cpp.
 #include "purchasing/entry/UpdatePO03PurOrders.h"
 
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
-#include "platform/global/framework/CALENDARCLASS.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
 #include "purchasing/common/Overflow.h"
 #include "purchasing/common/POStatus.h"
+#include "purchasing/common/RecordBindings.h"
 #include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 #include "purchasing/entry/VendorDetails.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
+
+#include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace entry {
 
@@ -67,8 +73,8 @@ POForm::POForm(kov::Window& w)
 
 POForm::~POForm() = default;
 
-std::int32_t POForm::Lookup(int number) {
-    return RUN(number, kov::SelectRecord);
+std::int32_t POForm::look_up(Run run) {
+    return RUN(static_cast<int>(run), kov::SelectRecord);
 }
 
 void POForm::set_up() {
@@ -94,13 +100,13 @@ void POForm::set_up() {
     Lines.ADDFIELD(POD.EXTCOST);
     Lines.ADDFIELD(POD.SERIALNO);
     Lines.ADDFIELD(POD.DATERECEIVED);
-    Lines.ADDEDITCONTROL(EditQuantity, 1, w.number("?EditQuantity"));
-    Lines.ADDEDITCONTROL(EditItem, 3, w.number("?EditItem"), w.number("?EditItem:Lookup"));
-    Lines.ADDEDITCONTROL(EditVendorItem, 4, w.number("?EditVendorItem"));
-    Lines.ADDEDITCONTROL(EditDescription, 5, w.number("?EditDescription"));
-    Lines.ADDEDITCONTROL(EditUnit, 6, w.number("?EditUnit"));
-    Lines.ADDEDITCONTROL(EditDueDate, 8, w.number("?EditDueDate"), w.number("?EditDueDate:Lookup"));
-    Lines.ADDEDITCONTROL(EditCost, 9, w.number("?EditCost"));
+    Lines.ADDEDITCONTROL(EditQuantity, ColQtyOrder, w.number("?EditQuantity"));
+    Lines.ADDEDITCONTROL(EditItem, ColItem, w.number("?EditItem"), w.number("?EditItem:Lookup"));
+    Lines.ADDEDITCONTROL(EditVendorItem, ColVendorItem, w.number("?EditVendorItem"));
+    Lines.ADDEDITCONTROL(EditDescription, ColDescription, w.number("?EditDescription"));
+    Lines.ADDEDITCONTROL(EditUnit, ColUnit, w.number("?EditUnit"));
+    Lines.ADDEDITCONTROL(EditDueDate, ColDueDate, w.number("?EditDueDate"), w.number("?EditDueDate:Lookup"));
+    Lines.ADDEDITCONTROL(EditCost, ColCost, w.number("?EditCost"));
     Lines.InsertControl = w.number("?Insert");
     Lines.ChangeControl = w.number("?Change");
     Lines.DeleteControl = w.number("?Delete");
@@ -123,19 +129,30 @@ void POForm::set_up() {
     Navigation.SETFILTER(BrowseOrderAt(order).filter);
     ADDITEM(Navigation);
 
-    SETRUNTABLE({
-        [] {
-            table(kov_exports_GORLITH)
-                .call<void(std::string)>("BROWSEPO02ITEMFILEFORLOCATION", POH.LOCATION.clip());
-        },
-        [] { UpdatePO04DetailForm(); },
-        [] {
-            table(kov_exports_ARBELT).call<void(std::string)>("SELECTAP02VENDADDRESS", POH.VENDCODE.clip());
-        },
-        [] { table(kov_exports_ESKARD).call<void()>("BROWSEIN03LOCATIONFILE"); },
-        [] { table(kov_exports_CORMAST).call<void()>("BROWSEAP02VENDORFORUPDATE"); },
-        [] { table(kov_exports_GORLITH).call<void()>("SELECTSTATESINPO"); },
-    });
+    set_up_runs();
+}
+
+// The run table, each entry in the place its name gives it.
+void POForm::set_up_runs() {
+    const std::pair<Run, std::function<void()>> runs[] = {
+        {Run::ItemLookup,
+         [] {
+             table(kov_exports_GORLITH)
+                 .call<void(std::string)>("BROWSEPO02ITEMFILEFORLOCATION", POH.LOCATION.clip());
+         }},
+        {Run::DetailForm, [] { UpdatePO04DetailForm(); }},
+        {Run::AddressLookup,
+         [] {
+             table(kov_exports_ARBELT).call<void(std::string)>("SELECTAP02VENDADDRESS", POH.VENDCODE.clip());
+         }},
+        {Run::LocationLookup, [] { table(kov_exports_ESKARD).call<void()>("BROWSEIN03LOCATIONFILE"); }},
+        {Run::VendorLookup, [] { table(kov_exports_CORMAST).call<void()>("BROWSEAP02VENDORFORUPDATE"); }},
+        {Run::StateLookup, [] { table(kov_exports_GORLITH).call<void()>("SELECTSTATESINPO"); }},
+    };
+    std::vector<std::function<void()>> in_order(std::size(runs));
+    for (const auto& [run, call] : runs)
+        in_order.at(static_cast<std::size_t>(run) - 1) = call;
+    SETRUNTABLE(std::move(in_order));
 }
 
 void POForm::open_files() {
@@ -235,15 +252,15 @@ void POForm::after_open() {
 // Opening steps that depend on the purchase order shown (again after Prior and Next).
 void POForm::show_record() {
     kov::Window& w = window();
-    ReadVendorAndAddress();
+    read_vendor_and_address();
     build_vendor_lines();
     OnOrder.clear();
     location_fixed_ = false;
     read_only_keys(REQUEST == kov::ChangeRecord);
     const int list = w.number("?List");
     const bool partial = REQUEST == kov::ChangeRecord && IsPartialStatus(POH.Status.clip());
-    w.set_column_width(list, 2, partial ? 39 : 0);
-    w.set_column_width(list, 5, partial ? 103 : 142);
+    w.set_column_width(list, ColQtyReceived, partial ? 39 : 0);
+    w.set_column_width(list, ColDescription, partial ? 103 : 142);
     // A new purchase order has no lines yet, whatever the file holds under the number shown.
     if (REQUEST != kov::InsertRecord && (REQUEST != kov::DeleteRecord || Lines.RECORDS() == 0)) Lines.LOAD();
     RESET(true);
@@ -280,7 +297,7 @@ void POForm::ASK() {
 }
 
 void POForm::build_vendor_lines() {
-    BuildVendorAddressLines(LOC.VENDORADDR1, LOC.VENDORADDR2, LOC.VENDORADDR3);
+    build_vendor_address_lines(LOC.VENDORADDR1, LOC.VENDORADDR2, LOC.VENDORADDR3);
     if (window().is_open()) window().display();
 }
 
@@ -291,7 +308,7 @@ void POForm::blank_vendor_details() {
 }
 
 void POForm::vendor_details() {
-    if (!FillVendorDetails()) {
+    if (!fill_vendor_details()) {
         kov::MESSAGE("This Address Code not found for vendor.", "Warning");
         window().display(window().number("?POH:ADDRESSCODE"));
     }
@@ -306,7 +323,7 @@ void POForm::blank_ship_to() {
     POH.ZIP = "";
 }
 
-void POForm::RecalculateTotals() {
+void POForm::recalculate_totals() {
     const kov::Num subtotal = LOC.TOTALEXTCOST.num();
     const kov::Num rate = POH.SALESTAXRATE.num();
     const kov::Num freight = POH.FREIGHTAMT.num();
@@ -319,217 +336,11 @@ void POForm::RecalculateTotals() {
     if (window().is_open()) window().display();
 }
 
-bool POForm::RefuseOverflow(int control) {
-    const std::string refusal = Lines.Refusal();
+bool POForm::refuse_overflow(int control) {
+    const std::string refusal = Lines.overflow_refusal();
     if (refusal.empty()) return false;
     purchasing::RefuseFormEntry(window(), control, refusal);
     return true;
-}
-
-int POForm::TAKESELECTED() {
-    const int f = FIELD();
-    if (is(f, "?POH:VENDCODE") || is(f, "?POH:ADDRESSCODE")) {
-        remembered_vendor_ = POH.VENDCODE;
-        remembered_address_ = POH.ADDRESSCODE;
-    }
-    if (is(f, "?POH:LOCATION")) remembered_location_ = POH.LOCATION;
-    return WindowFrame::TAKESELECTED();
-}
-
-int POForm::TAKEACCEPTED() {
-    kov::Window& w = window();
-    const int f = FIELD();
-    const bool insert = REQUEST == kov::InsertRecord;
-    const bool change = REQUEST == kov::ChangeRecord;
-    // "Focus back and stop": the field keeps the focus and the OK pass ends there.
-    auto stay = [&](const char* id) {
-        w.select(w.number(id));
-        return Level.Notify;
-    };
-
-    if (is(f, "?POH:VENDCODE")) {
-        info_vendor_ = POH.VENDCODE;
-        if (change) return Level.Benign;
-        if (!POH.VENDCODE.clip().empty() || w.control(f).required) {
-            APVEN.VendCode = POH.VENDCODE;
-            if (ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) != 0) {
-                APVEN.VendCode = POH.VENDCODE;
-                if (Lookup(5) != kov::RequestCompleted) return stay("?POH:VENDCODE");
-                POH.VENDCODE = APVEN.VendCode;
-            }
-        }
-        RESET(false);
-        if (insert) {
-            if (POH.VENDCODE != remembered_vendor_ || POH.ADDRESSCODE != remembered_address_)
-                blank_vendor_details();
-            vendor_details();
-            remembered_vendor_ = POH.VENDCODE;
-            remembered_address_ = POH.ADDRESSCODE;
-        }
-        build_vendor_lines();
-        return Level.Benign;
-    }
-    if (is(f, "?POH:ADDRESSCODE")) {
-        if (change) return Level.Benign;
-        if (insert) {
-            if (POH.VENDCODE != remembered_vendor_ || POH.ADDRESSCODE != remembered_address_)
-                blank_vendor_details();
-            vendor_details();
-            remembered_vendor_ = POH.VENDCODE;
-            remembered_address_ = POH.ADDRESSCODE;
-        } else {
-            ReadVendorAndAddress();
-        }
-        build_vendor_lines();
-        return Level.Benign;
-    }
-    if (is(f, "?POH:VENDORADDR")) {
-        if (ACCEPTINGALL()) return Level.Benign;
-        if (!POH.VENDORADDR().clip().empty() || w.control(f).required) {
-            APVADD.VENDORADDR() = POH.VENDORADDR();
-            if (ACCESS.AP02VENDORADDRESS.TRYFETCH(APVADD.PKVENDORADDR) != 0) {
-                APVADD.VENDORADDR() = POH.VENDORADDR();
-                if (Lookup(3) != kov::RequestCompleted) return stay("?POH:VENDORADDR");
-                POH.VENDORADDR() = APVADD.VENDORADDR();
-            }
-        }
-        RESET(false);
-        return Level.Benign;
-    }
-    if (is(f, "?LookupAddress")) {
-        w.select(w.number("?POH:ADDRESSCODE"));
-        UPDATE();
-        APVADD.VENDORADDR() = POH.VENDORADDR();
-        if (Lookup(3) == kov::RequestCompleted) POH.VENDORADDR() = APVADD.VENDORADDR();
-        RESET(true);
-        return Level.Benign;
-    }
-    if (is(f, "?POH:LOCATION")) {
-        if (insert && POH.LOCATION != remembered_location_) blank_ship_to();
-        if (change) return Level.Benign;
-        if (!POH.LOCATION.clip().empty() || w.control(f).required) {
-            INLO.Location = POH.LOCATION;
-            if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) {
-                INLO.Location = POH.LOCATION;
-                if (Lookup(4) != kov::RequestCompleted) return stay("?POH:LOCATION");
-                POH.LOCATION = INLO.Location;
-            }
-        }
-        RESET(false);
-        if (insert && !POH.LOCATION.clip().empty()) {
-            if (POH.SHIPTONAME.clip().empty()) POH.SHIPTONAME = INLO.Name;
-            if (POH.ADDRESS1.clip().empty()) POH.ADDRESS1 = INLO.Address1;
-            if (POH.ADDRESS2.clip().empty()) POH.ADDRESS2 = INLO.Address2;
-            if (POH.CITY.clip().empty()) POH.CITY = INLO.City;
-            if (POH.STATE.clip().empty()) POH.STATE = INLO.State;
-            if (POH.ZIP.clip().empty()) POH.ZIP = INLO.Zip;
-            w.display();
-        }
-        remembered_location_ = POH.LOCATION;
-        return Level.Benign;
-    }
-    if (is(f, "?LookupLocation")) {
-        remembered_location_ = POH.LOCATION;
-        UPDATE();
-        if (Lookup(4) == kov::RequestCompleted) POH.LOCATION = INLO.Location;
-        RESET(true);
-        if (POH.LOCATION != remembered_location_) {
-            blank_ship_to();
-            remembered_location_ = POH.LOCATION;
-        }
-        w.select(w.number("?POH:LOCATION"));
-        return Level.Benign;
-    }
-    if (is(f, "?Calendar")) {
-        UPDATE();
-        CALENDARCLASS calendar;
-        if (calendar.ASK("Select a Date", POH.DATE.value()) == kov::RequestCompleted) {
-            POH.DATE = calendar.SELECTEDDATE;
-            w.display(w.number("?POH:DATE"));
-        }
-        RESET(true);
-        return Level.Benign;
-    }
-    if (is(f, "?LookupVendor")) {
-        remembered_vendor_ = POH.VENDCODE;
-        UPDATE();
-        APVEN.VendCode = POH.VENDCODE;
-        if (Lookup(5) == kov::RequestCompleted) POH.VENDCODE = APVEN.VendCode;
-        RESET(true);
-        if (POH.VENDCODE != remembered_vendor_) {
-            blank_vendor_details();
-            remembered_vendor_ = POH.VENDCODE;
-        }
-        w.select(w.number("?POH:VENDCODE"));
-        return Level.Benign;
-    }
-    if (is(f, "?POH:STATE")) {
-        if (!POH.STATE.clip().empty() || w.control(f).required) {
-            ST.StateCode = POH.STATE;
-            if (ACCESS.STATES.TRYFETCH(ST.PKSTATECODE) != 0) {
-                if (Lookup(6) != kov::RequestCompleted) return stay("?POH:STATE");
-                POH.STATE = ST.StateCode;
-            }
-        }
-        RESET(false);
-        return Level.Benign;
-    }
-    if (is(f, "?LookupState")) {
-        UPDATE();
-        if (Lookup(6) == kov::RequestCompleted) POH.STATE = ST.StateCode;
-        RESET(true);
-        return Level.Benign;
-    }
-    if (is(f, "?POH:FREIGHTAMT")) {
-        if (RefuseOverflow(f)) return Level.Notify;
-        RecalculateTotals();
-        return WindowFrame::TAKEACCEPTED();
-    }
-    if (is(f, "?POH:SALESTAXRATE")) {
-        if (RefuseOverflow(f)) return Level.Notify;
-        const int rc = WindowFrame::TAKEACCEPTED();
-        RecalculateTotals();
-        return rc;
-    }
-    if (is(f, "?VendorInfo")) {
-        STARTSIBLING(table(kov_exports_CORMAST).function<void(std::string)>("BROWSEAP02VENDORINFO"),
-                     info_vendor_.clip());
-        return Level.Benign;
-    }
-    if (is(f, "?NewItem")) {
-        STARTSIBLING(table(kov_exports_DELVIN).function<void()>("BROWSEIN02ITEMFILE"));
-        return Level.Benign;
-    }
-    if (is(f, "?DetailInfo")) {
-        const int row = Lines.CURRENTROW();
-        if (row == 0 || Lines.EDITACTION() != SINV::NoAction) return Level.Benign;
-        Lines.GETROW(row);
-        if (RUN(2, kov::ChangeRecord) == kov::RequestCompleted) Lines.PUTROW(row);
-        RESET(false);
-        return Level.Benign;
-    }
-    if (is(f, "?Prior") || is(f, "?Next")) {
-        status_rule_due_ = true;
-        UPDATE();
-        TAKEVCR(is(f, "?Next") ? kov::VcrForward : kov::VcrBackward);
-        return Level.Notify;
-    }
-    if (is(f, "?OK")) {
-        if (REQUEST == kov::ViewRecord) {
-            SETRESPONSE(kov::RequestCompleted);
-            return Level.Notify;
-        }
-        status_rule_due_ = true;
-        const int rc = WindowFrame::TAKEACCEPTED();
-        UPDATE();
-        return rc;
-    }
-    if (is(f, "?Print")) {
-        status_rule_due_ = false;
-        print();
-        return Level.Notify;
-    }
-    return WindowFrame::TAKEACCEPTED();
 }
 
 void POForm::status_rule() {
@@ -542,39 +353,11 @@ void POForm::status_rule() {
 void entry::UpdatePO03PurOrders() {
     kov::Window w(UpdatePO03PurOrders_window());
     POForm ThisWindow(w);
-    const std::pair<const char*, kov::FieldRef> uses[] = {
-        {"?POH:LOCATION", kov::FieldRef(POH.LOCATION)},
-        {"?POH:PONUMBER", kov::FieldRef(POH.PONUMBER)},
-        {"?POH:DATE", kov::FieldRef(POH.DATE)},
-        {"?MOD:Status", kov::FieldRef(MOD.Status)},
-        {"?POH:VENDCODE", kov::FieldRef(POH.VENDCODE)},
-        {"?POH:ADDRESSCODE", kov::FieldRef(POH.ADDRESSCODE)},
-        {"?POH:VENDORADDR", kov::FieldRef(POH.VENDORADDR())},
-        {"?APVEN:VENDNAME", kov::FieldRef(APVEN.VENDNAME)},
-        {"?LOC:VENDORADDR1", kov::FieldRef(ThisWindow.LOC.VENDORADDR1)},
-        {"?LOC:VENDORADDR2", kov::FieldRef(ThisWindow.LOC.VENDORADDR2)},
-        {"?LOC:VENDORADDR3", kov::FieldRef(ThisWindow.LOC.VENDORADDR3)},
-        {"?POH:SHIPTONAME", kov::FieldRef(POH.SHIPTONAME)},
-        {"?POH:ADDRESS1", kov::FieldRef(POH.ADDRESS1)},
-        {"?POH:ADDRESS2", kov::FieldRef(POH.ADDRESS2)},
-        {"?POH:CITY", kov::FieldRef(POH.CITY)},
-        {"?POH:STATE", kov::FieldRef(POH.STATE)},
-        {"?POH:ZIP", kov::FieldRef(POH.ZIP)},
-        {"?POH:TERMS", kov::FieldRef(POH.TERMS)},
-        {"?POH:CONTACT", kov::FieldRef(POH.CONTACT)},
-        {"?POH:PHONE", kov::FieldRef(POH.PHONE)},
-        {"?POCO:LABEL", kov::FieldRef(POCO.LABEL)},
-        {"?POH:FOB", kov::FieldRef(POH.FOB)},
-        {"?POH:VIA", kov::FieldRef(POH.VIA)},
-        {"?POH:SALESTAXRATE", kov::FieldRef(POH.SALESTAXRATE)},
-        {"?POH:BUYER", kov::FieldRef(POH.BUYER)},
-        {"?POH:REFERENCE", kov::FieldRef(POH.REFERENCE)},
-        {"?LOC:TOTALEXTCOST", kov::FieldRef(ThisWindow.LOC.TOTALEXTCOST)},
-        {"?POH:SALESTAXAMOUNT", kov::FieldRef(POH.SALESTAXAMOUNT)},
-        {"?POH:FREIGHTAMT", kov::FieldRef(POH.FREIGHTAMT)},
-        {"?POH:TOTALCOST", kov::FieldRef(POH.TOTALCOST)},
-    };
-    for (const auto& [id, use] : uses)
-        w.bind(id, use);
+    purchasing::bind_header_fields(w);
+    w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
+    w.bind("?LOC:VENDORADDR1", kov::FieldRef(ThisWindow.LOC.VENDORADDR1));
+    w.bind("?LOC:VENDORADDR2", kov::FieldRef(ThisWindow.LOC.VENDORADDR2));
+    w.bind("?LOC:VENDORADDR3", kov::FieldRef(ThisWindow.LOC.VENDORADDR3));
+    w.bind("?LOC:TOTALEXTCOST", kov::FieldRef(ThisWindow.LOC.TOTALEXTCOST));
     GLOBALRESPONSE = ThisWindow.RUN();
 }

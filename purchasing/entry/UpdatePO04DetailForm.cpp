@@ -4,6 +4,7 @@
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/common/RecordBindings.h"
 #include "resources/purchasing/UpdatePO04DetailForm.h"
 
 namespace entry {
@@ -15,7 +16,7 @@ public:
     explicit DetailWindow(kov::Window& w) : WindowFrame(w, setup()) {}
 
     int TAKEACCEPTED() override {
-        if (FIELD() == window().number("?OK")) {
+        if (is(FIELD(), "?OK")) {
             UPDATE();
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
@@ -44,11 +45,7 @@ protected:
 
 void UpdatePO04DetailForm() {
     kov::Window w(UpdatePO04DetailForm_window());
-    w.bind("?POD:ITEMNUMBER", kov::FieldRef(POD.ITEMNUMBER));
-    w.bind("?POD:UOM", kov::FieldRef(POD.UOM));
-    w.bind("?POD:DESCRIPTION_1_50", kov::FieldRef(POD.DESCRIPTION_1_50()));
-    w.bind("?POD:DESCRIPTION_51_100", kov::FieldRef(POD.DESCRIPTION_51_100()));
-    w.bind("?POD:DESCRIPTION_101_150", kov::FieldRef(POD.DESCRIPTION_101_150()));
+    purchasing::bind_line_fields(w);
     DetailWindow ThisWindow(w);
     GLOBALRESPONSE = ThisWindow.RUN();
 }

@@ -6,7 +6,7 @@
 
 namespace entry {
 
-void ReadVendorAndAddress() {
+void read_vendor_and_address() {
     APVEN.VendCode = POH.VENDCODE;
     ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
     if (!POH.ADDRESSCODE.clip().empty()) {
@@ -16,7 +16,7 @@ void ReadVendorAndAddress() {
     }
 }
 
-void BuildVendorAddressLines(kov::Str<40>& line1, kov::Str<40>& line2, kov::Str<30>& line3) {
+void build_vendor_address_lines(kov::Str<40>& line1, kov::Str<40>& line2, kov::Str<30>& line3) {
     const bool alternate = !POH.ADDRESSCODE.clip().empty();
     std::string city, state, zip;
     if (alternate) {
@@ -35,7 +35,7 @@ void BuildVendorAddressLines(kov::Str<40>& line1, kov::Str<40>& line2, kov::Str<
     line3 = city + ", " + state + " " + zip;
 }
 
-bool FillVendorDetails() {
+bool fill_vendor_details() {
     APVEN.VendCode = POH.VENDCODE;
     ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
     bool address = false;

@@ -5,7 +5,7 @@
 #include "platform/global/framework/BROWSECLASS.h"
 #include "platform/global/framework/STEPCLASS.h"
 #include "purchasing/common/HeaderBrowse.h"
-#include "purchasing/common/PrintCriteria.h"
+#include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
@@ -38,8 +38,10 @@ bool print_selected(module::WindowFrame& window, BROWSECLASS& list) {
     MOD.PrintPO = "N";
     const bool form_b = ACCESS.PO01POCompany.TRYFETCHFIRST() == 0 && POCO.FormType.clip() == "B";
     window.UPDATE();
-    entry::RunPrintCriteria(form_b ? "CriteriaForPrintingPOfromInquiry"
-                                   : "CriteriaForPrintingPOfromInquiryEmail");
+    if (form_b)
+        CriteriaForPrintingPOfromInquiry();
+    else
+        CriteriaForPrintingPOfromInquiryEmail();
     if (MOD.PrintPO.clip() != "Y") return true;
     const int saved = ACCESS.PO03POHEADER.SAVEFILE();
     POH.LOCATION = location;

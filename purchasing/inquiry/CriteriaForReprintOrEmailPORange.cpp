@@ -408,11 +408,11 @@ private:
             const std::string reserved = MOD.PDFFileName.clip();
             out = PrintFormAForRange(MOD, action_is_email());
             // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
-            if (!out.PdfWritten()) module::ReleasePdfReservation(reserved);
+            if (!out.pdf_written) module::ReleasePdfReservation(reserved);
         } else {
             out = PrintFormBFromInquiry(MOD);
         }
-        if (email && out.PdfWritten()) queue_.push_back({vendor, out.pdf_file});
+        if (email && out.pdf_written) queue_.push_back({vendor, out.pdf_file});
         return true;
     }
 

@@ -15,6 +15,7 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/HeaderBrowseRow.h"
+#include "purchasing/common/RecordBindings.h"
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/InquiryVendorBlock.h"
 #include "purchasing/inquiry/ModuleVariables.h"
@@ -93,13 +94,12 @@ public:
     }
 
     int TAKEACCEPTED() override {
-        kov::Window& w = window();
         const int f = FIELD();
-        if (f == w.number("?OK")) {
+        if (is(f, "?OK")) {
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
         }
-        if (f == w.number("?DetailInfo")) {
+        if (is(f, "?DetailInfo")) {
             if (Lines.RECORDS() == 0 || Lines.CURRENTCHOICE() == 0) return Level.Notify;
             Lines.UpdateViewRecord();
             MOD.DetailLocation = POD.Location;
@@ -110,8 +110,8 @@ public:
             RESET(true);
             return Level.Notify;
         }
-        if (f == w.number("?Prior") || f == w.number("?Next")) {
-            TAKEVCR(f == w.number("?Next") ? kov::VcrForward : kov::VcrBackward);
+        if (is(f, "?Prior") || is(f, "?Next")) {
+            TAKEVCR(is(f, "?Next") ? kov::VcrForward : kov::VcrBackward);
             return Level.Notify;
         }
         return WindowFrame::TAKEACCEPTED();
@@ -242,32 +242,8 @@ void InquiryNavigation::TAKEMOVED() {
 
 void UpdatePO03PurOrdersForInquiry() {
     kov::Window w(UpdatePO03PurOrdersForInquiry_window());
-    for (auto [id, field] : {std::pair{"?POH:LOCATION", kov::FieldRef(POH.LOCATION)},
-                             {"?POH:PONUMBER", kov::FieldRef(POH.PONUMBER)},
-                             {"?POH:DATE", kov::FieldRef(POH.DATE)},
-                             {"?MOD:Status", kov::FieldRef(MOD.Status)},
-                             {"?POH:VENDCODE", kov::FieldRef(POH.VENDCODE)},
-                             {"?POH:ADDRESSCODE", kov::FieldRef(POH.ADDRESSCODE)},
-                             {"?APVEN:VENDNAME", kov::FieldRef(APVEN.VENDNAME)},
-                             {"?POH:SHIPTONAME", kov::FieldRef(POH.SHIPTONAME)},
-                             {"?POH:ADDRESS1", kov::FieldRef(POH.ADDRESS1)},
-                             {"?POH:ADDRESS2", kov::FieldRef(POH.ADDRESS2)},
-                             {"?POH:CITY", kov::FieldRef(POH.CITY)},
-                             {"?POH:STATE", kov::FieldRef(POH.STATE)},
-                             {"?POH:ZIP", kov::FieldRef(POH.ZIP)},
-                             {"?POH:TERMS", kov::FieldRef(POH.TERMS)},
-                             {"?POH:CONTACT", kov::FieldRef(POH.CONTACT)},
-                             {"?POH:PHONE", kov::FieldRef(POH.PHONE)},
-                             {"?POCO:LABEL", kov::FieldRef(POCO.LABEL)},
-                             {"?POH:FOB", kov::FieldRef(POH.FOB)},
-                             {"?POH:VIA", kov::FieldRef(POH.VIA)},
-                             {"?POH:SALESTAXRATE", kov::FieldRef(POH.SALESTAXRATE)},
-                             {"?POH:BUYER", kov::FieldRef(POH.BUYER)},
-                             {"?POH:REFERENCE", kov::FieldRef(POH.REFERENCE)},
-                             {"?POH:SALESTAXAMOUNT", kov::FieldRef(POH.SALESTAXAMOUNT)},
-                             {"?POH:FREIGHTAMT", kov::FieldRef(POH.FREIGHTAMT)},
-                             {"?POH:TOTALCOST", kov::FieldRef(POH.TOTALCOST)}})
-        w.bind(id, field);
+    purchasing::bind_header_fields(w);
+    w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
     const std::int32_t asked = GLOBALREQUEST;
     GLOBALREQUEST = kov::ViewRecord; // the form runs as a view, whatever it was asked
     InquiryForm ThisWindow(w, asked);

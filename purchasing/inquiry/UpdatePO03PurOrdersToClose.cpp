@@ -15,6 +15,7 @@
 #include "platform/runtime/Window.h"
 #include "purchasing/common/OpenQuantity.h"
 #include "purchasing/common/Overflow.h"
+#include "purchasing/common/RecordBindings.h"
 #include "purchasing/common/UserActionLog.h"
 #include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/ReceiptPosting.h"
@@ -64,7 +65,7 @@ class ReceiptLines;
 
 // Refuses a row's entry whose value would give a line or total the purchase order cannot hold:
 // 5, or 0 when it fits.
-int RefuseOverflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window);
+int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window);
 
 class QuantityEditor : public SBRW::EDITENTRYCLASS {
 public:
@@ -74,7 +75,7 @@ public:
         return 0;
     }
     int TAKEACCEPTED() override {
-        if (RefuseOverflow(*this, lines_, window()) != 0) return 5;
+        if (refuse_overflow(*this, lines_, window()) != 0) return 5;
         if (check_ && row_.QtyReceived.num() > row_.QtyOpen.num()) {
             kov::MESSAGE("Quantity Received is greater than Quantity Ordered.", "Warning",
                          kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
@@ -93,7 +94,7 @@ private:
 class CostEditor : public SBRW::EDITENTRYCLASS {
 public:
     explicit CostEditor(const ReceiptLines& lines) : lines_(lines) {}
-    int TAKEACCEPTED() override { return RefuseOverflow(*this, lines_, window()); }
+    int TAKEACCEPTED() override { return refuse_overflow(*this, lines_, window()); }
 
 private:
     const ReceiptLines& lines_;
@@ -157,7 +158,7 @@ public:
     // "" when every row's extended cost, by either close, the line total and the PO's total
     // (with its sales tax and freight) fit their fields; the row being edited counts with what
     // its editors hold. Otherwise the refusal naming the first that does not.
-    std::string Refusal() const {
+    std::string overflow_refusal() const {
         for (const bool closing : {false, true}) {
             Num sum(0);
             for (int i = 1; i <= RECORDS(); ++i) {
@@ -200,15 +201,15 @@ private:
     PostingSettings& settings_;
 };
 
-int RefuseOverflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
-    const std::string refusal = lines.Refusal();
+int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
+    const std::string refusal = lines.overflow_refusal();
     return refusal.empty() ? 0 : purchasing::RefuseLineEntry(editor, window, refusal);
 }
 
 class ReceiptForm : public module::WindowFrame {
 public:
     explicit ReceiptForm(kov::Window& w)
-        : WindowFrame(w, Setup()), Lines(Row, Settings), EditQuantity(Row, Lines), EditCost(Lines),
+        : WindowFrame(w, window_setup()), Lines(Row, Settings), EditQuantity(Row, Lines), EditCost(Lines),
           EditSerial(Row) {}
 
     RowValues Row;
@@ -222,7 +223,7 @@ public:
 
 protected:
     void set_up() override {
-        ADDHISTORYFILE(POH, History());
+        ADDHISTORYFILE(POH, history());
         for (auto [id, number] : {std::pair{"?POH:LOCATION", 1},
                                   {"?POH:PONUMBER", 2},
                                   {"?POH:VENDCODE", 4},
@@ -259,16 +260,16 @@ protected:
         Lines.EDITFROMPOPUP = true;
         ADDITEM(Lines);
 
-        for (FILEMANAGER* f : WrittenFiles())
+        for (FILEMANAGER* f : written_files())
             Transaction.ADDFILE(*f);
     }
 
     void open_files() override {
-        for (FILEMANAGER* f : OpenedFiles())
+        for (FILEMANAGER* f : opened_files())
             f->OPEN();
     }
     void close_files() override {
-        for (FILEMANAGER* f : OpenedFiles())
+        for (FILEMANAGER* f : opened_files())
             f->CLOSE();
     }
     // No previous/next record keys: they would save without a close.
@@ -320,14 +321,13 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (!Viewing && f != 0 &&
-            (f == window().number("?POH:FREIGHTAMT") || f == window().number("?POH:SALESTAXAMOUNT"))) {
-            if (const std::string refusal = Lines.Refusal(); !refusal.empty()) {
+        if (!Viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
+            if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
                 purchasing::RefuseFormEntry(window(), f, refusal);
                 return Level.Notify;
             }
         }
-        if (!Viewing && f != 0 && f == window().number("?PartialClose")) {
+        if (!Viewing && is(f, "?PartialClose")) {
             Close = CloseKind::Partial;
             LogText.clear();
             POSTCOMPLETED();
@@ -335,7 +335,7 @@ protected:
         }
         if (!Viewing && f != 0 && f == OKCONTROL) {
             if (Lines.EDITACTION() != SINV::NoAction && !Lines.COMPLETEROW()) return Level.Notify;
-            if (!ChooseClose()) return Level.Notify;
+            if (!choose_close()) return Level.Notify;
         }
         return WindowFrame::TAKEACCEPTED();
     }
@@ -347,13 +347,13 @@ protected:
                      : POH.Status == "O"      ? "P"
                      : POH.Status == "N"      ? "Q"
                                               : before;
-        const int rc = Save();
+        const int rc = save();
         if (rc != 0) {
             POH.Status = before;
             Close = CloseKind::None;
             LogText.clear();
             Lines.CALCTOTALS();
-            ReportFailure();
+            report_failure();
             return rc;
         }
         SAVEHISTORY();
@@ -361,7 +361,7 @@ protected:
     }
 
 private:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup window_setup() {
         module::WindowSetup s;
         s.procedure = "UpdatePO03PurOrdersToClose";
         s.help_topic = "PostPOReceipts.htm";
@@ -369,16 +369,16 @@ private:
         s.sheet = "?CurrentTab";
         return s;
     }
-    static PO03POHEADERRecord& History() {
+    static PO03POHEADERRecord& history() {
         thread_local PO03POHEADERRecord history{};
         return history;
     }
-    static std::vector<FILEMANAGER*> WrittenFiles() {
+    static std::vector<FILEMANAGER*> written_files() {
         return {&ACCESS.PO03POHEADER, &ACCESS.PO04PODetail, &ACCESS.IN02INVITEM,    &ACCESS.IN09TRANSHISTORY,
                 &ACCESS.IN04SERIAL,   &ACCESS.PO02POITEM,   &ACCESS.IN06DAILYAUDIT, &ACCESS.KOVUSERACTIONS};
     }
-    static std::vector<FILEMANAGER*> OpenedFiles() {
-        std::vector<FILEMANAGER*> files = WrittenFiles();
+    static std::vector<FILEMANAGER*> opened_files() {
+        std::vector<FILEMANAGER*> files = written_files();
         for (FILEMANAGER* f : {&ACCESS.AP02VENDOR, &ACCESS.IN03LOCATION, &ACCESS.IN01COMPANY,
                                &ACCESS.PO01POCompany, &ACCESS.KOVUSERS})
             files.push_back(f);
@@ -386,7 +386,7 @@ private:
     }
 
     // Full Close: asks when lines are received short. False when the person returns to the PO.
-    bool ChooseClose() {
+    bool choose_close() {
         bool short_line = false;
         for (int i = 1; i <= Lines.RECORDS(); ++i) {
             const Num open =
@@ -407,22 +407,22 @@ private:
         return true;
     }
 
-    int Save() {
+    int save() {
         Failure = {};
         // A value the purchase order cannot hold is refused at its entry; one that came about
         // otherwise stops the save before anything is begun.
-        if (const std::string refusal = Lines.Refusal(); !refusal.empty()) {
+        if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
             window().refuse(window().number("?List"), refusal);
             return Level.Notify;
         }
-        if (int rc = Transaction.BEGINLOGOUT()) return Fail(rc, "PO03POHEADER");
+        if (int rc = Transaction.BEGINLOGOUT()) return fail(rc, "PO03POHEADER");
         int rc = Lines.SAVEINIT();
         if (rc == 0) {
             Lines.CALCTOTALS();
             POH.TOTALCOST = Lines.Total.num() + POH.SALESTAXAMOUNT.num() + POH.FREIGHTAMT.num();
-            if ((rc = ACCESS.PO03POHEADER.TRYUPDATE())) Fail(rc, ACCESS.PO03POHEADER);
+            if ((rc = ACCESS.PO03POHEADER.TRYUPDATE())) fail(rc, ACCESS.PO03POHEADER);
         }
-        if (rc == 0) rc = CheckSerials();
+        if (rc == 0) rc = check_serials();
         if (rc == 0) {
             Settings.Location = POH.LOCATION;
             Settings.PoNumber = POH.PONUMBER;
@@ -440,19 +440,19 @@ private:
         if (rc == 0 && !LogText.empty()) {
             rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, LogText,
                                            purchasing::LogReport::Quiet);
-            if (rc) Fail(rc, ACCESS.KOVUSERACTIONS);
+            if (rc) fail(rc, ACCESS.KOVUSERACTIONS);
         }
         if (rc != 0) {
             Transaction.ROLLBACK();
             return rc;
         }
-        if ((rc = Transaction.COMMIT())) return Fail(rc, "PO03POHEADER");
+        if ((rc = Transaction.COMMIT())) return fail(rc, "PO03POHEADER");
         return 0;
     }
 
     // The serials of this receipt, checked again under the transaction before anything is
     // posted: each must still be free, and no two rows may receive one serial of one item.
-    int CheckSerials() {
+    int check_serials() {
         std::vector<std::pair<std::string, std::string>> seen;
         for (int i = 1; i <= Lines.RECORDS(); ++i) {
             Lines.GETROW(i);
@@ -477,17 +477,17 @@ private:
         return 0;
     }
 
-    int Fail(int code, FILEMANAGER& file) {
+    int fail(int code, FILEMANAGER& file) {
         Failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
         return code;
     }
-    int Fail(int code, const char* file) {
+    int fail(int code, const char* file) {
         Failure = {code, file, {}, {}};
         return code;
     }
 
     // Told only now that the transaction is rolled back and no file is locked.
-    void ReportFailure() {
+    void report_failure() {
         if (!SerialRefusal.empty()) {
             const std::string text = std::move(SerialRefusal);
             SerialRefusal.clear();
@@ -511,14 +511,8 @@ private:
 
 void UpdatePO03PurOrdersToClose() {
     kov::Window w(UpdatePO03PurOrdersToCloseWindow());
-    w.bind("?POH:LOCATION", kov::FieldRef(POH.LOCATION));
-    w.bind("?POH:PONUMBER", kov::FieldRef(POH.PONUMBER));
+    purchasing::bind_header_fields(w);
     w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
-    w.bind("?POH:VENDCODE", kov::FieldRef(POH.VENDCODE));
-    w.bind("?APVEN:VENDNAME", kov::FieldRef(APVEN.VENDNAME));
-    w.bind("?POH:POSTMONTH", kov::FieldRef(POH.POSTMONTH));
-    w.bind("?POH:FREIGHTAMT", kov::FieldRef(POH.FREIGHTAMT));
-    w.bind("?POH:SALESTAXAMOUNT", kov::FieldRef(POH.SALESTAXAMOUNT));
     ReceiptForm form(w);
     GLOBALRESPONSE = form.RUN();
 }

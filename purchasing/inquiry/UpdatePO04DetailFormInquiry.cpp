@@ -4,6 +4,7 @@
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
+#include "purchasing/common/RecordBindings.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "resources/purchasing/UpdatePO04DetailFormInquiry.h"
 
@@ -20,7 +21,7 @@ public:
     std::uint16_t LeadTime = 0;
 
     int TAKEACCEPTED() override {
-        if (FIELD() == window().number("?OK")) {
+        if (is(FIELD(), "?OK")) {
             SETRESPONSE(kov::RequestCompleted);
             return Level.Notify;
         }
@@ -69,13 +70,7 @@ private:
 
 void UpdatePO04DetailFormInquiry() {
     kov::Window w(UpdatePO04DetailFormInquiry_window());
-    w.bind("?POD:ITEMNUMBER", kov::FieldRef(POD.ITEMNUMBER));
-    w.bind("?POD:VENDORITEM", kov::FieldRef(POD.VENDORITEM));
-    w.bind("?POD:DESCRIPTION_1_50", kov::FieldRef(POD.DESCRIPTION_1_50()));
-    w.bind("?POD:DESCRIPTION_51_100", kov::FieldRef(POD.DESCRIPTION_51_100()));
-    w.bind("?POD:DESCRIPTION_101_150", kov::FieldRef(POD.DESCRIPTION_101_150()));
-    w.bind("?POD:SERIALNO", kov::FieldRef(POD.SERIALNO));
-    w.bind("?POD:UOM", kov::FieldRef(POD.UOM));
+    purchasing::bind_line_fields(w);
     LineWindow ThisWindow(w);
     w.bind("?POIT:LEADTIME", kov::FieldRef(ThisWindow.LeadTime));
     GLOBALRESPONSE = ThisWindow.RUN();

@@ -1,11 +1,10 @@
 #include "purchasing/printing/CriteriaForPOLaserAdjustments.h"
 
-#include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
-#include "platform/global/data/Files.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/printing/FormAdjustments.h"
+#include "purchasing/printing/PrintCriteriaWindow.h"
 #include "resources/purchasing/CriteriaForPOLaserAdjustments.h"
 
 #include <cstdlib>
@@ -14,33 +13,30 @@ namespace printing {
 
 namespace {
 
-class AdjustmentsWindow : public module::WindowFrame {
+class AdjustmentsWindow : public PrintWindow {
 public:
     AdjustmentsWindow(kov::Window& w, PrintVariables& MOD, const PrintModule& m)
-        : WindowFrame(w, Setup(m)), MOD(MOD), module_(m) {}
+        : PrintWindow(w, setup(m), MOD, m) {}
 
     module::ReportOutcome printed; // what "Prt Invoice" put out
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        auto is = [&](const char* id) { return f != 0 && f == window().number(id); };
-        if (is("?MOD:COLLEFT") || is("?MOD:LINEUP")) {
-            if (!InRange(f)) return Level.Notify;
-        } else if (is("?PrtInvoice")) {
+        if (is(f, "?MOD:COLLEFT") || is(f, "?MOD:LINEUP")) {
+            if (!in_range(f)) return Level.Notify;
+        } else if (is(f, "?PrtInvoice")) {
             UPDATE();
-            if (!InRange(window().number("?MOD:COLLEFT")) || !InRange(window().number("?MOD:LINEUP")))
-                return Level.Notify;
+            if (!both_in_range()) return Level.Notify;
             // The caller's PO on the printer, with the company's copy labels.
             MOD.Preview = 0;
             MOD.PDF = "N";
-            TakeCopyLabels(MOD);
+            take_copy_labels(MOD);
             if (module_.FormA) printed = module_.FormA(MOD);
             WriteFormAdjustments({MOD.COLLEFT, MOD.LINEUP});
             SETRESPONSE(kov::RequestCompleted);
-        } else if (is("?PrintMask")) {
+        } else if (is(f, "?PrintMask")) {
             UPDATE();
-            if (!InRange(window().number("?MOD:COLLEFT")) || !InRange(window().number("?MOD:LINEUP")))
-                return Level.Notify;
+            if (!both_in_range()) return Level.Notify;
             if (module_.MaskA) module_.MaskA(MOD);
             return Level.Notify; // stays open; nothing saved
         }
@@ -48,11 +44,8 @@ public:
     }
 
 protected:
-    void open_files() override { ACCESS.PO01POCompany.USEFILE(); }
-    void close_files() override { ACCESS.PO01POCompany.CLOSE(); }
-
     void after_open() override {
-        ReadCompany();
+        read_company();
         const FormAdjustments stored = ReadFormAdjustments();
         MOD.COLLEFT = stored.COLLEFT;
         MOD.LINEUP = stored.LINEUP;
@@ -63,29 +56,25 @@ protected:
     }
 
 private:
-    static module::WindowSetup Setup(const PrintModule& m) {
-        module::WindowSetup s;
-        s.procedure = m.adjustment_window;
-        s.kind = module::OtherWindowKind;
+    static module::WindowSetup setup(const PrintModule& m) {
+        module::WindowSetup s = print_setup(m.adjustment_window);
         s.help_topic = "Form Printing Adjustment";
-        s.close_button = "?Cancel";
-        s.sheet = "?Sheet1";
         return s;
     }
 
     // An adjustment beyond 99 characters or half lines would move the form off the paper.
-    bool InRange(int control) {
+    bool in_range(int control) {
         window().update(control);
-        const int value = control == window().number("?MOD:COLLEFT") ? MOD.COLLEFT : MOD.LINEUP;
+        const int value = is(control, "?MOD:COLLEFT") ? MOD.COLLEFT : MOD.LINEUP;
         if (std::abs(value) <= MostAdjustment) return true;
         kov::MESSAGE("Enter a number from -99 to 99.", "Invalid Entry", kov::MessageIcon::Exclamation,
                      kov::BUTTON_OK);
         window().select(control);
         return false;
     }
-
-    PrintVariables& MOD;
-    const PrintModule& module_;
+    bool both_in_range() {
+        return in_range(window().number("?MOD:COLLEFT")) && in_range(window().number("?MOD:LINEUP"));
+    }
 };
 
 } // namespace

@@ -4,29 +4,25 @@
 
 namespace printing {
 
-bool UsesFormB() {
+bool uses_form_b() {
     return POCO.FormType == "B";
 }
 
-void TakeCopyLabels(PrintVariables& MOD) {
+void take_copy_labels(PrintVariables& MOD) {
     MOD.CopyLabel[0] = POCO.CopyLabel1.view();
     MOD.CopyLabel[1] = POCO.CopyLabel2.view();
     MOD.CopyLabel[2] = POCO.CopyLabel3.view();
     MOD.CopyLabel[3] = POCO.CopyLabel4.view();
 }
 
-module::ReportOutcome PrintByFormType(PrintVariables& MOD, const PrintModule& m) {
-    if (UsesFormB()) return m.FormB ? m.FormB(MOD) : module::ReportOutcome{};
+module::ReportOutcome print_by_form_type(PrintVariables& MOD, const PrintModule& m) {
+    if (uses_form_b()) return m.FormB ? m.FormB(MOD) : module::ReportOutcome{};
     return m.FormA ? m.FormA(MOD) : module::ReportOutcome{};
 }
 
-void MarkPrinted(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
-                 bool own_button) {
-    if (out.ReachedOutput() && (own_button || m.every_route_marks_printed)) MOD.PrintPO = "Y";
-}
-
-int ReadCompany() {
-    return ACCESS.PO01POCompany.TRYFETCHFIRST();
+void mark_printed(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
+                  bool own_button) {
+    if (out.reached_output() && (own_button || m.every_route_marks_printed)) MOD.PrintPO = "Y";
 }
 
 } // namespace printing

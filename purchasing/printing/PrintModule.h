@@ -29,16 +29,14 @@ struct PrintModule {
 };
 
 // A company prints on form B only when its form type is "B"; every other type prints form A.
-bool UsesFormB();                         // from POCO
-void TakeCopyLabels(PrintVariables& MOD); // MOD:CopyLabel 1-4 from POCO
+bool uses_form_b();                         // from POCO
+void take_copy_labels(PrintVariables& MOD); // MOD:CopyLabel 1-4 from POCO
 // Form A or form B by POCO, and what that run put out (nothing when the module has no such form).
-module::ReportOutcome PrintByFormType(PrintVariables& MOD, const PrintModule& m);
+module::ReportOutcome print_by_form_type(PrintVariables& MOD, const PrintModule& m);
 // MOD:PrintPO "Y" after a print window's run whose pages reached paper or a PDF, when the module
 // counts that route (`own_button`: the window's Print or PDF, which every module counts). A run
 // that put nothing out, or failed, leaves the flag as it was.
-void MarkPrinted(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
-                 bool own_button);
-// Reads the first company record into POCO (0, or the error code with POCO cleared).
-int ReadCompany();
+void mark_printed(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,
+                  bool own_button);
 
 } // namespace printing

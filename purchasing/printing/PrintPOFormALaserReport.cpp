@@ -59,10 +59,10 @@ void FormALaserReport::set_up_report(kov::Report& report) {
         set_report_copies(company_.Copies);
         set_kept_copies(company_.Copies);
     }
-    PlaceLogo(report);
+    place_logo(report);
 }
 
-void FormALaserReport::PlaceLogo(kov::Report& report) {
+void FormALaserReport::place_logo(kov::Report& report) {
     // Worked out on every run: a company without a logo file prints none.
     mod_.LogoPath = company_.LogoFile.blank() ? std::string() : GLO.DATADRV.clip() + company_.LogoFile.clip();
     kov::ReportControl& logo = report.control("?LOGO");
@@ -96,7 +96,7 @@ void FormALaserReport::print_extra_copies() {
         for (long page = 1; page <= static_cast<long>(copy.size()); ++page)
             kov::ASSGNPGOFPG(copy, 0, static_cast<long>(first.size()), 0, 0, page, 0, first,
                              copy_label.clip());
-        FlushCopy(copy);
+        flush_copy(copy);
         // The labelled pages are this copy's own; the saved ones stay for the next copy.
         for (std::size_t i = 0; i < copy.size(); ++i) {
             std::error_code ec;

@@ -35,16 +35,16 @@ class FormALaserReport : public PurchaseOrderForm {
 public:
     explicit FormALaserReport(PrintVariables& MOD, const FormAInstance& instance = {});
 
-    bool LabelledCopies() const { return labelled_; }
+    bool labelled_copies() const { return labelled_; }
 
 protected:
     void set_up_report(kov::Report& report) override;
     void print_extra_copies() override;
     // Where a labelled copy goes (the printer); tests look at the copies here.
-    virtual void FlushCopy(const kov::PageList& pages) { flush_to_printer(pages); }
+    virtual void flush_copy(const kov::PageList& pages) { flush_to_printer(pages); }
 
 private:
-    void PlaceLogo(kov::Report& report);
+    void place_logo(kov::Report& report);
 
     PrintVariables& mod_; // for the logo path
     FormAInstance instance_;

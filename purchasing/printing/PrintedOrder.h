@@ -16,7 +16,7 @@ bool PrintedOrderOnFile(const PrintVariables& MOD);
 struct PageBreakRule {
     int plain_max = 26;
     int extra_max = 23;
-    bool BreaksBefore(int bands_on_page, bool has_description_bands) const {
+    bool breaks_before(int bands_on_page, bool has_description_bands) const {
         return bands_on_page > plain_max || (has_description_bands && bands_on_page > extra_max);
     }
 };

@@ -26,11 +26,11 @@ PurchaseOrderForm::PurchaseOrderForm(module::ReportRunOptions options, const Pri
 PurchaseOrderForm::~PurchaseOrderForm() = default;
 
 FILEMANAGER& PurchaseOrderForm::process_file() {
-    return WalksLines() ? static_cast<FILEMANAGER&>(ACCESS.PO04PODetail) : ACCESS.PO01POCompany;
+    return walks_lines() ? static_cast<FILEMANAGER&>(ACCESS.PO04PODetail) : ACCESS.PO01POCompany;
 }
 
 long long PurchaseOrderForm::progress_whole() {
-    if (!WalksLines()) return ReportFrame::progress_whole();
+    if (!walks_lines()) return ReportFrame::progress_whole();
     // The PO's own lines: a count of the whole detail file would cost more than the run.
     FILEMANAGER& file = ACCESS.PO04PODetail;
     POD = PO04PODetailRecord{};
@@ -65,7 +65,7 @@ void PurchaseOrderForm::close_process() {
 }
 
 int PurchaseOrderForm::open_process() {
-    if (!WalksLines()) {
+    if (!walks_lines()) {
         ACCESS.PO01POCompany.SET();
         return 0;
     }
@@ -92,7 +92,7 @@ int PurchaseOrderForm::open_process() {
 }
 
 int PurchaseOrderForm::next_record() {
-    if (!WalksLines()) return ACCESS.PO01POCompany.TRYNEXT();
+    if (!walks_lines()) return ACCESS.PO01POCompany.TRYNEXT();
     if (next_line_ >= lines_.size()) return kov::ErrRecordNotAvailable;
     POD = lines_[next_line_++];
     return 0;
@@ -101,7 +101,7 @@ int PurchaseOrderForm::next_record() {
 void PurchaseOrderForm::set_up_report(kov::Report& report) {
     // Walking the lines, the company record is read here; a company file without a record
     // prints the form without a company block (the cleared buffer).
-    if (WalksLines() && ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
+    if (walks_lines() && ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
     company_ = POCO;
     company_block_ = CompanyBlockOf();
     fob_caption_ = FobCaption();
@@ -117,12 +117,12 @@ void PurchaseOrderForm::set_up_report(kov::Report& report) {
     subtotal_ = kov::Num();
     grand_total_ = kov::Num();
     line_counter_ = 0;
-    BindFields(report);
+    bind_fields(report);
 }
 
-void PurchaseOrderForm::BindFields(kov::Report& report) {
+void PurchaseOrderForm::bind_fields(kov::Report& report) {
     auto bind = [&](const std::string& id, auto&& source) {
-        BindIfDeclared(report, id, std::forward<decltype(source)>(source));
+        bind_if_declared(report, id, std::forward<decltype(source)>(source));
     };
     bind("?LOC:CONAME", company_block_.Name);
     bind("?LOC:COADDR1", company_block_.Line1);
@@ -170,13 +170,13 @@ void PurchaseOrderForm::BindFields(kov::Report& report) {
 }
 
 void PurchaseOrderForm::print_record(kov::Report& report) {
-    if (WalksLines() && header_found_) PrintOneLine(report);
+    if (walks_lines() && header_found_) print_one_line(report);
 }
 
 void PurchaseOrderForm::print_end(kov::Report& report) {
     if (!header_found_) return;
-    if (WalksLines())
-        PrintTotals(report);
+    if (walks_lines())
+        print_totals(report);
     else
         PrintPODetailLines(report);
 }
@@ -188,26 +188,26 @@ void PurchaseOrderForm::PrintPODetailLines(kov::Report& report) {
     ACCESS.PO04PODetail.SET(PO04PODetailRecord::PKLOCPOLINE, PO04PODetailRecord::PKLOCPOLINE);
     while (ACCESS.PO04PODetail.TRYNEXT() == 0) {
         if (POD.Location != POH.LOCATION || POD.PONumber != POH.PONUMBER) break;
-        PrintOneLine(report);
+        print_one_line(report);
     }
-    PrintTotals(report);
+    print_totals(report);
 }
 
-void PurchaseOrderForm::PrintOneLine(kov::Report& report) {
+void PurchaseOrderForm::print_one_line(kov::Report& report) {
     description2_ = POD.DESCRIPTION_51_100().view();
     description3_ = POD.DESCRIPTION_101_150().view();
-    if (breaks_.BreaksBefore(line_counter_, !description2_.blank() || !description3_.blank()))
-        NewPage(report);
+    if (breaks_.breaks_before(line_counter_, !description2_.blank() || !description3_.blank()))
+        new_page(report);
     PrintPODetailLine(report);
 }
 
-void PurchaseOrderForm::PrintTotals(kov::Report& report) {
+void PurchaseOrderForm::print_totals(kov::Report& report) {
     if (subtotal_.is_zero()) return; // a PO whose lines sum to 0 has no totals block
     grand_total_ = subtotal_.num() + POH.FREIGHTAMT.num() + POH.SALESTAXAMOUNT.num();
     report.print(TotalsBand);
 }
 
-void PurchaseOrderForm::NewPage(kov::Report& report) {
+void PurchaseOrderForm::new_page(kov::Report& report) {
     report.end_page();
     ++page_number_;
     page_title_ = PageTitle(page_number_);

@@ -42,7 +42,7 @@ public:
                       kov::ReportDeclaration form, PageBreakRule breaks, FormWalk walk = FormWalk::Company);
     ~PurchaseOrderForm() override;
 
-    int PageNumber() const { return page_number_; }
+    int page_number() const { return page_number_; }
 
 protected:
     const kov::ReportDeclaration& declaration() const override { return form_; }
@@ -61,13 +61,13 @@ protected:
     PO01POCompanyRecord company_{}; // the first company record, as the report opened
 
 private:
-    void BindFields(kov::Report& report);
+    void bind_fields(kov::Report& report);
     void PrintPODetailLines(kov::Report& report);
     void PrintPODetailLine(kov::Report& report);
-    void PrintOneLine(kov::Report& report);
-    void PrintTotals(kov::Report& report);
-    bool WalksLines() const { return walk_ != FormWalk::Company; }
-    void NewPage(kov::Report& report);
+    void print_one_line(kov::Report& report);
+    void print_totals(kov::Report& report);
+    bool walks_lines() const { return walk_ != FormWalk::Company; }
+    void new_page(kov::Report& report);
 
     kov::ReportDeclaration form_;
     PageBreakRule breaks_;
@@ -90,7 +90,7 @@ private:
 // Binds a control to a variable (or a function returning its value) when the report declares it
 // (the forms differ in a few fields).
 template <class T>
-void BindIfDeclared(kov::Report& report, const std::string& id, T&& source) {
+void bind_if_declared(kov::Report& report, const std::string& id, T&& source) {
     try {
         report.bind(id, std::forward<T>(source));
     } catch (const std::out_of_range&) {

@@ -61,7 +61,7 @@ constexpr CriteriaLayout RunningBalanceLayout{"CriteriaForRunningBalanceRpt",
                                               193,
                                               {8, 60, 113, 265, 317}};
 
-kov::WindowDecl Build(const CriteriaLayout& l, const MonthColumnsCriteriaNames& n) {
+kov::WindowDecl build(const CriteriaLayout& l, const MonthColumnsCriteriaNames& n) {
     using namespace kov::ctl;
     const std::string id = "?";
     kov::WindowDecl w;
@@ -111,12 +111,12 @@ kov::WindowDecl Build(const CriteriaLayout& l, const MonthColumnsCriteriaNames& 
 } // namespace
 
 const kov::WindowDecl& CriteriaForNetChgReportWindow() {
-    static const kov::WindowDecl decl = Build(NetChangeLayout, NetChangeCriteriaNames);
+    static const kov::WindowDecl decl = build(NetChangeLayout, NetChangeCriteriaNames);
     return decl;
 }
 
 const kov::WindowDecl& CriteriaForRunningBalanceRptWindow() {
-    static const kov::WindowDecl decl = Build(RunningBalanceLayout, RunningBalanceCriteriaNames);
+    static const kov::WindowDecl decl = build(RunningBalanceLayout, RunningBalanceCriteriaNames);
     return decl;
 }
 

@@ -4,7 +4,8 @@ namespace activity {
 
 using namespace kov::ctl;
 
-void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y, const std::string& parent) {
+void add_journal_group(kov::WindowDecl& w, const std::string& prefix, int x, int y,
+                       const std::string& parent) {
     static constexpr std::array<const char*, 9> labels{
         " Journal Entry",    " Sales Journal",      " Cash Receipt Journal",
         " Purchase Journal", " Cash Disbursements", " Payroll Journal",
@@ -18,8 +19,8 @@ void AddJournalGroup(kov::WindowDecl& w, const std::string& prefix, int x, int y
     }
 }
 
-void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::string& folder,
-                 const std::string& file, int x, int y, bool tips, const std::string& parent) {
+void add_csv_block(kov::WindowDecl& w, const std::string& check_id, const std::string& folder,
+                   const std::string& file, int x, int y, bool tips, const std::string& parent) {
     w.add(check("?" + check_id, {x, y, 80, 10}, " Create CSV File:").values("1", "0").in(parent))
         .add(entry("?" + folder, {x + 84, y, 150, 10}, "@s80")
                  .with_tip(tips ? "Folder for this CSV file.  Up to 80 characters." : "")
@@ -34,14 +35,14 @@ void AddCsvBlock(kov::WindowDecl& w, const std::string& check_id, const std::str
         .add(prompt("?FileExample", {x + 84, y + 33, 150, 8}, "(E.G. FILENAME.CSV)").in(parent));
 }
 
-std::vector<std::string> PostMonthChoices() {
+std::vector<std::string> post_month_choices() {
     std::vector<std::string> months;
     for (int m = 1; m <= 18; ++m)
         months.push_back(std::to_string(m));
     return months;
 }
 
-void AddRunButtons(kov::WindowDecl& w, int x, int y) {
+void add_run_buttons(kov::WindowDecl& w, int x, int y) {
     w.add(string("?LOC:PRINTERNAME", {x, y, 200, 10}, "@s40"))
         .add(button("?Print", {x, y + 14, 45, 14}, " &Print"))
         .add(button("?Preview", {x + 50, y + 14, 45, 14}, "P&review"))

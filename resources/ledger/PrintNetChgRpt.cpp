@@ -1,5 +1,7 @@
 #include "resources/ledger/PrintNetChgRpt.h"
 
+#include "resources/ledger/LedgerPageHeader.h"
+
 #include <array>
 #include <string>
 
@@ -8,7 +10,6 @@ namespace balances {
 namespace {
 
 using kov::ReportControl;
-using kov::TextAlign;
 
 // Where the two reports place what they share (1/1000 inch).
 struct MonthColumnsLayout {
@@ -63,48 +64,37 @@ const std::array<const char*, 12> ColumnNames{"ONE",   "TWO",   "THREE", "FOUR",
 // An amount column's width; its title ends where its amounts end.
 constexpr int AmountWidth = 900;
 
-ReportControl Right(std::string id, int x, int y, int w, std::string picture) {
-    return ReportControl::Text(std::move(id), x, y)
-        .at_size(w, 0)
-        .aligned(TextAlign::Right)
-        .with_picture(std::move(picture));
-}
-
-kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
-    const kov::FontSpec bold{"Arial", 10, kov::FontBold};
+kov::ReportDeclaration build(const MonthColumnsLayout& l) {
     const kov::FontSpec heading{"Arial", 8, kov::FontBold};
     kov::ReportDeclaration r;
     r.name = l.name;
     r.lines = {250, l.lines_top, 7750, 11000 - l.lines_top - 300};
     r.font = {"Arial", 8, kov::FontRegular};
 
-    kov::ReportBand header;
-    header.id = "HEADER";
-    header.kind = kov::BandKind::PageHeader;
-    header.x = 250, header.y = 500, header.w = 7750, header.h = l.header_h;
-    header.controls = {
-        ReportControl::Text("?COM:COMPANYNAME", 875, 31)
-            .at_size(6125, 0)
-            .aligned(TextAlign::Center)
-            .with_font(bold),
-        ReportControl::Text("?LOC:TITLE3", 875, 188)
-            .at_size(6125, 0)
-            .aligned(TextAlign::Center)
-            .with_font(bold),
-        ReportControl::Text("", 94, 31, "Date:"),
-        ReportControl::Text("?ReportDate", l.date_x, 31).with_picture("@d1"),
-        ReportControl::Text("", 73, 188, "Time:"),
-        ReportControl::Text("?ReportTime", l.date_x, 188).with_picture("@t3"),
-        ReportControl::Text("", l.page_x, 31, "Page:"),
-        ReportControl::Text("?Page", 7323, 31).with_picture("@n4").with_role(kov::TextRole::PageNumber),
-        ReportControl::Text("?LOC:TITLE1", 73, l.title1_y).at_size(2250, 0),
-        ReportControl::Text("?LOC:TITLE2A", l.title2_x, l.title2a_y).at_size(2115, 0),
-        ReportControl::Text("?LOC:TITLE2B", l.title2_x, l.title2b_y).at_size(2115, 0),
-        ReportControl::Line("", 0, l.rule_y, 7730, 0),
-        ReportControl::Box("", 0, l.box_y, 7730, 344).fill(0xD3D3D3).pen(0),
-        ReportControl::Text("", 42, l.heading1_y, "Account #  & ").with_font(heading),
-        ReportControl::Text("", 31, l.heading2_y, "Account Description").with_font(heading),
-    };
+    const activity::PageHeaderPlaces at{.band = {250, 500, 7750, l.header_h},
+                                        .date_label_x = 94,
+                                        .time_label_x = 73,
+                                        .stamp_x = l.date_x,
+                                        .date_y = 31,
+                                        .time_y = 188,
+                                        .centre_x = 875,
+                                        .centre_w = 6125,
+                                        .company_y = 31,
+                                        .title_y = 188,
+                                        .page_label_x = l.page_x,
+                                        .page_x = 7323,
+                                        .page_picture = "@n4"};
+    kov::ReportBand header = activity::page_header(
+        at, {"?LOC:TITLE3", "", ""},
+        {
+            ReportControl::Text("?LOC:TITLE1", 73, l.title1_y).at_size(2250, 0),
+            ReportControl::Text("?LOC:TITLE2A", l.title2_x, l.title2a_y).at_size(2115, 0),
+            ReportControl::Text("?LOC:TITLE2B", l.title2_x, l.title2b_y).at_size(2115, 0),
+            ReportControl::Line("", 0, l.rule_y, 7730, 0),
+            ReportControl::Box("", 0, l.box_y, 7730, 344).fill(0xD3D3D3).pen(0),
+            ReportControl::Text("", 42, l.heading1_y, "Account #  & ").with_font(heading),
+            ReportControl::Text("", 31, l.heading2_y, "Account Description").with_font(heading),
+        });
     kov::ReportBand detail;
     detail.id = "DETAIL";
     detail.h = 330;
@@ -118,7 +108,7 @@ kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
     totals.controls = {
         ReportControl::Line("", 0, 42, 7730, 0),
         ReportControl::Text("", 365, 104, "Total Net Changes for"),
-        Right("?LOC:NUMBERPRINTED", 0, 281, 600, "@n-6"),
+        activity::right_aligned("?LOC:NUMBERPRINTED", 0, 281, 600, "@n-6"),
         ReportControl::Text("", 635, 281, "Accounts Listed"),
     };
     if (l.lines_under_totals) {
@@ -128,14 +118,14 @@ kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
     for (int k = 0; k < 12; ++k) {
         const int col = k % 6, row = k / 6;
         const std::string n = std::to_string(k + 1);
-        header.controls.push_back(Right("?LOC:" + n + "TITLE", l.title_x[col],
-                                        row ? l.heading2_y : l.heading1_y,
-                                        l.amount_x[col] + AmountWidth - l.title_x[col], "@s9")
-                                      .with_font(heading));
-        detail.controls.push_back(
-            Right(std::string("?LOC:") + ColumnNames[k], l.amount_x[col], row ? 156 : 10, 900, "@n-15.2"));
+        header.controls.push_back(
+            activity::right_aligned("?LOC:" + n + "TITLE", l.title_x[col], row ? l.heading2_y : l.heading1_y,
+                                    l.amount_x[col] + AmountWidth - l.title_x[col], "@s9")
+                .with_font(heading));
+        detail.controls.push_back(activity::right_aligned(std::string("?LOC:") + ColumnNames[k],
+                                                          l.amount_x[col], row ? 156 : 10, 900, "@n-15.2"));
         totals.controls.push_back(
-            Right("?LOC:" + n + "TOTAL", l.total_x[col], row ? 281 : 104, 950, "@n-16.2"));
+            activity::right_aligned("?LOC:" + n + "TOTAL", l.total_x[col], row ? 281 : 104, 950, "@n-16.2"));
     }
     r.bands = {header, detail, totals};
     return r;
@@ -144,12 +134,12 @@ kov::ReportDeclaration Build(const MonthColumnsLayout& l) {
 } // namespace
 
 const kov::ReportDeclaration& NetChangeReport() {
-    static const kov::ReportDeclaration decl = Build(NetChangeLayout);
+    static const kov::ReportDeclaration decl = build(NetChangeLayout);
     return decl;
 }
 
 const kov::ReportDeclaration& RunningBalanceReport() {
-    static const kov::ReportDeclaration decl = Build(RunningBalanceLayout);
+    static const kov::ReportDeclaration decl = build(RunningBalanceLayout);
     return decl;
 }
 

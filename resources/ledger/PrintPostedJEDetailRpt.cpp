@@ -1,5 +1,7 @@
 #include "resources/ledger/PrintPostedJEDetailRpt.h"
 
+#include "resources/ledger/LedgerPageHeader.h"
+
 #include <array>
 
 namespace activity {
@@ -11,7 +13,6 @@ using kov::ReportControl;
 kov::ReportDeclaration make(int order) {
     static constexpr std::array<const char*, 4> keys{"DTL:AccountNumber", "DTL:BatchID", "DTL:PostMonth", ""};
     const kov::FontSpec regular{"Arial", 8, kov::FontRegular};
-    const kov::FontSpec bold{"Arial", 10, kov::FontBold};
     kov::ReportDeclaration r;
     r.name = "Posted Journal Entry Detail Report";
     r.page_width = 8500;
@@ -19,43 +20,25 @@ kov::ReportDeclaration make(int order) {
     r.lines = {375, 1500, 7750, 9250};
     r.font = regular;
 
-    kov::ReportBand header;
-    header.id = "HEADER";
-    header.kind = kov::BandKind::PageHeader;
-    header.x = 375, header.y = 250, header.w = 7750, header.h = 1250;
-    header.controls = {
-        ReportControl::Text("", 0, 0, "Date:"),
-        ReportControl::Text("?ReportDate", 450, 0).with_picture("@d1"),
-        ReportControl::Text("", 0, 170, "Time:"),
-        ReportControl::Text("?ReportTime", 450, 170).with_picture("@t3"),
-        ReportControl::Text("?COM:COMPANYNAME", 1500, 0)
-            .at_size(4750, 0)
-            .aligned(kov::TextAlign::Center)
-            .with_font(bold),
-        ReportControl::Text("?Title", 1500, 200, "Posted Journal Entry Detail Report")
-            .at_size(4750, 0)
-            .aligned(kov::TextAlign::Center)
-            .with_font(bold),
-        ReportControl::Text("", 6950, 0, "Page:"),
-        ReportControl::Text("?Page", 7350, 0).with_role(kov::TextRole::PageNumber),
-        ReportControl::Text("?LOC:RPTORDERTITLE", 2500, 420).at_size(2750, 0).aligned(kov::TextAlign::Center),
-        ReportControl::Text("?LOC:RPTTITLE6", 0, 420),
-        ReportControl::Text("?LOC:RPTTITLE3", 5250, 420).at_size(2500, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Text("?LOC:RPTTITLE1", 0, 590),
-        ReportControl::Text("?LOC:RPTTITLE2", 4250, 590).at_size(3500, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Text("?LOC:RPTTITLE4", 0, 760),
-        ReportControl::Text("?LOC:RPTTITLE5", 4250, 760).at_size(3500, 0).aligned(kov::TextAlign::Right),
-        ReportControl::Line("", 0, 960, 7750, 0),
-        ReportControl::Text("", 42, 1010, "Account #"),
-        ReportControl::Text("", 1010, 1010, "Account Name"),
-        ReportControl::Text("", 2781, 1010, "Date"),
-        ReportControl::Text("", 3313, 1010, "Description"),
-        ReportControl::Text("", 5115, 1010, "Check"),
-        ReportControl::Text("", 5719, 1010, "Batch"),
-        ReportControl::Text("", 6365, 1010, "Jrnl"),
-        ReportControl::Text("", 6604, 1010, "PM"),
-        ReportControl::Text("", 7050, 1010, "Amount"),
+    std::vector<ReportControl> more{
+        centred("?LOC:RPTORDERTITLE", 2500, 420, 2750),   ReportControl::Text("?LOC:RPTTITLE6", 0, 420),
+        right_aligned("?LOC:RPTTITLE3", 5250, 420, 2500), ReportControl::Text("?LOC:RPTTITLE1", 0, 590),
+        right_aligned("?LOC:RPTTITLE2", 4250, 590, 3500), ReportControl::Text("?LOC:RPTTITLE4", 0, 760),
+        right_aligned("?LOC:RPTTITLE5", 4250, 760, 3500), ReportControl::Line("", 0, 960, 7750, 0),
     };
+    add_column_heads(more, 1010,
+                     {{42, "Account #"},
+                      {1010, "Account Name"},
+                      {2781, "Date"},
+                      {3313, "Description"},
+                      {5115, "Check"},
+                      {5719, "Batch"},
+                      {6365, "Jrnl"},
+                      {6604, "PM"},
+                      {7050, "Amount"}});
+    const kov::ReportBand header =
+        page_header(page_header_places(7750, 1250), {"?Title", "Posted Journal Entry Detail Report", ""},
+                    std::move(more));
 
     kov::ReportBand detail;
     detail.id = "DETAIL";
@@ -69,10 +52,7 @@ kov::ReportDeclaration make(int order) {
         ReportControl::Text("?DTL:BatchID", 5719, 0),
         ReportControl::Text("?DTL:JESource", 6365, 0),
         ReportControl::Text("?DTL:PostMonth", 6604, 0).with_picture("@n02"),
-        ReportControl::Text("?LOC:TRANSAMT", 6729, 0)
-            .at_size(840, 0)
-            .aligned(kov::TextAlign::Right)
-            .with_picture("@n14.2"),
+        right_aligned("?LOC:TRANSAMT", 6729, 0, 840, "@n14.2"),
         ReportControl::Text("?LOC:CRSIGN", 7594, 0),
     };
 
@@ -83,10 +63,7 @@ kov::ReportDeclaration make(int order) {
     total.controls = {
         ReportControl::Line("", 6573, 20, 1000, 0),
         ReportControl::Text("", 5896, 60, "TOTAL"),
-        ReportControl::Text("?LOC:SUBTOTAL", 6573, 60)
-            .at_size(996, 0)
-            .aligned(kov::TextAlign::Right)
-            .with_picture("@n17.2"),
+        right_aligned("?LOC:SUBTOTAL", 6573, 60, 996, "@n17.2"),
         ReportControl::Text("?TOTAL:CRSIGN", 7594, 60),
         ReportControl::Text("?GroupTotal", 0, 60).hide(),
     };
@@ -97,10 +74,7 @@ kov::ReportDeclaration make(int order) {
     end.controls = {
         ReportControl::Line("", 0, 40, 7750, 0),
         ReportControl::Text("", 5427, 90, "REPORT TOTAL"),
-        ReportControl::Text("?LOC:GRANDTOTAL", 6573, 90)
-            .at_size(996, 0)
-            .aligned(kov::TextAlign::Right)
-            .with_picture("@n17.2"),
+        right_aligned("?LOC:GRANDTOTAL", 6573, 90, 996, "@n17.2"),
         ReportControl::Text("?GRAND:CRSIGN", 7594, 90),
         ReportControl::Text("?ReportTotal", 0, 90).hide(),
     };

@@ -1,4 +1,5 @@
 #include "resources/ledger/PrintWorkingTrialBalance.h"
+#include "resources/ledger/LedgerPageHeader.h"
 #include "resources/ledger/TrialBalancePage.h"
 
 #include <array>
@@ -7,6 +8,7 @@ namespace balances {
 
 namespace {
 
+using activity::centred;
 using kov::ReportControl;
 
 constexpr int RowHeight = 200;
@@ -15,8 +17,8 @@ constexpr int Width = 7650;
 // adjustment columns, two final-balance columns.
 constexpr std::array<int, 9> Rules{0, 1020, 2960, 4030, 5100, 5700, 6300, 6950, Width};
 
-ReportControl Amount(std::string id, int x, int y, std::string picture) {
-    return TrialAmount(std::move(id), x, y, 1000, std::move(picture));
+ReportControl amount(std::string id, int x, int y, std::string picture) {
+    return activity::right_aligned(std::move(id), x, y, 1000, std::move(picture));
 }
 
 } // namespace
@@ -29,25 +31,19 @@ const kov::ReportDeclaration& PrintWorkingTrialBalanceReport() {
         r.lines = {375, 1650, Width, 9100};
         r.font = {"Arial", 8, kov::FontRegular};
 
-        kov::ReportBand header;
-        header.id = "HEADER";
-        header.kind = kov::BandKind::PageHeader;
-        header.x = 375, header.y = 250, header.w = Width, header.h = 1400;
-        header.controls = TrialBalanceHeading(Width, "Working Trial Balance");
-        header.controls.insert(
-            header.controls.end(),
+        const kov::ReportBand header = trial_balance_header(
+            Width, 1400, "Working Trial Balance",
             {
                 ReportControl::Box("", 0, 990, Width, 380),
                 ReportControl::Text("", 73, 1180, "Account #"),
                 ReportControl::Text("", 1427, 1180, "Account Description"),
-                TrialCentered("", Rules[2], 1020, Rules[4] - Rules[2],
-                              "-----------Trial Balance -----------"),
+                centred("", Rules[2], 1020, Rules[4] - Rules[2], "-----------Trial Balance -----------"),
                 ReportControl::Text("", 3458, 1180, "Debit"),
                 ReportControl::Text("", 4354, 1180, "Credit"),
-                TrialCentered("", Rules[4], 1020, Rules[6] - Rules[4], "---- Adjustments ----"),
+                centred("", Rules[4], 1020, Rules[6] - Rules[4], "---- Adjustments ----"),
                 ReportControl::Text("", 5229, 1180, "Debit"),
                 ReportControl::Text("", 5823, 1180, "Credit"),
-                TrialCentered("", Rules[6], 1020, Rules[8] - Rules[6], "---- Final Balance ----"),
+                centred("", Rules[6], 1020, Rules[8] - Rules[6], "---- Final Balance ----"),
                 ReportControl::Text("", 6365, 1180, "Debit"),
                 ReportControl::Text("", 7063, 1180, "Credit"),
             });
@@ -58,8 +54,8 @@ const kov::ReportDeclaration& PrintWorkingTrialBalanceReport() {
         detail.controls = {
             ReportControl::Text("?COA:AccountNumber", 31, 20).with_picture("@s15").with_font(bold_line),
             ReportControl::Text("?COA:GLDESCRIPTION", 1052, 20).with_picture("@s30"),
-            Amount("?LOC:TRIALDEBITBAL", 2990, 20, "@n-18.2B"),
-            Amount("?LOC:TRIALCREDITBAL", 4052, 20, "@n-18.2B"),
+            amount("?LOC:TRIALDEBITBAL", 2990, 20, "@n-18.2B"),
+            amount("?LOC:TRIALCREDITBAL", 4052, 20, "@n-18.2B"),
         };
         for (int x : Rules)
             detail.controls.push_back(ReportControl::Line("", x, 0, 0, RowHeight));
@@ -70,8 +66,8 @@ const kov::ReportDeclaration& PrintWorkingTrialBalanceReport() {
         total.h = 280;
         total.controls = {
             ReportControl::Line("", 0, 30, Width, 0),
-            Amount("?LOC:ENDDBBAL", 2990, 80, "@n-18.2"),
-            Amount("?LOC:ENDCRBAL", 4052, 80, "@n-18.2"),
+            amount("?LOC:ENDDBBAL", 2990, 80, "@n-18.2"),
+            amount("?LOC:ENDCRBAL", 4052, 80, "@n-18.2"),
         };
         r.bands = {header, detail, total};
         return r;

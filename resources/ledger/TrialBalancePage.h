@@ -1,6 +1,5 @@
-// What the two trial balance layouts draw alike: the head of the page (date, time, company and
-// title centred, page number, the five title lines) and their right-aligned amounts and centred
-// texts.
+// The page header the two trial balance layouts share: the ledger page header with the period
+// centred under the title and the five title lines, then the report's column heads.
 #pragma once
 
 #include "platform/runtime/ReportDeclaration.h"
@@ -10,13 +9,8 @@
 
 namespace balances {
 
-// The head of a page `width` wide under the title `title`; the column heads follow it.
-std::vector<kov::ReportControl> TrialBalanceHeading(int width, std::string title);
-
-// An amount right-aligned in `w`.
-kov::ReportControl TrialAmount(std::string id, int x, int y, int w, std::string picture);
-
-// A text centred in `w`.
-kov::ReportControl TrialCentered(std::string id, int x, int y, int w, std::string text = {});
+// The header of a page `width` wide, `height` high, under the title `title`; `heads` follow it.
+kov::ReportBand trial_balance_header(int width, int height, std::string title,
+                                     std::vector<kov::ReportControl> heads);
 
 } // namespace balances

@@ -1,5 +1,7 @@
 #include "resources/purchasing/CriteriaForPrintingPO.h"
 
+#include "resources/purchasing/PrintCriteriaButtons.h"
+
 namespace printing {
 
 const kov::WindowDecl& CriteriaForPrintingPOWindow() {
@@ -13,14 +15,9 @@ const kov::WindowDecl& CriteriaForPrintingPOWindow() {
             .add(tab("?Tab1", "Tab 1").in("?Sheet1"))
             .add(display("?MessageTitle", {14, 24, 200, 10}, "Enter Message to Print on PO").in("?Tab1"))
             .add(display("?MessageNote", {14, 36, 120, 10}, "(Up to 60 Characters)").in("?Tab1"))
-            .add(entry("?MOD:POMSG", {14, 50, 270, 11}, "@s60").in("?Tab1"))
-            .add(button("?Preview", {8, 76, 52, 16}, "P&review"))
-            .add(button("?Print", {66, 76, 52, 16}, "  &Print").default_button())
-            .add(button("?PDF", {124, 76, 52, 16}, " P&DF"))
-            .add(button("?Align", {8, 76, 52, 16}, "&Align"))
-            .add(button("?Cancel", {240, 76, 52, 16}, "&Cancel"))
-            .add(display("?MaskHint", {8, 98, 284, 10},
-                         "(Select Preview and Print Only One Page for a Mask)"));
+            .add(entry("?MOD:POMSG", {14, 50, 270, 11}, "@s60").in("?Tab1"));
+        add_print_criteria_buttons(w, 76, 8);
+        w.add(display("?MaskHint", {8, 98, 284, 10}, "(Select Preview and Print Only One Page for a Mask)"));
         return w;
     }();
     return decl;

@@ -1,5 +1,7 @@
 #include "resources/purchasing/CriteriaForPrintingPOEmail.h"
 
+#include "resources/purchasing/PrintCriteriaButtons.h"
+
 namespace printing {
 
 const kov::WindowDecl& CriteriaForPrintingPOEmailWindow() {
@@ -17,12 +19,8 @@ const kov::WindowDecl& CriteriaForPrintingPOEmailWindow() {
             .add(group("?EmailGroup", {12, 68, 276, 48}, "Email Options").in("?Tab1"))
             .add(check("?MOD:EMAILPDF", {20, 80, 80, 10}, " Email on PDF").values("Y", "N").in("?Tab1"))
             .add(prompt("?EmailPrompt", {20, 96, 60, 10}, "To Email Address").in("?Tab1"))
-            .add(entry("?MOD:EMAILADDRESS", {82, 95, 198, 11}, "@s100").in("?Tab1"))
-            .add(button("?Preview", {8, 128, 52, 16}, "P&review"))
-            .add(button("?Print", {66, 128, 52, 16}, "  &Print").default_button())
-            .add(button("?PDF", {124, 128, 52, 16}, " P&DF"))
-            .add(button("?Align", {182, 128, 52, 16}, "&Align"))
-            .add(button("?Cancel", {240, 128, 52, 16}, "&Cancel"));
+            .add(entry("?MOD:EMAILADDRESS", {82, 95, 198, 11}, "@s100").in("?Tab1"));
+        add_print_criteria_buttons(w, 128);
         return w;
     }();
     return decl;

@@ -44,7 +44,7 @@ TEST_F(ReportFrameRun, PdfRunWritesOnePdfPagePerPageAndTellsWhereOnce) {
 
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
-    EXPECT_TRUE(out.PdfWritten());
+    EXPECT_TRUE(out.pdf_written);
     EXPECT_TRUE(report.finished_completed);
     EXPECT_EQ(report.records_printed, 25);
     ASSERT_EQ(pdf_page_count(pdf_path()), 3);
@@ -62,7 +62,7 @@ TEST_F(ReportFrameRun, PdfThatWillBeMailedIsWrittenWithoutTheNote) {
     o.mail_after_pdf = true;
     const module::ReportOutcome out = TestLineReport(o).run();
     expect_script_followed();
-    EXPECT_TRUE(out.PdfWritten());
+    EXPECT_TRUE(out.pdf_written);
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
     EXPECT_THAT(message_texts(), IsEmpty());
 }
@@ -85,7 +85,7 @@ TEST_F(ReportFrameRun, PreviewShowsEveryPageAndPrintsWhenAsked) {
     EXPECT_THAT(captions, ElementsAre("Page 1 of 3", "Page 2 of 3", "Page 3 of 3"));
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(printed_path()), 3);
-    EXPECT_FALSE(out.PdfWritten());
+    EXPECT_FALSE(out.pdf_written);
     EXPECT_FALSE(std::filesystem::exists(pdf_path()));
     EXPECT_EQ(report.extra_copy_steps, 1);
     const kov::WindowSnapshot* progress = screen_.window("TestLineReport");
@@ -118,7 +118,7 @@ TEST_F(ReportFrameRun, CreatePdfOnExitWritesThePdfAndKeepsTheFlagOnlyForMail) {
         o.mail_after_pdf = mail;
         const module::ReportOutcome out = TestLineReport(o).run();
         EXPECT_THAT(screen.failures(), IsEmpty());
-        EXPECT_TRUE(out.PdfWritten());
+        EXPECT_TRUE(out.pdf_written);
         EXPECT_EQ(pdf_page_count(pdf_path()), 2);
         EXPECT_EQ(PreviewPdfRequested, mail ? 1 : 0);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
@@ -131,7 +131,7 @@ TEST_F(ReportFrameRun, StaleCreatePdfFlagWritesNoPdf) {
     screen_.on("PRINTPREVIEW").click("?Exit");
     const module::ReportOutcome out = TestLineReport(options(true)).run();
     expect_script_followed();
-    EXPECT_FALSE(out.PdfWritten());
+    EXPECT_FALSE(out.pdf_written);
     EXPECT_EQ(PreviewPdfRequested, 0);
     EXPECT_FALSE(std::filesystem::exists(pdf_path()));
 }
@@ -193,7 +193,7 @@ TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {
         EXPECT_EQ(report.records_printed, 25);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
-        EXPECT_FALSE(out.PdfWritten());
+        EXPECT_FALSE(out.pdf_written);
         EXPECT_EQ(out.end, ReportOutcome::End::Cancelled);
     }
 }
@@ -217,8 +217,8 @@ TEST_F(ReportFrameRun, OutputThatFailedIsNotACompletedRun) {
                     HasSubstr(pdf ? "could not be written." : "The report could not be printed."));
         EXPECT_EQ(GLOBALRESPONSE, 2);
         EXPECT_FALSE(report.finished_completed);
-        EXPECT_FALSE(out.PdfWritten());
-        EXPECT_FALSE(out.Printed());
+        EXPECT_FALSE(out.pdf_written);
+        EXPECT_FALSE(out.printed());
         EXPECT_EQ(out.end, ReportOutcome::End::Failed);
         EXPECT_THAT(out.failure, HasSubstr(pdf ? "could not be written" : "could not be printed"))
             << "and why";
@@ -282,7 +282,7 @@ TEST_F(ReportFrameRun, NothingToReportGivesTheNoteOfItsPath) {
         const module::ReportOutcome out = report.run();
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(GLOBALRESPONSE, 2);
-        EXPECT_FALSE(out.PdfWritten());
+        EXPECT_FALSE(out.pdf_written);
         EXPECT_EQ(out.end, ReportOutcome::End::NothingSelected);
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
         EXPECT_EQ(screen.window("PRINTPREVIEW"), nullptr);
@@ -321,7 +321,7 @@ TEST_F(ReportFrameRun, ReadErrorEndsTheRunAsCancelled) {
         EXPECT_LT(report.records_printed, 100);
         EXPECT_FALSE(std::filesystem::exists(printed_path()));
         EXPECT_FALSE(std::filesystem::exists(pdf_path()));
-        EXPECT_FALSE(out.PdfWritten());
+        EXPECT_FALSE(out.pdf_written);
         if (preview) {
             const kov::WindowSnapshot* w = screen.window("PRINTPREVIEW");
             ASSERT_NE(w, nullptr) << "its pages can be looked at";

@@ -71,7 +71,7 @@ TEST_F(ReportFrameTest, EveryRouteSendsTheSamePreparedPages) {
         EXPECT_EQ(GLOBALRESPONSE, 1) << "every route completes the run";
         EXPECT_EQ(out.end, ReportOutcome::End::Completed);
         EXPECT_EQ(out.pages_printed, c.printed ? 2 : 0);
-        EXPECT_EQ(out.PdfWritten(), c.pdf);
+        EXPECT_EQ(out.pdf_written, c.pdf);
         EXPECT_EQ(out.pdf_file, c.pdf ? o.pdf_file : "");
         EXPECT_EQ(out.previewed, preview);
         EXPECT_TRUE(out.failure.empty());

@@ -46,12 +46,12 @@ constexpr CodeField CodeFields[] = {
 
 class GenerationWindow : public module::WindowFrame {
 public:
-    explicit GenerationWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+    explicit GenerationWindow(kov::Window& w) : WindowFrame(w, setup()) {}
 
     GenerationValues LOC;
 
 protected:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup setup() {
         module::WindowSetup s;
         s.procedure = "CriteriaForGeneratingPOFromReq";
         s.help_topic = "GeneratePOsFromReqs.htm";
@@ -81,16 +81,16 @@ protected:
     }
 
     void open_files() override {
-        for (RELATIONMANAGER* f : OpenedFiles())
+        for (RELATIONMANAGER* f : opened_files())
             f->OPEN();
-        for (FILEMANAGER* f : UsedFiles())
+        for (FILEMANAGER* f : used_files())
             f->USEFILE();
         FILESOPENED = true;
     }
     void close_files() override {
-        for (RELATIONMANAGER* f : OpenedFiles())
+        for (RELATIONMANAGER* f : opened_files())
             f->CLOSE();
-        for (FILEMANAGER* f : UsedFiles())
+        for (FILEMANAGER* f : used_files())
             f->CLOSE();
     }
 
@@ -107,14 +107,14 @@ protected:
         const int rc = WindowFrame::TAKEFIELDEVENT();
         const int f = FIELD();
         // A range's last value follows its first: cleared with it, filled from it when blank.
-        if (f == control("?LOC:CLASSFROM")) couple(LOC.CLASSFROM, LOC.CLASSTO, "?LOC:CLASSTO");
-        if (f == control("?LOC:VENDORFROM")) couple(LOC.VENDORFROM, LOC.VENDORTO, "?LOC:VENDORTO");
-        if (f == control("?LOC:DATEFROM")) {
+        if (is(f, "?LOC:CLASSFROM")) couple(LOC.CLASSFROM, LOC.CLASSTO, "?LOC:CLASSTO");
+        if (is(f, "?LOC:VENDORFROM")) couple(LOC.VENDORFROM, LOC.VENDORTO, "?LOC:VENDORTO");
+        if (is(f, "?LOC:DATEFROM")) {
             if (kov::is_no_date(LOC.DATEFROM))
                 LOC.DATETO = 0;
             else if (kov::is_no_date(LOC.DATETO))
                 LOC.DATETO = LOC.DATEFROM;
-            window().display(control("?LOC:DATETO"));
+            window().display(window().number("?LOC:DATETO"));
         }
         return rc;
     }
@@ -122,8 +122,8 @@ protected:
     int TAKEACCEPTED() override {
         const int f = FIELD();
         for (const CodeField& c : CodeFields) {
-            if (f == control(c.field) && !accept_code(c)) return Level.Notify;
-            if (f == control(c.button)) {
+            if (is(f, c.field) && !accept_code(c)) return Level.Notify;
+            if (is(f, c.button)) {
                 UPDATE();
                 std::string chosen;
                 if (look_up(c, chosen)) set_code(c, chosen);
@@ -132,9 +132,9 @@ protected:
                 return Level.Benign;
             }
         }
-        if (f == control("?CalendarFrom") || f == control("?CalendarTo")) {
+        if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
             UPDATE();
-            const bool first = f == control("?CalendarFrom");
+            const bool first = is(f, "?CalendarFrom");
             std::int32_t& date = first ? LOC.DATEFROM : LOC.DATETO;
             CALENDARCLASS calendar;
             if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) {
@@ -146,25 +146,23 @@ protected:
             window().display();
             return Level.Benign;
         }
-        if (f == control("?GenerateAndPrint") || f == control("?GenerateOnly")) {
+        if (is(f, "?GenerateAndPrint") || is(f, "?GenerateOnly")) {
             UPDATE();
-            if (checks_pass()) generate(f == control("?GenerateAndPrint"));
+            if (checks_pass()) generate(is(f, "?GenerateAndPrint"));
             return Level.Benign;
         }
         return WindowFrame::TAKEACCEPTED();
     }
 
 private:
-    static std::vector<RELATIONMANAGER*> OpenedFiles() {
+    static std::vector<RELATIONMANAGER*> opened_files() {
         return {&RELATE.AP02VENDOR, &RELATE.AP11TERMSCODE,  &RELATE.IN01COMPANY,
                 &RELATE.KOVUSERS,   &RELATE.KOVUSERACTIONS, &RELATE.PO01POCompany};
     }
-    static std::vector<FILEMANAGER*> UsedFiles() {
+    static std::vector<FILEMANAGER*> used_files() {
         return {&ACCESS.IN03LOCATION,     &ACCESS.IN05CLASS,  &ACCESS.PO03POHEADER, &ACCESS.PO04PODetail,
                 &ACCESS.PO05REQUISITIONS, &ACCESS.PO02POITEM, &ACCESS.IN02INVITEM};
     }
-
-    int control(const char* id) const { return window().number(id); }
 
     template <std::size_t N>
     void couple(const kov::Str<N>& first, kov::Str<N>& last, const char* last_control) {
@@ -172,7 +170,7 @@ private:
             last = "";
         else if (last.blank())
             last = first;
-        window().display(control(last_control));
+        window().display(window().number(last_control));
     }
 
     std::string code_of(const CodeField& c) const {
@@ -288,7 +286,7 @@ private:
     }
 
     // Form A written to PDF, or previewed (its previewer may write the PDF), names a file.
-    static bool names_pdf() { return !printing::UsesFormB() && (MOD.PDF == "Y" || MOD.Preview == 1); }
+    static bool names_pdf() { return !printing::uses_form_b() && (MOD.PDF == "Y" || MOD.Preview == 1); }
 
     // Prints the purchase order just written (in POH). Every purchase order of a run that names
     // PDF files gets a file of its own: the first the name chosen in the message window, each
@@ -309,10 +307,10 @@ private:
         first = false;
         MOD.POToPrint = number;
         MOD.LOCATION = location;
-        const module::ReportOutcome out = printing::PrintByFormType(MOD, EntryPrinting());
+        const module::ReportOutcome out = printing::print_by_form_type(MOD, EntryPrinting());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
-        const bool printed = MOD.Preview != 0 || out.ReachedOutput();
+        const bool printed = MOD.Preview != 0 || out.reached_output();
         if (!printed) {
             mark_unprinted(location, number);
             return false;

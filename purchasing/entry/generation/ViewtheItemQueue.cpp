@@ -13,10 +13,10 @@ namespace {
 
 class QueueWindow : public module::WindowFrame {
 public:
-    explicit QueueWindow(kov::Window& w) : WindowFrame(w, Setup()) {}
+    explicit QueueWindow(kov::Window& w) : WindowFrame(w, setup()) {}
 
     int TAKEACCEPTED() override {
-        if (FIELD() != 0 && FIELD() == window().number("?OK")) SETRESPONSE(kov::RequestCompleted);
+        if (is(FIELD(), "?OK")) SETRESPONSE(kov::RequestCompleted);
         return WindowFrame::TAKEACCEPTED();
     }
 
@@ -29,7 +29,7 @@ protected:
     }
 
 private:
-    static module::WindowSetup Setup() {
+    static module::WindowSetup setup() {
         module::WindowSetup s;
         s.procedure = "ViewtheItemQueue";
         s.close_button = "?Cancel";

@@ -48,11 +48,11 @@ protected:
 } // namespace
 
 TEST_F(CriteriaSettingsTest, ReportIniIsUnderTheDataFolder) {
-    EXPECT_EQ(ReportIniName(), "K:\\KOVT7DAT\\REPORTS\\RPTINI\\VORNEX.INI");
-    EXPECT_EQ(ReadCriteria(ReportIniName(), "GLRPT", "EXCL", "Y"), "Y");
+    EXPECT_EQ(report_ini_name(), "K:\\KOVT7DAT\\REPORTS\\RPTINI\\VORNEX.INI");
+    EXPECT_EQ(read_criteria(report_ini_name(), "GLRPT", "EXCL", "Y"), "Y");
     std::filesystem::create_directories(data_.path() / "KOVT7DAT" / "REPORTS" / "RPTINI");
-    SaveCriteria(ReportIniName(), "GLRPT", "EXCL", "N");
-    EXPECT_EQ(ReadCriteria(ReportIniName(), "GLRPT", "EXCL", "Y"), "N");
+    save_criteria(report_ini_name(), "GLRPT", "EXCL", "N");
+    EXPECT_EQ(read_criteria(report_ini_name(), "GLRPT", "EXCL", "Y"), "N");
     EXPECT_TRUE(std::filesystem::exists(data_.path() / "KOVT7DAT" / "REPORTS" / "RPTINI" / "VORNEX.INI"));
 }
 
@@ -64,40 +64,40 @@ TEST_F(CriteriaSettingsTest, CsvLocationDefaultsKeysByCompanyAndRoundTrip) {
     } cases[] = {{"01  ", "GLRPTFILE01", "GLGL01.CSV"}, {"    ", "GLRPTFILE", "GLGL.CSV"}};
     kov::test::write_file(cwd_.path() / "DATADRV.INI", "[KOVT7DRIVE]\nPROGDRV=P:\\PROGRAMS\n");
     std::filesystem::create_directory(prog_.path() / "PROGR"); // "P:\PROGRAMS" is cut to 8 characters
-    EXPECT_EQ(ProgramFolder(), "P:\\PROGR");
+    EXPECT_EQ(program_folder(), "P:\\PROGR");
     for (const Case& c : cases) {
         GLO.CURRENTCODE = c.code;
-        const std::string prog = ProgramFolder();
-        CsvLocation l = LoadCsvLocation(GeneralLedgerCsv, prog);
+        const std::string prog = program_folder();
+        CsvLocation l = load_csv_location(GeneralLedgerCsv, prog);
         EXPECT_EQ(l.folder.clip(), "K:\\KOVT7DAT") << "the data folder without its backslash";
         EXPECT_EQ(l.file.clip(), c.default_file);
         l.folder = "C:\\DOCS\\KOVCSV";
         l.file = "MINE.CSV";
-        SaveCsvLocation(GeneralLedgerCsv, prog, l);
+        save_csv_location(GeneralLedgerCsv, prog, l);
         const kov::IniFile csv = kov::IniFile::named("P:\\PROGR\\CSVGL.INI");
         EXPECT_EQ(csv.read("GLCSV", c.file_key, "?"), "MINE.CSV") << c.code;
         EXPECT_FALSE(csv.read("GLCSV", "LOCATION" + std::string(kov::clip(c.code))).has_value())
             << "never written";
-        const CsvLocation back = LoadCsvLocation(GeneralLedgerCsv, prog);
-        EXPECT_EQ(CsvPath(back), "C:\\DOCS\\KOVCSV\\MINE.CSV");
+        const CsvLocation back = load_csv_location(GeneralLedgerCsv, prog);
+        EXPECT_EQ(location_path(back), "C:\\DOCS\\KOVCSV\\MINE.CSV");
     }
 }
 
 TEST_F(CriteriaSettingsTest, LocationKeyAndABareSettingsFileWithoutDatadrv) {
-    EXPECT_EQ(ProgramFolder(), "");
-    EXPECT_EQ(CsvSettingsFile(""), "CSVGL.INI") << "the suite's INI folder, not the root";
+    EXPECT_EQ(program_folder(), "");
+    EXPECT_EQ(csv_settings_file(""), "CSVGL.INI") << "the suite's INI folder, not the root";
     kov::test::write_file(ini_.path() / "CSVGL.INI", "[GLCSV]\nLOCATION01=C:\\SHARED\n");
-    const CsvLocation l = LoadCsvLocation(PostedDetailCsv, "");
+    const CsvLocation l = load_csv_location(PostedDetailCsv, "");
     EXPECT_EQ(l.folder.clip(), "C:\\SHARED");
     EXPECT_EQ(l.file.clip(), "GLJE01.CSV");
 }
 
 TEST_F(CriteriaSettingsTest, AFolderIsTakenOnlyWhole) {
     kov::Str<80> field("C:\\OLD");
-    EXPECT_TRUE(TakeChosenFolder(std::string(80, 'A'), field));
+    EXPECT_TRUE(take_chosen_folder(std::string(80, 'A'), field));
     EXPECT_EQ(field.clip(), std::string(80, 'A'));
     screen_.expect_message("The folder name is longer than 80 characters.").answer(1);
-    EXPECT_FALSE(TakeChosenFolder(std::string(81, 'B'), field));
+    EXPECT_FALSE(take_chosen_folder(std::string(81, 'B'), field));
     EXPECT_EQ(field.clip(), std::string(80, 'A'));
     ASSERT_EQ(screen_.messages().size(), 1u);
     EXPECT_EQ(screen_.messages()[0].request.caption, "Invalid Entry");

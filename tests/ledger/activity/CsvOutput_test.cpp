@@ -34,7 +34,7 @@ protected:
 TEST(CsvLine, EscapingAndLineFormat) {
     EXPECT_EQ(CsvEscapeQuotes("  Say \"hi\"   "), "  Say \"\"hi\"\"");
     EXPECT_EQ(CsvEscapeQuotes("     "), "");
-    EXPECT_EQ(CsvTrimmed("   -1,234.50  "), "-1,234.50");
+    EXPECT_EQ(csv_trimmed("   -1,234.50  "), "-1,234.50");
     EXPECT_EQ(kov::csv_quoted_line({"A", "", "x\"\"y"}), "\"A\",\"\",\"x\"\"y\"\r\n");
     EXPECT_EQ(kov::csv_line({"A,B", "q\"", "\xE9"}), "\"A,B\",\"q\"\"\",\"\xE9\"\r\n")
         << "Windows-1252 bytes kept";
@@ -53,9 +53,9 @@ TEST_F(CsvOutputTest, CompletedRunReplacesTheFileWholeAndOtherRunsLeaveItAlone) 
     };
     for (const Case& c : cases) {
         CsvOutput out;
-        out.Add({"1", "a"});
-        out.Add({"2", "b"});
-        EXPECT_EQ(out.Write(c.completed, c.create, "C:\\GL.CSV  "), c.completed && c.create);
+        out.add({"1", "a"});
+        out.add({"2", "b"});
+        EXPECT_EQ(out.write(c.completed, c.create, "C:\\GL.CSV  "), c.completed && c.create);
         EXPECT_EQ(read_file(target), c.expected) << c.completed << c.create;
     }
     // No temporary file is left beside it.
@@ -69,16 +69,16 @@ TEST_F(CsvOutputTest, CompletedRunReplacesTheFileWholeAndOtherRunsLeaveItAlone) 
 
 TEST_F(CsvOutputTest, AnEmptyRunWritesAnEmptyFile) {
     CsvOutput out;
-    EXPECT_TRUE(out.Write(true, true, "C:\\EMPTY.CSV"));
+    EXPECT_TRUE(out.write(true, true, "C:\\EMPTY.CSV"));
     EXPECT_EQ(read_file(folder_.path() / "EMPTY.CSV"), "");
 }
 
 TEST_F(CsvOutputTest, UnableToCreateOffersARetryAndNoGivesUp) {
     CsvOutput out;
-    out.Add({"1"});
+    out.add({"1"});
     screen_.expect_message("Unable to create: C:\\MISSING\\GL.CSV||Do you want to retry?").answer("&Yes");
     screen_.expect_message("Unable to create: C:\\MISSING\\GL.CSV||Do you want to retry?").answer("&No");
-    EXPECT_FALSE(out.Write(true, true, "C:\\MISSING\\GL.CSV"));
+    EXPECT_FALSE(out.write(true, true, "C:\\MISSING\\GL.CSV"));
     ASSERT_EQ(screen_.messages().size(), 2u);
     EXPECT_EQ(screen_.messages()[0].request.caption, "File Creation Error!");
     EXPECT_TRUE(screen_.failures().empty());
@@ -92,10 +92,10 @@ TEST_F(CsvOutputTest, APathThatNamesAFolderCannotBeCreated) {
         kov::HeadlessDisplay screen;
         kov::ScopedDisplay use(screen);
         CsvOutput out;
-        out.Add({"1"});
+        out.add({"1"});
         screen.expect_message("Unable to create: " + std::string(path) + "||Do you want to retry?")
             .answer("&No");
-        EXPECT_FALSE(out.Write(true, true, path)) << path;
+        EXPECT_FALSE(out.write(true, true, path)) << path;
         ASSERT_EQ(screen.messages().size(), 1u) << path;
         EXPECT_EQ(screen.messages()[0].request.caption, "File Creation Error!") << path;
         EXPECT_TRUE(screen.failures().empty()) << path << ::testing::PrintToString(screen.failures());
@@ -117,10 +117,10 @@ TEST_F(CsvOutputTest, TheHeaderComesFirstAndStandsAloneWithoutRows) {
     for (const Case& c : cases) {
         kov::test::write_file(folder_.path() / "H.CSV", "old\r\n");
         CsvOutput out;
-        out.Header({"H1", "H2"});
+        out.header({"H1", "H2"});
         for (int i = 0; i < c.rows; ++i)
-            out.Text("1").Field("a").EndRow();
-        out.Write(c.completed, true, "C:\\H.CSV");
+            out.text("1").field("a").end_row();
+        out.write(c.completed, true, "C:\\H.CSV");
         EXPECT_EQ(read_file(folder_.path() / "H.CSV"), c.expected) << c.rows << c.completed;
     }
 }
@@ -131,20 +131,20 @@ TEST_F(CsvOutputTest, ARowBuiltFieldByFieldWritesTheBytesOfTheSameRowAdded) {
     CsvOutput added, built;
     for (int row = 0; row < 2; ++row) {
         std::vector<std::string> fields{"Detail"};
-        built.Field("Detail");
+        built.field("Detail");
         for (const char* t : texts) {
             fields.push_back(CsvEscapeQuotes(t));
-            built.Text(t);
+            built.text(t);
         }
         for (const char* f : formatted) {
-            fields.push_back(CsvTrimmed(f));
-            built.Trimmed(f);
+            fields.push_back(csv_trimmed(f));
+            built.trimmed(f);
         }
-        added.Add(fields);
-        built.EndRow();
+        added.add(fields);
+        built.end_row();
     }
-    ASSERT_TRUE(added.Write(true, true, "C:\\ADDED.CSV"));
-    ASSERT_TRUE(built.Write(true, true, "C:\\BUILT.CSV"));
+    ASSERT_TRUE(added.write(true, true, "C:\\ADDED.CSV"));
+    ASSERT_TRUE(built.write(true, true, "C:\\BUILT.CSV"));
     const std::string row =
         "\"Detail\",\"  Say \"\"hi\"\"\",\"\",\"\"\"\"\"\",\"caf\xE9\",\"\",\"-1,234.50\",\"\","
         "\"12/31/25\",\"0.00\"\r\n";

@@ -89,8 +89,8 @@ TEST(FieldHighlight, SelectedControlIsMarkedAndGetsItsLookBack) {
 TEST(FieldHighlight, EligibilityAndTouchKeyboard) {
     Window w(highlight_decl());
     activity::FieldHighlightClass h;
-    activity::InitLedgerFieldHighlight(h);
-    h.UseWindow(&w);
+    activity::init_ledger_field_highlight(h);
+    h.use_window(&w);
     EXPECT_EQ(activity::TouchInputAvailable(), 0);
     EXPECT_EQ(h.ENABLEOSK, 0) << "never started";
     EXPECT_EQ(h.EXCLUDEDROPLIST, 0);
@@ -129,7 +129,7 @@ TEST(FieldHighlight, BoxAndIndicatorAreDrawnAndErasedWithTheHighlight) {
         activity::FieldHighlightClass h;
         h.Init(1, 0x80FFFF, 1, 0, 0x80FFFF, c.box, fill, border, c.box_size, fill_required, border_required,
                c.indicator, grey, "\xBB", c.offset);
-        h.UseWindow(&w);
+        h.use_window(&w);
         const ControlState& at = w.control(c.control);
         const bool required = at.required;
         h.HighlightControl(w.number(c.control));

@@ -69,7 +69,7 @@ void LedgerTest::net_change(const char* account, int post_month, const char* amo
     ACCESS.GL13.CLEAR();
     BAL.AccountNumber = account;
     BAL.PostMonth = post_month;
-    BAL.SortMonth = FiscalPosition(post_month, fiscal_year_end_);
+    BAL.SortMonth = fiscal_position(post_month, fiscal_year_end_);
     BAL.CurrentAmount = amount_of(amount);
     ASSERT_EQ(ACCESS.GL13.INSERT(), 0);
 }

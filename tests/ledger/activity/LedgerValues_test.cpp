@@ -18,8 +18,8 @@ TEST(LedgerValues, PostMonthTitlesAndMonthSubtotalTitles) {
                  {0, "", ""},
                  {19, "", ""}};
     for (const Case& c : cases) {
-        EXPECT_EQ(PostMonthTitle(c.month), c.title) << c.month;
-        EXPECT_EQ(MonthSubtotalTitle(c.month), c.subtotal) << c.month;
+        EXPECT_EQ(post_month_title(c.month), c.title) << c.month;
+        EXPECT_EQ(month_subtotal_title(c.month), c.subtotal) << c.month;
     }
 }
 
@@ -32,16 +32,16 @@ TEST(LedgerValues, FiscalOrderFollowsTheYearEndAndPutsTheExtraPeriodsLast) {
         {3, 4, 1},  {3, 3, 12},                                                       // April to March
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FiscalPosition(c.post_month, c.year_end), c.position) << c.year_end << "/" << c.post_month;
-    EXPECT_EQ(FirstFiscalMonth(12), 1);
-    EXPECT_EQ(FirstFiscalMonth(6), 7);
+        EXPECT_EQ(fiscal_position(c.post_month, c.year_end), c.position) << c.year_end << "/" << c.post_month;
+    EXPECT_EQ(first_fiscal_month(12), 1);
+    EXPECT_EQ(first_fiscal_month(6), 7);
 }
 
 TEST(LedgerValues, SignRulesDifferForZero) {
-    EXPECT_FALSE(GeneralLedgerCredit(kov::Num(0))) << "a debit of 0 on the general ledger";
-    EXPECT_FALSE(TrialBalanceDebit(kov::Num(0))) << "a credit of 0 in the trial balances";
-    EXPECT_TRUE(GeneralLedgerCredit(kov::Num(-1)));
-    EXPECT_TRUE(TrialBalanceDebit(kov::Num(1)));
+    EXPECT_FALSE(general_ledger_credit(kov::Num(0))) << "a debit of 0 on the general ledger";
+    EXPECT_FALSE(trial_balance_debit(kov::Num(0))) << "a credit of 0 in the trial balances";
+    EXPECT_TRUE(general_ledger_credit(kov::Num(-1)));
+    EXPECT_TRUE(trial_balance_debit(kov::Num(1)));
 }
 
 TEST(AccountSelection, MaskRangeAndNothing) {
@@ -77,12 +77,12 @@ TEST(AccountSelection, MaskRangeAndNothing) {
 TEST(JournalSelection, NoFlagTakesEveryJournalAndUserTakesJ1ToJ9) {
     JournalSelection none;
     EXPECT_TRUE(none.selects("XX"));
-    JournalSelection user = JournalSelection::FromFlags("0", "0", "0", "0", "0", "0", "0", "0", "1");
+    JournalSelection user = JournalSelection::from_flags("0", "0", "0", "0", "0", "0", "0", "0", "1");
     for (const char* s : {"J1", "J5", "J9"})
         EXPECT_TRUE(user.selects(s)) << s;
     for (const char* s : {"J0", "JE", "J", "JC"})
         EXPECT_FALSE(user.selects(s)) << s;
-    JournalSelection cash = JournalSelection::FromFlags("0", "1", "1", "0", "0", "0", "0", "0", "0");
+    JournalSelection cash = JournalSelection::from_flags("0", "1", "1", "0", "0", "0", "0", "0", "0");
     EXPECT_TRUE(cash.selects("CR "));
     EXPECT_TRUE(cash.selects("CD"));
     EXPECT_FALSE(cash.selects("JE"));

@@ -12,8 +12,8 @@ namespace {
 class StartBalanceTest : public LedgerTest {
 protected:
     std::string balance(const char* account, const char* beginning, int post_month, BalanceReading reading) {
-        const StartBalance b = StartOfMonthBalance(kov::Str<15>(account), *kov::Num::parse(beginning),
-                                                   post_month, fiscal_year_end_, reading);
+        const StartBalance b = start_of_month_balance(kov::Str<15>(account), *kov::Num::parse(beginning),
+                                                      post_month, fiscal_year_end_, reading);
         EXPECT_EQ(b.error, 0);
         return b.balance.num().to_string(2);
     }
@@ -82,8 +82,8 @@ TEST_F(StartBalanceTest, AReadErrorIsReportedNotSummed) {
     net_change("1000", 1, "7.00");
     net_change("1000", 2, "8.00");
     kov::inject_fault("GL13", kov::FaultOperation::Next, 90);
-    const StartBalance b = StartOfMonthBalance(kov::Str<15>("1000"), kov::Num(0), 3, fiscal_year_end_,
-                                               BalanceReading::Sequential);
+    const StartBalance b = start_of_month_balance(kov::Str<15>("1000"), kov::Num(0), 3, fiscal_year_end_,
+                                                  BalanceReading::Sequential);
     EXPECT_EQ(b.error, 90);
     kov::clear_faults();
 }

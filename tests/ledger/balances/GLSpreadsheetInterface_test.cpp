@@ -20,7 +20,7 @@ protected:
         prior_year("1000", "800.00");
         // Current: April 10, May 20, ... March 120; budget April 5, memo May 7, prior year June 3.
         for (int pm = 1; pm <= 12; ++pm) {
-            const int sort = activity::FiscalPosition(pm, 3);
+            const int sort = activity::fiscal_position(pm, 3);
             record("1000", pm, sort, std::to_string(10 * sort), pm == 4 ? "5" : "0", pm == 5 ? "7" : "0",
                    pm == 6 ? "3" : "0");
         }
@@ -155,7 +155,7 @@ TEST_F(SpreadsheetTest, BothFormatsReadBack) {
         r.end_month = c.period;
         r.file = "C:\\SS.CSV";
         const balances::ExportEnd end =
-            c.format_a ? balances::PeriodEndingExport(r) : balances::PeriodsExport(r);
+            c.format_a ? balances::period_ending_export(r) : balances::periods_export(r);
         EXPECT_EQ(end, balances::ExportEnd::Done) << c.what;
         EXPECT_EQ(read_file(out()), c.lines) << c.what;
         EXPECT_EQ(GLO.CSVNAME.clip(), "K:\\TMPFILE.CSV") << c.what;
@@ -164,7 +164,7 @@ TEST_F(SpreadsheetTest, BothFormatsReadBack) {
         EXPECT_TRUE(screen.failures().empty()) << c.what << ::testing::PrintToString(screen.failures());
         GLO.CSV2NAME = "";
     }
-    EXPECT_EQ(balances::SpreadsheetKind("Regular"), BalanceKind::Current);
+    EXPECT_EQ(balances::spreadsheet_kind("Regular"), BalanceKind::Current);
 }
 
 TEST_F(SpreadsheetTest, ChecksInTheirOrderWithMessageAndFocus) {
@@ -327,7 +327,7 @@ TEST_F(SpreadsheetTest, FormatASaysAMonthMissingBeforeTheChosenOne) {
     // 4000 has April to July but no May: its June balance lacks a month; its April one does not.
     account("4000", "Gap", "0");
     for (int pm : {4, 6, 7})
-        record("4000", pm, activity::FiscalPosition(pm, 3), "1.00");
+        record("4000", pm, activity::fiscal_position(pm, 3), "1.00");
     struct Case {
         int period;
         bool said;
@@ -343,7 +343,7 @@ TEST_F(SpreadsheetTest, FormatASaysAMonthMissingBeforeTheChosenOne) {
         r.first = r.last = "4000";
         r.end_month = c.period;
         r.file = "C:\\SS.CSV";
-        EXPECT_EQ(balances::PeriodEndingExport(r), balances::ExportEnd::Done);
+        EXPECT_EQ(balances::period_ending_export(r), balances::ExportEnd::Done);
         EXPECT_EQ(read_file(out()), c.line) << c.period;
         EXPECT_EQ(screen.messages().size(), c.said ? 1u : 0u) << c.period;
         EXPECT_TRUE(screen.failures().empty()) << c.period << ::testing::PrintToString(screen.failures());
@@ -367,7 +367,7 @@ TEST_F(SpreadsheetTest, FormatANamesAtMostTwentyAccountsMissingAMonth) {
     r.last = "5021";
     r.end_month = 6;
     r.file = "C:\\SS.CSV";
-    EXPECT_EQ(balances::PeriodEndingExport(r), balances::ExportEnd::Done);
+    EXPECT_EQ(balances::period_ending_export(r), balances::ExportEnd::Done);
     EXPECT_EQ(screen_.messages().size(), 1u);
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }

@@ -104,7 +104,7 @@ TEST_F(NetChangeDemoTest, NetChangesOfEveryMonthAndPeriodSumToZero) {
     EXPECT_EQ((*escrow)[2 + 3], "500.00");
     EXPECT_EQ((*escrow)[2 + 8], "-500.00");
 
-    ASSERT_EQ(balances::PeriodsExport(export_request()), balances::ExportEnd::Done);
+    ASSERT_EQ(balances::periods_export(export_request()), balances::ExportEnd::Done);
     std::array<kov::Num, 18> periods{};
     for (const Row& r : parse(read_file(csv_.path() / "S.CSV")))
         for (int k = 0; k < 18; ++k)
@@ -123,7 +123,7 @@ TEST_F(NetChangeDemoTest, RunningBalancesAreTheTrialBalancesEndingBalances) {
     for (int k = 1; k <= 12; ++k) { // the demo's year ends in December: column k is post month k
         std::map<std::string, kov::Num> ending = trial_balance(k);
         ASSERT_EQ(ending.size(), beginning.size()) << k;
-        ASSERT_EQ(balances::PeriodEndingExport(export_request(k)), balances::ExportEnd::Done);
+        ASSERT_EQ(balances::period_ending_export(export_request(k)), balances::ExportEnd::Done);
         std::map<std::string, kov::Num> exported;
         for (const Row& r : parse(read_file(csv_.path() / "S.CSV")))
             exported[r[0]] = amount(r[2]);

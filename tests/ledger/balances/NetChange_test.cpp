@@ -62,7 +62,7 @@ protected:
         ACCESS.GL13.CLEAR();
         BAL.AccountNumber = account;
         BAL.PostMonth = pm;
-        BAL.SortMonth = activity::FiscalPosition(pm, fiscal_year_end_);
+        BAL.SortMonth = activity::fiscal_position(pm, fiscal_year_end_);
         BAL.CurrentAmount = *kov::Num::parse(current);
         BAL.PriorYearAmount = *kov::Num::parse(prior);
         BAL.BudgetAmount = *kov::Num::parse(budget);

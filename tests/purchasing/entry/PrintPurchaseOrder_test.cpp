@@ -1,11 +1,8 @@
 // Print on the form: the status it saves, what the criteria window is handed, the status put back
 // when nothing was printed, a failed save that runs no criteria window at all, and a put-back
 // that cannot be saved.
-#include "platform/runtime/Exports.h"
-#include "purchasing/common/PrintCriteria.h"
+#include "purchasing/entry/POFormPrintWindows.h"
 #include "tests/purchasing/entry/EntryFixture.h"
-
-#include <array>
 
 using namespace kov;
 
@@ -34,20 +31,16 @@ void criteria_email() {
 void criteria_b() {
     record("CriteriaForPrintingPO");
 }
-const std::array entries{kov::exported("CriteriaForPrintingPOEmail", &criteria_email),
-                         kov::exported("CriteriaForPrintingPO", &criteria_b)};
-const kov::ExportTable fake{"TAMBRILL", entries};
-
 class PrintTest : public EntryTest {
 protected:
-    PrintTest() : saved_(PrintCriteriaTable) {
-        PrintCriteriaTable = [] { return &fake; };
+    PrintTest() : saved_(POFormPrintWindows) {
+        POFormPrintWindows = {&criteria_email, &criteria_b};
         calls.clear();
         completes = true;
         fail_put_back = false;
     }
-    ~PrintTest() override { PrintCriteriaTable = saved_; }
-    ExportTableSource saved_;
+    ~PrintTest() override { POFormPrintWindows = saved_; }
+    PrintCriteriaWindows saved_;
 };
 
 TEST_F(PrintTest, StatusFollowsWhetherTheCriteriaWindowPrinted) {
@@ -134,7 +127,7 @@ TEST_F(PrintTest, FailedSaveRunsNoWindowAndTheFormStaysOpen) {
 }
 
 TEST_F(PrintTest, WithoutTheCriteriaWindowsNothingCountsAsPrinted) {
-    PrintCriteriaTable = nullptr;
+    POFormPrintWindows = {nullptr, nullptr};
     add_po("MAIN", "00000531", "N", {"BOLT:1:0"});
     ASSERT_TRUE(read_po("MAIN", "00000531"));
     screen.on("UpdatePO03PurOrders").click("?Print");

@@ -2,40 +2,17 @@
 // selected PO, and only a Print or PDF run that completed marks a not-yet-printed PO printed
 // (N to O, Q to P); any other status stays, and so does every status after Preview, Cancel, a
 // cancelled run or a PO without lines.
-#include "platform/runtime/Exports.h"
-#include "purchasing/common/PrintCriteria.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
-#include "purchasing/inquiry/InquiryPrintProcedures.h"
 #include "tests/purchasing/inquiry/RangeFixture.h"
 
 #include <gmock/gmock.h>
-
-#include <array>
 
 using namespace kov;
 
 namespace inquiry::test {
 namespace {
 
-const kov::ExportTable* InquiryPrintWindows() {
-    static const std::array entries{
-        kov::exported("CriteriaForPrintingPOfromInquiryEmail", &CriteriaForPrintingPOfromInquiryEmail),
-        kov::exported("CriteriaForPrintingPOfromInquiry", &CriteriaForPrintingPOfromInquiry),
-    };
-    static const kov::ExportTable table{"TAMBRILL", entries};
-    return &table;
-}
-
-class InquiryPrintTest : public RangeTest {
-protected:
-    InquiryPrintTest() {
-        saved_ = entry::PrintCriteriaTable;
-        entry::PrintCriteriaTable = &InquiryPrintWindows;
-    }
-    ~InquiryPrintTest() override { entry::PrintCriteriaTable = saved_; }
-
-    entry::ExportTableSource saved_ = nullptr;
-};
+using InquiryPrintTest = RangeTest;
 
 TEST_F(InquiryPrintTest, OnlyACompletedPrintOrPdfMarksANotYetPrintedPoPrinted) {
     const std::string done = "PDF File Created in REPORTS\\PO Folder.";

@@ -43,7 +43,7 @@ TEST_F(FormA, PdfOfAnOrderShowsEveryBlockAsTheVendorReadsIt) {
 
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 1);
-    EXPECT_TRUE(out.PdfWritten());
+    EXPECT_TRUE(out.pdf_written);
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
     EXPECT_EQ(pdf_page_size(pdf_path()), "612 x 792");
     ExpectGolden(pdf_path(), "FormA.golden.txt");
@@ -157,7 +157,7 @@ public:
     std::vector<std::vector<std::string>> copies; // per copy, per page: the label found
 
 protected:
-    void FlushCopy(const kov::PageList& pages) override {
+    void flush_copy(const kov::PageList& pages) override {
         std::vector<std::string> labels;
         for (const std::string& page : pages) {
             const kov::PageImage image = kov::PageImage::load(page);

@@ -97,7 +97,7 @@ TEST_F(InquiryForms, TwentyFiveBandsToAPageOnBothForms) {
         std::filesystem::remove(printed_path());
         PrintVariables MOD = PdfRun();
         MOD.PDF = "N";
-        PrintByFormType(MOD, inquiry_forms());
+        print_by_form_type(MOD, inquiry_forms());
         ASSERT_EQ(pdf_page_count(printed_path()), 2);
         EXPECT_THAT(pdf_text(printed_path(), 1), HasSubstr("case 25"));
         EXPECT_THAT(pdf_text(printed_path(), 1), Not(HasSubstr("case 26")));
@@ -106,7 +106,7 @@ TEST_F(InquiryForms, TwentyFiveBandsToAPageOnBothForms) {
         lines[23].description = "Copy paper, case 24" + std::string(40, ' ') + "second part";
         WriteOrder(lines);
         std::filesystem::remove(printed_path());
-        PrintByFormType(MOD, inquiry_forms());
+        print_by_form_type(MOD, inquiry_forms());
         ASSERT_EQ(pdf_page_count(printed_path()), 2);
         EXPECT_THAT(pdf_text(printed_path(), 1), HasSubstr("case 23"));
         EXPECT_THAT(pdf_text(printed_path(), 2), HasSubstr("case 24"));

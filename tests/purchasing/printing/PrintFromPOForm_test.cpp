@@ -4,17 +4,13 @@
 // can take, the previewer's and the alignment window's included, is one table.
 #include "common/ReportOutput.h"
 #include "platform/output/Printer.h"
-#include "platform/runtime/Exports.h"
 #include "platform/runtime/PreviewRequest.h"
-#include "purchasing/common/PrintCriteria.h"
-#include "purchasing/entry/EntryPrintProcedures.h"
 #include "tests/purchasing/entry/EntryFixture.h"
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <gmock/gmock.h>
 
-#include <array>
 #include <functional>
 
 namespace entry::test {
@@ -24,26 +20,13 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// The two print windows the form finds by name, as the library's export table lists them.
-const kov::ExportTable* PrintWindowsTable() {
-    static const std::array entries{
-        kov::exported("CriteriaForPrintingPOEmail", &entry::CriteriaForPrintingPOEmail),
-        kov::exported("CriteriaForPrintingPO", &entry::CriteriaForPrintingPO),
-    };
-    static const kov::ExportTable table{"TAMBRILL", entries};
-    return &table;
-}
-
 class PrintFromPOForm : public EntryTest {
 protected:
     PrintFromPOForm() {
         std::filesystem::create_directories(bin_);
         kov::test::write_script(bin_ / "xdg-email", kov::test::capture_script);
-        saved_table_ = PrintCriteriaTable;
-        PrintCriteriaTable = &PrintWindowsTable;
         module::PreviewPdfRequested = 0;
     }
-    ~PrintFromPOForm() override { PrintCriteriaTable = saved_table_; }
 
     std::vector<std::string> MailOption(const std::string& option) const {
         const auto args = kov::test::split_nul(kov::test::read_file(bin_ / "xdg-email.args"));
@@ -64,7 +47,6 @@ protected:
     kov::test::TempFolder mail_{"mail"};
     std::filesystem::path bin_ = mail_.path() / "bin";
     kov::test::ScopedPathPrefix path_{(std::filesystem::create_directories(bin_), bin_)};
-    ExportTableSource saved_table_ = nullptr;
 };
 
 TEST_F(PrintFromPOForm, PdfWithMailGoesToTheVendorAndThePoIsMarkedPrinted) {
