@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 using namespace kov;
 using namespace kov::ctl;
 using kov::test::pump_until;
@@ -249,6 +252,41 @@ TEST_F(QtControls, ANumberClickedIntoTakesTheDigitsTypedAtTheCaret) {
     test::type(month, "12");
     test::press(month, Qt::Key_Tab);
     EXPECT_TRUE(logged("Accepted ?Month=51")) << run_->log.text();
+}
+
+// A text lying on a press area lets the press through to it, as a static text does: the day
+// numbers of a month grid sit on the grid's region, and a press on a number picks that day.
+TEST_F(QtControls, APressOnATextOverARegionGoesToTheRegion) {
+    WindowDecl d = form({region("?Grid", {10, 10, 80, 40}), string("?Day", {20, 20, 10, 10}, "@s2"),
+                         button("?OK", {40, 80, 40, 14}, "&OK").default_button()});
+    QWidget* window = open(
+        d,
+        [](Window& w) {
+            static thread_local Str<2> day;
+            day = "3";
+            w.bind("?Day", FieldRef(day));
+            w.alert(w.number("?Grid"), MouseLeft);
+        },
+        [](Window& w, test::EventLog& log) {
+            if (w.event() == event::AlertKey && w.field() == w.number("?Grid"))
+                log.add("press " + std::to_string(w.mouse_x()) + "," + std::to_string(w.mouse_y()));
+        });
+    ASSERT_TRUE(window);
+    QWidget* day = widget("?Day");
+    ASSERT_TRUE(day);
+    test::click(day);
+    EXPECT_TRUE(logged("AlertKey ?Grid")) << run_->log.text();
+    const std::vector<std::string> lines = run_->log.lines();
+    auto press = std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.rfind("press ", 0) == 0; });
+    ASSERT_NE(press, lines.end()) << run_->log.text();
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(press->c_str(), "press %d,%d", &x, &y), 2);
+    // Where the press was: on the day's text, in the region's (the window's) units.
+    EXPECT_GE(x, 20);
+    EXPECT_LE(x, 30);
+    EXPECT_GE(y, 20);
+    EXPECT_LE(y, 30);
 }
 
 TEST_F(QtControls, ButtonsChecksAndRadiosArePressedThroughTheModel) {

@@ -57,6 +57,11 @@ bool moved(const WindowPlacement& a, const WindowPlacement& b) {
     return a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height;
 }
 
+// Texts that show something and take no input of their own.
+bool is_text(ControlType type) {
+    return type == ControlType::Prompt || type == ControlType::String || type == ControlType::Display;
+}
+
 QColor drawing_colour(Colour c) {
     return c == ColourNone ? QColor(Qt::black) : QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
@@ -256,6 +261,17 @@ QtControl* QtWindow::control(int number) const {
     return it != controls_.end() && (*it)->number() == number ? it->get() : nullptr;
 }
 
+QtControl* QtWindow::press_area_at(QPoint at) const {
+    QtControl* found = nullptr;
+    for (const auto& c : controls_) {
+        if (c->type() != ControlType::Region && c->type() != ControlType::Image) continue;
+        QWidget* w = c->widget();
+        if (!w || !w->isVisible() || !w->isEnabled()) continue;
+        if (QRect(w->mapTo(frame_, QPoint(0, 0)), w->size()).contains(at)) found = c.get();
+    }
+    return found;
+}
+
 QtControl* QtWindow::control_of(QObject* target) const {
     for (QObject* o = target; o && o != frame_; o = o->parent()) {
         QVariant n = o->property(control_property);
@@ -409,8 +425,19 @@ bool QtWindow::filter(QObject* target, QEvent* event) {
         QtControl* c = control_of(target);
         if (!c) return false;
         auto* widget = qobject_cast<QWidget*>(target);
-        return c->mouse_press(*static_cast<QMouseEvent*>(event), widget,
-                              event->type() == QEvent::MouseButtonDblClick);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        if (c->mouse_press(*mouse, widget, twice)) return true;
+        // A text takes no press: one on a text that lies on a press area (the day numbers on a
+        // month grid) is the area's, as a static text lets clicks through.
+        if (!widget || !is_text(c->type())) return false;
+        const QPoint at = widget->mapTo(frame_, mouse->position().toPoint());
+        QtControl* area = press_area_at(at);
+        if (!area) return false;
+        const QPointF local = area->widget()->mapFrom(frame_, at);
+        QMouseEvent moved(mouse->type(), local, mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                          mouse->modifiers());
+        return area->mouse_press(moved, area->widget(), twice);
     }
     case QEvent::Wheel: {
         QtControl* c = control_of(target);

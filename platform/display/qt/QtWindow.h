@@ -8,6 +8,7 @@
 #include "platform/display/qt/QtInputGate.h"
 #include "platform/runtime/WindowSnapshot.h"
 
+#include <QPoint>
 #include <QSize>
 
 #include <deque>
@@ -78,6 +79,9 @@ private:
     void push_now(WindowInput input);
     bool key_press(QObject* target, QKeyEvent* event);
     QtControl* control_of(QObject* target) const;
+    // The press area (a region or an image) under a point of the window, the topmost; null when
+    // there is none.
+    QtControl* press_area_at(QPoint at) const;
     QtControl* control(int number) const;
     void build(const WindowSnapshot& snapshot);
     void place(const WindowSnapshot& snapshot);
