@@ -327,18 +327,18 @@ private:
     }
 
     void start(Run run) {
-        MOD.Preview = run == Run::Preview ? 1 : 0;
-        MOD.PDF = run == Run::Pdf ? "Y" : "N";
-        if (run != Run::Preview) {
-            MOD.CopyLabel[0] = company_.CopyLabel1.view();
-            MOD.CopyLabel[1] = company_.CopyLabel2.view();
-            MOD.CopyLabel[2] = company_.CopyLabel3.view();
-            MOD.CopyLabel[3] = company_.CopyLabel4.view();
-        }
-        MOD.EMAILPDF = "N";
-        // What every report of the run prints with, kept for the run: a window on another thread
-        // may use the module's set between two of its purchase orders.
+        // What every report of the run prints with, kept for the run alone: a print window on
+        // another thread shares the module's set, and neither may change the other's choices.
         run_ = MOD;
+        run_.Preview = run == Run::Preview ? 1 : 0;
+        run_.PDF = run == Run::Pdf ? "Y" : "N";
+        if (run != Run::Preview) {
+            run_.CopyLabel[0] = company_.CopyLabel1.view();
+            run_.CopyLabel[1] = company_.CopyLabel2.view();
+            run_.CopyLabel[2] = company_.CopyLabel3.view();
+            run_.CopyLabel[3] = company_.CopyLabel4.view();
+        }
+        run_.EMAILPDF = "N";
         queue_.clear();
         void_left_out_.clear();
         count_ = 0;
@@ -388,29 +388,23 @@ private:
             return true;
         }
         ++count_;
-        // The run's own print choices; what other windows keep in the set (the printed flag, the
-        // address) stays theirs.
-        MOD.Preview = run_.Preview;
-        MOD.PDF = run_.PDF;
-        MOD.CopyLabel = run_.CopyLabel;
-        MOD.POMSG = run_.POMSG;
-        MOD.EMAILPDF = run_.EMAILPDF;
-        MOD.COLLEFT = run_.COLLEFT;
-        MOD.LINEUP = run_.LINEUP;
-        MOD.LOCATION = POH.LOCATION.view();
-        MOD.POToPrint = POH.PONUMBER.view();
+        // Each purchase order prints from the run's own choices, never through the module's set.
+        printing::PrintVariables vars = run_;
+        vars.LOCATION = POH.LOCATION.view();
+        vars.POToPrint = POH.PONUMBER.view();
         const kov::Str<9> vendor = POH.VENDCODE;
         module::ReportOutcome out;
         if (!prints_form_b()) {
             module::ReportFileName name(WindowName);
             name.GetTodayDateParts();
-            if (name.MakePdfFileName(MOD.PDFFileName) != 0) return false;
-            const std::string reserved = MOD.PDFFileName.clip();
-            out = PrintFormAForRange(MOD, action_is_email());
+            if (name.MakePdfFileName(vars.PDFFileName) != 0) return false;
+            const std::string reserved = vars.PDFFileName.clip();
+            out = PrintFormAForRange(vars, action_is_email());
+            run_.LogoPath = vars.LogoPath; // found once for the run
             // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
             if (!out.pdf_written) module::ReleasePdfReservation(reserved);
         } else {
-            out = PrintFormBFromInquiry(MOD);
+            out = PrintFormBFromInquiry(vars);
         }
         if (email && out.pdf_written) queue_.push_back({vendor, out.pdf_file});
         return true;
