@@ -102,7 +102,7 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (is(f, "?LOC:GLRPTPM1") && GLRPTPM1 != 0 && GLRPTPM2 == 0) {
+        if (is(f, "?LOC:GLRPTPM1") && is_post_month(GLRPTPM1) && GLRPTPM2 == 0) {
             GLRPTPM2 = GLRPTPM1;
             window().display(window().number("?LOC:GLRPTPM2"));
         }

@@ -109,7 +109,8 @@ protected:
             LOC.PostedJEDate2 = LOC.PostedJEDate1;
             window().display(window().number("?LOC:PostedJEDate2"));
         }
-        if (is(f, "?LOC:PostedJEPM1") && LOC.PostedJEPM1 != 0 && LOC.PostedJEPM2 == 0) {
+        // Only a month the field takes goes on into "through": a refused one stays where it was typed.
+        if (is(f, "?LOC:PostedJEPM1") && is_post_month(LOC.PostedJEPM1) && LOC.PostedJEPM2 == 0) {
             LOC.PostedJEPM2 = LOC.PostedJEPM1;
             window().display(window().number("?LOC:PostedJEPM2"));
         }

@@ -37,7 +37,7 @@ void CriteriaWindow::take_account_fields(int field, kov::Str<15>& first, kov::St
 }
 
 bool CriteriaWindow::refuse_post_month(int field, int post_month, std::string_view control) {
-    if (!is(field, control) || (post_month >= 1 && post_month <= LastPostMonth)) return false;
+    if (!is(field, control) || is_post_month(post_month)) return false;
     kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
                  kov::MessageIcon::Information);
     window().select(control);

@@ -11,6 +11,10 @@
 namespace activity {
 
 inline constexpr int LastPostMonth = 18;
+// A post month a ledger has: 1-12 and the extra periods 13-18.
+inline constexpr bool is_post_month(int post_month) {
+    return post_month >= 1 && post_month <= LastPostMonth;
+}
 
 // Balances and totals: amounts of two places summed over a whole ledger.
 using Money = kov::Decimal<18, 2>;

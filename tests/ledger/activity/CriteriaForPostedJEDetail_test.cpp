@@ -92,9 +92,12 @@ TEST_F(PostedJECriteriaTest, FillRulesAndPostMonthRefusal) {
         .type("?LOC:PostedJEBatch", "B1")
         .inspect([](kov::Window& w) {
             EXPECT_EQ(w.control(w.focus()).id, "?LOC:PostedJEPM1") << "the refused month keeps the focus";
+            EXPECT_EQ(w.control("?LOC:PostedJEPM2").text, " 0")
+                << "a refused month is not carried into 'through'";
         })
         .type("?LOC:PostedJEPM1", "4")
         .type("?LOC:PostedJEBatch", "B1")
+        .inspect([](kov::Window& w) { EXPECT_EQ(w.control("?LOC:PostedJEPM2").text, " 4"); })
         .click("?Cancel");
     screen_.expect_message("Post Month 19 is Not Valid.").answer(1);
     CriteriaForPostedJEDetail();
