@@ -6,6 +6,7 @@
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
 #include "platform/global/framework/CALENDARCLASS.h"
+#include "platform/output/Printer.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Message.h"
@@ -351,6 +352,8 @@ private:
         range.PODATETO = MOD.PODATETO;
         const bool email = run == Run::Pdf && action_is_email();
         // A routine that fails (no PDF name left today) ends the run: no message, no mail.
+        // The orders of one run are one print run: printed into a file, the file holds them all.
+        kov::Printer::JobSet print_run;
         if (!WalkPORange(range, [&] { return PrintRangePO(email); })) {
             queue_.clear();
             return;

@@ -266,6 +266,8 @@ private:
         const int bar = progress.number("?Progress");
         int tick = 0;
         bool first = true;
+        // The orders of one run are one print run: printed into a file, the file holds them all.
+        kov::Printer::JobSet print_run;
         const auto result = generation::GeneratePOsFromRequisitions(
             c, [&] { return !print || print_order(first); },
             [&] {

@@ -171,9 +171,13 @@ TEST_F(GeneratedPrintingTest, EachOrderPrintsOnTheCompanysFormAndEachPdfHasItsOw
         }
         ASSERT_EQ(std::filesystem::exists(printed()), c.printer);
         if (c.printer) {
-            // Each job replaces the printer's file: the last order is what it holds.
+            // The run's orders are one print run: the printer's file holds every one, in order.
             const std::string text = kov::test::pdf_text(printed());
-            EXPECT_THAT(text, HasSubstr(Orders[2]));
+            const std::size_t first = text.find(Orders[0]), second = text.find(Orders[1]),
+                              third = text.find(Orders[2]);
+            ASSERT_NE(third, std::string::npos);
+            EXPECT_LT(first, second);
+            EXPECT_LT(second, third);
             EXPECT_THAT(text, HasSubstr(FormBText));
         }
         start_again();

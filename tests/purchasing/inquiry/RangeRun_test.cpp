@@ -334,6 +334,23 @@ TEST_F(RangeRunTest, PoGoneBeforeItsReportRanLeavesNoEmptyPdf) {
     }
 }
 
+// Printed with no printer but the print file, a range is one print run: the file holds every
+// purchase order of it, not the last alone.
+TEST_F(RangeRunTest, PrintingARangeIntoThePrintFileKeepsEveryOrder) {
+    add_dated("00000701", "ACME", 1);
+    add_dated("00000702", "DELTA", 2);
+    screen.on("CriteriaForReprintOrEmailPORange")
+        .type("?MOD:POFROM", "00000701")
+        .type("?MOD:POTO", "00000702")
+        .click("?Print")
+        .click("?Cancel");
+    CriteriaForReprintOrEmailPORange();
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+    const std::string text = kov::test::pdf_text(printed());
+    EXPECT_THAT(text, ::testing::HasSubstr("00000701"));
+    EXPECT_THAT(text, ::testing::HasSubstr("00000702"));
+}
+
 TEST_F(RangeRunTest, ReprintPdfKeepsItsFilesAndTheDaysNamesRunningOutEndTheRun) {
     add_dated("00000601", "ACME", 1);
     add_dated("00000602", "ACME", 2);
