@@ -88,7 +88,11 @@ void QtControl::show_read_only(QWidget* edit, const ControlState& state) {
     if (state.background != ColourNone) return;
     const QPalette normal = QApplication::palette(edit);
     QPalette p = edit->palette();
-    p.setColor(QPalette::Base, normal.color(state.read_only ? QPalette::Window : QPalette::Base));
+    // Group by group: a disabled entry keeps the disabled look (the window's grey), not the
+    // white of an entry that takes typing.
+    const QPalette::ColorRole role = state.read_only ? QPalette::Window : QPalette::Base;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, normal.color(g, role));
     edit->setPalette(p);
 }
 

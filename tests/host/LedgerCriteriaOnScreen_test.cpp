@@ -1,0 +1,51 @@
+// A bookkeeper at the screen (the Qt display, offscreen) opens the ledger criteria windows that
+// can mail their PDF: until "Email on PDF" is ticked, the address entry takes no typing and wears
+// the window's own grey, as every disabled entry does, so it does not look like a field to fill.
+#include "tests/host/DemoOnScreen.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+
+using namespace kov;
+using kov::test::pump_until;
+
+namespace {
+
+class LedgerCriteriaOnScreen : public test::DemoOnScreen {
+protected:
+    // The colour painted in the middle of the control, near its left edge (inside the frame).
+    static QRgb inside(QWidget* w) {
+        const QImage img = w->grab().toImage();
+        return img.pixel(4, img.height() / 2);
+    }
+};
+
+TEST_F(LedgerCriteriaOnScreen, AddressEntryLooksDisabledUntilEmailOnPdf) {
+    for (const char* window : {"CriteriaForMonthlyTrialBalance", "CriteriaForGLReport"}) {
+        SCOPED_TRACE(window);
+        *ended_ = false;
+        start("VORNEX", window);
+        ASSERT_TRUE(shown(window));
+        QWidget* address = nullptr;
+        ASSERT_TRUE(pump_until(
+            [&] { return (address = control(window, "?GLO:EMAILADDRESS")) && address->isVisible(); }));
+        EXPECT_FALSE(address->isEnabled());
+        const QRgb window_grey = address->parentWidget()->palette().color(QPalette::Window).rgb();
+        EXPECT_EQ(QColor(inside(address)).name().toStdString(), QColor(window_grey).name().toStdString())
+            << "a disabled entry in white";
+
+        press(window, "?GLO:EMAILPDF");
+        ASSERT_TRUE(pump_until([&] { return address->isEnabled(); }));
+        EXPECT_EQ(QColor(inside(address)).name().toStdString(), QColor(Qt::white).name().toStdString());
+        press(window, "?GLO:EMAILPDF");
+        ASSERT_TRUE(pump_until([&] { return !address->isEnabled(); }));
+        EXPECT_EQ(QColor(inside(address)).name().toStdString(), QColor(window_grey).name().toStdString())
+            << "untick leaves it white";
+
+        press(window, "?Cancel");
+        ASSERT_TRUE(ended());
+    }
+}
+
+} // namespace
