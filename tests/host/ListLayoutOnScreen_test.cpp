@@ -82,14 +82,7 @@ TEST_F(ListLayoutOnScreen, EveryPurchasingListShowsWholeHeadingsAndItsLastColumn
         }
         test::pump(200);
         expect_lists_fit(screen_.window_widget(c.window), c.window);
-        screen_.close_all();
-        pump_until([&] {
-            if (auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog()))
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == "&Yes") b->click();
-            return ended_->load();
-        });
-        ASSERT_TRUE(ended()) << c.procedure << " did not end";
+        ASSERT_TRUE(close_everything()) << c.procedure << " did not end";
         *ended_ = false;
     }
 }
