@@ -26,13 +26,13 @@ void add_header_tabs(kov::WindowDecl& d, int top, const std::vector<HeaderBrowse
 
 kov::ControlDecl header_list(kov::DluRect at) {
     return kov::ctl::list("?Browse:1", at,
-                          kov::parse_list_format("32L(2)|M*~Location~@s4@"
-                                                 "40L(2)|M*~PO Number~@s8@"
+                          kov::parse_list_format("34L(2)|M*~Location~@s4@"
+                                                 "46L(2)|M*~PO Number~@s8@"
                                                  "42L(2)|M*~Vendor~@s9@"
                                                  "20L(2)|M*~Addr~@s3@"
                                                  "44R(2)|M*~Date~C(0)@d2@"
                                                  "60R(2)|M*~Total Cost~C(0)@n-14.2@"
-                                                 "160L(2)|M*~Status~@s40@"))
+                                                 "152L(2)|M*~Status~@s40@"))
         .imm();
 }
 

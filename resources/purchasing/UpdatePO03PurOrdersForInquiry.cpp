@@ -59,9 +59,9 @@ kov::WindowDecl build() {
                   kov::parse_list_format("44R(2)|M*~Ordered~C(0)@n-10.2@"
                                          "44R(2)|M*~Received~C(0)@n-10.2@"
                                          "36R(2)|M*~Date Due~C(0)@d1@"
-                                         "36R(2)|M*~Date Rec'd~C(0)@d1b@"
+                                         "40R(2)|M*~Date Rec'd~C(0)@d1b@"
                                          "72L(2)|M*~Your PO Item~@s20@"
-                                         "160L(2)|M*~Description~@s50@"
+                                         "146L(2)|M*~Description~@s50@"
                                          "50R(2)|M*~Cost~C(0)@n-12.3@"
                                          "66R(2)|M*~Ext Cost~C(0)@n-17.2@"))
                  .imm())

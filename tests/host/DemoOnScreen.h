@@ -26,19 +26,22 @@ protected:
     static void TearDownTestSuite() { suite_.reset(); }
 
     void TearDown() override {
-        if (!*ended_) {
-            screen_.close_all();
-            // A form left with changes asks before it goes: the test's leftovers are discarded.
-            pump_until([&] {
-                if (auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog()))
-                    for (QAbstractButton* b : box->buttons())
-                        if (b->text() == "&Yes") b->click();
-                if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog()); d && d->isVisible()) d->reject();
-                return ended_->load();
-            });
-        }
+        if (!*ended_) close_everything();
         screen_.shutdown();
         wait_for_started_threads();
+    }
+
+    // Closes every open window; a form left with changes asks before it goes and the test's
+    // leftovers are discarded. True once the started procedure has ended.
+    bool close_everything() {
+        screen_.close_all();
+        return pump_until([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(screen_.open_dialog()))
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == "&Yes") b->click();
+            if (auto* d = qobject_cast<QDialog*>(screen_.open_dialog()); d && d->isVisible()) d->reject();
+            return ended_->load();
+        });
     }
 
     // Starts a TAMBRILL procedure on its own thread.
