@@ -84,6 +84,24 @@ TEST_F(InvoiceClassTest, ChangeKeepsUnshownFieldsAndEscGivesTheOldValuesBack) {
     EXPECT_TRUE(screen.failures().empty());
 }
 
+// The detail form edits the selected line's record outside the row actions and puts it back
+// into the row: OK writes it, as the list already shows it.
+TEST_F(InvoiceClassTest, RowPutBackOutsideARowActionIsSavedOnOk) {
+    add_header("00000001");
+    add_line("00000001", 1, "WIDGET", 5, 2);
+    ASSERT_TRUE(read_header("00000001"));
+    screen.on("LinesForm")
+        .inspect([this](Window&) {
+            form_->Lines.GETROW(1);
+            POD.ITEMNUMBER = "DETAILED";
+            form_->Lines.PUTROW(1);
+        })
+        .click("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_THAT(lines_on_file("00000001"), ElementsAre("1:DETAILED:5"));
+    EXPECT_TRUE(screen.failures().empty());
+}
+
 TEST_F(InvoiceClassTest, DeleteAsksAndOnlyYesRemovesTheRow) {
     add_header("00000001");
     add_line("00000001", 1, "WIDGET", 5, 2);

@@ -206,6 +206,9 @@ void INVOICECLASS::PUTROW(int row) {
     if (row < 1 || row > RECORDS()) return;
     Row& r = rows_[static_cast<std::size_t>(row - 1)];
     Row now = take_row();
+    // A row changed outside a row action (a form's detail window) is a change to save like one
+    // made by a row action; inside an action, its end counts it.
+    if (action_ == NoAction && (now.record != r.record || now.outside != r.outside)) ++actions_done_;
     r.record = std::move(now.record);
     r.outside = std::move(now.outside);
 }

@@ -236,7 +236,7 @@ private:
     std::vector<Row> removed_;
     int action_ = NoAction;
     int last_response_ = 0; // how the last row action ended
-    int actions_done_ = 0;  // row actions completed since LOAD or the last save
+    int actions_done_ = 0;  // row changes completed since LOAD or the last save
     int edit_row_ = 0;
     Row before_edit_;
     bool empty_refused_ = false;
