@@ -1,5 +1,7 @@
 #include "common/WindowFrame.h"
 
+#include "common/AutoSizeListBoxClass.h"
+
 #include "common/ModuleServices.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/ControlType.h"
@@ -70,7 +72,11 @@ int WindowFrame::INIT() {
     SETALERTS();
     ThisMakeover.REFRESHWINDOW(setup_.kind);
 
-    init_list_sizing();
+    if (int list = control(setup_.sized_list)) {
+        list_sizing_ = std::make_unique<AutoSizeListBoxClass>();
+        list_sizing_->UseWindow(&window());
+        list_sizing_->AddListBox(list);
+    }
 
     Help = std::make_unique<tagHTMLHelp>();
     Help->Init("kov.chm", 123);
@@ -99,7 +105,10 @@ int WindowFrame::KILL() {
         close_files();
         FILESOPENED = false;
     }
-    kill_list_sizing();
+    if (list_sizing_) {
+        list_sizing_->Kill();
+        list_sizing_.reset();
+    }
     if (OPENED && ModuleINI) ModuleINI->UPDATE(setup_.procedure, window().placement());
     if (ModuleErrors) ModuleErrors->SETPROCEDURENAME();
     if (Help) {
@@ -112,7 +121,7 @@ int WindowFrame::KILL() {
 
 int WindowFrame::TAKEEVENT() {
     if (LibraryWindowHooks && LibraryWindowHooks->take_event(*this)) return Level.Notify;
-    if (KeyNav.TakeEvent() || take_list_sizing_event()) return Level.Notify;
+    if (KeyNav.TakeEvent() || (list_sizing_ && list_sizing_->TakeEvent() != 0)) return Level.Notify;
     ThisMakeover.TAKEEVENT(setup_.kind, Kept1, Kept2);
     int rc = WINDOWMANAGER::TAKEEVENT();
     if (EVENT() == kov::event::Refresh) ThisMakeover.REFRESHWINDOW(setup_.kind);

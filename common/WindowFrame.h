@@ -36,6 +36,8 @@
 
 namespace module {
 
+class AutoSizeListBoxClass;
+
 // The window kinds the styling object tells apart.
 enum WindowKind : int { BrowseWindowKind = 1, LineFormWindowKind = 2, OtherWindowKind = 4 };
 
@@ -49,6 +51,7 @@ struct WindowSetup {
     std::string sheet;                          // the sheet whose tab the styling object follows
     bool menu_level = false;                    // listed in TCB_WINDOWOPENQUE while open
     std::vector<std::string> navigable_buttons; // command buttons left in key navigation
+    std::string sized_list; // the list whose columns the person may fit to their text; empty: none
 };
 
 // Something every window of one library does besides the frame (VORNEX's field highlight):
@@ -114,10 +117,6 @@ protected:
     virtual void after_open() {}
     // Default: a window with an update file (a form) gets the previous/next record keys.
     virtual void add_toolbar_targets();
-    // List sizing of browses.
-    virtual void init_list_sizing() {}
-    virtual bool take_list_sizing_event() { return false; }
-    virtual void kill_list_sizing() {}
 
 private:
     int control(const std::string& id) const;
@@ -125,6 +124,7 @@ private:
     void unlist_open_window();
 
     WindowSetup setup_;
+    std::unique_ptr<AutoSizeListBoxClass> list_sizing_; // for setup_.sized_list
     std::vector<std::function<void()>> runs_;
     bool listed_ = false;
 };

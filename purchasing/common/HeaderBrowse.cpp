@@ -1,6 +1,5 @@
 #include "purchasing/common/HeaderBrowse.h"
 
-#include "common/AutoSizeListBoxClass.h"
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
@@ -117,6 +116,7 @@ public:
 protected:
     static module::WindowSetup setup(const HeaderBrowseSpec& plan) {
         module::WindowSetup s;
+        s.sized_list = "?Browse:1";
         s.procedure = plan.procedure;
         s.kind = module::BrowseWindowKind;
         s.help_topic = plan.help_topic;
@@ -161,13 +161,6 @@ protected:
     }
     void after_open() override { RESET(true); }
 
-    void init_list_sizing() override {
-        sizing_.UseWindow(&window());
-        sizing_.AddListBox(window().number("?Browse:1"));
-    }
-    bool take_list_sizing_event() override { return sizing_.TakeEvent() != 0; }
-    void kill_list_sizing() override { sizing_.Kill(); }
-
 private:
     STEPCLASS* make_step(const HeaderBrowseOrder& o) {
         switch (o.step) {
@@ -193,7 +186,6 @@ private:
     const HeaderBrowseSpec& plan_;
     std::vector<std::unique_ptr<STEPCLASS>> steps_;
     std::vector<std::unique_ptr<INCREMENTALLOCATORCLASS>> locators_;
-    module::AutoSizeListBoxClass sizing_;
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 // and status filter.
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
 
-#include "common/AutoSizeListBoxClass.h"
 #include "common/ModuleServices.h"
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
@@ -126,6 +125,7 @@ public:
 protected:
     static module::WindowSetup setup() {
         module::WindowSetup s;
+        s.sized_list = "?List";
         s.procedure = "UpdatePO03PurOrdersForInquiry";
         s.kind = module::LineFormWindowKind;
         s.help_topic = "POInquiry.htm";
@@ -200,13 +200,6 @@ protected:
         if (POCO.LABEL.clip().empty()) POCO.LABEL = "SHIP FOB";
     }
 
-    void init_list_sizing() override {
-        ListSizing.UseWindow(&window());
-        ListSizing.AddListBox(window().number("?List"));
-    }
-    bool take_list_sizing_event() override { return ListSizing.TakeEvent() != 0; }
-    void kill_list_sizing() override { ListSizing.Kill(); }
-
 private:
     // The subtotal of every line of the PO (the list holds one page of them).
     void add_up_lines() {
@@ -226,7 +219,6 @@ private:
         TotalExtCost = total;
     }
 
-    module::AutoSizeListBoxClass ListSizing;
     STEPLOCATORCLASS LineLocator;
     std::int32_t asked_ = 0;
     std::string opening_location_;
