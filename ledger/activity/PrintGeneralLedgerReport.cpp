@@ -36,9 +36,9 @@ std::string fmt(const kov::Num& n, const kov::Picture& picture) {
     return kov::format(kov::Value(n), picture);
 }
 // An integer's decimal digits, as std::to_string writes them, without making a string.
-struct decimal_text {
+struct DecimalText {
     template <class Int>
-    explicit decimal_text(Int v)
+    explicit DecimalText(Int v)
         : size(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)) {}
     operator std::string_view() const { return {digits, size}; }
     char digits[12];
@@ -369,7 +369,7 @@ private:
             .text(account_.view())
             .trimmed(csv_date_.text)
             .text(DTL.Description.view())
-            .field(check ? std::string_view(decimal_text(check)) : std::string_view())
+            .field(check ? std::string_view(DecimalText(check)) : std::string_view())
             .text(DTL.BatchID.view())
             .text(DTL.JESource.view())
             .trimmed(is_credit ? zero_.csv : fmt(debit, pictures_.line))

@@ -25,15 +25,15 @@ void show_read_failed(FILEMANAGER& file, int code) {
 }
 
 // Puts the name variable back when the export ends, however it ends.
-class export_name {
+class ExportName {
 public:
-    export_name(kov::Str<50>& name, const std::string& file, const char* temporary)
+    ExportName(kov::Str<50>& name, const std::string& file, const char* temporary)
         : name_(name), temporary_(temporary) {
         name_ = file;
     }
-    ~export_name() { name_ = GLO.DATADRV.clip() + temporary_; }
-    export_name(const export_name&) = delete;
-    export_name& operator=(const export_name&) = delete;
+    ~ExportName() { name_ = GLO.DATADRV.clip() + temporary_; }
+    ExportName(const ExportName&) = delete;
+    ExportName& operator=(const ExportName&) = delete;
 
 private:
     kov::Str<50>& name_;
@@ -110,7 +110,7 @@ BalanceKind spreadsheet_kind(std::string_view account_type) {
 }
 
 ExportEnd period_ending_export(const SpreadsheetRequest& r) {
-    export_name name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
+    ExportName name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
     std::vector<std::string> missing_for; // said once, after the export
     const ExportEnd end = run_export(ACCESS.GLCSV, r, [&r, &missing_for] {
         const std::string account = COA.AccountNumber.clip();
@@ -142,7 +142,7 @@ ExportEnd period_ending_export(const SpreadsheetRequest& r) {
 }
 
 ExportEnd periods_export(const SpreadsheetRequest& r) {
-    export_name name(GLO.CSV2NAME, r.file, "TMP2FILE.CSV");
+    ExportName name(GLO.CSV2NAME, r.file, "TMP2FILE.CSV");
     return run_export(ACCESS.GLCSV2, r, [&r] {
         const std::string account = COA.AccountNumber.clip();
         ACCESS.GLCSV2.CLEAR();
