@@ -141,7 +141,7 @@ protected:
                                          {"?LOC:ExclAcct2", "?LookupExcl2", &LOC.ExclAcct2}};
         for (const AccountField& a : accounts) {
             if (is(f, a.lookup)) {
-                look_up_account(*a.value, a.field);
+                look_up_account(*a.value);
                 return Level.Benign;
             }
             if (is(f, a.field)) accept_account(*a.value, a.field);

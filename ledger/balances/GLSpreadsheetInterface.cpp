@@ -80,8 +80,8 @@ protected:
         const int f = FIELD();
         if (is(f, "?LOC:ACCOUNTFROM")) accept_account(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
         if (is(f, "?LOC:ACCOUNTTO")) accept_account(ACCOUNTTO, "?LOC:ACCOUNTTO");
-        if (is(f, "?LookupFrom")) look_up_account(ACCOUNTFROM, "?LOC:ACCOUNTFROM");
-        if (is(f, "?LookupTo")) look_up_account(ACCOUNTTO, "?LOC:ACCOUNTTO");
+        if (is(f, "?LookupFrom")) look_up_account(ACCOUNTFROM);
+        if (is(f, "?LookupTo")) look_up_account(ACCOUNTTO);
         if (is(f, "?FileButton")) choose_file();
         if (is(f, "?OK")) {
             ok();

@@ -32,8 +32,8 @@ void CriteriaWindow::take_account_fields(int field, kov::Str<15>& first, kov::St
                                          std::string_view first_control, std::string_view last_control) {
     if (is(field, first_control)) accept_account(first, first_control);
     if (is(field, last_control)) accept_account(last, last_control);
-    if (is(field, "?LookupAcct1")) look_up_account(first, first_control);
-    if (is(field, "?LookupAcct2")) look_up_account(last, last_control);
+    if (is(field, "?LookupAcct1")) look_up_account(first);
+    if (is(field, "?LookupAcct2")) look_up_account(last);
 }
 
 bool CriteriaWindow::refuse_post_month(int field, int post_month, std::string_view control) {
@@ -67,12 +67,11 @@ bool CriteriaWindow::name_pdf(RunButton button, std::string_view procedure, kov:
     return names.MakePdfFileName(pdf_file) == 0;
 }
 
-void CriteriaWindow::look_up_account(kov::Str<15>& field, std::string_view control) {
+void CriteriaWindow::look_up_account(kov::Str<15>& field) {
     UPDATE();
     COA.AccountNumber = field;
     if (RUN(1, kov::SelectRecord) == kov::RequestCompleted) field = COA.AccountNumber;
     window().display();
-    (void)control;
 }
 
 void CriteriaWindow::accept_account(kov::Str<15>& field, std::string_view control) {

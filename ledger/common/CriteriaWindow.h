@@ -45,7 +45,7 @@ protected:
 
     // The look-up button of an account field: the browse opens on the typed account; a chosen
     // account replaces it.
-    void look_up_account(kov::Str<15>& field, std::string_view control);
+    void look_up_account(kov::Str<15>& field);
     // An account typed and accepted: when it is not in the chart, the browse offers one, opening
     // at the account typed (or the next); a cancelled browse puts the focus back on the field.
     void accept_account(kov::Str<15>& field, std::string_view control);
