@@ -123,7 +123,7 @@ protected:
 private:
     bool checks() {
         if (TRIALPM == 0) return refuse("Post Month must be Entered", "?LOC:TRIALPM");
-        if (!post_month_valid(TRIALPM))
+        if (!activity::is_post_month(TRIALPM))
             return refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
         if (!range_and_mask_valid(TrialAcct1, TrialAcct2, TRIALMASK, "Invalid Account Number Range",
                                   "?LOC:TrialAcct1"))

@@ -100,7 +100,7 @@ protected:
 private:
     bool checks() {
         // A post month outside 1-18 never reaches the report, however it got into the field.
-        if (!post_month_valid(WORKINGPM))
+        if (!activity::is_post_month(WORKINGPM))
             return refuse("Post Month " + std::to_string(WORKINGPM) + " is Not Valid.", "?LOC:WORKINGPM");
         if (!range_and_mask_valid(WorkingAcct1, WorkingAcct2, WORKINGMASK, "Invalid Account Range",
                                   "?LOC:WorkingAcct1"))

@@ -88,7 +88,7 @@ private:
 } // namespace balances
 
 void DisplayMonthlyTrialBalance(std::uint16_t post_month) {
-    if (!balances::post_month_valid(post_month)) {
+    if (!activity::is_post_month(post_month)) {
         GLOBALREQUEST = 0;
         balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;

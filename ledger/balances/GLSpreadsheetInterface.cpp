@@ -106,7 +106,7 @@ private:
     }
 
     bool checks() {
-        if (OPTION1 == "A" && (ENDMONTH < 1 || ENDMONTH > 18))
+        if (OPTION1 == "A" && !activity::is_post_month(ENDMONTH))
             return refuse("Invalid Post Month (1-18)", "?LOC:ENDMONTH");
         if (ACCOUNTFROM.blank()) return refuse("Account Range Must be Entered", "?LOC:ACCOUNTFROM");
         if (ACCOUNTTO.blank()) return refuse("Account Range Must be Entered", "?LOC:ACCOUNTTO");

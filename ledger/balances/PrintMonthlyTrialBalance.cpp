@@ -106,7 +106,7 @@ module::ReportOutcome PrintMonthlyTrialBalance(std::uint16_t post_month, std::st
                                                std::uint16_t preview, std::uint16_t year,
                                                std::string pdf_file, std::string pdf,
                                                std::uint16_t create_csv, std::string csv_path) {
-    if (!balances::post_month_valid(post_month)) {
+    if (!activity::is_post_month(post_month)) {
         balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return {};

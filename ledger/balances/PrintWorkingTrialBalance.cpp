@@ -82,7 +82,7 @@ void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero
                               std::string pdf_file, std::string pdf) {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    if (!balances::post_month_valid(post_month)) {
+    if (!activity::is_post_month(post_month)) {
         balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return;

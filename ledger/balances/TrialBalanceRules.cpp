@@ -18,10 +18,6 @@ std::string cut(std::string s) {
 }
 } // namespace
 
-bool post_month_valid(int post_month) {
-    return post_month >= 1 && post_month <= activity::LastPostMonth;
-}
-
 void show_post_month_not_valid(int post_month) {
     kov::MESSAGE("Post Month " + std::to_string(post_month) + " is Not Valid.", "Invalid Entry",
                  kov::MessageIcon::Information);

@@ -13,9 +13,8 @@ namespace balances {
 
 using activity::Money;
 
-// 1 to 18. Any other value shows "Post Month <value> is Not Valid." (caption "Invalid Entry")
-// and gives false: nothing may index the month titles with it.
-bool post_month_valid(int post_month);
+// A post month outside 1 to 18 (activity::is_post_month) shows "Post Month <value> is Not Valid."
+// (caption "Invalid Entry"): nothing may index the month titles with it.
 void show_post_month_not_valid(int post_month);
 
 // The range (when a first account is given) and the mask (when it is not fifteen "?") together.
