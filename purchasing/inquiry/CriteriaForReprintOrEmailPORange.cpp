@@ -20,6 +20,7 @@
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "purchasing/inquiry/RangeWalk.h"
 #include "purchasing/inquiry/SmtpPassword.h"
+#include "purchasing/printing/PrintModule.h"
 #include "resources/purchasing/CriteriaForReprintOrEmailPORange.h"
 
 #include <cctype>
@@ -333,12 +334,7 @@ private:
         run_ = MOD;
         run_.Preview = run == Run::Preview ? 1 : 0;
         run_.PDF = run == Run::Pdf ? "Y" : "N";
-        if (run != Run::Preview) {
-            run_.CopyLabel[0] = company_.CopyLabel1.view();
-            run_.CopyLabel[1] = company_.CopyLabel2.view();
-            run_.CopyLabel[2] = company_.CopyLabel3.view();
-            run_.CopyLabel[3] = company_.CopyLabel4.view();
-        }
+        if (run != Run::Preview) printing::take_copy_labels(run_, company_);
         run_.EMAILPDF = "N";
         queue_.clear();
         void_left_out_.clear();
