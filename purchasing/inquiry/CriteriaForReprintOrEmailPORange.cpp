@@ -10,6 +10,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
 #include "purchasing/common/UserActionLog.h"
@@ -23,7 +24,6 @@
 #include "purchasing/printing/PrintModule.h"
 #include "resources/purchasing/CriteriaForReprintOrEmailPORange.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -61,10 +61,7 @@ constexpr CodeField CodeFields[] = {
 enum class Run { Print, Preview, Pdf };
 
 bool action_is_email() {
-    std::string action = MOD.ACTIONTOTAKE.clip();
-    for (char& c : action)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return action == "EMAIL";
+    return kov::upper(MOD.ACTIONTOTAKE.clip()) == "EMAIL";
 }
 
 class RangeWindow : public module::WindowFrame {
