@@ -14,6 +14,7 @@
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/POFormPrintWindows.h"
 #include "purchasing/entry/PONumbering.h"
+#include "purchasing/printing/PrintModule.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
 #include <string>
@@ -167,7 +168,7 @@ void POForm::print() {
     // The criteria window answers "Y" here when its run (print, PDF, the previewer's Print or
     // "Create PDF on Exit", the alignment window's print) put the pages on paper or into a PDF.
     MOD.PrintPO = "N";
-    if (POCO.FormType.clip() == "B") {
+    if (printing::uses_form_b()) {
         if (POFormPrintWindows.FormB) POFormPrintWindows.FormB();
     } else {
         APVEN.VendCode = POH.VENDCODE;

@@ -9,6 +9,7 @@
 #include "purchasing/inquiry/InquiryStatusFilter.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
+#include "purchasing/printing/PrintModule.h"
 #include "resources/purchasing/BrowsePO03PurchaseOrdersForInquiry.h"
 
 #include <string>
@@ -36,7 +37,7 @@ bool print_selected(module::WindowFrame& window, BROWSECLASS& list) {
     MOD.EMAILADDRESS =
         ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) == 0 ? APVEN.EmailAddress.clip() : std::string();
     MOD.PrintPO = "N";
-    const bool form_b = ACCESS.PO01POCompany.TRYFETCHFIRST() == 0 && POCO.FormType.clip() == "B";
+    const bool form_b = ACCESS.PO01POCompany.TRYFETCHFIRST() == 0 && printing::uses_form_b();
     window.UPDATE();
     if (form_b)
         CriteriaForPrintingPOfromInquiry();

@@ -10,6 +10,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
 #include "purchasing/common/UserActionLog.h"
@@ -20,9 +21,9 @@
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "purchasing/inquiry/RangeWalk.h"
 #include "purchasing/inquiry/SmtpPassword.h"
+#include "purchasing/printing/PrintModule.h"
 #include "resources/purchasing/CriteriaForReprintOrEmailPORange.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,7 @@ constexpr CodeField CodeFields[] = {
 enum class Run { Print, Preview, Pdf };
 
 bool action_is_email() {
-    std::string action = MOD.ACTIONTOTAKE.clip();
-    for (char& c : action)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return action == "EMAIL";
+    return kov::upper(MOD.ACTIONTOTAKE.clip()) == "EMAIL";
 }
 
 class RangeWindow : public module::WindowFrame {
@@ -333,12 +331,7 @@ private:
         run_ = MOD;
         run_.Preview = run == Run::Preview ? 1 : 0;
         run_.PDF = run == Run::Pdf ? "Y" : "N";
-        if (run != Run::Preview) {
-            run_.CopyLabel[0] = company_.CopyLabel1.view();
-            run_.CopyLabel[1] = company_.CopyLabel2.view();
-            run_.CopyLabel[2] = company_.CopyLabel3.view();
-            run_.CopyLabel[3] = company_.CopyLabel4.view();
-        }
+        if (run != Run::Preview) printing::take_copy_labels(run_, company_);
         run_.EMAILPDF = "N";
         queue_.clear();
         void_left_out_.clear();

@@ -9,10 +9,14 @@ bool uses_form_b() {
 }
 
 void take_copy_labels(PrintVariables& MOD) {
-    MOD.CopyLabel[0] = POCO.CopyLabel1.view();
-    MOD.CopyLabel[1] = POCO.CopyLabel2.view();
-    MOD.CopyLabel[2] = POCO.CopyLabel3.view();
-    MOD.CopyLabel[3] = POCO.CopyLabel4.view();
+    take_copy_labels(MOD, POCO);
+}
+
+void take_copy_labels(PrintVariables& MOD, const PO01POCompanyRecord& company) {
+    MOD.CopyLabel[0] = company.CopyLabel1.view();
+    MOD.CopyLabel[1] = company.CopyLabel2.view();
+    MOD.CopyLabel[2] = company.CopyLabel3.view();
+    MOD.CopyLabel[3] = company.CopyLabel4.view();
 }
 
 module::ReportOutcome print_by_form_type(PrintVariables& MOD, const PrintModule& m) {

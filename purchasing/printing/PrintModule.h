@@ -8,6 +8,8 @@
 #include "common/SendPdfByEmail.h"
 #include "purchasing/printing/PrintVariables.h"
 
+struct PO01POCompanyRecord;
+
 namespace printing {
 
 struct PrintModule {
@@ -31,6 +33,7 @@ struct PrintModule {
 // A company prints on form B only when its form type is "B"; every other type prints form A.
 bool uses_form_b();                         // from POCO
 void take_copy_labels(PrintVariables& MOD); // MOD:CopyLabel 1-4 from POCO
+void take_copy_labels(PrintVariables& MOD, const PO01POCompanyRecord& company);
 // Form A or form B by POCO, and what that run put out (nothing when the module has no such form).
 module::ReportOutcome print_by_form_type(PrintVariables& MOD, const PrintModule& m);
 // MOD:PrintPO "Y" after a print window's run whose pages reached paper or a PDF, when the module
