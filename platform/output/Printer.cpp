@@ -84,7 +84,7 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
     bool in_set = false;
     if (!file.empty()) {
         std::lock_guard lock(mutex_);
-        in_set = sets_open_ > 0 && set_thread_ == std::this_thread::get_id();
+        in_set = holds_set();
         if (in_set) earlier = set_pages_;
     }
     std::vector<PageImage> printed; // this job's pages, kept for the set
@@ -116,7 +116,7 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
     }
     if (in_set) {
         std::lock_guard lock(mutex_);
-        if (sets_open_ > 0 && set_thread_ == std::this_thread::get_id())
+        if (holds_set())
             set_pages_.insert(set_pages_.end(), std::make_move_iterator(printed.begin()),
                               std::make_move_iterator(printed.end()));
     }
@@ -126,8 +126,7 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
 Printer::JobSet::JobSet() {
     Printer& p = Printer::current();
     std::lock_guard lock(p.mutex_);
-    if (p.sets_open_ > 0 && p.set_thread_ != std::this_thread::get_id())
-        return; // another thread's set goes on
+    if (p.sets_open_ > 0 && !p.holds_set()) return; // another thread's set goes on
     if (p.sets_open_++ == 0) {
         p.set_thread_ = std::this_thread::get_id();
         p.set_pages_.clear();
@@ -137,7 +136,7 @@ Printer::JobSet::JobSet() {
 Printer::JobSet::~JobSet() {
     Printer& p = Printer::current();
     std::lock_guard lock(p.mutex_);
-    if (p.sets_open_ == 0 || p.set_thread_ != std::this_thread::get_id()) return;
+    if (!p.holds_set()) return;
     if (--p.sets_open_ == 0) {
         p.set_pages_.clear();
         p.set_thread_ = {};

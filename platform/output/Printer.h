@@ -60,6 +60,8 @@ private:
     std::thread::id set_thread_;
     int sets_open_ = 0;
     std::vector<PageImage> set_pages_;
+    // The calling thread holds the open job set (mutex_ held).
+    bool holds_set() const { return sets_open_ > 0 && set_thread_ == std::this_thread::get_id(); }
 };
 
 // Where Print goes, as a window names it (Windows-1252): "PDF: " and the file's name when

@@ -237,6 +237,8 @@ private:
     // next; and moving the focus there without pressing it.
     std::vector<int> access_key_targets(char c) const;
     bool holds_focus(int control) const;
+    // Does `control` lie on `ancestor` (a sheet, a tab's page, a group), at any depth?
+    bool lies_on(int control, int ancestor) const;
     int next_access_target(const std::vector<int>& claimants) const;
     void reach_access_target(int control);
     void finish_close();

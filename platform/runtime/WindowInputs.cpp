@@ -426,13 +426,17 @@ bool Window::holds_focus(int control) const {
         // A tab holds the focus while its sheet shows it and the focus is on its page.
         const ControlState& tab = control_ref(control).state;
         if (!tab.parent || control_ref(tab.parent).state.tab != tab.tab) return false;
-        for (int p = focus_; p != 0 && exists(p); p = control_ref(p).state.parent)
-            if (p == control) return true;
-        return false;
+        return focus_ != 0 && exists(focus_) && (focus_ == control || lies_on(focus_, control));
     }
     default:
         return focus_ == control;
     }
+}
+
+bool Window::lies_on(int control, int ancestor) const {
+    for (int p = control_ref(control).state.parent; p != 0 && exists(p); p = control_ref(p).state.parent)
+        if (p == ancestor) return true;
+    return false;
 }
 
 int Window::next_access_target(const std::vector<int>& claimants) const {
@@ -451,10 +455,7 @@ void Window::reach_access_target(int to) {
         const ControlState& tab = control(to);
         choose_tab(tab.parent, tab.tab);
         for (const Slot& s : slots_) {
-            bool on_page = false;
-            for (int p = s.state.parent; p != 0 && exists(p) && !on_page; p = control_ref(p).state.parent)
-                on_page = p == to;
-            if (on_page && can_focus(s.state.number)) {
+            if (lies_on(s.state.number, to) && can_focus(s.state.number)) {
                 move_focus(s.state.number, {}, false);
                 return;
             }

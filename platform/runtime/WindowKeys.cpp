@@ -91,16 +91,12 @@ bool Window::default_key(KeyCode key, int target) {
         }
         int to = claimants.front();
         ControlType tt = type(to);
-        if (tt == ControlType::Prompt) {
-            int next = next_tab_stop(to);
-            if (next) move_focus(next, {}, false);
-        } else if (tt == ControlType::Tab) {
-            choose_tab(control(to).parent, control(to).tab);
-        } else if (tt == ControlType::Button || tt == ControlType::Check || tt == ControlType::Radio) {
+        if (tt == ControlType::Tab)
+            choose_tab(control(to).parent, control(to).tab); // the focus stays where it is
+        else if (tt == ControlType::Button || tt == ControlType::Check || tt == ControlType::Radio)
             apply(Pending{WindowInput::click(to)});
-        } else if (can_focus(to)) {
-            move_focus(to, {}, false);
-        }
+        else
+            reach_access_target(to);
         return true;
     }
     if (key == CtrlPgUp || key == CtrlPgDn) {

@@ -55,7 +55,7 @@ void QtChoiceControl::show_state(const ControlSnapshot& c, const WindowSnapshot&
     box_->setCurrentIndex(index);
     if (box_->isEditable()) {
         QString text = entry_text(s.text, s.picture);
-        limit_typing(box_->lineEdit(), s);
+        limit_typing(box_->lineEdit(), s.picture, text);
         if (box_->currentText() != text) box_->setEditText(text);
         box_->lineEdit()->setReadOnly(s.read_only);
     }

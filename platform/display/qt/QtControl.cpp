@@ -96,9 +96,8 @@ void QtControl::show_read_only(QWidget* edit, const ControlState& state) {
     edit->setPalette(p);
 }
 
-void QtControl::limit_typing(QLineEdit* edit, const ControlState& state) {
-    const int limit =
-        typed_limit(state.picture, static_cast<int>(entry_text(state.text, state.picture).size()));
+void QtControl::limit_typing(QLineEdit* edit, std::string_view picture, const QString& shown) {
+    const int limit = typed_limit(picture, static_cast<int>(shown.size()));
     if (edit->maxLength() == limit) return;
     const int start = edit->selectionStart();
     const int length = edit->selectionLength();

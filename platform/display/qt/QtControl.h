@@ -8,6 +8,10 @@
 
 #include "platform/runtime/WindowSnapshot.h"
 
+#include <QString>
+
+#include <string_view>
+
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
@@ -61,10 +65,11 @@ protected:
     // A typed control that cannot be typed into looks it: its field takes the window's colour
     // (as on Windows) unless the control has a background of its own.
     static void show_read_only(QWidget* edit, const ControlState& state);
-    // How many characters the entry takes (typed_limit of its picture and shown text). Qt resets
-    // the selection and caret whenever the limit is set, so it is set only when it changes, and
-    // what the person had selected is kept even then: a redraw never undoes a selection.
-    static void limit_typing(QLineEdit* edit, const ControlState& state);
+    // How many characters the entry takes (typed_limit of its picture and `shown`, the entry_text
+    // its caller already made). Qt resets the selection and caret whenever the limit is set, so it
+    // is set only when it changes, and what the person had selected is kept even then: a redraw
+    // never undoes a selection.
+    static void limit_typing(QLineEdit* edit, std::string_view picture, const QString& shown);
     // True while apply() runs: widget signals raised by it are not the person's doing.
     bool applying() const { return applying_; }
 

@@ -62,7 +62,7 @@ bool QtEntryControl::mouse_press(QMouseEvent&, QWidget*, bool) {
 void QtEntryControl::show_state(const ControlSnapshot& c, const WindowSnapshot&) {
     const ControlState& s = c.state;
     QString text = entry_text(s.text, s.picture);
-    limit_typing(edit_, s);
+    limit_typing(edit_, s.picture, text);
     if (edit_->text() != text) {
         // The model may have changed what was typed (upper case, cut to size): keep the caret
         // where it was when the length still allows.

@@ -13,6 +13,13 @@
 
 using kov::Value;
 
+namespace {
+// The rows a list's height shows, as the page size of a browse that takes it from the list.
+int rows_fitting(const kov::Window& window, int list) {
+    return std::max(1, window.control(list).at.height / 10);
+}
+} // namespace
+
 // The list's rows, laid out as the list's format expects them: per column its value, then the
 // colour, icon, style and tip fields it asks for; carried fields after the last column.
 class BROWSECLASS::RowSource : public kov::ListSource {
@@ -70,7 +77,7 @@ void BROWSECLASS::INIT(kov::Window& window, int list, FILEMANAGER& primary, WIND
     list_ = list;
     primary_ = &primary;
     if (manager) attach(*manager);
-    if (ITEMS <= 0) ITEMS = derived_items_ = std::max(1, window.control(list).at.height / 10);
+    if (ITEMS <= 0) ITEMS = derived_items_ = rows_fitting(window, list);
     window.bind_rows(list, source_.get());
 }
 
@@ -645,7 +652,7 @@ std::uint8_t BROWSECLASS::TakeKey() {
 bool BROWSECLASS::follow_list_height() {
     // Only a page size taken from the list itself follows it; one a procedure set stays.
     if (!window_ || ITEMS != derived_items_ || !window_->exists(list_)) return false;
-    const int items = std::max(1, window_->control(list_).at.height / 10);
+    const int items = rows_fitting(*window_, list_);
     if (items == ITEMS) return false;
     ITEMS = derived_items_ = items;
     return true;

@@ -1,6 +1,7 @@
 #include "platform/global/framework/INCREMENTALLOCATORCLASS.h"
 
 #include "platform/global/framework/BROWSECLASS.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Window.h"
 
 std::uint8_t INCREMENTALLOCATORCLASS::TakeKey(kov::KeyCode key) {
@@ -19,9 +20,7 @@ std::uint8_t INCREMENTALLOCATORCLASS::TakeKey(kov::KeyCode key) {
 }
 
 std::uint8_t INCREMENTALLOCATORCLASS::TakeAccepted() {
-    Shadow = FreeElement.get().text();
-    while (!Shadow.empty() && Shadow.back() == ' ')
-        Shadow.pop_back();
+    Shadow = kov::clip(FreeElement.get().text());
     if (ViewManager) ViewManager->TAKELOCATE();
     return 1;
 }
@@ -34,9 +33,7 @@ std::uint8_t INCREMENTALLOCATORCLASS::TakeTyped() {
     kov::Window* window = ViewManager ? ViewManager->window() : nullptr;
     if (!FollowsTyping() || !window || !window->exists(Control)) return 0;
     const std::string typed = window->screen_text(Control);
-    Shadow = typed;
-    while (!Shadow.empty() && Shadow.back() == ' ')
-        Shadow.pop_back();
+    Shadow = kov::clip(typed);
     FreeElement.set(kov::Value(Shadow));
     ViewManager->TAKELOCATE();
     // Positioning shows the record found; the entry goes on showing what is being typed.
