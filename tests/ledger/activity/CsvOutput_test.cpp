@@ -78,7 +78,9 @@ TEST_F(CsvOutputTest, CompletedRunReplacesTheFileWholeAndOtherRunsLeaveItAlone) 
             // While the report runs, the file stands as it was; a run that wants no CSV makes
             // nothing beside it.
             EXPECT_EQ(read_file(target), "old\r\n");
-            if (told && !c.create) EXPECT_EQ(files_in(folder_.path()), std::vector<std::string>{"GL.CSV"});
+            if (told && !c.create) {
+                EXPECT_EQ(files_in(folder_.path()), std::vector<std::string>{"GL.CSV"});
+            }
             EXPECT_EQ(out.write(c.completed, c.create, "C:\\GL.CSV  "), c.completed && c.create);
             EXPECT_EQ(read_file(target), c.expected) << told << c.completed << c.create;
             // No temporary file is left beside it.
