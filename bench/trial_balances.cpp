@@ -12,7 +12,8 @@
 // pages) and then takes six samples of each in turn, a sample repeating its run for at least
 // MinSample and counting the mean; the best sample of each side counts, the better of two such
 // processes. Both so meet the same load of a shared machine, and no start-up cost of a process
-// decides the ratio.
+// decides the ratio; the floor keeps its connection open from run to run, as the data library
+// keeps its files.
 // Each report is also written once to PDF (timed, not compared). Memory: each run in a process
 // of its own; a run's peak at the large size must lie within 8 MB of its peak at the small size.
 // Sums: the totals window's four figures, the CSV's four column sums and the working trial
@@ -130,8 +131,7 @@ std::string amount_text(long long cents) {
 
 // What: 0 the totals window, 1 the monthly trial balance (with its CSV lines), 2 the working trial
 // balance, 3 the working trial balance with journals.
-Sums floor_sums(const fs::path& data, int what, const fs::path& csv) {
-    sqlite3* db = open_ledger(data);
+Sums floor_sums(sqlite3* db, int what, const fs::path& csv) {
     Sums sums{};
     if (what == 0) {
         sqlite3_stmt* s = nullptr;
@@ -193,12 +193,13 @@ Sums floor_sums(const fs::path& data, int what, const fs::path& csv) {
         if (out) std::fclose(out);
         sqlite3_finalize(s);
     }
-    sqlite3_close(db);
     return sums;
 }
 
 void floor_run(const fs::path& data, int what, const fs::path& csv, const fs::path& result) {
-    save_sums(result, floor_sums(data, what, csv));
+    sqlite3* db = open_ledger(data);
+    save_sums(result, floor_sums(db, what, csv));
+    sqlite3_close(db);
 }
 
 // ---- The reports, as their windows run them
@@ -280,8 +281,13 @@ void report_run(const fs::path& data, const fs::path& scratch, int what, bool pd
         for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
             f->OPEN();
     if (base) {
-        const auto [report, floor] = kov::bench::best_samples(
-            [&] { report_once(screen, scratch, what, pdf); }, base, Samples, MinSample);
+        // Every timed run must be whole: one that stopped early would make the report look fast.
+        const auto whole = [&] {
+            report_once(screen, scratch, what, pdf);
+            if (what != 0 && GLOBALRESPONSE != kov::RequestCompleted) std::_Exit(1);
+            if (!screen.failures().empty()) std::_Exit(1);
+        };
+        const auto [report, floor] = kov::bench::best_samples(whole, base, Samples, MinSample);
         std::ofstream(scratch / "times") << report << ' ' << floor << '\n';
         return;
     }
@@ -365,8 +371,11 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
             scratch, [&] { report_run(data, scratch, what, false); },
             [&] { floor_run(data, what, scratch / "floor.csv", scratch / "base-sums"); },
             [&] {
-                report_run(data, scratch, what, false,
-                           [&] { floor_sums(data, what, scratch / "floor.csv"); });
+                // The floor keeps its connection from run to run, as the data library keeps its
+                // files open: both run with their caches warm.
+                sqlite3* db = open_ledger(data);
+                report_run(data, scratch, what, false, [&] { floor_sums(db, what, scratch / "floor.csv"); });
+                sqlite3_close(db);
             });
         if (what < 2) compare(Names[what], lines, f.runs[what].report_sums, f.runs[what].base_sums);
     }
