@@ -114,7 +114,7 @@ void QtControl::limit_typing(QLineEdit* edit, std::string_view picture, const QS
     }
 }
 
-void QtControl::select_whole(QLineEdit* edit) {
+void select_whole(QLineEdit* edit) {
     const int length = static_cast<int>(edit->text().size());
     edit->setSelection(length, -length);
 }

@@ -70,9 +70,6 @@ protected:
     // is set only when it changes, and what the person had selected is kept even then: a redraw
     // never undoes a selection.
     static void limit_typing(QLineEdit* edit, std::string_view picture, const QString& shown);
-    // The whole text selected, the caret at its start: what is typed next replaces it, and a
-    // text longer than the entry shows its beginning, not its tail.
-    static void select_whole(QLineEdit* edit);
     // True while apply() runs: widget signals raised by it are not the person's doing.
     bool applying() const { return applying_; }
 
@@ -88,5 +85,9 @@ private:
 
 // Name of the widget property that holds the control number of a widget (children included).
 inline constexpr const char* control_property = "kov_control";
+
+// The whole text selected, the caret at its start: what is typed next replaces it, and a text
+// longer than the entry shows its beginning, not its tail.
+void select_whole(QLineEdit* edit);
 
 } // namespace kov
