@@ -8,6 +8,7 @@
 #include "purchasing/printing/PrintPOFormALaserMASKReport.h"
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 #include "purchasing/printing/PrintPOFormBReport.h"
+#include "resources/purchasing/FormParts.h"
 #include "resources/purchasing/PrintPOFormALaserMASKReport.h"
 #include "tests/purchasing/printing/PrintTestSupport.h"
 
