@@ -737,9 +737,12 @@ int INVOICECLASS::write_row(Row& row, int& next_line) {
     if (!update && line_.bound()) line_.set(kov::Value(static_cast<long long>(next_line++)));
     if (int e = BEFOREADDINGCHILD()) return e;
     if (int e = update ? child_->TRYUPDATE() : child_->TRYINSERT()) return fail(e);
-    std::vector<unsigned char> written = buffer_bytes();
-    if (std::find(row.on_file.begin(), row.on_file.end(), written) == row.on_file.end())
-        row.on_file.push_back(std::move(written));
+    // The row is now the line as written: its number and links stay with it, so a later save
+    // of the same rows (the form kept open after it) updates this line instead of numbering it
+    // again.
+    row.record = buffer_bytes();
+    if (std::find(row.on_file.begin(), row.on_file.end(), row.record) == row.on_file.end())
+        row.on_file.push_back(row.record);
     return 0;
 }
 
