@@ -8,6 +8,7 @@
 #include "tests/purchasing/entry/EntryFixture.h"
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/PdfTestSupport.h"
+#include "tests/support/StoredOrder.h"
 
 #include <gmock/gmock.h>
 
@@ -293,7 +294,8 @@ TEST_F(PrintFromPOForm, NewOrderPrintedWithNothingPutOutIsStoredOnceWhateverFoll
             POCO.FormType = r.form_type;
             ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
             const std::string po = next_number();
-            const kov::Num bolt = num(on_order("MAIN", "BOLT").c_str()), nut = num(on_order("MAIN", "NUT").c_str());
+            const kov::Num bolt = num(on_order("MAIN", "BOLT").c_str()),
+                           nut = num(on_order("MAIN", "NUT").c_str());
             {
                 kov::HeadlessDisplay screen;
                 kov::ScopedDisplay use(screen);
@@ -316,13 +318,15 @@ TEST_F(PrintFromPOForm, NewOrderPrintedWithNothingPutOutIsStoredOnceWhateverFoll
                     });
                 nothing_out(screen, r);
                 if (f.where == Then::KeptOpen) {
-                    screen.expect_message("Purchase order " + po +
-                                          " was not printed, but its status could not be set back to N.|"
-                                          "It stays stored as printed until it is saved again.")
+                    screen
+                        .expect_message("Purchase order " + po +
+                                        " was not printed, but its status could not be set back to N.|"
+                                        "It stays stored as printed until it is saved again.")
                         .answer("&OK");
                     screen.on(form).inspect([](kov::Window& w) {
                         EXPECT_EQ(w.screen_text(w.number("?POCO:LABEL")), "SHIP FOB");
-                        EXPECT_TRUE(w.control(w.number("?POH:VENDCODE")).read_only) << "stored: its keys fixed";
+                        EXPECT_TRUE(w.control(w.number("?POH:VENDCODE")).read_only)
+                            << "stored: its keys fixed";
                     });
                     if (std::string(f.press) == "?Print")
                         nothing_out(screen, r);
@@ -343,24 +347,12 @@ TEST_F(PrintFromPOForm, NewOrderPrintedWithNothingPutOutIsStoredOnceWhateverFoll
                 EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
             }
             kov::clear_faults();
-            ASSERT_TRUE(read_po("MAIN", po.c_str()));
-            EXPECT_EQ(POH.Status.clip(), f.after);
-            const PO03POHEADERRecord header = POH;
-            std::vector<std::string> lines;
-            kov::Num sum(0);
-            ACCESS.PO04PODetail.CLEAR();
-            POD.Location = "MAIN";
-            POD.PONumber = po;
-            ACCESS.PO04PODetail.SET(POD.PKLOCPOLINE, POD.PKLOCPOLINE, 2);
-            while (ACCESS.PO04PODetail.TRYNEXT() == 0 && POD.PONumber == po && POD.Location == "MAIN") {
-                lines.push_back(std::to_string(POD.LINE.value()) + " " + POD.ITEMNUMBER.clip() + " " +
-                                POD.QTYORDER.num().to_string(0));
-                sum = sum + POD.EXTCOST.num();
-            }
-            EXPECT_THAT(lines, ElementsAre("1 BOLT 2", "2 NUT 3"));
-            EXPECT_EQ(header.TOTALCOST.num().to_string(2),
-                      (sum + header.SALESTAXAMOUNT.num() + header.FREIGHTAMT.num()).to_string(2));
-            EXPECT_EQ(header.FREIGHTAMT.num().to_string(2), "4.50");
+            const kov::test::StoredOrder stored = kov::test::ReadStoredOrder("MAIN", po);
+            ASSERT_TRUE(stored.found);
+            EXPECT_EQ(stored.status, f.after);
+            EXPECT_THAT(stored.lines, ElementsAre("1 BOLT 2", "2 NUT 3"));
+            EXPECT_EQ(stored.total, stored.lines_tax_freight);
+            EXPECT_EQ(POH.FREIGHTAMT.num().to_string(2), "4.50");
             EXPECT_EQ(on_order("MAIN", "BOLT"), (bolt + num("2")).to_string(2));
             EXPECT_EQ(on_order("MAIN", "NUT"), (nut + num("3")).to_string(2));
         }
