@@ -360,6 +360,41 @@ TEST_F(PrintFromPOForm, NewOrderPrintedWithNothingPutOutIsStoredOnceWhateverFoll
     kov::Printer::current().set_pdf_file({});
 }
 
+// A stored order with a line added on the form, printed with nothing put out: the added line is
+// stored once, numbered after the others, and the order keeps the status it had.
+TEST_F(PrintFromPOForm, AStoredOrderWithALineAddedAndPrintedWithNothingPutOutStoresTheLineOnce) {
+    const char* form = "UpdatePO03PurOrders";
+    int n = 500;
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "Preview, Exit" : "Cancel");
+        const std::string po = "00000" + std::to_string(++n);
+        add_po("MAIN", po.c_str(), "O", {"BOLT:5:0", "GEAR:1:0"});
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        const kov::Num nut = num(on_order("MAIN", "NUT").c_str());
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on(form)
+            .click("?Insert")
+            .type("?EditQuantity", "3")
+            .type("?EditItem", "NUT")
+            .press(kov::TabKey)
+            .focus("?POH:REFERENCE")
+            .click("?Print");
+        if (preview) {
+            screen.on("CriteriaForPrintingPOEmail").click("?Preview");
+            screen.on("PRINTPREVIEW").click("?Exit");
+        } else {
+            screen.on("CriteriaForPrintingPOEmail").click("?Cancel");
+        }
+        EXPECT_EQ(run_form(kov::ChangeRecord), kov::RequestCompleted);
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        const kov::test::StoredOrder stored = kov::test::ReadStoredOrder("MAIN", po);
+        EXPECT_EQ(stored.status, "O");
+        EXPECT_THAT(stored.lines, ElementsAre("1 BOLT 5", "2 GEAR 1", "3 NUT 3"));
+        EXPECT_EQ(on_order("MAIN", "NUT"), (nut + num("3")).to_string(2));
+    }
+}
+
 // The previewer the suite host draws (the Qt one) answers the same way: its Print, or its
 // "Create PDF on Exit", marks the order printed; closed, it leaves the status as it was.
 TEST_F(PrintFromPOForm, TheHostsPreviewerCountsAsTheRuntimesDoes) {
