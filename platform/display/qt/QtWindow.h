@@ -85,6 +85,8 @@ private:
     QtControl* control(int number) const;
     void build(const WindowSnapshot& snapshot);
     void place(const WindowSnapshot& snapshot);
+    // `at` moved so that a window of `outer` size (frame included) stands on a screen's free area.
+    QPoint on_screen(QPoint at, QSize outer) const;
     void follow_focus();
 
     Window& model_;
