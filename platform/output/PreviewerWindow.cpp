@@ -3,6 +3,7 @@
 // screen's available area; Ctrl++ and Ctrl+- zoom, Page Up/Down, Home and End page, Esc closes. It lives on
 // the GUI thread; the rest of the system reaches it only through show_qt_previewer and render_previewer_png
 // (Previewer.h), so its widget classes stay inside this file.
+#include "platform/display/qt/QtOwnedWindow.h"
 #include "platform/output/PagePainter.h"
 #include "platform/output/Previewer.h"
 #include "platform/runtime/FontMetrics.h"
@@ -114,10 +115,7 @@ private:
 
 PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<void(int, bool)> done,
                                  QWidget* parent)
-    : QWidget(parent, parent ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
-                             : Qt::Window),
-      pages_(request.pages ? *request.pages : PageList{}),
+    : QWidget(parent, window_flags(parent)), pages_(request.pages ? *request.pages : PageList{}),
       zoom_(request.zoom > 0 ? request.zoom : 100), offer_print_(request.offer_print),
       done_(std::move(done)) {
     setWindowTitle(QString::fromStdString(to_utf8(request.title.empty() ? "Print Preview" : request.title)));

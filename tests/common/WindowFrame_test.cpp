@@ -274,9 +274,10 @@ TEST_F(WindowFrameTest, HelpLeavesARefusedFieldToBeCheckedAgainByTheNextButton) 
         EXPECT_EQ(win.RUN(), RequestCancelled) << c.way;
         EXPECT_EQ(lookups, 0) << c.way << ": the look-up ran on a refused value";
         const auto& shown = display.messages();
-        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                                [](const ShownMessage& m) { return m.request.text == "Name 0 is Not Valid."; }),
-                  static_cast<std::ptrdiff_t>(c.refusals))
+        EXPECT_EQ(
+            std::count_if(shown.begin(), shown.end(),
+                          [](const ShownMessage& m) { return m.request.text == "Name 0 is Not Valid."; }),
+            static_cast<std::ptrdiff_t>(c.refusals))
             << c.way;
         ASSERT_FALSE(shown.empty()) << c.way;
         EXPECT_EQ(shown.back().request.text, "Name 0 is Not Valid.") << c.way << ": the look-up asks last";

@@ -74,7 +74,8 @@ TEST_F(FocusOnScreen, TheLookUpButtonShowsTheFocusAndTheFieldHighlightStays) {
     const QImage entry = look(control(criteria, "?LOC:GLRPTACCT1"));
     EXPECT_EQ(QColor(entry.pixel(4, entry.height() / 2)).name().toStdString(), "#ffff80");
     ASSERT_TRUE(tab_to(criteria, "?LookupAcct1", 1));
-    EXPECT_NE(look(control(criteria, "?LookupAcct1")), without) << "the \"...\" button does not show the focus";
+    EXPECT_NE(look(control(criteria, "?LookupAcct1")), without)
+        << "the \"...\" button does not show the focus";
     press(criteria, "?Cancel");
     ASSERT_TRUE(ended());
 }

@@ -53,7 +53,8 @@ TEST_F(LedgerCriteriaOnScreen, AddressEntryLooksDisabledUntilEmailOnPdf) {
 // month's check again instead of printing "Post Month(s) 1 Through 19".
 TEST_F(LedgerCriteriaOnScreen, HelpLeavesARefusedPostMonthForPrintToRefuseAgain) {
     test::TempFolder bin("bin");
-    test::write_script(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + (bin / "opened").string() + "'\n");
+    test::write_script(bin / "xdg-open",
+                       "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + (bin / "opened").string() + "'\n");
     test::ScopedPathPrefix path(bin.path());
     const char* window = "CriteriaForGLReport";
     start("VORNEX", window);

@@ -67,7 +67,8 @@ TEST_F(ModalOwnersOnScreen, TheCriteriaWindowOwnsItsCalendarLookUpMessageAndPrev
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "PRINTPREVIEW" && w->isVisible()) preview = w;
-            if (auto* note = qobject_cast<QMessageBox*>(screen_.open_dialog())) note->buttons().front()->click();
+            if (auto* note = qobject_cast<QMessageBox*>(screen_.open_dialog()))
+                note->buttons().front()->click();
             return preview != nullptr;
         },
         30000));

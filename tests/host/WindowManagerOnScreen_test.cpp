@@ -124,8 +124,8 @@ TEST_F(WindowManagerOnScreen, AWindowReopensWhereItWasClosedRoundAfterRound) {
                 EXPECT_LE(std::abs(at.x() - closed_at.x()), 2) << at.x() << " closed at " << closed_at.x();
                 EXPECT_LE(std::abs(at.y() - closed_at.y()), 2) << at.y() << " closed at " << closed_at.y();
             } else {
-                EXPECT_EQ(at, closed_at) << at.x() << "," << at.y() << " closed at " << closed_at.x() << ","
-                                         << closed_at.y();
+                EXPECT_EQ(at, closed_at)
+                    << at.x() << "," << at.y() << " closed at " << closed_at.x() << "," << closed_at.y();
             }
             closed_at = at;
         }

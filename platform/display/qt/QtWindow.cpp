@@ -2,6 +2,7 @@
 
 #include "platform/display/qt/QtControlFactory.h"
 #include "platform/display/qt/QtKeys.h"
+#include "platform/display/qt/QtOwnedWindow.h"
 #include "platform/display/qt/QtText.h"
 #include "platform/runtime/Win1252.h"
 #include "platform/runtime/Window.h"
@@ -26,19 +27,10 @@ namespace kov {
 
 namespace {
 
-// A window over another is a dialog of it: the window system keeps it above its owner (the
-// window manager is told whose transient it is) and lets the owner come up only with it. It
-// keeps the buttons every window has.
-Qt::WindowFlags frame_flags(QWidget* owner) {
-    if (!owner) return Qt::Window;
-    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-           Qt::WindowCloseButtonHint;
-}
-
 // The top-level widget: closing it is a request to the procedure, never done by Qt itself.
 class WindowFrame : public QWidget {
 public:
-    WindowFrame(QtWindow& owner, QWidget* parent) : QWidget(parent, frame_flags(parent)), owner_(owner) {}
+    WindowFrame(QtWindow& owner, QWidget* parent) : QWidget(parent, window_flags(parent)), owner_(owner) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -148,7 +140,7 @@ QtWindow::~QtWindow() {
 
 void QtWindow::set_owner(QWidget* owner) {
     bool visible = frame_->isVisible();
-    frame_->setParent(owner, frame_flags(owner));
+    frame_->setParent(owner, window_flags(owner));
     frame_->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     if (visible) frame_->show();
 }

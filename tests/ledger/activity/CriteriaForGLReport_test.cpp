@@ -131,7 +131,8 @@ TEST_F(GLCriteriaTest, HelpLeavesARefusedPostMonthRefusedForTheRunButtons) {
         std::vector<std::string> texts;
         for (const auto& m : screen.messages())
             if (m.request.text.rfind("There is no help page", 0) != 0) texts.push_back(m.request.text);
-        EXPECT_EQ(texts, (std::vector<std::string>{"Post Month 19 is Not Valid.", "Post Month 19 is Not Valid."}))
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"Post Month 19 is Not Valid.", "Post Month 19 is Not Valid."}))
             << button;
         EXPECT_EQ(screen.messages().size(), 3u) << button << ": Help shows its page or says why not";
         EXPECT_EQ(focus, "?LOC:GLRPTPM2") << button;
