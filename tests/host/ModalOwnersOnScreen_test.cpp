@@ -54,6 +54,8 @@ TEST_F(ModalOwnersOnScreen, TheCriteriaWindowOwnsItsCalendarLookUpMessageAndPrev
     screen_.window_widget("Select an Account")->close();
     ASSERT_TRUE(gone("Select an Account"));
 
+    press(criteria, "?LOC:GLRPTPM1");
+    kov::test::press(control(criteria, "?LOC:GLRPTPM1"), Qt::Key_A, Qt::ControlModifier);
     type_and_tab(criteria, "?LOC:GLRPTPM1", "19");
     QMessageBox* box = message();
     expect_dialog_of(box, window, "the refusal");

@@ -202,14 +202,16 @@ void QtWindow::place(const WindowSnapshot& s) {
 
 QPoint QtWindow::on_screen(QPoint at, QSize outer) const {
     // The screen the window's title bar would stand on, else the one its owner is on, else the
-    // first; the window is moved into its free area, its title bar first.
+    // first. Its title bar stays where the person can take hold of it: not above the screen's
+    // free area, and a good piece of it inside the area sideways and above its bottom.
     QScreen* screen = QGuiApplication::screenAt(at + QPoint(outer.width() / 2, 8));
     if (!screen && frame_->parentWidget()) screen = frame_->parentWidget()->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return at;
     const QRect area = screen->availableGeometry();
-    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    const int keep = std::min(outer.width(), 120); // of the title bar, sideways
+    const int x = std::clamp(at.x(), area.left() + keep - outer.width(), area.right() + 1 - keep);
+    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - 40));
     return QPoint(x, y);
 }
 
