@@ -53,6 +53,13 @@ bool platform_on_command_line(int argc, char** argv) {
 
 } // namespace
 
+HostPreviewer previewer_over_windows(QtDisplay& screen) {
+    return [&screen](PreviewRequest& request) {
+        const int thread = THREAD();
+        return show_qt_previewer(request, [&screen, thread] { return screen.window_over(thread); });
+    };
+}
+
 int run_suite(int argc, char** argv, const SuiteOptions& options) {
     // Qt ends the process when it finds no screen: ask first, and say what to do.
     if (std::string missing = missing_display(); !missing.empty() && !platform_on_command_line(argc, argv)) {
@@ -96,7 +103,7 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
     {
         QtDisplay screen;
         ScopedDisplay use(screen);
-        ScopedPreviewer previewer(show_qt_previewer); // reports show their pages in the Qt previewer
+        ScopedPreviewer previewer(previewer_over_windows(screen)); // reports show their pages in it
         MainWindow main(modules.modules(), screen, company);
         main.show();
         if (options.sign_on && !options.smoke && options.screens.empty()) main.sign_on();

@@ -2,6 +2,7 @@
 // can mail their PDF: until "Email on PDF" is ticked, the address entry takes no typing and wears
 // the window's own grey, as every disabled entry does, so it does not look like a field to fill.
 #include "tests/host/DemoOnScreen.h"
+#include "tests/support/KitTestSupport.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -46,6 +47,37 @@ TEST_F(LedgerCriteriaOnScreen, AddressEntryLooksDisabledUntilEmailOnPdf) {
         press(window, "?Cancel");
         ASSERT_TRUE(ended());
     }
+}
+
+// Help between a refused post month and Print: Help shows its page, and Print asks the post
+// month's check again instead of printing "Post Month(s) 1 Through 19".
+TEST_F(LedgerCriteriaOnScreen, HelpLeavesARefusedPostMonthForPrintToRefuseAgain) {
+    test::TempFolder bin("bin");
+    test::write_script(bin / "xdg-open",
+                       "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + (bin / "opened").string() + "'\n");
+    test::ScopedPathPrefix path(bin.path());
+    const char* window = "CriteriaForGLReport";
+    start("VORNEX", window);
+    ASSERT_TRUE(shown(window));
+    type_and_tab(window, "?LOC:GLRPTPM1", "1");
+    type_and_tab(window, "?LOC:GLRPTPM2", "19");
+    QMessageBox* box = message();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text().toStdString(), "Post Month 19 is Not Valid.");
+    box->buttons().front()->click();
+    ASSERT_TRUE(focused(window, "?LOC:GLRPTPM2"));
+
+    press(window, "?Help");
+    ASSERT_TRUE(pump_until([&] { return std::filesystem::exists(bin / "opened"); })) << "Help shows its page";
+    EXPECT_EQ(screen_.open_dialog(), nullptr);
+    press(window, "?Print");
+    box = message();
+    ASSERT_TRUE(box) << "Print went ahead on post month 19";
+    EXPECT_EQ(box->text().toStdString(), "Post Month 19 is Not Valid.");
+    box->buttons().front()->click();
+    EXPECT_TRUE(focused(window, "?LOC:GLRPTPM2"));
+    press(window, "?Cancel");
+    ASSERT_TRUE(ended());
 }
 
 } // namespace
