@@ -92,7 +92,9 @@ SignOnAnswer sign_on(std::string_view user_id, std::string_view password) {
         answer.message = "Type your User ID and password.";
         return answer;
     }
-    if (kov::clip(password).size() > LongestPassword) {
+    // Counted as typed: a blank at the end counts here, so a password the entry cut after a blank
+    // cannot pass for a shorter one (the form itself leaves trailing blanks out).
+    if (password.size() > LongestPassword) {
         answer.message = "A password has at most " + std::to_string(LongestPassword) + " characters.";
         return answer;
     }

@@ -36,7 +36,8 @@ struct SignOnAnswer {
 };
 
 // Looks the user up by id in the current company and compares the password's form with the one
-// on file. Signed on: GLO.SECUSERPASSWORD holds that form. Otherwise nothing changes.
+// on file. `password` is as typed, not padded: longer than LongestPassword, trailing blanks
+// counted, it is refused. Signed on: GLO.SECUSERPASSWORD holds that form. Otherwise nothing changes.
 SignOnAnswer sign_on(std::string_view user_id, std::string_view password);
 void sign_off();
 bool signed_on();

@@ -27,7 +27,8 @@ std::string run_sign_on() {
     static const WindowDecl decl = sign_on_window();
     Window w(decl);
     Str<20> user_id;
-    // Room for one character more than a password may have: a longer one is refused, not cut.
+    // Room for one character more than a password may have: a longer one fills the entry and is
+    // refused, not cut.
     Str<LongestPassword + 1> password;
     w.bind("?UserID", FieldRef(user_id));
     w.bind("?Password", FieldRef(password));
@@ -40,7 +41,9 @@ std::string run_sign_on() {
             w.close();
         } else if (id == "?OK") {
             w.update();
-            const SignOnAnswer answer = sign_on(user_id.view(), password.view());
+            // The password as typed, trailing blanks and all: one that fills the entry may have
+            // been cut by it, and is refused for its length rather than taken shorter.
+            const SignOnAnswer answer = sign_on(user_id.view(), w.screen_text(w.number("?Password")));
             password = "";
             if (answer.signed_on) {
                 signed_on_as = answer.user_id;

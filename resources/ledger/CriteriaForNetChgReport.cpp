@@ -51,7 +51,7 @@ constexpr CriteriaLayout RunningBalanceLayout{"CriteriaForRunningBalanceRpt",
                                               {289, 88, 12, 10},
                                               {25, 106, 52, 10},
                                               {78, 106, 100, 10},
-                                              {25, 130, 66, 10},
+                                              {20, 130, 72, 10}, // wide enough for its whole text
                                               {93, 130, 147, 10},
                                               {244, 130, 14, 10},
                                               {262, 130, 84, 10},
