@@ -40,10 +40,12 @@ std::string run_sign_on() {
         if (id == "?Cancel") {
             w.close();
         } else if (id == "?OK") {
+            // The password as typed, trailing blanks and all (taken before the update, which
+            // shows the field anew without them): one that fills the entry may have been cut by
+            // it, and is refused for its length rather than taken shorter.
+            const std::string typed = w.screen_text(w.number("?Password"));
             w.update();
-            // The password as typed, trailing blanks and all: one that fills the entry may have
-            // been cut by it, and is refused for its length rather than taken shorter.
-            const SignOnAnswer answer = sign_on(user_id.view(), w.screen_text(w.number("?Password")));
+            const SignOnAnswer answer = sign_on(user_id.view(), typed);
             password = "";
             if (answer.signed_on) {
                 signed_on_as = answer.user_id;
