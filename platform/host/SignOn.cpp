@@ -7,6 +7,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -85,16 +86,14 @@ std::string earlier_password_form(std::string_view clear) {
     return out;
 }
 
-SignOnAnswer sign_on(std::string_view user_id, std::string_view password) {
+SignOnAnswer sign_on(std::string_view user_id, std::string_view password, std::size_t typed) {
     SignOnAnswer answer;
     const std::string id(kov::clip(user_id));
     if (id.empty() || kov::clip(password).empty()) {
         answer.message = "Type your User ID and password.";
         return answer;
     }
-    // Counted as typed: a blank at the end counts here, so a password the entry cut after a blank
-    // cannot pass for a shorter one (the form itself leaves trailing blanks out).
-    if (password.size() > LongestPassword) {
+    if (std::max(kov::clip(password).size(), typed) > LongestPassword) {
         answer.message = "A password has at most " + std::to_string(LongestPassword) + " characters.";
         return answer;
     }

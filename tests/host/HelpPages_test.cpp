@@ -112,7 +112,8 @@ WindowNames names_of(Window& w) {
         std::string name;
         if (takes_typing(s.type) || s.type == ControlType::DropList) {
             name = w.field_name(c);
-            if (name == s.tip || name == "This field") name.clear(); // no prompt names it
+            // No prompt names it: its tip stands in, or an example text "(E.G. ...)" before it.
+            if (name == s.tip || name == "This field" || name.starts_with("(")) name.clear();
         } else if (s.type == ControlType::Check || s.type == ControlType::Radio) {
             name = quoted_name(s.text);
         } else if (s.type != ControlType::String && s.type != ControlType::List) {

@@ -23,11 +23,11 @@ class SignOnOnScreen : public test::DemoOnScreen {};
 
 TEST_F(SignOnOnScreen, APasswordTheEntryCutsAfterABlankIsRefused) {
     const char* window = "SignOnWindow";
-    auto ended = ended_;
+    auto done = ended_;
     auto signed_on = std::make_shared<std::string>("?");
-    START([ended, signed_on] {
+    START([done, signed_on] {
         *signed_on = host::run_sign_on();
-        *ended = true;
+        *done = true;
     });
     ASSERT_TRUE(shown(window));
     ASSERT_TRUE(focused(window, "?UserID"));
