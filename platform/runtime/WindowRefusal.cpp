@@ -153,8 +153,9 @@ std::string Window::refusal(int control) const {
             text += ", without a point";
         if (p->sign == Picture::Sign::None) {
             text += ", not below zero";
-        } else if (const int below = std::min(whole, whole_digits(*p, true)); below < whole) {
-            // The minus sign takes a place: a number below zero has fewer digits.
+        } else if (const int below = std::min(whole, whole_digits(*p, true));
+                   below < whole && slot.state.text.find_first_of("-(") != std::string::npos) {
+            // A number below zero was typed, and its sign takes a place: it has fewer digits.
             text +=
                 below > 0 ? ", up to " + std::to_string(below) + " with a minus sign" : ", not below zero";
         }
