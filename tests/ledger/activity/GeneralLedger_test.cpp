@@ -13,6 +13,7 @@
 #include "tests/support/PdfTestSupport.h"
 
 #include <functional>
+#include <regex>
 #include <sstream>
 
 using namespace activity;
@@ -155,6 +156,26 @@ TEST_F(GeneralLedgerTest, ExcludedEmptyAccountsAndMonthSubtotals) {
               });
     EXPECT_EQ(text.find("Idle"), std::string::npos) << "zero balance, no activity: left out";
     EXPECT_EQ(flag(), "N") << "not a whole year";
+}
+
+// A credit's "CR" stands one blank after its amount in every band that marks credits, the month
+// and level subtotals as the balance forward and the report total: a long amount ("7,840.15")
+// never runs into its mark.
+TEST_F(GeneralLedgerTest, CreditMarksStandApartFromEveryAmount) {
+    line("2000", 8, 9, "-7840.15", "CD", "B3", "Supplies paid");
+    line("1000", 8, 9, "7840.15", "CD", "B3", "Supplies paid");
+    GL g;
+    g.pm1 = g.pm2 = 8;
+    g.subtotals = "Y";
+    const std::string text = run(g);
+    expect_in_order(text, {
+                              "2000 Payables Balance Forward 300.00 CR",
+                              ">>> August Subtotal 7,840.15 CR YTD Balance 7,840.15 CR YTD Running Balance "
+                              "8,140.15 CR <<<",
+                              "** Subtotal",
+                          });
+    const std::regex joined("[0-9]CR");
+    EXPECT_FALSE(std::regex_search(text, joined)) << text;
 }
 
 TEST_F(GeneralLedgerTest, DateRangeMovesEarlierLinesIntoTheBalanceForwardAndCsvRows) {
