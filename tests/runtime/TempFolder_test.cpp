@@ -1,8 +1,8 @@
 // The private temporary folder. The folder is made once per process, so the checks that need a
 // fresh one run in a child process.
 #include "platform/runtime/TempFolder.h"
-#include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/FolderNames.h"
+#include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +101,24 @@ TEST(TempFolder, UsesTheRuntimeFolderWhenNoParentIsSet) {
         } catch (const kov::TempFolderError&) {
             return true;
         }
+    }));
+}
+
+// Settings reloaded with another parent (the next company folder, the next test's demo) get a
+// folder under it, even when the first parent has gone meanwhile.
+TEST(TempFolder, FollowsTheSettingsToAnotherParent) {
+    EXPECT_TRUE(in_child([&] {
+        fs::path first;
+        {
+            kov::test::TempFolder parent("tmpparent");
+            kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+            first = kov::make_temp_subfolder("report-");
+            if (first.parent_path().parent_path() != parent.path()) return false;
+        }
+        kov::test::TempFolder parent("tmpparent");
+        kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+        const fs::path second = kov::make_temp_subfolder("report-");
+        return second.parent_path().parent_path() == parent.path() && fs::is_directory(second);
     }));
 }
 
