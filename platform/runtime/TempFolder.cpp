@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kov {
 namespace {
@@ -114,12 +115,13 @@ fs::path make_own_folder(const fs::path& parent, const std::string& prefix) {
 // Removes the process's own folder when the process ends (not in a forked child, whose parent
 // still uses it).
 struct OwnFolderRemoval {
-    fs::path folder;
+    std::vector<fs::path> folders;
     pid_t owner = 0;
     ~OwnFolderRemoval() {
-        if (folder.empty() || ::getpid() != owner) return;
+        if (::getpid() != owner) return;
         std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        for (const fs::path& folder : folders)
+            fs::remove_all(folder, ignored);
     }
 };
 
@@ -151,7 +153,7 @@ fs::path make_folder() {
         return folder;
     }
     static OwnFolderRemoval removal;
-    removal.folder = folder;
+    removal.folders.push_back(folder);
     removal.owner = ::getpid();
     return folder;
 }
@@ -182,9 +184,15 @@ void sweep_abandoned_temp_folders() {
 
 fs::path private_temp_folder() {
     static std::mutex mutex;
-    static fs::path folder;
+    static fs::path folder, made_under;
     std::lock_guard lock(mutex);
-    if (folder.empty()) folder = make_folder();
+    // Settings that name another parent (reloaded for another company folder) get a folder
+    // there: the one made under the old parent may have gone with it.
+    const fs::path parent = suite_settings()->temp_parent;
+    if (folder.empty() || parent != made_under) {
+        folder = make_folder();
+        made_under = parent;
+    }
     return folder;
 }
 

@@ -1,8 +1,8 @@
 // The private temporary folder of this process's user: where the suite puts files that live only
 // for a while (zip archives of mail attachments and the like).
 //
-// It is made once per process, with mode 0700, and checked to be a real folder (not a symbolic
-// link) owned by the user and closed to everyone else before anything is put in it. It lies
+// It is made once per process (again when the settings name another parent), mode 0700, checked
+// to be a real folder owned by the user and closed to everyone else before use. It lies
 //   - under the [Folders] Temp parent of the suite settings, when one is set, as
 //     kov-<uid>-<random>;
 //   - else under $XDG_RUNTIME_DIR (a folder only the user can reach) as kov-suite;

@@ -45,7 +45,7 @@ module::WindowSetup form_setup() {
     return s;
 }
 
-// The history fields: control and the field's number in the header.
+// The history fields: control and the field's number in the header (a number nothing reads).
 struct HistoryEntry {
     const char* control;
     int number;

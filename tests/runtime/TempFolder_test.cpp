@@ -104,6 +104,24 @@ TEST(TempFolder, UsesTheRuntimeFolderWhenNoParentIsSet) {
     }));
 }
 
+// Settings reloaded with another parent (the next company folder, the next test's demo) get a
+// folder under it, even when the first parent has gone meanwhile.
+TEST(TempFolder, FollowsTheSettingsToAnotherParent) {
+    EXPECT_TRUE(in_child([&] {
+        fs::path first;
+        {
+            kov::test::TempFolder parent("tmpparent");
+            kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+            first = kov::make_temp_subfolder("report-");
+            if (first.parent_path().parent_path() != parent.path()) return false;
+        }
+        kov::test::TempFolder parent("tmpparent");
+        kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+        const fs::path second = kov::make_temp_subfolder("report-");
+        return second.parent_path().parent_path() == parent.path() && fs::is_directory(second);
+    }));
+}
+
 // One process of the suite using its folder, started by the tests below: it ends normally.
 TEST(TempFolder, DISABLED_UsedByAProcessThatEnds) {
     kov::make_temp_file("attach-", ".zip");
