@@ -64,6 +64,7 @@ public:
         : AccountReport(std::move(options)), o_(std::move(o)) {
         date_from_ = MOD.DATEFROM;
         date_to_ = MOD.DATETO;
+        csv_.target(o_.create_csv, o_.csv_path);
     }
 
 protected:
