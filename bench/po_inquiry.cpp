@@ -199,27 +199,6 @@ double bare_page(const fs::path& file, int choice, int tab) {
 
 // ---- Part 2: the range run
 
-// The range window over POs 1 to 200, action REPRINT, PDF.
-double range_run() {
-    kov::HeadlessDisplay screen;
-    kov::ScopedDisplay use(screen);
-    screen.on("CriteriaForReprintOrEmailPORange")
-        .type("?MOD:POFROM", kov::bench::po_number(1))
-        .type("?MOD:POTO", kov::bench::po_number(RangePOs))
-        .click("?PDF")
-        .click("?Cancel");
-    for (int i = 0; i < RangePOs; ++i)
-        screen.expect_message("PDF File Created in REPORTS\\PO Folder.").answer(1);
-    const Clock::time_point start = Clock::now();
-    inquiry::CriteriaForReprintOrEmailPORange();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!screen.failures().empty()) {
-        std::printf("the range run went otherwise: %s\n", screen.failures().front().c_str());
-        std::exit(1);
-    }
-    return seconds;
-}
-
 void bare_orders(const fs::path& file, long pos) {
     if (fs::exists(file)) return;
     sqlite3* db = nullptr;
@@ -330,7 +309,7 @@ int main(int argc, char** argv) {
         ranges[i].run = kov::bench::in_child([&] {
             use_company(where, code);
             fs::remove_all(where / "REPORTS");
-            const double s = range_run();
+            const double s = kov::bench::range_window_run(RangePOs, true);
             std::ofstream(seconds_file) << s;
             kov::release_thread_connections();
         });

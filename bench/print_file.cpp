@@ -12,13 +12,10 @@
 #include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoRangeOrders.h"
-#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/ThreadConnections.h"
 #include "platform/output/Printer.h"
-#include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +23,6 @@
 #include <string>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -36,28 +32,6 @@ constexpr int LinesPerPO = 10;
 constexpr double Target = 1.5;
 
 enum class Route { PrintFile, OwnPdfs };
-
-// The range window over POs 1 to `pos`, action REPRINT, by Print or PDF; its seconds.
-double range_run(int pos, Route route) {
-    kov::HeadlessDisplay screen;
-    kov::ScopedDisplay use(screen);
-    screen.on("CriteriaForReprintOrEmailPORange")
-        .type("?MOD:POFROM", kov::bench::po_number(1))
-        .type("?MOD:POTO", kov::bench::po_number(pos))
-        .click(route == Route::PrintFile ? "?Print" : "?PDF")
-        .click("?Cancel");
-    if (route == Route::OwnPdfs)
-        for (int i = 0; i < pos; ++i)
-            screen.expect_message("PDF File Created in REPORTS\\PO Folder.").answer(1);
-    const Clock::time_point start = Clock::now();
-    inquiry::CriteriaForReprintOrEmailPORange();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!screen.failures().empty()) {
-        std::printf("the range run went otherwise: %s\n", screen.failures().front().c_str());
-        std::exit(1);
-    }
-    return seconds;
-}
 
 // The print file's page count as a reader finds it (-1 when it cannot read the file).
 int pages_in(const fs::path& pdf) {
@@ -80,9 +54,9 @@ double timed_run(const fs::path& where, int pos, Route route) {
         fs::remove_all(where / "REPORTS");
         fs::remove(printed);
         kov::Printer::current().set_pdf_file(printed);
-        range_run(1, Route::PrintFile); // Qt, its fonts and the files opened, not timed
+        kov::bench::range_window_run(1, false); // Qt, its fonts and the files opened, not timed
         fs::remove_all(where / "REPORTS");
-        const double s = range_run(pos, route);
+        const double s = kov::bench::range_window_run(pos, route == Route::OwnPdfs);
         if (route == Route::PrintFile && pages_in(printed) != pos) {
             std::printf("the print file holds %d pages, not %d\n", pages_in(printed), pos);
             std::exit(1);
