@@ -143,7 +143,8 @@ TEST_F(PrintFile, ALinkAtTheFilesNameIsReplacedNotFollowed) {
         if (dangling)
             EXPECT_FALSE(fs::exists(elsewhere));
         else
-            EXPECT_EQ(test::read_file(elsewhere), "not the print file's");
+            EXPECT_TRUE(test::read_file(elsewhere) == "not the print file's")
+                << "the link's file was written";
     }
 }
 
