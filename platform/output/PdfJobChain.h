@@ -29,12 +29,8 @@ public:
     std::string part_for(std::string_view job);
     // The last part_for() answer reached the file: the file so far now ends with it.
     void take();
-    // Forgets the earlier jobs: the next job starts a new file.
-    void restart() { current_ = pending_ = State{}; }
-
-    // The file's size so far (the parts taken) and its page count.
+    // The file's size so far: the parts taken.
     long long size() const { return current_.size; }
-    int pages() const { return static_cast<int>(current_.kids.size()); }
 
 private:
     struct State {
