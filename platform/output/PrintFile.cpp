@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -18,32 +17,6 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void cannot(const fs::path& what, int error) {
     throw FileReplacementError("cannot write " + what.string() + ": " + std::strerror(error));
-}
-
-// An unnamed file for the bytes so far, on the target's file system where it can be (so the copy
-// into each replacement stays there), else in the temporary folder.
-int unnamed_file_beside(const fs::path& target) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        FILE* file = std::tmpfile();
-        if (!file) cannot(target, errno);
-        fd = ::fcntl(::fileno(file), F_DUPFD_CLOEXEC, 0);
-        const int error = errno;
-        std::fclose(file);
-        if (fd < 0) cannot(target, error);
-    }
-    return fd;
-}
-
-void write_at(int fd, std::string_view data, off_t at, const fs::path& target) {
-    while (!data.empty()) {
-        const ssize_t n = ::pwrite(fd, data.data(), data.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) cannot(target, n < 0 ? errno : EIO);
-        data.remove_prefix(static_cast<std::size_t>(n));
-        at += n;
-    }
 }
 
 // Copies the first `size` bytes of `from` to `to` at its position, within the kernel where it can.
@@ -83,20 +56,26 @@ void copy_prefix(int from, int to, long long size, const fs::path& target) {
 PrintFile::PrintFile(fs::path target) : target_(std::move(target)) {}
 
 PrintFile::~PrintFile() {
-    if (side_ >= 0) ::close(side_);
+    if (published_ >= 0) ::close(published_);
 }
 
 void PrintFile::add(std::string_view job) {
     const std::string part = chain_.part_for(job);
-    const long long before = chain_.size();
-    if (side_ < 0) side_ = unnamed_file_beside(target_);
-    // The side file takes the part first: until the target is replaced, the chain still ends at
-    // `before`, and the next part is written over whatever this one left.
-    write_at(side_, part, static_cast<off_t>(before), target_);
     FileReplacement out(target_);
-    copy_prefix(side_, out.fd(), before, target_);
+    if (published_ >= 0) copy_prefix(published_, out.fd(), chain_.size(), target_);
     out.write(part);
-    out.commit();
+    // The file this job makes stays open here for the next job to copy from, whatever becomes
+    // of the name meanwhile; it takes no room beside the target.
+    const int kept = ::fcntl(out.fd(), F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) cannot(target_, errno);
+    try {
+        out.commit();
+    } catch (...) {
+        ::close(kept);
+        throw;
+    }
+    if (published_ >= 0) ::close(published_);
+    published_ = kept;
     chain_.take();
 }
 

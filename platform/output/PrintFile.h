@@ -7,9 +7,9 @@
 // The file is written beside the target through a FileReplacement, flushed to disk and renamed
 // over it: a failed job (a full disk, a file-size limit) throws and leaves the target as the last
 // good job left it, and a link planted at the target's name is replaced, never followed. The jobs
-// added to one PrintFile follow each other in the file; the file's bytes so far are kept in a side
-// file of its own, so a job costs its own pages (PdfJobChain) and one copy of the earlier bytes
-// within the file system, never a second drawing of the earlier pages.
+// added to one PrintFile follow each other in the file: the file the last job made is kept open,
+// and the next job's replacement copies its bytes (within the kernel) before its own pages
+// (PdfJobChain). A job never draws the earlier jobs' pages again.
 #pragma once
 
 #include "platform/output/PdfJobChain.h"
@@ -36,7 +36,7 @@ public:
 private:
     std::filesystem::path target_;
     PdfJobChain chain_;
-    int side_ = -1; // the file so far (chain_.size() bytes), unnamed
+    int published_ = -1; // the file the last job made (chain_.size() bytes), open
 };
 
 } // namespace kov
