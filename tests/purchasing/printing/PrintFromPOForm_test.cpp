@@ -114,8 +114,8 @@ TEST_F(PrintFromPOForm, APrintJobThatFailsLeavesThePoUnprinted) {
         screen.on("UpdatePO03PurOrders").click("?Print");
         screen.on(c.window).click("?Print");
         if (c.printer == fails)
-            screen.expect_message("The report could not be printed.||the printer " + fails.string() +
-                                  " cannot start the job");
+            screen.expect_message("The report could not be printed.||cannot write " + fails.string() +
+                                  ": No such file or directory");
         run_form(kov::ChangeRecord);
         kov::Printer::current().set_pdf_file({});
         EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
