@@ -126,11 +126,7 @@ std::string KeysetCursor::query(bool forward, const std::string& bound) const {
 }
 
 std::string KeysetCursor::scan_sql() const {
-    std::string sql = query(true, {});
-    // The whole file without a condition: read front to back and sorted, never looked up record
-    // by record from an index (SortedScan). A condition leaves the way to the database.
-    if (condition_.empty()) sql.insert(sql.find(" ORDER BY "), " NOT INDEXED");
-    return sql;
+    return query(true, {});
 }
 
 const std::string& KeysetCursor::sql(bool forward) {

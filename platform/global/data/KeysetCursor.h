@@ -88,8 +88,7 @@ public:
     void drop_page();
 
     // The query of the whole walk forward from the start, without pages: its parameters are the
-    // condition's (a caller reading a file from end to end through one open query runs it). Without
-    // a condition it reads the table in row order and sorts it, as SortedScan does.
+    // condition's (a caller reading a file from end to end through one open query runs it).
     std::string scan_sql() const;
 
     // Whether a record was read since the last positioning.
