@@ -166,8 +166,8 @@ public:
     void ADDHISTORYFILE(Record& record, Record& history) {
         add_history_file(&record, &history, sizeof(Record));
     }
-    // `control`'s use variable must lie inside the record given to ADDHISTORYFILE. `number` is
-    // the field's number in its file, kept for reference.
+    // `control`'s use variable must lie inside the record given to ADDHISTORYFILE. `number` (the
+    // field's number in its file) is kept and read by nothing.
     void ADDHISTORYFIELD(int control, int number);
     // The copy of the last saved record is taken after each successful write.
     void SAVEHISTORY();
