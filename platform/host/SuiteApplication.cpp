@@ -14,6 +14,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/SharedLibrary.h"
+#include "platform/runtime/TempFolder.h"
 #include "platform/runtime/Threads.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
         tell(problems, !options.smoke);
         return 2;
     }
+    // What earlier processes killed on the way left in the temporary folder goes now, whether or
+    // not this run needs a folder of its own.
+    sweep_abandoned_temp_folders();
     // The company the suite opens on.
     const auto settings = suite_settings();
     GLO.DATADRV = settings->company_data_folder;

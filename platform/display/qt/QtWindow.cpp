@@ -285,9 +285,9 @@ void QtWindow::follow_focus() {
     if (frame_->focusWidget() == w && !first && !selected) return;
     w->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->selectAll();
+        select_whole(edit);
     else if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
-        box->lineEdit()->selectAll();
+        select_whole(box->lineEdit());
 }
 
 QtControl* QtWindow::control(int number) const {
