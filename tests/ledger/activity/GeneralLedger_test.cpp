@@ -12,6 +12,8 @@
 #include "tests/support/DamagedDatabase.h"
 #include "tests/support/PdfTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -176,6 +178,23 @@ TEST_F(GeneralLedgerTest, CreditMarksStandApartFromEveryAmount) {
                           });
     const std::regex joined("[0-9]CR");
     EXPECT_FALSE(std::regex_search(text, joined)) << text;
+    // On the page: every "CR" stands as far from the end of the amount before it.
+    const std::string words =
+        kov::test::run_command("pdftotext -bbox " + kov::test::quoted(pdf_path()) + " -");
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    double last_end = 0, last_y = -1;
+    std::vector<double> gaps;
+    for (std::sregex_iterator it(words.begin(), words.end(), word), end; it != end; ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), x_end = std::stod((*it)[3]);
+        if ((*it)[4] == "CR" && std::abs(y - last_y) < 1) gaps.push_back(x - last_end);
+        last_end = x_end;
+        last_y = y;
+    }
+    ASSERT_GE(gaps.size(), 5u) << "balance forward, three in the month subtotal, the level subtotal";
+    const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_LT(*most - *least, 0.5) << "gaps between an amount and its CR from " << *least << " to " << *most
+                                   << " points";
 }
 
 TEST_F(GeneralLedgerTest, DateRangeMovesEarlierLinesIntoTheBalanceForwardAndCsvRows) {
