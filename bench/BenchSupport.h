@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace kov::bench {
@@ -20,6 +21,37 @@ namespace kov::bench {
 // A steady-clock duration in milliseconds.
 inline double ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The time one call of `run` takes, in seconds: the mean of as many calls as fill `min_seconds`.
+// A run of a few milliseconds is so timed over enough work that the clock's grain and a moment
+// of load weigh little.
+template <class Run>
+double mean_time(Run run, double min_seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    int calls = 0;
+    double elapsed = 0;
+    do {
+        run();
+        ++calls;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } while (elapsed < min_seconds);
+    return elapsed / calls;
+}
+
+// Samples of two runs taken in turn, `samples` of each, each sample the mean_time of its run;
+// answers the best sample of each ({first, second}). Taken in one process after a first call of
+// each (start-up costs, first pages read), so both meet the same load of a shared machine.
+template <class First, class Second>
+std::pair<double, double> best_samples(First first, Second second, int samples, double min_seconds) {
+    first();
+    second();
+    double a = 1e300, b = 1e300;
+    for (int i = 0; i < samples; ++i) {
+        a = std::min(a, mean_time(first, min_seconds));
+        b = std::min(b, mean_time(second, min_seconds));
+    }
+    return {a, b};
 }
 
 struct Figures {

@@ -104,10 +104,6 @@ std::pair<double, Sums> load(const fs::path& file) {
     return {seconds, s};
 }
 
-double since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // ---- The floors: bare SQLite
 
 // "-1,234.50" from cents, as the reports' n-15.2 picture writes it.
@@ -185,20 +181,6 @@ enum class Kind { NetChange, RunningBalance, FormatA, FormatB };
 constexpr int Samples = 6;         // timed samples of each side in a timing process; the best counts
 constexpr double MinSample = 0.05; // seconds: a sample repeats the run at least this long
 constexpr int Rounds = 2;          // processes of each kind per figure
-
-// The time one call of `run` takes: the mean of as many calls as fill MinSample.
-template <class Run>
-double sample(Run run) {
-    const auto start = std::chrono::steady_clock::now();
-    int calls = 0;
-    double elapsed = 0;
-    do {
-        run();
-        ++calls;
-        elapsed = since(start);
-    } while (elapsed < MinSample);
-    return elapsed / calls;
-}
 
 void floor_once(const fs::path& data, Kind kind, const fs::path& csv) {
     std::FILE* out = std::fopen(csv.c_str(), "wb");
@@ -313,8 +295,8 @@ void report_run(const fs::path& data, const fs::path& scratch, Kind kind, bool p
         base(); // its first pages and fonts
         double report_best = 1e9, base_best = 1e9;
         for (int i = 0; i < Samples; ++i) {
-            report_best = std::min(report_best, sample(whole));
-            base_best = std::min(base_best, sample(base));
+            report_best = std::min(report_best, kov::bench::mean_time(whole, MinSample));
+            base_best = std::min(base_best, kov::bench::mean_time(base, MinSample));
         }
         save(scratch / "times", {static_cast<long long>(base_best * 1e9)}, report_best);
         return;

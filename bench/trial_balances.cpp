@@ -4,10 +4,15 @@
 //   - the monthly trial balance to CSV, its pages to the headless previewer closed at once;
 //   - the working trial balance without journals and with two journals (JE, CR), pages to the
 //     headless previewer closed at once.
-// Beside each, in the same run and alternating with it, the floor: one bare SQLite query on the
-// same database computing the same sums (start balances from the net changes before the month's
-// sort month, the month's debits and credits by account, the journals' lines of the fiscal months
-// up to the post month). Target: each within 3x of its floor.
+// Beside each, the floor: one bare SQLite query on the same database computing the same sums
+// (start balances from the net changes before the month's sort month, the month's debits and
+// credits by account, the journals' lines of the fiscal months up to the post month). Target: each
+// within 3x of its floor. A run takes a few hundredths of a second, so the times come from a
+// process that runs both after a first run of each (fonts, display strings, the database's first
+// pages) and then takes six samples of each in turn, a sample repeating its run for at least
+// MinSample and counting the mean; the best sample of each side counts, the better of two such
+// processes. Both so meet the same load of a shared machine, and no start-up cost of a process
+// decides the ratio.
 // Each report is also written once to PDF (timed, not compared). Memory: each run in a process
 // of its own; a run's peak at the large size must lie within 8 MB of its peak at the small size.
 // Sums: the totals window's four figures, the CSV's four column sums and the working trial
@@ -37,6 +42,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +59,8 @@ using kov::bench::check;
 constexpr double MemoryGrowthMb = 8.0;
 constexpr double Target = 3.0;
 constexpr int PostMonth = 12;
+constexpr int Samples = 6;        // timed samples of each side in a timing process; the best counts
+constexpr double MinSample = 0.2; // seconds: a sample repeats the run at least this long
 
 // What a run adds up to: beginning, debits, credits, ending (the totals window and the monthly
 // trial balance), or the debit and credit totals in the first two (the working trial balance).
@@ -122,7 +130,7 @@ std::string amount_text(long long cents) {
 
 // What: 0 the totals window, 1 the monthly trial balance (with its CSV lines), 2 the working trial
 // balance, 3 the working trial balance with journals.
-void floor_run(const fs::path& data, int what, const fs::path& csv, const fs::path& result) {
+Sums floor_sums(const fs::path& data, int what, const fs::path& csv) {
     sqlite3* db = open_ledger(data);
     Sums sums{};
     if (what == 0) {
@@ -186,25 +194,57 @@ void floor_run(const fs::path& data, int what, const fs::path& csv, const fs::pa
         sqlite3_finalize(s);
     }
     sqlite3_close(db);
-    save_sums(result, sums);
+    return sums;
+}
+
+void floor_run(const fs::path& data, int what, const fs::path& csv, const fs::path& result) {
+    save_sums(result, floor_sums(data, what, csv));
 }
 
 // ---- The reports, as their windows run them
 
 const std::string None = "0";
 
-void report_run(const fs::path& data, const fs::path& scratch, int what, bool pdf) {
-    kov::bench::use_ledger_data(data, scratch);
-    kov::HeadlessDisplay screen;
-    kov::ScopedDisplay use(screen);
-    if (!pdf) screen.on("PRINTPREVIEW").click("?Exit");
-    ::module::GLO.EMAILPDF = "N";
+// The CSV's four column sums (beginning, debits, credits, ending).
+Sums csv_sums(const fs::path& csv) {
+    Sums sums{};
+    std::ifstream in(csv, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        // Every field is quoted; a double quote inside one is doubled.
+        std::vector<std::string> quoted;
+        std::string cur;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] != '"') continue;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                    cur += '"';
+                    ++i;
+                } else if (line[i] == '"') {
+                    break;
+                } else {
+                    cur += line[i];
+                }
+            }
+            quoted.push_back(cur);
+            cur.clear();
+        }
+        if (quoted.size() != 6) continue;
+        for (int i = 0; i < 4; ++i)
+            sums[i] += cents_of(quoted[2 + i]);
+    }
+    return sums;
+}
+
+// One run of a report as its window runs it, on ledger data already in use: the totals window
+// answers its four figures, the monthly trial balance the sums of its CSV file (to `scratch`).
+Sums report_once(kov::HeadlessDisplay& screen, const fs::path& scratch, int what, bool pdf) {
+    if (!pdf && what != 0) screen.on("PRINTPREVIEW").click("?Exit");
     const std::string je = what == 3 ? "1" : "0";
     Sums sums{};
     switch (what) {
-    case 0: {
-        for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
-            f->OPEN();
+    case 0:
         screen.on("DisplayMonthlyTrialBalance")
             .inspect([&](kov::Window& w) {
                 int i = 0;
@@ -214,48 +254,39 @@ void report_run(const fs::path& data, const fs::path& scratch, int what, bool pd
             })
             .click("?Cancel");
         DisplayMonthlyTrialBalance(PostMonth);
-        save_sums(scratch / "sums", sums);
-        return;
-    }
-    case 1: {
+        return sums;
+    case 1:
         PrintMonthlyTrialBalance(PostMonth, "N", "", "", "???????????????", None, None, None, None, None,
                                  None, None, None, None, pdf ? 0 : 1, 2025, "C:\\TB.PDF", pdf ? "Y" : "N",
                                  pdf ? 0 : 1, "C:\\MTB.CSV");
-        if (pdf) return;
-        std::ifstream in(scratch / "MTB.CSV", std::ios::binary);
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            // Every field is quoted; a double quote inside one is doubled.
-            std::vector<std::string> quoted;
-            std::string cur;
-            for (std::size_t i = 0; i < line.size(); ++i) {
-                if (line[i] != '"') continue;
-                for (++i; i < line.size(); ++i) {
-                    if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                        cur += '"';
-                        ++i;
-                    } else if (line[i] == '"') {
-                        break;
-                    } else {
-                        cur += line[i];
-                    }
-                }
-                quoted.push_back(cur);
-                cur.clear();
-            }
-            if (quoted.size() != 6) continue;
-            for (int i = 0; i < 4; ++i)
-                sums[i] += cents_of(quoted[2 + i]);
-        }
-        save_sums(scratch / "sums", sums);
-        return;
-    }
+        return pdf ? sums : csv_sums(scratch / "MTB.CSV");
     default:
         PrintWorkingTrialBalance(PostMonth, "N", "", "", "???????????????", je, je, None, None, None, None,
                                  None, None, None, pdf ? 0 : 1, 2025, "C:\\TB.PDF", pdf ? "Y" : "N");
+        return sums;
+    }
+}
+
+// A report's run in this process: its sums saved; or, with `base`, the timing: samples of the
+// report and of its base taken in turn (kov::bench::best_samples), the best of each saved
+// ("times": the report's seconds, then the base's).
+void report_run(const fs::path& data, const fs::path& scratch, int what, bool pdf,
+                const std::function<void()>& base = {}) {
+    kov::bench::use_ledger_data(data, scratch);
+    kov::HeadlessDisplay screen;
+    kov::ScopedDisplay use(screen);
+    ::module::GLO.EMAILPDF = "N";
+    if (what == 0)
+        for (FILEMANAGER* f : {&ACCESS.GL01, &ACCESS.GL02, &ACCESS.GL04, &ACCESS.GL13})
+            f->OPEN();
+    if (base) {
+        const auto [report, floor] = kov::bench::best_samples(
+            [&] { report_once(screen, scratch, what, pdf); }, base, Samples, MinSample);
+        std::ofstream(scratch / "times") << report << ' ' << floor << '\n';
         return;
     }
+    const Sums sums = report_once(screen, scratch, what, pdf);
+    if (what < 2 && !pdf) save_sums(scratch / "sums", sums);
 }
 
 // The working trial balance's two totals, read back from its PDF (the last line with amounts).
@@ -285,13 +316,23 @@ struct Pair {
     double ratio() const { return report.seconds / base.seconds; }
 };
 
-// The report and its floor alternate, twice; each keeps its better time and its larger peak.
-template <class Report, class Base>
-Pair measure(const fs::path& scratch, Report report, Base base) {
+// The report and its floor alternate, twice, each run in a process of its own: their peaks and
+// sums. Their times come from processes that run both, in turn (report_run with its base), twice;
+// the better of each counts.
+template <class Report, class Base, class Timing>
+Pair measure(const fs::path& scratch, Report report, Base base, Timing timing) {
     Pair p;
     kov::bench::alternate_twice(scratch, report, base, p.report, p.base);
     p.base_sums = load_sums(scratch / "base-sums");
     if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
+    p.report.seconds = p.base.seconds = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        in_child([&] { timing(); });
+        double report_seconds = 1e9, base_seconds = 1e9;
+        std::ifstream(scratch / "times") >> report_seconds >> base_seconds;
+        p.report.seconds = std::min(p.report.seconds, report_seconds);
+        p.base.seconds = std::min(p.base.seconds, base_seconds);
+    }
     return p;
 }
 
@@ -322,7 +363,11 @@ SizeFigures run_size(std::size_t lines, const fs::path& work) {
     for (int what = 0; what < 4; ++what) {
         f.runs[what] = measure(
             scratch, [&] { report_run(data, scratch, what, false); },
-            [&] { floor_run(data, what, scratch / "floor.csv", scratch / "base-sums"); });
+            [&] { floor_run(data, what, scratch / "floor.csv", scratch / "base-sums"); },
+            [&] {
+                report_run(data, scratch, what, false,
+                           [&] { floor_sums(data, what, scratch / "floor.csv"); });
+            });
         if (what < 2) compare(Names[what], lines, f.runs[what].report_sums, f.runs[what].base_sums);
     }
     for (int what = 1; what < 4; ++what) {

@@ -504,11 +504,13 @@ bool ReportFrame::print_with_copies(int copies) {
     // file holds them all.
     kov::Printer::JobSet run;
     std::string error;
+    // The list grows by the copies as it goes to the printer: each page is counted once per copy.
+    const int one_copy = static_cast<int>(pages().size());
     if (!kov::print_pages(pages(), copies, declaration_.name, &error)) {
         print_failed(error);
         return false;
     }
-    outcome_.pages_printed += static_cast<int>(pages().size()) * (copies < 1 ? 1 : copies);
+    outcome_.pages_printed += one_copy * (copies < 1 ? 1 : copies);
     print_extra_copies();
     return true;
 }

@@ -57,6 +57,7 @@ public:
         negative_amount_ = -amount_.num();
         csv_wanted_ = MOD.CSVFILE == 1;
         csv_path_ = MOD.CSVPath.clip();
+        csv_.target(csv_wanted_, csv_path_);
     }
 
 protected:

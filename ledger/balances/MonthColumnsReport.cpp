@@ -54,6 +54,7 @@ public:
         for (int k = 1; k <= 12; ++k)
             header.push_back("Month " + std::to_string(k));
         csv_.header(std::move(header));
+        csv_.target(request_.create_csv == 1, request_.csv_path);
     }
 
 protected:

@@ -35,6 +35,7 @@ public:
                               std::string csv_path)
         : TrialBalanceReport(std::move(options), std::move(trial)), create_csv_(create_csv),
           csv_path_(std::move(csv_path)) {
+        csv_.target(create_csv_, csv_path_);
         csv_.header({"Account #", "Account Description", "Beginning Balance", "Current Debits",
                      "Current Credits", "Ending Balance"});
     }

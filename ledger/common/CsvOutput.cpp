@@ -76,31 +76,76 @@ CsvOutput& CsvOutput::trimmed(std::string_view formatted) {
     return *this;
 }
 
-void CsvOutput::end_row() {
-    const std::string& line = line_.end();
-    if (spool_failed_) return;
-    if (!spool_) {
-        try {
-            spool_path_ = kov::make_temp_file("csv-", ".csv");
-        } catch (const std::exception& e) {
-            spool_failed_ = true;
-            spool_error_ = e.what();
-            return;
+void CsvOutput::target(bool create, std::string_view path) {
+    rows_to_ = create ? Rows::Replacing : Rows::Dropped;
+    target_path_ = std::string(kov::clip(path));
+}
+
+void CsvOutput::start_rows() {
+    started_ = true;
+    if (rows_to_ == Rows::Replacing) {
+        const std::filesystem::path file = kov::map_path(target_path_).path;
+        if (!file.empty()) {
+            try {
+                replacement_ = std::make_unique<kov::FileReplacement>(file);
+                pending_.reserve(SpoolBuffer);
+                return;
+            } catch (const kov::FileReplacementError&) {
+            }
         }
-        spool_ = std::fopen(spool_path_.c_str(), "w+b");
-        if (!spool_) {
-            spool_failed_ = true;
-            spool_error_ = "the temporary file could not be opened";
-            return;
-        }
-        std::setvbuf(spool_, nullptr, _IOFBF, SpoolBuffer);
+        // Not now: the rows wait, and the question comes as the report closes.
+        rows_to_ = Rows::Spooled;
     }
-    if (std::fwrite(line.data(), 1, line.size(), spool_) != line.size()) {
+    if (rows_to_ == Rows::Dropped) return;
+    try {
+        spool_path_ = kov::make_temp_file("csv-", ".csv");
+    } catch (const std::exception& e) {
         spool_failed_ = true;
-        spool_error_ = "the temporary folder is full";
+        spool_error_ = e.what();
         return;
     }
+    spool_ = std::fopen(spool_path_.c_str(), "w+b");
+    if (!spool_) {
+        spool_failed_ = true;
+        spool_error_ = "the temporary file could not be opened";
+        return;
+    }
+    std::setvbuf(spool_, nullptr, _IOFBF, SpoolBuffer);
+}
+
+void CsvOutput::end_row() {
+    if (!started_) start_rows();
+    put(line_.end());
     ++rows_;
+}
+
+void CsvOutput::put(std::string_view line) {
+    switch (rows_to_) {
+    case Rows::Dropped:
+        return;
+    case Rows::Replacing:
+        if (!replacement_) return; // a write failed: the report closes with the message
+        pending_.append(line);
+        if (pending_.size() >= SpoolBuffer) flush_replacement();
+        return;
+    case Rows::Spooled:
+        if (spool_failed_) return;
+        if (std::fwrite(line.data(), 1, line.size(), spool_) != line.size()) {
+            spool_failed_ = true;
+            spool_error_ = "the temporary folder is full";
+        }
+        return;
+    }
+}
+
+bool CsvOutput::flush_replacement() {
+    try {
+        replacement_->write(pending_);
+    } catch (const kov::FileReplacementError&) {
+        replacement_.reset(); // dropped uncommitted, it removes its temporary file
+    }
+    pending_.clear();
+    return replacement_ != nullptr;
 }
 
 bool CsvOutput::write(bool completed, bool create, std::string_view path) {
@@ -108,7 +153,9 @@ bool CsvOutput::write(bool completed, bool create, std::string_view path) {
     if (completed && create) {
         add_header();
         const std::string system_path(kov::clip(path));
-        if (spool_failed_) {
+        if (rows_to_ == Rows::Replacing && started_) {
+            written = commit_replacement(system_path);
+        } else if (spool_failed_) {
             kov::MESSAGE("Unable to write to file: " + system_path + " !||" + spool_error_, "Output Error!");
         } else {
             const kov::MappedPath mapped = kov::map_path(system_path);
@@ -117,6 +164,19 @@ bool CsvOutput::write(bool completed, bool create, std::string_view path) {
     }
     discard();
     return written;
+}
+
+bool CsvOutput::commit_replacement(const std::string& system_path) {
+    if (replacement_ && flush_replacement()) {
+        try {
+            replacement_->commit();
+            return true;
+        } catch (const kov::FileReplacementError&) {
+        }
+    }
+    replacement_.reset();
+    kov::MESSAGE("Unable to write to file: " + system_path + " !", "Output Error!");
+    return false;
 }
 
 bool CsvOutput::write_file(const std::string& system_path, const std::filesystem::path& target) {
@@ -154,6 +214,14 @@ bool CsvOutput::write_file(const std::string& system_path, const std::filesystem
 }
 
 void CsvOutput::discard() {
+    replacement_.reset(); // uncommitted, it removes its temporary file
+    pending_.clear();
+    pending_.shrink_to_fit();
+    rows_to_ = Rows::Spooled;
+    started_ = false;
+    target_path_.clear();
+    spool_failed_ = false;
+    spool_error_.clear();
     if (spool_) {
         std::fclose(spool_);
         spool_ = nullptr;

@@ -1,21 +1,29 @@
 // The CSV output of a ledger report.
 //
-// A report adds its rows while it prints; they are spooled to a file in the private temporary
-// folder, not kept in memory. When the report closes, Write puts them into the CSV file, but only
-// after a run that completed and asked for a CSV file: a cancelled run, a partial preview or a
-// read error leaves an existing file as it was. The file is written under a temporary name in its
-// own folder and renamed over the target once every line is on disk, so a reader never sees a
-// half-written file. "Unable to create" offers a retry; the first short write shows "Unable to
-// write to file", stops and removes the temporary file.
+// A report says at its start whether it wants a CSV file and where (target), then adds its rows
+// while it prints. Wanted, they go straight into a replacement of the file: a temporary file in
+// the target's own folder, renamed over the target once every line is on disk, so a reader never
+// sees a half-written file. Not wanted, they go nowhere. When the report closes, write() commits
+// the file, but only after a run that completed and asked for it: a cancelled run, a partial
+// preview or a read error drops the replacement and leaves an existing file as it was.
+// When the replacement cannot be made at the first row, the rows wait in a file in the private
+// temporary folder and the question "Unable to create" (with a retry) comes as the report
+// closes, as it does for a report that never said what it wants. A short write shows "Unable to
+// write to file" as the report closes and removes the temporary file.
 #pragma once
 
 #include "platform/runtime/CsvLine.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace kov {
+class FileReplacement;
+}
 
 namespace activity {
 
@@ -31,6 +39,9 @@ public:
     CsvOutput(const CsvOutput&) = delete;
     CsvOutput& operator=(const CsvOutput&) = delete;
 
+    // Whether the run wants a CSV file, and its name in the system's terms; said before the first
+    // row, with what write() will be told. Rows of a run that wants none are counted, not kept.
+    void target(bool create, std::string_view path);
     // The report's header line: added before its first row, and alone when the run lists none.
     void header(std::vector<std::string> fields);
     // One row of fields already made fit for the line (CsvEscapeQuotes, csv_trimmed).
@@ -50,10 +61,21 @@ public:
     bool write(bool completed, bool create, std::string_view path);
 
 private:
+    // Where the rows go.
+    enum class Rows { Spooled, Replacing, Dropped };
+    void start_rows();
+    void put(std::string_view line);
+    bool flush_replacement();
+    bool commit_replacement(const std::string& system_path);
     bool write_file(const std::string& system_path, const std::filesystem::path& target);
     void discard();
     void add_header();
 
+    Rows rows_to_ = Rows::Spooled;
+    bool started_ = false;
+    std::string target_path_; // the system's name of the wanted file
+    std::unique_ptr<kov::FileReplacement> replacement_;
+    std::string pending_; // rows not yet written into the replacement
     std::filesystem::path spool_path_;
     std::FILE* spool_ = nullptr;
     bool spool_failed_ = false;

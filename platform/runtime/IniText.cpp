@@ -95,14 +95,26 @@ std::string_view line_ending(std::string_view text) {
     return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
 }
 
-// The form two names share when they compare equal: trimmed, in upper case. A set of these
-// finds a name seen before in one look-up, so a listing stays linear in the file's length.
-std::string name_form(std::string_view name) {
-    std::string form(trim(name));
-    for (char& c : form)
-        c = upper_char(c);
-    return form;
-}
+// Names seen before, as they stand in the text (trimmed), compared as ini_names_equal compares
+// them: a listing finds a repeat in one look-up without making a string of each name, so it
+// stays linear in the file's length.
+struct NameHash {
+    std::size_t operator()(std::string_view name) const {
+        std::size_t h = 1469598103934665603ull;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(upper_char(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (upper_char(a[i]) != upper_char(b[i])) return false;
+        return true;
+    }
+};
+using NameSet = std::unordered_set<std::string_view, NameHash, NameEqual>;
 
 } // namespace
 
@@ -166,23 +178,32 @@ std::string ini_set(std::string_view text, std::string_view section, std::string
 }
 
 std::vector<std::string> ini_keys(std::string_view text, std::string_view section) {
+    // Line by line, holding no list of the file's lines: a section of tens of thousands of keys
+    // is listed without building and copying one.
     std::vector<std::string> keys;
-    auto lines = lines_of(text);
-    auto range = find_section(lines, section);
-    if (!range) return keys;
-    std::unordered_set<std::string> seen;
-    for (std::size_t i = range->header + 1; i < range->end; ++i)
-        if (lines[i].kind == LineKind::Key && seen.insert(name_form(lines[i].name)).second)
-            keys.emplace_back(lines[i].name);
+    NameSet seen;
+    bool inside = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Line line = classify(text, pos);
+        pos = line.end;
+        if (line.kind == LineKind::Section) {
+            if (inside) break; // the first section of the name only
+            inside = ini_names_equal(line.name, section);
+        } else if (inside && line.kind == LineKind::Key && seen.insert(line.name).second) {
+            keys.emplace_back(line.name);
+        }
+    }
     return keys;
 }
 
 std::vector<std::string> ini_sections(std::string_view text) {
     std::vector<std::string> names;
-    std::unordered_set<std::string> seen;
-    for (const auto& line : lines_of(text))
-        if (line.kind == LineKind::Section && seen.insert(name_form(line.name)).second)
-            names.emplace_back(line.name);
+    NameSet seen;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Line line = classify(text, pos);
+        pos = line.end;
+        if (line.kind == LineKind::Section && seen.insert(line.name).second) names.emplace_back(line.name);
+    }
     return names;
 }
 

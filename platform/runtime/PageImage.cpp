@@ -6,27 +6,27 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kov {
 
-// File layout, little-endian: "KOVPAGE1", width, height, item count (int32 each), then per item
-// one kind byte and its fields as int32 (texts as length + bytes). One buffer, one write: fast
-// to write and to read back for the next page of a long report.
+// File layout: "KOVPAGE2", width, height and item count (four-byte little-endian integers each),
+// then per item one kind byte and its fields as variable-length integers (seven bits a byte,
+// little-endian; signed fields zigzag-encoded, so small figures of either sign take one or two
+// bytes), texts as their length and bytes. A text names its font by its place in the page's font
+// list; the text that uses a font first stores the font after that place. A page holds a few
+// hundred texts in two or three fonts: most fields fit in two bytes, and one buffer, one write
+// suits writing and reading back the pages of a long report.
 
 namespace {
 
-constexpr char magic[8] = {'K', 'O', 'V', 'P', 'A', 'G', 'E', '1'};
+constexpr char magic[8] = {'K', 'O', 'V', 'P', 'A', 'G', 'E', '2'};
 
 enum Kind : std::uint8_t { KText = 1, KLine = 2, KBox = 3, KPicture = 4 };
 
 // Where the item count stands in the header: after the magic, the width and the height.
 constexpr std::size_t CountAt = sizeof magic + 8;
 
-void put_u8(std::string& out, std::uint8_t v) {
-    out.push_back(static_cast<char>(v));
-}
 // Stores v at p as four little-endian bytes; answers the place after it.
 char* store_i32(char* p, std::int64_t v) {
     auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(v));
@@ -39,10 +39,42 @@ void put_i32(std::string& out, std::int64_t v) {
     store_i32(b, v);
     out.append(b, 4);
 }
-void put_str(std::string& out, std::string_view s) {
-    put_i32(out, static_cast<std::int64_t>(s.size()));
-    out.append(s);
-}
+
+// Writes the fields of one item into a small buffer, then into the page at once.
+class Fields {
+public:
+    explicit Fields(std::uint8_t kind) { buf_[n_++] = static_cast<char>(kind); }
+    Fields& u(std::uint32_t v) {
+        while (v >= 0x80) {
+            buf_[n_++] = static_cast<char>((v & 0x7F) | 0x80);
+            v >>= 7;
+        }
+        buf_[n_++] = static_cast<char>(v);
+        return *this;
+    }
+    Fields& s(int v) {
+        const auto w = static_cast<std::uint32_t>(v);
+        return u((w << 1) ^ (v < 0 ? 0xFFFFFFFFu : 0u));
+    }
+    Fields& byte(std::uint8_t v) {
+        buf_[n_++] = static_cast<char>(v);
+        return *this;
+    }
+    // Flushes the fields so far and appends a text as its length and bytes.
+    Fields& str(std::string& out, std::string_view text) {
+        u(static_cast<std::uint32_t>(text.size()));
+        out.append(buf_, n_);
+        n_ = 0;
+        out.append(text);
+        return *this;
+    }
+    void to(std::string& out) { out.append(buf_, n_); }
+
+private:
+    // The longest item's fixed fields: a kind byte and ten fields of at most five bytes.
+    char buf_[64];
+    std::size_t n_ = 0;
+};
 
 class Reader {
 public:
@@ -62,12 +94,25 @@ public:
         pos_ += 4;
         return static_cast<std::int32_t>(u);
     }
+    std::uint32_t u() {
+        std::uint32_t v = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            const std::uint8_t b = u8();
+            if (shift == 28 && b > 0x0F) break; // more than 32 bits
+            v |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if ((b & 0x80) == 0) return v;
+        }
+        fail("holds a bad number");
+    }
+    int s() {
+        const std::uint32_t w = u();
+        return static_cast<int>((w >> 1) ^ (0u - (w & 1)));
+    }
     void str(std::string& out) {
-        std::int32_t n = i32();
-        if (n < 0) fail("holds a bad text length");
-        need(static_cast<std::size_t>(n));
-        out.assign(data_, pos_, static_cast<std::size_t>(n));
-        pos_ += static_cast<std::size_t>(n);
+        const std::size_t n = u();
+        need(n);
+        out.assign(data_, pos_, n);
+        pos_ += n;
     }
     [[noreturn]] void fail(const std::string& what) const {
         throw std::runtime_error("page image " + file_.string() + " " + what);
@@ -79,48 +124,36 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A text is the item of every line: its fixed fields go in two blocks around the family name.
-void write_item(std::string& w, const PageText& t) {
-    char head[1 + 7 * 4];
-    char* p = head;
-    *p++ = static_cast<char>(KText);
-    for (int v : {t.x, t.y, t.w, t.h, t.text_x, t.baseline})
-        p = store_i32(p, v);
-    store_i32(p, static_cast<std::int64_t>(t.font.family.size()));
-    w.append(head, sizeof head);
-    w.append(t.font.family);
-    char tail[3 * 4 + 2 + 4];
-    p = store_i32(tail, t.font.points);
-    p = store_i32(p, t.font.style);
-    p = store_i32(p, t.colour);
-    *p++ = static_cast<char>(t.align);
-    *p++ = static_cast<char>(t.tag);
-    store_i32(p, static_cast<std::int64_t>(t.text.size()));
-    w.append(tail, sizeof tail);
-    w.append(t.text);
+// A text is the item of every line. Its font goes by its place in the page's font list, followed
+// by the font itself the first time; text_x and the baseline go as distances from the box.
+void write_text(std::string& w, const PageText& t, std::size_t font, bool new_font) {
+    Fields f(KText);
+    f.u(static_cast<std::uint32_t>(font));
+    if (new_font) f.str(w, t.font.family).s(t.font.points).u(t.font.style);
+    f.s(t.x).s(t.y).s(t.w).s(t.h).s(t.text_x - t.x).s(t.baseline - t.y).u(t.colour);
+    f.byte(static_cast<std::uint8_t>(static_cast<unsigned>(t.align) | (static_cast<unsigned>(t.tag) << 4)));
+    f.str(w, t.text);
 }
 
 void write_item(std::string& w, const PageLine& l) {
-    put_u8(w, KLine);
-    for (int v : {l.x1, l.y1, l.x2, l.y2, l.width})
-        put_i32(w, v);
-    put_i32(w, l.colour);
+    Fields(KLine).s(l.x1).s(l.y1).s(l.x2 - l.x1).s(l.y2 - l.y1).s(l.width).u(l.colour).to(w);
 }
 
 void write_item(std::string& w, const PageBox& b) {
-    put_u8(w, KBox);
-    for (int v : {b.x, b.y, b.w, b.h, b.pen_width})
-        put_i32(w, v);
-    put_i32(w, b.pen_colour);
-    put_u8(w, b.filled ? 1 : 0);
-    put_i32(w, b.fill_colour);
+    Fields(KBox)
+        .s(b.x)
+        .s(b.y)
+        .s(b.w)
+        .s(b.h)
+        .s(b.pen_width)
+        .u(b.pen_colour)
+        .byte(b.filled ? 1 : 0)
+        .u(b.fill_colour)
+        .to(w);
 }
 
 void write_item(std::string& w, const PagePicture& p) {
-    put_u8(w, KPicture);
-    for (int v : {p.x, p.y, p.w, p.h})
-        put_i32(w, v);
-    put_str(w, p.path);
+    Fields(KPicture).s(p.x).s(p.y).s(p.w).s(p.h).str(w, p.path);
 }
 
 // The item at `at` of `items` as a T: the one there when it is a T already (its texts keep
@@ -134,18 +167,27 @@ T& slot(std::vector<PageItem>& items, std::size_t at) {
 
 // Reads the next item into items[at] (or the end), every field read: a long report loads every
 // page once more for its output, so no item is copied or moved on the way.
-void read_item(Reader& r, std::vector<PageItem>& items, std::size_t at) {
+void read_item(Reader& r, std::vector<PageItem>& items, std::size_t at, std::vector<FontSpec>& fonts) {
     switch (r.u8()) {
     case KText: {
         PageText& t = slot<PageText>(items, at);
+        const std::size_t font = r.u();
+        if (font == fonts.size()) {
+            FontSpec& added = fonts.emplace_back();
+            r.str(added.family);
+            added.points = r.s();
+            added.style = r.u();
+        } else if (font > fonts.size()) {
+            r.fail("holds a bad font");
+        }
+        t.font = fonts[font];
         for (int* v : {&t.x, &t.y, &t.w, &t.h, &t.text_x, &t.baseline})
-            *v = r.i32();
-        r.str(t.font.family);
-        t.font.points = r.i32();
-        t.font.style = static_cast<unsigned>(r.i32());
-        t.colour = static_cast<std::uint32_t>(r.i32());
-        std::uint8_t align = r.u8();
-        std::uint8_t tag = r.u8();
+            *v = r.s();
+        t.text_x += t.x;
+        t.baseline += t.y;
+        t.colour = r.u();
+        const std::uint8_t attributes = r.u8();
+        const unsigned align = attributes & 0x0F, tag = attributes >> 4;
         if (align > 2 || tag > 1) r.fail("holds a bad text attribute");
         t.align = static_cast<TextAlign>(align);
         t.tag = static_cast<TextTag>(tag);
@@ -155,23 +197,25 @@ void read_item(Reader& r, std::vector<PageItem>& items, std::size_t at) {
     case KLine: {
         PageLine& l = slot<PageLine>(items, at);
         for (int* v : {&l.x1, &l.y1, &l.x2, &l.y2, &l.width})
-            *v = r.i32();
-        l.colour = static_cast<std::uint32_t>(r.i32());
+            *v = r.s();
+        l.x2 += l.x1;
+        l.y2 += l.y1;
+        l.colour = r.u();
         return;
     }
     case KBox: {
         PageBox& b = slot<PageBox>(items, at);
         for (int* v : {&b.x, &b.y, &b.w, &b.h, &b.pen_width})
-            *v = r.i32();
-        b.pen_colour = static_cast<std::uint32_t>(r.i32());
+            *v = r.s();
+        b.pen_colour = r.u();
         b.filled = r.u8() != 0;
-        b.fill_colour = static_cast<std::uint32_t>(r.i32());
+        b.fill_colour = r.u();
         return;
     }
     case KPicture: {
         PagePicture& p = slot<PagePicture>(items, at);
         for (int* v : {&p.x, &p.y, &p.w, &p.h})
-            *v = r.i32();
+            *v = r.s();
         r.str(p.path);
         return;
     }
@@ -180,15 +224,8 @@ void read_item(Reader& r, std::vector<PageItem>& items, std::size_t at) {
     }
 }
 
-// Appends a page's bytes to a spool file open for writing at its end; answers the page's entry.
-std::string append_bytes(std::FILE* out, const std::filesystem::path& spool, const std::string& bytes) {
-    // The spool is open for appending: the page lands at the file's end, wherever the stream stood.
-    struct stat st {};
-    if (std::fflush(out) != 0 || ::fstat(::fileno(out), &st) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
-        throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(errno));
-    const long long offset = st.st_size;
-    return spool.string() + "#" + std::to_string(offset) + ":" + std::to_string(bytes.size());
+[[noreturn]] void cannot_write(const std::filesystem::path& spool, int error) {
+    throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(error));
 }
 
 } // namespace
@@ -276,6 +313,35 @@ std::filesystem::path page_entry_file(std::string_view entry) {
                                                     : std::filesystem::path(entry);
 }
 
+PageSpool::PageSpool(std::filesystem::path path, Start start) : path_(std::move(path)) {
+    if (start == Start::Empty) {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd_ < 0) cannot_write(path_, errno);
+}
+
+PageSpool::~PageSpool() {
+    ::close(fd_);
+}
+
+std::string PageSpool::append(std::string_view bytes) {
+    // Opened for appending: the page lands at the file's end, and the file position afterwards
+    // is that end, wherever earlier pages came from.
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) cannot_write(path_, n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+    if (end < 0) cannot_write(path_, errno);
+    const auto offset = static_cast<std::uint64_t>(end) - bytes.size();
+    return path_.string() + "#" + std::to_string(offset) + ":" + std::to_string(bytes.size());
+}
+
 void PageWriter::start(int width, int height) {
     out_.clear();
     out_.append(magic, sizeof magic);
@@ -283,10 +349,23 @@ void PageWriter::start(int width, int height) {
     put_i32(out_, height);
     put_i32(out_, 0); // the item count, filled in as the bytes are taken
     count_ = 0;
+    fonts_.clear();
+    last_font_ = 0;
 }
 
 void PageWriter::add(const PageText& text) {
-    write_item(out_, text);
+    // The texts of a band mostly share one font: the last one used is tried first.
+    std::size_t font = last_font_;
+    bool new_font = false;
+    if (font >= fonts_.size() || !(fonts_[font] == text.font)) {
+        font = 0;
+        while (font < fonts_.size() && !(fonts_[font] == text.font))
+            ++font;
+        new_font = font == fonts_.size();
+        if (new_font) fonts_.push_back(text.font);
+        last_font_ = font;
+    }
+    write_text(out_, text, font, new_font);
     ++count_;
 }
 void PageWriter::add(const PageLine& line) {
@@ -310,10 +389,6 @@ const std::string& PageWriter::bytes() {
     return out_;
 }
 
-std::string PageWriter::append(std::FILE* out, const std::filesystem::path& spool) {
-    return append_bytes(out, spool, bytes());
-}
-
 std::string PageImage::serialised() const {
     PageWriter w;
     w.start(width_, height_);
@@ -322,22 +397,9 @@ std::string PageImage::serialised() const {
     return w.bytes();
 }
 
-std::string PageImage::append(std::FILE* out, const std::filesystem::path& spool) const {
-    return append_bytes(out, spool, serialised());
-}
-
 std::string PageImage::append(const std::filesystem::path& spool) const {
-    std::FILE* out = std::fopen(spool.c_str(), "ab");
-    if (!out)
-        throw std::runtime_error("cannot write page image " + spool.string() + ": " + std::strerror(errno));
-    try {
-        std::string entry = append(out, spool);
-        std::fclose(out);
-        return entry;
-    } catch (...) {
-        std::fclose(out);
-        throw;
-    }
+    PageSpool out(spool, PageSpool::Start::Kept);
+    return out.append(serialised());
 }
 
 void PageImage::save(const std::filesystem::path& file) const {
@@ -414,9 +476,10 @@ void PageImage::load_from(const std::filesystem::path& entry, std::string& data)
     width_ = width;
     height_ = height;
     if (items_.empty()) items_.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 1 << 16)));
+    std::vector<FontSpec> fonts;
     std::size_t at = 0;
     for (; at < static_cast<std::size_t>(count); ++at)
-        read_item(r, items_, at);
+        read_item(r, items_, at, fonts);
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at), items_.end());
 }
 

@@ -10,7 +10,6 @@
 #include "platform/runtime/FontMetrics.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -85,10 +84,8 @@ public:
     // Writes the page to a file atomically (a temporary file renamed over the name), so a reader
     // never sees half a page. Throws std::runtime_error naming the file when it cannot.
     void save(const std::filesystem::path& file) const;
-    // Appends the page to a spool file open for writing at its end, whose name is `spool`;
-    // answers the page's entry. Throws std::runtime_error naming the file when it cannot.
-    std::string append(std::FILE* out, const std::filesystem::path& spool) const;
-    // Appends the page to the spool file `spool` (opened and closed here).
+    // Appends the page to the spool file `spool` (opened and closed here); answers the page's
+    // entry. Throws std::runtime_error naming the file when it cannot.
     std::string append(const std::filesystem::path& spool) const;
     // Reads a page written by save() or append() (a file or a spool entry); throws
     // std::runtime_error naming the file when it is missing, not a page image or cut short.
@@ -105,6 +102,28 @@ private:
     std::vector<PageItem> items_;
 };
 
+// A spool file written page after page, held open for appending: a page costs one write and no
+// flush or look at the file.
+class PageSpool {
+public:
+    enum class Start { Empty, Kept };
+    // Opens `path` for appending: made empty (a file of that name is replaced), or kept with its
+    // pages. Throws std::runtime_error naming the file when it cannot.
+    PageSpool(std::filesystem::path path, Start start);
+    ~PageSpool();
+    PageSpool(const PageSpool&) = delete;
+    PageSpool& operator=(const PageSpool&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Appends a page's bytes; answers the page's entry. Throws std::runtime_error naming the
+    // file when it cannot.
+    std::string append(std::string_view bytes);
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
 // A page written item by item straight into the form save() and append() store, for the report
 // engine: no item is kept as an object, and the buffer keeps its room from page to page, so a
 // long report costs no allocation per item.
@@ -118,15 +137,18 @@ public:
     void add(const PagePicture& picture);
     void add(const PageItem& item);
     int count() const { return count_; }
-    // Appends the page to a spool file open for writing at its end, whose name is `spool`;
-    // answers the page's entry. Throws std::runtime_error naming the file when it cannot.
-    std::string append(std::FILE* out, const std::filesystem::path& spool);
+    // Appends the page to a run's spool; answers the page's entry.
+    std::string append(PageSpool& spool) { return spool.append(bytes()); }
     // The page's bytes as they stand.
     const std::string& bytes();
 
 private:
     std::string out_;
     int count_ = 0;
+    // The page's fonts, in the order its texts first used them: a text names its font by its
+    // place here, and the family is stored once, with the text that used it first.
+    std::vector<FontSpec> fonts_;
+    std::size_t last_font_ = 0;
 };
 
 // The file a page-list entry lives in: the spool file of a spool entry, else the entry itself.

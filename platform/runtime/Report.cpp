@@ -11,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace kov {
 
@@ -44,10 +45,8 @@ Report::Report(const ReportDeclaration& declaration, std::filesystem::path page_
     }
 }
 
-Report::~Report() {
-    // The pages stay: the page list outlives the run (free_page_list removes them).
-    if (spool_) std::fclose(spool_);
-}
+// The pages stay: the page list outlives the run (free_page_list removes them).
+Report::~Report() = default;
 
 ReportBand& Report::band(std::string_view id) {
     auto it = band_index_.find(id);
@@ -135,28 +134,14 @@ void Report::end_page() {
     if (before_footer_) before_footer_(*this);
     if (const ReportBand* footer = first_of(BandKind::PageFooter); footer && !footer->hidden)
         draw_band(*footer, footer->x, footer->y);
-    if (!spool_) {
-        spool_path_ = folder_ / (file_stem_ + ".pages");
-        std::error_code ec;
-        std::filesystem::remove(spool_path_, ec);
-        spool_ = std::fopen(spool_path_.c_str(), "ab");
-        if (!spool_)
-            throw std::runtime_error("cannot write page image " + spool_path_.string() + ": " +
-                                     std::strerror(errno));
-    }
-    pages_.push_back(page_.append(spool_, spool_path_));
+    if (!spool_) spool_.emplace(folder_ / (file_stem_ + ".pages"), PageSpool::Start::Empty);
+    pages_.push_back(page_.append(*spool_));
     page_open_ = false;
 }
 
 void Report::draw_band(const ReportBand& band, int origin_x, int origin_y) {
     for (const ReportControl& c : band.controls)
         if (!c.hidden) draw_control(c, origin_x, origin_y);
-}
-
-const Picture& Report::picture(const std::string& text) {
-    auto it = pictures_.find(text);
-    if (it == pictures_.end()) it = pictures_.emplace(text, &Picture::of(text)).first;
-    return *it->second;
 }
 
 const FontMeasure& Report::measure(const FontSpec& font) {
@@ -175,14 +160,14 @@ void Report::text_into(const ReportControl& c, std::string& out) {
     if (c.role == TextRole::PageNumber)
         out = std::to_string(page_number_);
     else if (typed)
-        format_to(out, Value(c.number), picture(c.picture));
+        format_to(out, Value(c.number), c.parsed_picture());
     else if (c.shows_number)
         out = Value(c.number).text(); // no picture, or the report's own format hook applies it
     else
         out.assign(c.text);
     if (!c.picture.empty() && !typed) {
         if (!own_format_) {
-            format_text_to(number_, out, picture(c.picture));
+            format_text_to(number_, out, c.parsed_picture());
             out.swap(number_);
         } else if (format_) {
             out = format_(out, c.picture);
@@ -239,9 +224,14 @@ void Report::draw_control(const ReportControl& c, int origin_x, int origin_y) {
 }
 
 void free_page_list(PageList& pages) {
-    std::error_code ec;
-    for (const std::string& name : pages)
-        std::filesystem::remove(page_entry_file(name), ec);
+    // The pages of a run share its spool file: each file is removed once.
+    std::unordered_set<std::string> removed;
+    for (const std::string& name : pages) {
+        std::filesystem::path file = page_entry_file(name);
+        if (!removed.insert(file.native()).second) continue;
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
     pages.clear();
 }
 

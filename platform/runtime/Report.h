@@ -11,7 +11,6 @@
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/ReportDeclaration.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -104,7 +103,6 @@ private:
     void draw_control(const ReportControl& c, int origin_x, int origin_y);
     // The text a control shows now, into `out` (whose room is reused from control to control).
     void text_into(const ReportControl& c, std::string& out);
-    const Picture& picture(const std::string& text);
     const FontMeasure& measure(const FontSpec& font);
     const ReportBand* first_of(BandKind kind) const;
 
@@ -123,8 +121,6 @@ private:
     NameMap<std::pair<std::size_t, std::size_t>> control_index_;
     // Each binding refreshes its control's value from its variable as the band is drawn.
     std::unordered_map<const ReportControl*, std::function<void()>> bindings_;
-    // Pictures parsed for this run, by their text: a control's picture may change during the run.
-    NameMap<const Picture*> pictures_;
     FormatHook format_; // only when the report set its own; else the runtime's format()
     bool own_format_ = false;
     PageHook before_header_;
@@ -141,8 +137,7 @@ private:
     FontSpec measured_font_;
     // The run's pages go into one spool file, appended page by page: a file per page cost a
     // file creation and a removal per page, which dominated long reports.
-    std::filesystem::path spool_path_;
-    std::FILE* spool_ = nullptr;
+    std::optional<PageSpool> spool_;
     int page_number_ = 0;
     int cursor_ = 0;
     bool page_has_flow_ = false;

@@ -1,6 +1,16 @@
 #include "platform/runtime/ReportControl.h"
 
+#include "platform/runtime/Picture.h"
+
 namespace kov {
+
+const Picture& ReportControl::parsed_picture() const {
+    if (!parsed_ || parsed_from_ != picture) {
+        parsed_ = &Picture::of(picture);
+        parsed_from_ = picture;
+    }
+    return *parsed_;
+}
 
 ReportControl ReportControl::Text(std::string id, int x, int y, std::string text) {
     ReportControl c;

@@ -17,6 +17,8 @@
 
 namespace kov {
 
+struct Picture;
+
 enum class ControlKind : std::uint8_t { Text, Box, Line, Image };
 
 // What fills a text control when its band is printed.
@@ -52,6 +54,11 @@ struct ReportControl {
 
     // Image.
     std::string image_path; // host path; blank: nothing is drawn
+
+    // The picture parsed: kept on the control, so a report formats line after line without
+    // looking it up; parsed again when the picture changed since. Throws PictureError for a
+    // malformed picture.
+    const Picture& parsed_picture() const;
 
     // What the control shows from now on: a text, or a value formatted by its picture.
     void show(std::string_view value) {
@@ -127,6 +134,10 @@ struct ReportControl {
         hidden = true;
         return *this;
     }
+
+private:
+    mutable const Picture* parsed_ = nullptr;
+    mutable std::string parsed_from_; // the picture parsed_ was parsed from
 };
 
 } // namespace kov

@@ -125,22 +125,32 @@ struct OwnFolderRemoval {
     }
 };
 
-fs::path make_folder() {
-    const std::string uid = std::to_string(::geteuid());
+std::string own_prefix() {
+    return "kov-" + std::to_string(::geteuid()) + "-";
+}
+
+// Where this process's own kov-<uid>-<random> folder goes; empty when the shared runtime folder
+// serves instead.
+fs::path own_folder_parent() {
     auto settings = suite_settings();
+    if (!settings->temp_parent.empty()) return settings->temp_parent;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') return {};
+    return "/tmp";
+}
+
+fs::path make_folder() {
     fs::path folder;
-    if (!settings->temp_parent.empty()) {
-        folder = make_own_folder(settings->temp_parent, "kov-" + uid + "-");
-    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+    if (const fs::path parent = own_folder_parent(); !parent.empty()) {
+        folder = make_own_folder(parent, own_prefix());
+    } else {
         // One folder for all of this user's processes, in a place the system clears at log-out.
+        const fs::path runtime = std::getenv("XDG_RUNTIME_DIR");
         check_private_folder(runtime);
-        folder = fs::path(runtime) / "kov-suite";
+        folder = runtime / "kov-suite";
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             throw TempFolderError("cannot make " + folder.string() + ": " + reason(errno));
         check_private_folder(folder);
         return folder;
-    } else {
-        folder = make_own_folder("/tmp", "kov-" + uid + "-");
     }
     static OwnFolderRemoval removal;
     removal.folders.push_back(folder);
@@ -161,6 +171,15 @@ void check_private_folder(const fs::path& folder) {
         throw TempFolderError(folder.string() + " belongs to another user (uid " + std::to_string(st.st_uid) +
                               ")");
     if ((st.st_mode & 077) != 0) throw TempFolderError(folder.string() + " is open to other users");
+}
+
+void sweep_abandoned_temp_folders() {
+    try {
+        const fs::path parent = own_folder_parent();
+        if (!parent.empty()) sweep_abandoned(parent, own_prefix());
+    } catch (const std::exception&) {
+        // Unreadable settings: the start tells of them itself; the sweep waits for a later start.
+    }
 }
 
 fs::path private_temp_folder() {

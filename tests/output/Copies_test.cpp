@@ -8,17 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kov {
 namespace {
 
 class Copies : public ::testing::Test {
 protected:
-    // A two-page form with the copy label "ORIGINAL" right-aligned in the header.
+    // A two-page form with the copy label "ORIGINAL" right-aligned in the header, in a font of
+    // its own.
     PageList labelled_pages() {
         ReportDeclaration decl = test::small_report();
         decl.bands[0].controls.push_back(ReportControl::Text("?COPYONE", 5000, 200, "ORIGINAL            ")
                                              .at_size(2000, 0)
-                                             .aligned(TextAlign::Right));
+                                             .aligned(TextAlign::Right)
+                                             .with_font(FontSpec{"Arial", 12, FontBold}));
         Report report(decl, folder.path() / "pages");
         for (int i = 0; i < 50; ++i)
             report.print("DETAIL");
@@ -43,6 +47,21 @@ TEST_F(Copies, CopyLabelsAreReplacedPageByPageLeavingTheSavedPagesIntact) {
             EXPECT_TRUE(page_shows(pages[i], label)) << label << " page " << i + 1;
             EXPECT_FALSE(page_shows(pages[i], "ORIGINAL"));
             EXPECT_TRUE(page_shows(saved[i], "ORIGINAL"));
+            // Only the label changed: every other item, and every text's font, stands as it was.
+            const PageImage before = PageImage::load(saved[i]), after = PageImage::load(pages[i]);
+            ASSERT_EQ(after.items().size(), before.items().size());
+            for (std::size_t k = 0; k < before.items().size(); ++k) {
+                const auto* was = std::get_if<PageText>(&before.items()[k]);
+                const auto* now = std::get_if<PageText>(&after.items()[k]);
+                ASSERT_EQ(was == nullptr, now == nullptr) << k;
+                if (!was) continue;
+                EXPECT_EQ(now->font, was->font) << k;
+                EXPECT_EQ(std::tie(now->x, now->y, now->baseline), std::tie(was->x, was->y, was->baseline))
+                    << k;
+                if (clip_trailing(was->text) != "ORIGINAL") {
+                    EXPECT_EQ(now->text, was->text) << k;
+                }
+            }
         }
     }
     PageList pages = saved;

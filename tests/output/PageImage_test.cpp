@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kov {
 namespace {
 
@@ -98,17 +100,29 @@ TEST(PageImage, RefusesDamagedFilesWithTheirName) {
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
 }
 
-// A run's pages share one spool file: each entry loads its own page; an entry whose place lies
-// past the file's end, or a file that is gone, is refused with the file's name; only entries of
-// the form "<file>#<offset>:<length>" count as spool entries.
+// A run's pages share one spool file: each entry loads its own page, also when a page was
+// appended on its own (a copy label replaced) while the run held the spool open; an entry whose
+// place lies past the file's end, or a file that is gone, is refused with the file's name; only
+// entries of the form "<file>#<offset>:<length>" count as spool entries.
 TEST(PageImage, SpoolEntriesLoadTheirOwnPage) {
     test::TempFolder folder("pageimage");
     const auto spool = folder / "run.pages";
+    test::write_file(spool, "an earlier run's pages");
+    PageSpool run(spool, PageSpool::Start::Empty);
+    PageWriter writer;
     std::vector<std::string> entries;
+    bool by_the_run = true;
     for (const char* t : {"first page", "second, longer page text", "third"}) {
         PageImage page;
         page.add(text_at(0, 1000, TextAlign::Left, t));
-        entries.push_back(page.append(spool));
+        if (by_the_run) {
+            writer.start(page.width(), page.height());
+            writer.add(page.items()[0]);
+            entries.push_back(writer.append(run));
+        } else {
+            entries.push_back(page.append(spool));
+        }
+        by_the_run = !by_the_run;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_TRUE(is_spool_entry(entries[i])) << entries[i];
@@ -150,7 +164,7 @@ TEST(PageImage, WriterAndReusedImageGiveThePagesSaveAndLoadGive) {
     PageWriter writer;
     PageImage reused;
     std::string buffer;
-    const auto spool = folder / "run.pages";
+    PageSpool spool(folder / "run.pages", PageSpool::Start::Empty);
     for (const PageImage* page : {&many, &few, &none, &many}) {
         page->save(folder / "saved.kpi");
         const std::string saved = test::read_file(folder / "saved.kpi");
@@ -160,13 +174,55 @@ TEST(PageImage, WriterAndReusedImageGiveThePagesSaveAndLoadGive) {
         EXPECT_EQ(writer.count(), static_cast<int>(page->items().size()));
         EXPECT_EQ(writer.bytes(), saved);
 
-        std::FILE* out = std::fopen(spool.c_str(), "ab");
-        ASSERT_NE(out, nullptr);
-        const std::string entry = writer.append(out, spool);
-        std::fclose(out);
+        const std::string entry = writer.append(spool);
         reused.load_from(entry, buffer);
         reused.save(folder / "back.kpi");
         EXPECT_EQ(test::read_file(folder / "back.kpi"), saved) << page->items().size() << " items";
+    }
+}
+
+// A long report writes hundreds of texts a page in two or three fonts: a page names each font
+// once, and a text's fields take a few bytes, whatever font and place it has; every text reads
+// back as it was written, in its own font.
+TEST(PageImage, APageStoresEachFontOnceAndItsTextsCompactly) {
+    const FontSpec fonts[] = {{"Lucida Console", 8, FontRegular}, {"Arial", 8, FontBold}};
+    PageWriter writer;
+    writer.start(8500, 11000);
+    PageImage page(8500, 11000);
+    std::size_t text_bytes = 0;
+    for (int line = 0; line < 60; ++line)
+        for (int column = 0; column < 6; ++column) {
+            PageText t = text_at(250 + column * 1400, 1000, column < 3 ? TextAlign::Left : TextAlign::Right,
+                                 "1000-" + std::to_string(line * 6 + column));
+            t.y = 500 + line * 160;
+            t.font = fonts[(line + column) % 2];
+            t.lay_out();
+            writer.add(t);
+            page.add(t);
+            text_bytes += t.text.size();
+        }
+    const std::string& bytes = writer.bytes();
+    for (const FontSpec& font : fonts) {
+        const std::size_t first = bytes.find(font.family);
+        ASSERT_NE(first, std::string::npos) << font.family;
+        EXPECT_EQ(bytes.find(font.family, first + 1), std::string::npos) << font.family;
+    }
+    const std::size_t fixed = bytes.size() - text_bytes - 14 - 5; // less the texts and the families
+    EXPECT_LE(fixed, 360u * 20u + 64u) << "about 20 bytes a text besides its characters";
+
+    test::TempFolder folder("pageimage");
+    PageSpool spool(folder / "run.pages", PageSpool::Start::Empty);
+    const PageImage back = PageImage::load(writer.append(spool));
+    ASSERT_EQ(back.items().size(), page.items().size());
+    for (std::size_t i = 0; i < page.items().size(); ++i) {
+        const auto& want = std::get<PageText>(page.items()[i]);
+        const auto& got = std::get<PageText>(back.items()[i]);
+        EXPECT_EQ(got.font, want.font) << i;
+        EXPECT_EQ(got.text, want.text) << i;
+        EXPECT_EQ(std::tie(got.x, got.y, got.w, got.h, got.text_x, got.baseline),
+                  std::tie(want.x, want.y, want.w, want.h, want.text_x, want.baseline))
+            << i;
+        EXPECT_EQ(got.align, want.align) << i;
     }
 }
 

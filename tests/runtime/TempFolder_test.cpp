@@ -178,3 +178,21 @@ TEST(TempFolder, FoldersOfProcessesThatNoLongerRunAreSweptAtStart) {
 }
 
 } // namespace
+
+// A start that needs no temporary file sweeps all the same, and makes no folder of its own.
+TEST(TempFolder, TheStartSweepsWithoutMakingAFolder) {
+    kov::test::TempFolder parent("tmpparent");
+    kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+    const std::string killed = "kov-" + std::to_string(::geteuid()) + "-killed";
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    fs::create_directory(parent / killed);
+    ::chmod((parent / killed).c_str(), 0700);
+    kov::test::write_file(parent / killed / ".owner", std::to_string(gone) + " 1\n");
+    ASSERT_TRUE(in_child([] {
+        kov::sweep_abandoned_temp_folders();
+        return true;
+    }));
+    EXPECT_EQ(kov::test::names_in(parent.path()), std::vector<std::string>{});
+}

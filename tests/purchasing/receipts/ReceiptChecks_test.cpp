@@ -94,6 +94,7 @@ TEST_F(ReceiptChecksTest, SerialsAreCheckedAgainAtSaveAndARefusalWritesNothing) 
         if (c.refusal) {
             screen.expect_message(c.refusal).answer(1);
             steps.inspect([&](Window&) { after_refusal = written_state(); }).click("?Cancel");
+            screen.expect_message("Discard the changes?").answer("&Yes"); // the receipt is dropped on purpose
         } else {
             // Row 1 is received short: the double-check window asks, and gets the partial receipt.
             screen.on("CriteriaForDoubleCheckAClose").pick_row("?LOC:Choice", 2).click("?OK");
