@@ -36,7 +36,7 @@ void Verdict::target(const std::string& what, double value, double limit, const 
     const bool met = value <= limit;
     ok_ = ok_ && met;
     char b[256];
-    std::snprintf(b, sizeof b, "%s %.2f%s (<= %.0f%s) %s; ", what.c_str(), value, unit, limit, unit,
+    std::snprintf(b, sizeof b, "%s %.2f%s (<= %g%s) %s; ", what.c_str(), value, unit, limit, unit,
                   met ? "met" : "MISSED");
     line_ += b;
 }

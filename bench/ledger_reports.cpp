@@ -2,9 +2,11 @@
 //
 // 1. The general ledger report over post months 1-12 with month subtotals:
 //    - to CSV, its pages going to the headless previewer, which is closed at once; beside it the
-//      floor: a bare SQLite read of the same lines in the report's order (account, post month,
-//      date), each written as a CSV line. Target: within 2x of the floor.
-//    - to PDF; beside it bare libharu writing the same lines, read the same way (one text per
+//      floor: the same lines read the fastest plain way, one statement through SQLite's C API in
+//      the report's order (account, post month, date, row id) that reads the table front to back
+//      and sorts it (with the sorter threads the data library allows), each written as a CSV
+//      line. Target: within 1.5x of the floor.
+//    - to PDF; beside it bare libharu writing the same lines, read the same way as the floor (one text per
 //      field, the amounts right-aligned, a page header). Target: within 3x of bare libharu.
 // 2. The posted journal-entry detail report to CSV in each of its four orders (account, batch,
 //    post month, description), pages to the headless previewer closed at once; beside each the
@@ -27,6 +29,7 @@
 //   KOV_BENCH_ONLY=posted-2 bench_ledger_reports ...   one report at the larger size, unmeasured
 #include "bench/BareLedgerPdf.h"
 #include "bench/BenchSupport.h"
+#include "bench/GeneralLedgerRun.h"
 #include "bench/LedgerBenchData.h"
 #include "bench/LedgerFloor.h"
 #include "common/LibraryGlobals.h"
@@ -36,6 +39,7 @@
 #include "ledger/activity/PostedJEDetail.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
+#include "platform/global/data/Database.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
 
@@ -132,6 +136,7 @@ void le_number(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 sqlite3* open_ledger(const fs::path& data) {
     sqlite3* db = kov::bench::open_ledger_database(data);
+    check(sqlite3_exec(db, kov::SorterThreadsPragma, nullptr, nullptr, nullptr), db);
     check(sqlite3_create_function(db, "le", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, le_number,
                                   nullptr, nullptr),
           db);
@@ -182,7 +187,8 @@ void add(Sums& s, long long cents) {
     (cents > 0 ? s.debit_cents : s.credit_cents) += cents;
 }
 
-constexpr const char* GeneralLedgerOrder = "ORDER BY d.k1_0, d.k1_1, d.k1_2, d.rid";
+// The table read front to back and sorted: no index lookup per line.
+constexpr const char* GeneralLedgerOrder = "NOT INDEXED ORDER BY d.k1_0, d.k1_1, d.k1_2, d.rid";
 
 // The posted-detail orders, as the floor sorts them.
 constexpr std::array<std::pair<const char*, const char*>, 4> PostedOrders{{
@@ -270,19 +276,7 @@ void bare_pdf(const fs::path& data, const fs::path& pdf) {
 // ---- The reports, run as the criteria windows run them.
 
 void general_ledger(const fs::path& data, const fs::path& scratch, bool pdf) {
-    kov::bench::use_ledger_data(data, scratch);
-    kov::HeadlessDisplay screen;
-    kov::ScopedDisplay use(screen);
-    if (!pdf) screen.on("PRINTPREVIEW").click("?Exit");
-    activity::MOD.DATEFROM = activity::MOD.DATETO = 0;
-    ::module::GLO.EMAILPDF = "N";
-    const module::ReportOutcome out = PrintGeneralLedgerReport(
-        1, 12, "N", "", "", "???????????????", "0", "0", "0", "0", "0", "0", "0", "0", "0", "Y",
-        pdf ? "0" : "1", "C:\\GL.PDF", pdf ? "Y" : "N", pdf ? 0 : 1, "C:\\GL.CSV");
-    if (pdf && !out.pdf_written) {
-        std::fprintf(stderr, "the general ledger report wrote no PDF\n");
-        std::_Exit(1);
-    }
+    kov::bench::run_general_ledger(data, scratch, pdf);
 }
 
 void posted_detail(const fs::path& data, const fs::path& scratch, const char* order) {
@@ -404,7 +398,7 @@ int main(int argc, char** argv) {
 
     const SizeFigures &lo = sizes[0], &hi = sizes[1];
     kov::bench::Verdict verdict(sums_ok);
-    verdict.target("GL CSV/floor", hi.gl_csv.ratio(), 2, "x");
+    verdict.target("GL CSV/floor", hi.gl_csv.ratio(), 1.5, "x");
     verdict.target("GL PDF/libharu", hi.gl_pdf.ratio(), 3, "x");
     // Memory: what a report holds beyond its base (the floor or bare libharu, which hold SQLite's
     // page cache and sorter, and libharu's pages), at the large size against the small one.

@@ -17,6 +17,7 @@
 #include "bench/BenchCompany.h"
 #include "bench/BenchSupport.h"
 #include "bench/PoHeaderGenerator.h"
+#include "bench/PoRangeOrders.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Database.h"
@@ -198,71 +199,6 @@ double bare_page(const fs::path& file, int choice, int tab) {
 
 // ---- Part 2: the range run
 
-// `pos` purchase orders of 10 lines each (form A company), written 5,000 orders to a transaction.
-void generate_orders(long pos) {
-    if (ACCESS.PO04PODetail.RECORDS() == pos * LinesPerPO) return;
-    std::printf("  generating %ld orders of %d lines...\n", pos, LinesPerPO);
-    std::fflush(stdout);
-    ACCESS.PO01POCompany.CLEAR();
-    POCO.NAME = "Bench Supply";
-    POCO.FormType = "A";
-    POCO.PrintCompany = "Y";
-    POCO.Copies = 1;
-    if (ACCESS.PO01POCompany.RECORDS() == 0 && ACCESS.PO01POCompany.INSERT() != 0) std::exit(1);
-    long done = 0;
-    while (done < pos) {
-        STRAN::TRANSACTIONMANAGER t;
-        t.ADDFILE(ACCESS.PO03POHEADER);
-        t.ADDFILE(ACCESS.PO04PODetail);
-        if (t.BEGINLOGOUT() != 0) std::exit(1);
-        for (long n = 0; n < 5000 && done < pos; ++n, ++done) {
-            const std::string po = kov::bench::po_number(done + 1);
-            ACCESS.PO03POHEADER.CLEAR();
-            POH.LOCATION = "MAIN";
-            POH.PONUMBER = po;
-            POH.VENDCODE = "V" + std::to_string(done % 50);
-            POH.DATE = static_cast<std::int32_t>(80000 + done % 700);
-            POH.Status = "O";
-            if (ACCESS.PO03POHEADER.TRYINSERT() != 0) std::exit(1);
-            for (int l = 1; l <= LinesPerPO; ++l) {
-                ACCESS.PO04PODetail.CLEAR();
-                POD.Location = "MAIN";
-                POD.PONumber = po;
-                POD.LINE = static_cast<std::uint16_t>(l);
-                POD.ITEMNUMBER = "ITEM-" + std::to_string(l);
-                POD.DESCRIPTION = "Bench item " + std::to_string(l);
-                POD.QTYORDER = kov::Num(l);
-                POD.COST = kov::Num(2);
-                POD.EXTCOST = kov::Num(2 * l);
-                POD.DATE = POH.DATE.value() + 7;
-                if (ACCESS.PO04PODetail.TRYINSERT() != 0) std::exit(1);
-            }
-        }
-        if (t.COMMIT() != 0) std::exit(1);
-    }
-}
-
-// The range window over POs 1 to 200, action REPRINT, PDF.
-double range_run() {
-    kov::HeadlessDisplay screen;
-    kov::ScopedDisplay use(screen);
-    screen.on("CriteriaForReprintOrEmailPORange")
-        .type("?MOD:POFROM", kov::bench::po_number(1))
-        .type("?MOD:POTO", kov::bench::po_number(RangePOs))
-        .click("?PDF")
-        .click("?Cancel");
-    for (int i = 0; i < RangePOs; ++i)
-        screen.expect_message("PDF File Created in REPORTS\\PO Folder.").answer(1);
-    const Clock::time_point start = Clock::now();
-    inquiry::CriteriaForReprintOrEmailPORange();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!screen.failures().empty()) {
-        std::printf("the range run went otherwise: %s\n", screen.failures().front().c_str());
-        std::exit(1);
-    }
-    return seconds;
-}
-
 void bare_orders(const fs::path& file, long pos) {
     if (fs::exists(file)) return;
     sqlite3* db = nullptr;
@@ -365,7 +301,7 @@ int main(int argc, char** argv) {
             use_company(where, code);
             if (RELATE.PO01POCompany.OPEN() || RELATE.PO03POHEADER.OPEN() || RELATE.PO04PODetail.OPEN())
                 std::exit(1);
-            generate_orders(lines / LinesPerPO);
+            kov::bench::generate_range_orders(lines / LinesPerPO, LinesPerPO);
             kov::release_thread_connections();
         });
         bare_orders(where / "bare.db", lines / LinesPerPO);
@@ -373,7 +309,7 @@ int main(int argc, char** argv) {
         ranges[i].run = kov::bench::in_child([&] {
             use_company(where, code);
             fs::remove_all(where / "REPORTS");
-            const double s = range_run();
+            const double s = kov::bench::range_window_run(RangePOs, true);
             std::ofstream(seconds_file) << s;
             kov::release_thread_connections();
         });

@@ -141,4 +141,11 @@ void ReleasePdfReservation(std::string_view pdf_file) {
         std::filesystem::remove(file.path, ec);
 }
 
+ReportOutcome RunIntoReservedPdf(std::string_view reserved, const std::function<ReportOutcome()>& report) {
+    const std::string name(kov::clip(reserved)); // kept: the run may change what `reserved` shows
+    ReportOutcome out = report();
+    if (!out.pdf_written) ReleasePdfReservation(name);
+    return out;
+}
+
 } // namespace module

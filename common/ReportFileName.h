@@ -8,8 +8,10 @@
 // writes no PDF removes it (ReleasePdfReservation).
 #pragma once
 
+#include "common/ReportOutcome.h"
 #include "platform/runtime/Str.h"
 
+#include <functional>
 #include <string_view>
 
 namespace module {
@@ -55,5 +57,10 @@ private:
 // Removes the reservation `MakePdfFileName` made when it is still empty (no PDF was written into
 // it); a file with content is never touched.
 void ReleasePdfReservation(std::string_view pdf_file);
+
+// Runs `report` into the name `reserved` that MakePdfFileName made, and releases the name when
+// the run wrote no PDF into it: its report never started (the record gone meanwhile), was
+// cancelled, or failed. The run's outcome is answered as it came.
+ReportOutcome RunIntoReservedPdf(std::string_view reserved, const std::function<ReportOutcome()>& report);
 
 } // namespace module

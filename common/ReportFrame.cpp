@@ -362,13 +362,13 @@ int ReportFrame::OpenReport() {
 }
 
 int ReportFrame::CloseReport() {
-    // 2. Files.
+    // The files.
     if (files_opened_) {
         close_process();
         close_files();
         files_opened_ = false;
     }
-    // 4. The PDF note: only for a file that was written, and not when it is about to be mailed.
+    // The PDF note: only for a file that was written, and not when it is about to be mailed.
     if (outcome_.pdf_written && !options_.mail_after_pdf) note(PdfDoneText(), "PDF Done");
     if (pdf_failed_)
         kov::MESSAGE("The PDF file " + std::string(kov::clip(options_.pdf_file)) +
@@ -378,16 +378,16 @@ int ReportFrame::CloseReport() {
     if (!failure_.empty())
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);
-    // 5. The report's closing work.
+    // The report's closing work.
     // Completed: the records read to their end and the run answers completed (an empty walk,
     // "Nothing to Print.", answers cancelled).
     finish(reached_end_ && !cancelled_ && failure_.empty() && local_response_ == kov::RequestCompleted);
-    // 6. The answer, the procedure name, the bindings.
+    // The answer, the procedure name, the bindings.
     GLOBALRESPONSE = local_response_ == 0 ? kov::RequestCancelled : local_response_;
     name_procedure(std::nullopt);
     unbind_fields();
     names_.clear();
-    // 8. The side list, and the run's page images.
+    // The side list, and the run's page images.
     side_pages_.clear();
     close_page_folder();
     return 1;
@@ -504,11 +504,13 @@ bool ReportFrame::print_with_copies(int copies) {
     // file holds them all.
     kov::Printer::JobSet run;
     std::string error;
+    // The list grows by the copies as it goes to the printer: each page is counted once per copy.
+    const int one_copy = static_cast<int>(pages().size());
     if (!kov::print_pages(pages(), copies, declaration_.name, &error)) {
         print_failed(error);
         return false;
     }
-    outcome_.pages_printed += static_cast<int>(pages().size()) * (copies < 1 ? 1 : copies);
+    outcome_.pages_printed += one_copy * (copies < 1 ? 1 : copies);
     print_extra_copies();
     return true;
 }

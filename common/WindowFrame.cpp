@@ -130,10 +130,10 @@ int WindowFrame::TAKEEVENT() {
 
 int WindowFrame::TAKEACCEPTED() {
     int rc = WINDOWMANAGER::TAKEACCEPTED();
-    if (rc == Level.Benign && is(FIELD(), setup_.help_button)) {
-        UPDATE();
-        if (Help) Help->ShowTopic();
-    }
+    // Help takes nothing from the screen: the focused field keeps its text and its mark, so a
+    // value it refused is checked again by the next control the person uses (Cancel, the close
+    // box and Help aside).
+    if (rc == Level.Benign && is(FIELD(), setup_.help_button) && Help) Help->ShowTopic();
     return rc;
 }
 

@@ -14,7 +14,7 @@ suite_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest
-  xvfb xauth poppler-utils
+  xvfb xauth openbox x11-utils poppler-utils
   python3 python3-aiosmtpd openssl
 )
 

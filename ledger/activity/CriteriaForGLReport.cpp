@@ -50,9 +50,7 @@ protected:
         s.close_button = "?Cancel";
         s.first_field = "?LOC:GLRPTPM1";
         s.sheet = "?Sheet";
-        // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
-        // buttons stay in the order.
-        s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?CalFrom", "?CalTo", "?FolderButton"};
+        s.navigable_buttons = {"?CalFrom", "?CalTo"};
         s.menu_level = true;
         return s;
     }

@@ -40,10 +40,7 @@ protected:
         s.help_topic = "Posted_Journal_Entry_Detail_Report.htm";
         s.close_button = "?Cancel";
         s.first_field = "?LOC:PostedJEOrder";
-        // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
-        // buttons stay in the order.
-        s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?LookupExcl1", "?LookupExcl2",
-                               "?CalDate1",    "?CalDate2",    "?FolderButton"};
+        s.navigable_buttons = {"?LookupExcl1", "?LookupExcl2", "?CalDate1", "?CalDate2"};
         s.menu_level = true;
         return s;
     }

@@ -4,8 +4,9 @@
 // level, and report totals that say whether the ledger balances.
 //
 // The walk's records are accounts; each account's months and lines are read by the account's
-// handler, and its level subtotal closes on the account whose level code marks the end of the
-// level, so these figures are the report's own rather than breaks on a key of the walk.
+// handler (the lines from one pass over GL01 beside the walk, AccountLines), and its level subtotal closes on
+// the account whose level code marks the end of the level, so these figures are the report's own rather than
+// breaks on a key of the walk.
 //
 // A read of GL01 or GL13 that fails ends the run as a failed read of the walk does: nothing is
 // printed or written, no CSV, no flag, no mail.
@@ -15,6 +16,7 @@
 #include "common/ReportFrame.h"
 #include "ledger/activity/GeneralLedger.h"
 #include "ledger/activity/ModuleVariables.h"
+#include "ledger/common/AccountLines.h"
 #include "ledger/common/AccountReport.h"
 #include "ledger/common/AccountSelection.h"
 #include "ledger/common/CsvOutput.h"
@@ -72,6 +74,10 @@ protected:
 
     int open_process() override {
         ACCESS.GL02.SET(GL02Record::BYACCOUNTNUMBER);
+        if (o_.accounts.has_range())
+            lines_.open(o_.accounts.first.view(), o_.accounts.last.view());
+        else
+            lines_.open();
         // Without the company record's fiscal year no balance forward can be trusted.
         if (company_error_.code) {
             pending_error_ = company_error_.code;
@@ -94,6 +100,7 @@ protected:
         return pending_error_ ? pending_file_ : ReportFrame::read_error_file();
     }
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
+    void close_process() override { lines_.close(); }
 
     void set_up_report(kov::Report& r) override {
         detail_ = DetailBand{&r.band("DETAIL"),
@@ -179,16 +186,14 @@ private:
         s1_ = start.sort_month;
         s2_ = last.sort_month;
         start_ = start.balance;
+        if (failed(lines_.take(account_.view()), ACCESS.GL01)) return;
         if (!kov::is_no_date(date_from_) && !add_lines_before_date_from()) return;
         for (LevelPair& p : levels_)
             p.balance += start_.num();
         if (!o_.exclude || !start_.is_zero()) print_balance_forward(r);
-        if (has_lines()) {
-            if (pending_error_) return;
+        if (lines_.any()) {
             list_months(r);
             if (pending_error_) return;
-        } else if (pending_error_) {
-            return;
         }
         add_account_to_totals();
         // The account total.
@@ -228,10 +233,9 @@ private:
             const int e = net_change_of(m, pm);
             if (failed(e, ACCESS.GL13)) return false;
             if (pm == 0) continue;
-            if (!read_lines(pm, [this](bool) {
-                    if (DTL.TransactionDate < date_from_) start_ += DTL.TransAmount.num();
-                }))
-                return false;
+            lines_.each_of_month(pm, [this] {
+                if (DTL.TransactionDate < date_from_) start_ += DTL.TransAmount.num();
+            });
         }
         return true;
     }
@@ -248,13 +252,12 @@ private:
             month_lines_ = false;
             monthly_ = Money(0);
             month_ = pm;
-            if (!read_lines(pm, [this, &r](bool) {
-                    if (o_.exclude && !forward_printed_) print_balance_forward(r);
-                    const std::int32_t date = DTL.TransactionDate;
-                    if (!kov::is_no_date(date_from_) && (date < date_from_ || date > date_to_)) return;
-                    if (o_.journals.selects(DTL.JESource)) print_line(r);
-                }))
-                return;
+            lines_.each_of_month(pm, [this, &r] {
+                if (o_.exclude && !forward_printed_) print_balance_forward(r);
+                const std::int32_t date = DTL.TransactionDate;
+                if (!kov::is_no_date(date_from_) && (date < date_from_ || date > date_to_)) return;
+                if (o_.journals.selects(DTL.JESource)) print_line(r);
+            });
             if (o_.month_subtotals && month_lines_) print_month_subtotal(r);
         }
     }
@@ -270,30 +273,6 @@ private:
         post_month = 0;
         if (e == 0 && BAL.AccountNumber == account_ && BAL.SortMonth == m) post_month = BAL.PostMonth;
         return e == kov::ErrRecordNotFound ? 0 : e;
-    }
-
-    template <class Each>
-    bool read_lines(int post_month, Each each) {
-        ACCESS.GL01.CLEAR();
-        DTL.AccountNumber = account_;
-        DTL.PostMonth = post_month;
-        DTL.TransactionDate = 0;
-        ACCESS.GL01.SETRANGE(GL01Record::BYACCTPOSTDATE, 2); // the account's month, from date 0
-        for (;;) {
-            const int e = ACCESS.GL01.TRYNEXT();
-            if (e == kov::ErrRecordNotAvailable) return true;
-            if (failed(e, ACCESS.GL01)) return false;
-            if (DTL.AccountNumber != account_ || DTL.PostMonth != post_month) return true;
-            each(true);
-        }
-    }
-
-    bool has_lines() {
-        ACCESS.GL01.CLEAR();
-        DTL.AccountNumber = account_;
-        const int e = ACCESS.GL01.TRYFETCH(GL01Record::BYACCOUNT);
-        if (e != kov::ErrRecordNotFound && failed(e, ACCESS.GL01)) return false;
-        return e == 0 && DTL.AccountNumber == account_;
     }
 
     // A read of `file` answered `e`: anything but 0 ends the run, and the first failure is the
@@ -480,6 +459,7 @@ private:
     std::string pending_file_;
     module::FileAccessError pending_detail_;
     CsvOutput csv_; // rows only when a CSV file is asked for
+    AccountLines lines_;
 
     kov::Str<15> account_;
     kov::Str<30> name_;

@@ -47,9 +47,6 @@ protected:
         s.help_topic = "Monthly_Trial_Balance_Report.htm";
         s.close_button = "?Cancel";
         s.first_field = "?LOC:TRIALPM";
-        // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
-        // buttons stay in the order.
-        s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?FolderButton"};
         s.menu_level = true;
         return s;
     }

@@ -60,9 +60,6 @@ protected:
         s.help_topic = i.help_topic;
         s.close_button = "?Cancel";
         s.menu_level = true;
-        // Only the five run buttons keep their keys; the look-up and folder buttons stay in the
-        // Enter and arrow-key order.
-        s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2", "?FolderButton"};
         return s;
     }
     std::string id(const char* name) const { return std::string("?") + name; }

@@ -41,9 +41,6 @@ protected:
         s.help_topic = "Working_Trial_Balance_Report.HTM";
         s.close_button = "?Cancel";
         s.first_field = "?LOC:WORKINGPM";
-        // Only the five run buttons keep Enter and the arrow keys; the look-up, calendar and folder
-        // buttons stay in the order.
-        s.navigable_buttons = {"?LookupAcct1", "?LookupAcct2"};
         s.menu_level = true;
         return s;
     }

@@ -5,11 +5,14 @@
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/FileReplacement.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Paths.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace balances {
 
@@ -27,10 +30,7 @@ void show_read_failed(FILEMANAGER& file, int code) {
 // Puts the name variable back when the export ends, however it ends.
 class ExportName {
 public:
-    ExportName(kov::Str<50>& name, const std::string& file, const char* temporary)
-        : name_(name), temporary_(temporary) {
-        name_ = file;
-    }
+    ExportName(kov::Str<50>& name, const char* temporary) : name_(name), temporary_(temporary) {}
     ~ExportName() { name_ = GLO.DATADRV.clip() + temporary_; }
     ExportName(const ExportName&) = delete;
     ExportName& operator=(const ExportName&) = delete;
@@ -57,14 +57,40 @@ int read_sort_months(std::string_view account, const std::function<bool()>& take
     return 0;
 }
 
-// Creates and opens the export file, walks the range, adds one record per account (`fill`
-// fills the buffer and answers a read error of GL13, or 0) and closes the file.
-ExportEnd run_export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::function<int()>& fill) {
+void show_create_failed(const SpreadsheetRequest& r, const std::string& reason) {
+    kov::MESSAGE("Unable to create: " + r.file + "||" + reason, "File Creation Error!",
+                 kov::MessageIcon::Exclamation);
+}
+
+// The rows go to a new file beside the chosen one, which takes its place only at the end: a read
+// that fails leaves the chosen file as it was.
+std::unique_ptr<kov::FileReplacement> make_rows_file(const SpreadsheetRequest& r) {
+    const kov::MappedPath mapped = kov::map_path(r.file);
+    if (!mapped.ok()) {
+        show_create_failed(r, mapped.error);
+        return nullptr;
+    }
+    try {
+        return std::make_unique<kov::FileReplacement>(mapped.path);
+    } catch (const kov::FileReplacementError& e) {
+        show_create_failed(r, e.reason());
+        return nullptr;
+    }
+}
+
+// Creates and opens the export file (`name` names it meanwhile), walks the range, adds one record
+// per account (`fill` fills the buffer and answers a read error of GL13, or 0) and closes the
+// file. Its rows replace the chosen file unless a read failed; a record that could not be added
+// leaves those before it.
+ExportEnd run_export(FILEMANAGER& out, kov::Str<50>& name, const SpreadsheetRequest& r,
+                     const std::function<int()>& fill) {
     out.CLOSE(); // the window keeps no export file open; a stray one is closed first
+    const std::unique_ptr<kov::FileReplacement> rows = make_rows_file(r);
+    if (!rows) return ExportEnd::CreateFailed;
+    name = rows->open_name();
     int e = out.CREATE();
     if (e != 0) {
-        kov::MESSAGE("Unable to create: " + r.file + "||" + out.ERROR(), "File Creation Error!",
-                     kov::MessageIcon::Exclamation);
+        show_create_failed(r, out.ERROR());
         return ExportEnd::CreateFailed;
     }
     e = out.OPEN();
@@ -100,6 +126,13 @@ ExportEnd run_export(FILEMANAGER& out, const SpreadsheetRequest& r, const std::f
         show_write_failed(c);
         end = ExportEnd::WriteFailed;
     }
+    if (end == ExportEnd::read_failed) return end; // dropped: the chosen file stays as it was
+    try {
+        rows->commit();
+    } catch (const kov::FileReplacementError&) {
+        if (end == ExportEnd::Done) show_write_failed(kov::ErrFileSystem);
+        end = ExportEnd::WriteFailed;
+    }
     return end;
 }
 
@@ -110,9 +143,9 @@ BalanceKind spreadsheet_kind(std::string_view account_type) {
 }
 
 ExportEnd period_ending_export(const SpreadsheetRequest& r) {
-    ExportName name(GLO.CSVNAME, r.file, "TMPFILE.CSV");
+    ExportName name(GLO.CSVNAME, "TMPFILE.CSV");
     std::vector<std::string> missing_for; // said once, after the export
-    const ExportEnd end = run_export(ACCESS.GLCSV, r, [&r, &missing_for] {
+    const ExportEnd end = run_export(ACCESS.GLCSV, GLO.CSVNAME, r, [&r, &missing_for] {
         const std::string account = COA.AccountNumber.clip();
         Money balance = kind_beginning_balance(r.kind, COA);
         bool reached = false;
@@ -142,8 +175,8 @@ ExportEnd period_ending_export(const SpreadsheetRequest& r) {
 }
 
 ExportEnd periods_export(const SpreadsheetRequest& r) {
-    ExportName name(GLO.CSV2NAME, r.file, "TMP2FILE.CSV");
-    return run_export(ACCESS.GLCSV2, r, [&r] {
+    ExportName name(GLO.CSV2NAME, "TMP2FILE.CSV");
+    return run_export(ACCESS.GLCSV2, GLO.CSV2NAME, r, [&r] {
         const std::string account = COA.AccountNumber.clip();
         ACCESS.GLCSV2.CLEAR();
         CSV2.AccountNumber = COA.AccountNumber;

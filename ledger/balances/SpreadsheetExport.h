@@ -7,10 +7,12 @@
 //   format B (periods_export): account, description cut to 20, the kind's beginning balance and
 //     the net change of each of the 18 fiscal periods (sort months 1-18), 0 where none.
 //
-// The export file is created and opened only for the export: GLO:CSVNAME (GLO:CSV2NAME) names
-// the chosen file while it runs and is put back to the data folder's "TMPFILE.CSV"
-// ("TMP2FILE.CSV") however the export ends. A record that cannot be added, or a read of GL02 or
-// GL13 that fails, stops the export with its message; the lines written so far stay.
+// The export file is created and opened only for the export: its lines go to a new file beside
+// the chosen one, which GLO:CSVNAME (GLO:CSV2NAME) names while the export runs, and which takes
+// the chosen file's place at the end; the name is then put back to the data folder's
+// "TMPFILE.CSV" ("TMP2FILE.CSV") however the export ends. A record that cannot be added stops
+// the export with its message and the chosen file holds the lines written before it; a read of
+// GL02 or GL13 that fails stops it with its message and leaves the chosen file as it was.
 #pragma once
 
 #include "ledger/balances/MonthColumns.h"

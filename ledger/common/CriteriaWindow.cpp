@@ -15,8 +15,20 @@
 
 namespace activity {
 
+namespace {
+
+// Only the run buttons keep Enter and the arrow keys for themselves: the account look-ups, the CSV
+// folder button and the buttons the window's setup names stay in the order.
+module::WindowSetup with_common_buttons(module::WindowSetup setup) {
+    for (const char* id : {"?LookupAcct1", "?LookupAcct2", "?FolderButton"})
+        setup.navigable_buttons.emplace_back(id);
+    return setup;
+}
+
+} // namespace
+
 CriteriaWindow::CriteriaWindow(kov::Window& window, module::WindowSetup setup)
-    : WindowFrame(window, std::move(setup)) {}
+    : WindowFrame(window, with_common_buttons(std::move(setup))) {}
 
 void CriteriaWindow::set_up() {
     SETRUNTABLE({[] { kov_exports_HASKET()->call<void()>("BROWSECOA2"); }});

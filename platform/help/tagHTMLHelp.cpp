@@ -107,12 +107,15 @@ bool tagHTMLHelp::ShowTopic(std::optional<std::string_view> topic) {
         kov::ProcedureLock::Release waiting;
         run = kov::run_program({"xdg-open", page->string()}, std::nullopt);
     }
-    if (!run.started || run.exit_status != 0) {
-        kov::MESSAGE(
-            "The help page could not be shown: " +
-                (run.started ? "xdg-open ended with status " + std::to_string(run.exit_status) : run.error),
-            "Help", kov::MessageIcon::Exclamation);
-        return false;
-    }
-    return true;
+    if (run.started && run.exit_status == 0) return true;
+    // xdg-open answers 3 when the desktop has no program for the page; without xdg-open itself
+    // there is none either. Either way the page is there to be opened by hand.
+    constexpr int NoProgram = 3;
+    const bool no_program = !run.started || run.exit_status == NoProgram;
+    kov::MESSAGE("The help page could not be shown: " +
+                     (no_program ? std::string("no program to open HTML pages was found.")
+                                 : "xdg-open ended with status " + std::to_string(run.exit_status) + ".") +
+                     "|Open it by hand: " + kov::from_utf8(page->string()),
+                 "Help", kov::MessageIcon::Exclamation);
+    return false;
 }

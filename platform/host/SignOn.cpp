@@ -7,6 +7,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -85,14 +86,14 @@ std::string earlier_password_form(std::string_view clear) {
     return out;
 }
 
-SignOnAnswer sign_on(std::string_view user_id, std::string_view password) {
+SignOnAnswer sign_on(std::string_view user_id, std::string_view password, std::size_t typed) {
     SignOnAnswer answer;
     const std::string id(kov::clip(user_id));
     if (id.empty() || kov::clip(password).empty()) {
         answer.message = "Type your User ID and password.";
         return answer;
     }
-    if (kov::clip(password).size() > LongestPassword) {
+    if (std::max(kov::clip(password).size(), typed) > LongestPassword) {
         answer.message = "A password has at most " + std::to_string(LongestPassword) + " characters.";
         return answer;
     }

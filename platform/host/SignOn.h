@@ -36,8 +36,10 @@ struct SignOnAnswer {
 };
 
 // Looks the user up by id in the current company and compares the password's form with the one
-// on file. Signed on: GLO.SECUSERPASSWORD holds that form. Otherwise nothing changes.
-SignOnAnswer sign_on(std::string_view user_id, std::string_view password);
+// on file. A password longer than LongestPassword is refused: by its own length (trailing
+// blanks cut, as a fixed-width field pads) or by `typed`, its length as typed with them.
+// Signed on: GLO.SECUSERPASSWORD holds that form. Otherwise nothing changes.
+SignOnAnswer sign_on(std::string_view user_id, std::string_view password, std::size_t typed = 0);
 void sign_off();
 bool signed_on();
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/SharedLibrary.h"
+#include "platform/runtime/TempFolder.h"
 #include "platform/runtime/Threads.h"
 
 #include <QApplication>
@@ -53,6 +54,13 @@ bool platform_on_command_line(int argc, char** argv) {
 
 } // namespace
 
+HostPreviewer previewer_over_windows(QtDisplay& screen) {
+    return [&screen](PreviewRequest& request) {
+        const int thread = THREAD();
+        return show_qt_previewer(request, [&screen, thread] { return screen.window_over(thread); });
+    };
+}
+
 int run_suite(int argc, char** argv, const SuiteOptions& options) {
     // Qt ends the process when it finds no screen: ask first, and say what to do.
     if (std::string missing = missing_display(); !missing.empty() && !platform_on_command_line(argc, argv)) {
@@ -78,6 +86,9 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
         tell(problems, !options.smoke);
         return 2;
     }
+    // What earlier processes killed on the way left in the temporary folder goes now, whether or
+    // not this run needs a folder of its own.
+    sweep_abandoned_temp_folders();
     // The company the suite opens on.
     const auto settings = suite_settings();
     GLO.DATADRV = settings->company_data_folder;
@@ -96,7 +107,7 @@ int run_suite(int argc, char** argv, const SuiteOptions& options) {
     {
         QtDisplay screen;
         ScopedDisplay use(screen);
-        ScopedPreviewer previewer(show_qt_previewer); // reports show their pages in the Qt previewer
+        ScopedPreviewer previewer(previewer_over_windows(screen)); // reports show their pages in it
         MainWindow main(modules.modules(), screen, company);
         main.show();
         if (options.sign_on && !options.smoke && options.screens.empty()) main.sign_on();

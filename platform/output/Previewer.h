@@ -12,9 +12,12 @@
 #include "platform/runtime/WindowDecl.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class QWidget;
 
 namespace kov {
 
@@ -35,7 +38,10 @@ std::string page_caption(int page, int pages);
 // builds the window on the GUI thread and waits there for the person's choice. Nothing when no Qt widget
 // application runs or when called on the GUI thread itself (which must never wait), so the runtime's
 // previewer window runs instead.
-std::optional<int> show_qt_previewer(PreviewRequest& request);
+// `owner`, when given, is asked on the GUI thread for the window the previewer stands over (the
+// procedure's window that asked for it): the previewer is then its dialog, kept above it and
+// modal to it.
+std::optional<int> show_qt_previewer(PreviewRequest& request, std::function<QWidget*()> owner = {});
 
 // Makes the process's Qt application one that can show widgets, when none exists yet. False when
 // a non-widget application was made first (then no previewer can be drawn in this process).

@@ -3,6 +3,7 @@
 // screen's available area; Ctrl++ and Ctrl+- zoom, Page Up/Down, Home and End page, Esc closes. It lives on
 // the GUI thread; the rest of the system reaches it only through show_qt_previewer and render_previewer_png
 // (Previewer.h), so its widget classes stay inside this file.
+#include "platform/display/qt/QtOwnedWindow.h"
 #include "platform/output/PagePainter.h"
 #include "platform/output/Previewer.h"
 #include "platform/runtime/FontMetrics.h"
@@ -114,7 +115,7 @@ private:
 
 PreviewerWindow::PreviewerWindow(const PreviewRequest& request, std::function<void(int, bool)> done,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(request.pages ? *request.pages : PageList{}),
+    : QWidget(parent, window_flags(parent)), pages_(request.pages ? *request.pages : PageList{}),
       zoom_(request.zoom > 0 ? request.zoom : 100), offer_print_(request.offer_print),
       done_(std::move(done)) {
     setWindowTitle(QString::fromStdString(to_utf8(request.title.empty() ? "Print Preview" : request.title)));
@@ -276,7 +277,7 @@ void PreviewerWindow::keyPressEvent(QKeyEvent* event) {
 
 } // namespace
 
-std::optional<int> show_qt_previewer(PreviewRequest& request) {
+std::optional<int> show_qt_previewer(PreviewRequest& request, std::function<QWidget*()> owner) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app || QThread::currentThread() == app->thread()) return std::nullopt;
     struct Answer {
@@ -291,16 +292,22 @@ std::optional<int> show_qt_previewer(PreviewRequest& request) {
     PageList pages = request.pages ? *request.pages : PageList{};
     QMetaObject::invokeMethod(
         app,
-        [copy, pages, answer]() mutable {
+        [copy, pages, answer, owner]() mutable {
             copy.pages = &pages;
-            auto* w = new PreviewerWindow(copy, [answer](int result, bool pdf) {
-                std::lock_guard g(answer->mutex);
-                answer->done = true;
-                answer->result = result;
-                answer->pdf = pdf;
-                answer->ready.notify_all();
-            });
+            QWidget* over = owner ? owner() : nullptr;
+            auto* w = new PreviewerWindow(
+                copy,
+                [answer](int result, bool pdf) {
+                    std::lock_guard g(answer->mutex);
+                    answer->done = true;
+                    answer->result = result;
+                    answer->pdf = pdf;
+                    answer->ready.notify_all();
+                },
+                over);
             w->setAttribute(Qt::WA_DeleteOnClose);
+            // The window that asked waits for the previewer: it takes nothing meanwhile.
+            if (over) w->setWindowModality(Qt::WindowModal);
             w->show();
         },
         Qt::QueuedConnection);

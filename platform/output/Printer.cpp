@@ -1,14 +1,17 @@
 #include "platform/output/Printer.h"
 
 #include "platform/output/PagePainter.h"
+#include "platform/output/PrintFile.h"
 #include "platform/runtime/Display.h"
 #include "platform/runtime/FontMetrics.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Win1252.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -48,6 +51,45 @@ std::string Printer::name() const {
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
+namespace {
+
+// The print file's resolution, as a high-resolution printer's.
+constexpr int PrintFileDpi = 1200;
+
+QPageLayout layout_for(const PageImage& page) {
+    QPageSize size(QSizeF(page.width() / 1000.0, page.height() / 1000.0), QPageSize::Inch, QString(),
+                   QPageSize::ExactMatch);
+    return QPageLayout(size, page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+// Draws the pages in list order on the device, each on paper of its own size. Answers "" or why
+// the job did not go through (`device_name` names the device in that text). Throws when a page
+// cannot be read.
+std::string paint_job(QPagedPaintDevice& device, int dpi, const PageList& pages,
+                      const std::string& device_name) {
+    PageImage page = PageImage::load(pages.front());
+    device.setPageLayout(layout_for(page));
+    QPainter painter;
+    if (!painter.begin(&device)) return "the printer " + device_name + " cannot start the job";
+    PagePainter page_painter(painter, dpi);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            page = PageImage::load(pages[i]);
+            device.setPageLayout(layout_for(page));
+            device.newPage();
+        }
+        page_painter.paint(page);
+    }
+    if (!painter.end()) return "the printer " + device_name + " did not finish the job";
+    return {};
+}
+
+} // namespace
+
+Printer::Printer() = default;
+Printer::~Printer() = default;
+
 bool Printer::print(const PageList& pages, std::string* error, std::string_view title) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
@@ -55,70 +97,48 @@ bool Printer::print(const PageList& pages, std::string* error, std::string_view 
     };
     if (pages.empty()) return true;
     ensure_gui_application();
-    std::filesystem::path file = pdf_file();
-
-    QPrinter printer(QPrinter::HighResolution);
-    if (!file.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(file.string()));
-    } else {
-        QString name = QPrinterInfo::defaultPrinterName();
-        if (name.isEmpty()) return fail("no printer is installed");
-        printer.setPrinterName(name);
-    }
-    printer.setCopyCount(1);
-    printer.setFullPage(true);
+    const std::filesystem::path file = pdf_file();
     const std::string_view job = clip_trailing(title);
-    printer.setDocName(QString::fromStdString(to_utf8(job.empty() ? std::string_view("Report") : job)));
-
-    auto layout_for = [](const PageImage& page) {
-        QPageSize size(QSizeF(page.width() / 1000.0, page.height() / 1000.0), QPageSize::Inch, QString(),
-                       QPageSize::ExactMatch);
-        return QPageLayout(size,
-                           page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0));
-    };
-
-    // In a job set, a PDF file is written again with the set's earlier pages before this job's.
-    std::vector<PageImage> earlier;
-    bool in_set = false;
-    if (!file.empty()) {
-        std::lock_guard lock(mutex_);
-        in_set = holds_set();
-        if (in_set) earlier = set_pages_;
-    }
-    std::vector<PageImage> printed; // this job's pages, kept for the set
+    const QString doc_name = QString::fromStdString(to_utf8(job.empty() ? std::string_view("Report") : job));
 
     try {
-        const std::size_t count = earlier.size() + pages.size();
-        auto page_at = [&](std::size_t i) {
-            if (i < earlier.size()) return std::move(earlier[i]);
-            PageImage page = PageImage::load(pages[i - earlier.size()]);
-            if (in_set) printed.push_back(page);
-            return page;
-        };
-        PageImage first = page_at(0);
-        printer.setPageLayout(layout_for(first));
-        QPainter painter;
-        if (!painter.begin(&printer)) return fail("the printer " + name() + " cannot start the job");
-        PagePainter page_painter(painter, printer.resolution());
-        for (std::size_t i = 0; i < count; ++i) {
-            PageImage page = i == 0 ? std::move(first) : page_at(i);
-            if (i > 0) {
-                printer.setPageLayout(layout_for(page));
-                printer.newPage();
-            }
-            page_painter.paint(page);
+        if (file.empty()) {
+            const QString name = QPrinterInfo::defaultPrinterName();
+            if (name.isEmpty()) return fail("no printer is installed");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPrinterName(name);
+            printer.setCopyCount(1);
+            printer.setFullPage(true);
+            printer.setDocName(doc_name);
+            const std::string why = paint_job(printer, printer.resolution(), pages, name.toStdString());
+            return why.empty() ? true : fail(why);
         }
-        if (!painter.end()) return fail("the printer " + name() + " did not finish the job");
+
+        // The PDF engine does not tell of a failed write: the job is made in memory, where no
+        // write fails, and the print file takes it whole or not at all.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(PrintFileDpi);
+            writer.setTitle(doc_name);
+            const std::string why = paint_job(writer, PrintFileDpi, pages, file.string());
+            if (!why.empty()) return fail(why);
+        }
+        const std::string_view bytes(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size()));
+        std::unique_ptr<PrintFile> one_job;
+        PrintFile* into = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            if (holds_set()) {
+                if (!set_file_ || set_file_->target() != file) set_file_ = std::make_unique<PrintFile>(file);
+                into = set_file_.get();
+            }
+        }
+        if (!into) into = (one_job = std::make_unique<PrintFile>(file)).get();
+        into->add(bytes);
     } catch (const std::exception& e) {
         return fail(e.what());
-    }
-    if (in_set) {
-        std::lock_guard lock(mutex_);
-        if (holds_set())
-            set_pages_.insert(set_pages_.end(), std::make_move_iterator(printed.begin()),
-                              std::make_move_iterator(printed.end()));
     }
     return true;
 }
@@ -129,7 +149,7 @@ Printer::JobSet::JobSet() {
     if (p.sets_open_ > 0 && !p.holds_set()) return; // another thread's set goes on
     if (p.sets_open_++ == 0) {
         p.set_thread_ = std::this_thread::get_id();
-        p.set_pages_.clear();
+        p.set_file_.reset();
     }
 }
 
@@ -138,7 +158,7 @@ Printer::JobSet::~JobSet() {
     std::lock_guard lock(p.mutex_);
     if (!p.holds_set()) return;
     if (--p.sets_open_ == 0) {
-        p.set_pages_.clear();
+        p.set_file_.reset();
         p.set_thread_ = {};
     }
 }

@@ -6,13 +6,15 @@
 #include "platform/runtime/PageImage.h"
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 namespace kov {
+
+class PrintFile;
 
 class Printer {
 public:
@@ -35,7 +37,8 @@ public:
 
     // Prints the pages in list order, each on paper of its own size, as one job named `title`
     // (the report's title; "Report" when blank). False with *error set when there is no printer,
-    // a page cannot be read or the job fails.
+    // a page cannot be read or the job fails. A job printed into the PDF file is there whole when
+    // this answers true; when it answers false the file is as the last good job left it.
     bool print(const PageList& pages, std::string* error = nullptr, std::string_view title = {});
 
     // The jobs of one print run (a form, then its labelled copies). While the thread that opened
@@ -51,15 +54,16 @@ public:
     };
 
 private:
-    Printer() = default;
+    Printer();
+    ~Printer();
     mutable std::mutex mutex_;
     int copies_ = 1;
     std::filesystem::path pdf_file_;
-    // The open job set: its thread, how many sets that thread has open, and the pages its jobs
-    // have printed into the PDF file so far.
+    // The open job set: its thread, how many sets that thread has open, and the PDF file its
+    // jobs have printed into so far.
     std::thread::id set_thread_;
     int sets_open_ = 0;
-    std::vector<PageImage> set_pages_;
+    std::unique_ptr<PrintFile> set_file_;
     // The calling thread holds the open job set (mutex_ held).
     bool holds_set() const { return sets_open_ > 0 && set_thread_ == std::this_thread::get_id(); }
 };

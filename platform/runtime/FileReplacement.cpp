@@ -75,7 +75,8 @@ void FileReplacement::fail(int error) {
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
-    throw FileReplacementError("cannot write " + target_.string() + ": " + std::strerror(error));
+    const std::string reason = std::strerror(error);
+    throw FileReplacementError("cannot write " + target_.string() + ": " + reason, reason);
 }
 
 std::string FileReplacement::open_name() const {

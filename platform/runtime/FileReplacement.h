@@ -16,12 +16,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kov {
 
 class FileReplacementError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileReplacementError(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), reason_(reason.empty() ? what : std::move(reason)) {}
+    // Why, without the file's name: the system's words ("No such file or directory").
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 class FileReplacement {

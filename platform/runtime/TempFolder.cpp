@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kov {
 namespace {
@@ -114,34 +115,45 @@ fs::path make_own_folder(const fs::path& parent, const std::string& prefix) {
 // Removes the process's own folder when the process ends (not in a forked child, whose parent
 // still uses it).
 struct OwnFolderRemoval {
-    fs::path folder;
+    std::vector<fs::path> folders;
     pid_t owner = 0;
     ~OwnFolderRemoval() {
-        if (folder.empty() || ::getpid() != owner) return;
+        if (::getpid() != owner) return;
         std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        for (const fs::path& folder : folders)
+            fs::remove_all(folder, ignored);
     }
 };
 
-fs::path make_folder() {
-    const std::string uid = std::to_string(::geteuid());
+std::string own_prefix() {
+    return "kov-" + std::to_string(::geteuid()) + "-";
+}
+
+// Where this process's own kov-<uid>-<random> folder goes; empty when the shared runtime folder
+// serves instead.
+fs::path own_folder_parent() {
     auto settings = suite_settings();
+    if (!settings->temp_parent.empty()) return settings->temp_parent;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') return {};
+    return "/tmp";
+}
+
+fs::path make_folder() {
     fs::path folder;
-    if (!settings->temp_parent.empty()) {
-        folder = make_own_folder(settings->temp_parent, "kov-" + uid + "-");
-    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+    if (const fs::path parent = own_folder_parent(); !parent.empty()) {
+        folder = make_own_folder(parent, own_prefix());
+    } else {
         // One folder for all of this user's processes, in a place the system clears at log-out.
+        const fs::path runtime = std::getenv("XDG_RUNTIME_DIR");
         check_private_folder(runtime);
-        folder = fs::path(runtime) / "kov-suite";
+        folder = runtime / "kov-suite";
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             throw TempFolderError("cannot make " + folder.string() + ": " + reason(errno));
         check_private_folder(folder);
         return folder;
-    } else {
-        folder = make_own_folder("/tmp", "kov-" + uid + "-");
     }
     static OwnFolderRemoval removal;
-    removal.folder = folder;
+    removal.folders.push_back(folder);
     removal.owner = ::getpid();
     return folder;
 }
@@ -161,11 +173,26 @@ void check_private_folder(const fs::path& folder) {
     if ((st.st_mode & 077) != 0) throw TempFolderError(folder.string() + " is open to other users");
 }
 
+void sweep_abandoned_temp_folders() {
+    try {
+        const fs::path parent = own_folder_parent();
+        if (!parent.empty()) sweep_abandoned(parent, own_prefix());
+    } catch (const std::exception&) {
+        // Unreadable settings: the start tells of them itself; the sweep waits for a later start.
+    }
+}
+
 fs::path private_temp_folder() {
     static std::mutex mutex;
-    static fs::path folder;
+    static fs::path folder, made_under;
     std::lock_guard lock(mutex);
-    if (folder.empty()) folder = make_folder();
+    // Settings that name another parent (reloaded for another company folder) get a folder
+    // there: the one made under the old parent may have gone with it.
+    const fs::path parent = suite_settings()->temp_parent;
+    if (folder.empty() || parent != made_under) {
+        folder = make_folder();
+        made_under = parent;
+    }
     return folder;
 }
 

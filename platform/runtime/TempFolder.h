@@ -1,8 +1,8 @@
 // The private temporary folder of this process's user: where the suite puts files that live only
 // for a while (zip archives of mail attachments and the like).
 //
-// It is made once per process, with mode 0700, and checked to be a real folder (not a symbolic
-// link) owned by the user and closed to everyone else before anything is put in it. It lies
+// It is made once per process (again when the settings name another parent), mode 0700, checked
+// to be a real folder owned by the user and closed to everyone else before use. It lies
 //   - under the [Folders] Temp parent of the suite settings, when one is set, as
 //     kov-<uid>-<random>;
 //   - else under $XDG_RUNTIME_DIR (a folder only the user can reach) as kov-suite;
@@ -10,8 +10,9 @@
 // A name another user could guess is never used in a folder others can write to.
 //
 // A kov-<uid>-<random> folder records the process that made it (".owner": its number and start
-// time) and is removed when that process ends. Making one first removes this user's kov-<uid>-*
-// folders there whose recorded process no longer runs (left by a process that was killed).
+// time) and is removed when that process ends. This user's kov-<uid>-* folders there whose
+// recorded process no longer runs (left by a process that was killed) are removed when the
+// suite starts (sweep_abandoned_temp_folders) and again before a folder is made.
 // The kov-suite folder is shared by the user's processes and left to the runtime folder's own
 // clearing.
 #pragma once
@@ -26,6 +27,11 @@ class TempFolderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Removes this user's kov-<uid>-* folders, in the parent this process's own folder would go to,
+// whose recorded process no longer runs. For the start of a process, which may need no folder
+// of its own. Never throws.
+void sweep_abandoned_temp_folders();
 
 // The folder (made at the first call). Throws TempFolderError when it cannot be made safely.
 std::filesystem::path private_temp_folder();

@@ -30,13 +30,15 @@ std::string prompt_name(std::string_view label) {
 }
 
 // The most whole digits a positive number may have to show in the picture.
-int whole_digits(const Picture& p) {
+// The most whole digits the picture shows; `negative`: of a number below zero, whose sign may
+// take a place of its own.
+int whole_digits(const Picture& p, bool negative = false) {
     int fits = 0;
     for (int n = 1; n <= 30; ++n) {
         auto value = Num::parse(std::string(static_cast<std::size_t>(n), '9'));
         if (!value) break;
         try {
-            if (format(Value(*value), p).find('#') != std::string::npos) break;
+            if (format(Value(negative ? -*value : *value), p).find('#') != std::string::npos) break;
         } catch (const std::exception&) {
             break;
         }
@@ -149,7 +151,14 @@ std::string Window::refusal(int control) const {
             text += " before the point and " + std::to_string(p->places) + " after it";
         else
             text += ", without a point";
-        if (p->sign == Picture::Sign::None) text += ", not below zero";
+        if (p->sign == Picture::Sign::None) {
+            text += ", not below zero";
+        } else if (const int below = std::min(whole, whole_digits(*p, true));
+                   below < whole && slot.state.text.find_first_of("-(") != std::string::npos) {
+            // A number below zero was typed, and its sign takes a place: it has fewer digits.
+            text +=
+                below > 0 ? ", up to " + std::to_string(below) + " with a minus sign" : ", not below zero";
+        }
         return text + ".";
     }
     case Picture::Kind::Date:

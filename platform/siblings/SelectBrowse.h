@@ -38,6 +38,7 @@ struct SelectBrowseSpec {
     std::string range_field; // "POIT:Location": only records whose field equals range_value
     FieldRef range_value;
     bool position_on_buffer = false; // opens on the record the caller's buffer names (or the next)
+    int width = 320;                 // of the window, in dialog units: its list is 8 narrower
 };
 
 class SelectBrowseWindow : public WINDOWMANAGER {
@@ -99,10 +100,10 @@ inline WindowDecl select_browse_window(const SelectBrowseSpec& spec) {
     WindowDecl d;
     d.name = "BrowseWindow";
     d.caption = spec.caption;
-    d.at = {0, 0, 320, 190};
-    d.add(ctl::list("?Browse:1", {4, 4, 312, 160}, f).imm())
-        .add(ctl::button("?Select", {200, 170, 50, 14}, "&Select"))
-        .add(ctl::button("?Close", {260, 170, 50, 14}, "&Close"));
+    d.at = {0, 0, spec.width, 190};
+    d.add(ctl::list("?Browse:1", {4, 4, spec.width - 8, 160}, f).imm())
+        .add(ctl::button("?Select", {spec.width - 120, 170, 50, 14}, "&Select"))
+        .add(ctl::button("?Close", {spec.width - 60, 170, 50, 14}, "&Close"));
     return d;
 }
 

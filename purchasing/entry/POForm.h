@@ -26,6 +26,9 @@ struct POFormLocals {
     kov::Str<40> VENDORADDR2;
     kov::Str<30> VENDORADDR3;
     kov::Decimal<13, 4> TOTALEXTCOST;
+    // The FOB field's prompt: the company's caption as the form opened (the company record is
+    // read again by the save's numbering and by the print windows; the prompt keeps its text).
+    kov::Str<10> FOBLABEL;
     std::uint16_t LEADTIME = 0; // the Lead column of the row in the buffer
 };
 

@@ -162,7 +162,12 @@ void POForm::print() {
         MOD.PrintPO = flag;
         return;
     }
-    if (REQUEST == kov::InsertRecord) REQUEST = kov::ChangeRecord; // it is on file now
+    if (REQUEST == kov::InsertRecord) {
+        // On file now: saved again from here (the status put back, or OK on a form kept open) it
+        // is a change, its keys fixed as on any stored order.
+        REQUEST = kov::ChangeRecord;
+        read_only_keys(true);
+    }
     MOD.POToPrint = POH.PONUMBER;
     MOD.LOCATION = POH.LOCATION;
     // The criteria window answers "Y" here when its run (print, PDF, the previewer's Print or

@@ -16,6 +16,7 @@
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/UpdatePO04DetailForm.h"
 #include "purchasing/entry/VendorDetails.h"
+#include "purchasing/printing/AddressBlocks.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ module::WindowSetup form_setup() {
     return s;
 }
 
-// The history fields: control and the field's number in the header.
+// The history fields: control and the field's number in the header (a number nothing reads).
 struct HistoryEntry {
     const char* control;
     int number;
@@ -234,7 +235,7 @@ void POForm::after_open() {
         w.disable(w.number("?Prior"));
     }
     ACCESS.PO01POCompany.TRYFETCHFIRST();
-    if (POCO.LABEL.clip().empty()) POCO.LABEL = "SHIP FOB";
+    LOC.FOBLABEL = printing::FobCaption();
     // The number comes from the counter when the purchase order is saved.
     w.set_read_only(w.number("?POH:PONUMBER"), true);
     if (REQUEST == kov::ViewRecord) {
@@ -359,5 +360,6 @@ void entry::UpdatePO03PurOrders() {
     w.bind("?LOC:VENDORADDR2", kov::FieldRef(ThisWindow.LOC.VENDORADDR2));
     w.bind("?LOC:VENDORADDR3", kov::FieldRef(ThisWindow.LOC.VENDORADDR3));
     w.bind("?LOC:TOTALEXTCOST", kov::FieldRef(ThisWindow.LOC.TOTALEXTCOST));
+    w.bind("?POCO:LABEL", kov::FieldRef(ThisWindow.LOC.FOBLABEL));
     GLOBALRESPONSE = ThisWindow.RUN();
 }

@@ -394,11 +394,10 @@ private:
             module::ReportFileName name(WindowName);
             name.GetTodayDateParts();
             if (name.MakePdfFileName(vars.PDFFileName) != 0) return false;
-            const std::string reserved = vars.PDFFileName.clip();
-            out = PrintFormAForRange(vars, action_is_email());
-            run_.LogoPath = vars.LogoPath; // found once for the run
             // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
-            if (!out.pdf_written) module::ReleasePdfReservation(reserved);
+            out = module::RunIntoReservedPdf(vars.PDFFileName.view(),
+                                             [&] { return PrintFormAForRange(vars, action_is_email()); });
+            run_.LogoPath = vars.LogoPath; // found once for the run
         } else {
             out = PrintFormBFromInquiry(vars);
         }

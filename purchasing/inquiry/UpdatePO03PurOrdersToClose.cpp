@@ -40,6 +40,7 @@ struct RowValues {
     kov::Decimal<11, 2> QtyReceived; // the quantity received now
     std::int32_t DateOnFile = 0;
     kov::Str<25> SerialOnFile;
+    kov::Decimal<11, 4> CostOnFile;
 };
 
 // List columns.
@@ -56,6 +57,7 @@ enum Column : int {
     ColQtyOrder = 10,
     ColDateOnFile = 11,
     ColSerialOnFile = 12,
+    ColCostOnFile = 13,
 };
 
 enum class CloseKind { None, Partial, Full };
@@ -138,6 +140,7 @@ public:
         row_.QtyReceived = kov::Decimal<11, 2>();
         row_.DateOnFile = POD.DATERECEIVED.value();
         row_.SerialOnFile = POD.SERIALNO;
+        row_.CostOnFile = POD.COST.num();
     }
     void GETEDITROW(int action) override {
         INVOICECLASS::GETEDITROW(action);
@@ -180,6 +183,22 @@ public:
         row.DateOnFile = row_.DateOnFile;
         row.SerialOnFile = row_.SerialOnFile;
         return PostReceiptLine(settings_, row, Failure);
+    }
+
+    // True when a row receives something now or takes a unit cost other than the one on file:
+    // what a save would store. The row being edited counts with what its editors hold, typed
+    // text not yet taken included; the date an edit puts in by itself does not count.
+    bool rows_changed() const {
+        for (int i = 1; i <= RECORDS(); ++i) {
+            if (EDITACTION() != SINV::NoAction && i == EDITROW()) {
+                if (!row_.QtyReceived.is_zero() || POD.COST.num() != row_.CostOnFile.num()) return true;
+                continue;
+            }
+            if (!VALUE(i, ColQtyReceived).number().is_zero() ||
+                VALUE(i, ColCost).number() != VALUE(i, ColCostOnFile).number())
+                return true;
+        }
+        return false;
     }
 
     kov::Decimal<11, 2> Total; // the line total
@@ -232,6 +251,7 @@ protected:
                                   {"?POH:SALESTAXAMOUNT", 26}})
             ADDHISTORYFIELD(window().number(id), number);
         ADDITEM(window().number("?Cancel"), kov::RequestCancelled);
+        WATCHFILE(ACCESS.PO03POHEADER); // closing unsaved asks, as the order form does
 
         Lines.INIT(*this, window().number("?List"), RELATE.PO04PODetail, POD.PKLOCPOLINE);
         Lines.ADDLINK(POD.Location, POH.LOCATION);
@@ -248,6 +268,7 @@ protected:
         Lines.ADDFIELD(POD.QTYORDER);
         Lines.ADDFIELD(Row.DateOnFile);
         Lines.ADDFIELD(Row.SerialOnFile);
+        Lines.ADDFIELD(Row.CostOnFile);
         Lines.ADDEDITCONTROL(EditQuantity, ColQtyReceived, window().number("?EditQtyReceived"));
         Lines.ADDEDITCONTROL(EditDate, ColDateReceived, window().number("?EditDateReceived"),
                              window().number("?EditDateReceived:Lookup"));
@@ -338,6 +359,16 @@ protected:
             if (!choose_close()) return Level.Notify;
         }
         return WindowFrame::TAKEACCEPTED();
+    }
+
+    // What closing now would drop: a row received (or costed anew) or a header field changed
+    // from the record as the form opened it.
+    bool has_unsaved_changes() const override {
+        if (Viewing) return false;
+        for (const char* editor : {"?EditQtyReceived", "?EditCost"})
+            if (Lines.EDITACTION() != SINV::NoAction && window().control(window().number(editor)).changed)
+                return true;
+        return Lines.rows_changed() || record_changed();
     }
 
     int TAKECOMPLETED() override {

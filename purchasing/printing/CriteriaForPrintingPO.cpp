@@ -37,7 +37,7 @@ protected:
         // This window says where the PDF went, in its own words; the report keeps quiet.
         const kov::Str<1> mail = MOD.EMAILPDF;
         if (pdf) MOD.EMAILPDF = "Y";
-        const module::ReportOutcome out = print_by_form_type(MOD, module_);
+        const module::ReportOutcome out = print_report(pdf);
         MOD.EMAILPDF = mail;
         if (out.pdf_written) kov::MESSAGE(pdf_done_note(), "PDF Done", kov::MessageIcon::Information);
         // Printed once the PDF was written ("PDF Done" said where) or the pages reached the

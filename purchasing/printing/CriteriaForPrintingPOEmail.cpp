@@ -42,7 +42,7 @@ protected:
         const bool mail = MOD.EMAILPDF == "Y";
         if (!name_pdf()) return After::Refused;
         pdf_made = MOD.PDFFileName.clip();
-        const module::ReportOutcome out = print_by_form_type(MOD, module_);
+        const module::ReportOutcome out = print_report(true);
         if (preview) {
             // A PDF asked for inside the previewer is mailed when the person wants it mailed.
             mail_after = module::PreviewPdfRequested == 1 && mail && out.pdf_written;

@@ -107,4 +107,9 @@ bool PrintCriteriaWindow::name_pdf() {
     return name.MakePdfFileName(MOD.PDFFileName) == 0;
 }
 
+module::ReportOutcome PrintCriteriaWindow::print_report(bool named) {
+    auto report = [this] { return print_by_form_type(MOD, module_); };
+    return named ? module::RunIntoReservedPdf(MOD.PDFFileName.view(), report) : report();
+}
+
 } // namespace printing

@@ -76,6 +76,9 @@ protected:
     void take_own_po();
     // Today's first free PDF name into MOD:PDFFileName; false (the person was told) when none is.
     bool name_pdf();
+    // The report of the form type; with `named`, into the name name_pdf reserved, released again
+    // when the run wrote no PDF (the order gone meanwhile, the run cancelled or failed).
+    module::ReportOutcome print_report(bool named);
     bool form_b() const { return form_b_; }
 
 private:

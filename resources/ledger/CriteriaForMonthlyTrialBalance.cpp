@@ -35,7 +35,11 @@ const kov::WindowDecl& CriteriaForMonthlyTrialBalanceWindow() {
             if (c.id == "?LOC:FILEFORCSV") c.tip = "File name for this CSV file. Up to 20 characters.";
         }
         activity::add_journal_group(w, "LOC:TRIAL", 10, 134);
-        w.add(prompt("?JournalHint", {214, 140, 120, 10}, "Optionally Select Source Journal(s)"))
+        // The group reaches across the window, as the mail group below does, so that the hint on
+        // the journals stands inside it, beside the boxes.
+        for (kov::ControlDecl& c : w.controls)
+            if (c.id == "?JournalGroup") c.at.width = 320;
+        w.add(prompt("?JournalHint", {214, 146, 112, 10}, "Optionally Select Source Journal(s)"))
             .add(group("?EmailGroup", {10, 210, 320, 36}, "Email Options"))
             .add(check("?GLO:EMAILPDF", {18, 222, 80, 10}, " Email on PDF").values("Y", "N"))
             .add(prompt("?EmailPrompt", {100, 222, 60, 10}, "To Email Address"))

@@ -16,6 +16,13 @@ kov::ReportBand band(std::string id, int h, std::vector<ReportControl> controls)
     return b;
 }
 
+// The "CR" mark of an absolute amount right-aligned in x..x+w: it stands one distance after every
+// such amount. (The account total's "CR#" / "  #" keeps a place of its own.)
+ReportControl credit_mark(std::string id, int x, int w, int y) {
+    constexpr int MarkGap = 50;
+    return ReportControl::Text(std::move(id), x + w + MarkGap, y);
+}
+
 } // namespace
 
 const kov::ReportDeclaration& PrintGeneralLedgerReportReport() {
@@ -53,7 +60,7 @@ const kov::ReportDeclaration& PrintGeneralLedgerReportReport() {
                   ReportControl::Text("?COA:GLDESCRIPTION", 1100, 20),
                   ReportControl::Text("", 4550, 20, "Balance Forward"),
                   right_aligned("?LOC:FINALBEGACCTBAL", 6250, 20, 1250, "@n18.2"),
-                  ReportControl::Text("?LOC:BEGACCTBALANCEFLAG", 7550, 20)}),
+                  credit_mark("?LOC:BEGACCTBALANCEFLAG", 6250, 1250, 20)}),
             band("DETAIL", 167,
                  {ReportControl::Text("?DTL:BatchID", 1100, 0), ReportControl::Text("?DTL:JESource", 1550, 0),
                   ReportControl::Text("?DTL:TransactionDate", 1750, 0).with_picture("@d1"),
@@ -64,13 +71,13 @@ const kov::ReportDeclaration& PrintGeneralLedgerReportReport() {
             band("MONTHSUBTOTAL", 200,
                  {ReportControl::Text("", 0, 20, ">>>"), ReportControl::Text("?LOC:PMTITLE", 300, 20),
                   right_aligned("?LOC:MONTHLYSUB", 1500, 20, 1000, "@n18.2"),
-                  ReportControl::Text("?LOC:SUBCR1", 2520, 20),
+                  credit_mark("?LOC:SUBCR1", 1500, 1000, 20),
                   ReportControl::Text("", 2800, 20, "YTD Balance"),
                   right_aligned("?LOC:PMYTDSUB", 3500, 20, 1000, "@n18.2"),
-                  ReportControl::Text("?LOC:SUBCR2", 4520, 20),
+                  credit_mark("?LOC:SUBCR2", 3500, 1000, 20),
                   ReportControl::Text("", 4800, 20, "YTD Running Balance"),
                   right_aligned("?LOC:PMYTDRUNNINGSUB", 6000, 20, 1000, "@n18.2"),
-                  ReportControl::Text("?LOC:SUBCR3", 7020, 20), ReportControl::Text("", 7300, 20, "<<<")}),
+                  credit_mark("?LOC:SUBCR3", 6000, 1000, 20), ReportControl::Text("", 7300, 20, "<<<")}),
             band("ACCOUNTTOTAL", 230,
                  {ReportControl::Line("", 5000, 10, 1650, 0),
                   ReportControl::Text("", 3800, 40, "Journal Total:"),
@@ -82,16 +89,16 @@ const kov::ReportDeclaration& PrintGeneralLedgerReportReport() {
                  {ReportControl::Text("?LOC:SUBSTARS", 3300, 20),
                   ReportControl::Text("", 3800, 20, "Subtotal"),
                   right_aligned("?LOC:SUBTOTALAMT", 4600, 20, 1250, "@n18.2"),
-                  ReportControl::Text("?LOC:SUBTOTALCR", 5870, 20),
+                  credit_mark("?LOC:SUBTOTALCR", 4600, 1250, 20),
                   right_aligned("?LOC:SUBACCTTOTAL", 6250, 20, 1250, "@n18.2"),
-                  ReportControl::Text("?LOC:SUBACCTCR", 7550, 20)}),
+                  credit_mark("?LOC:SUBACCTCR", 6250, 1250, 20)}),
             band("REPORTTOTALS", 450,
                  {ReportControl::Line("", 0, 20, 7750, 0),
                   ReportControl::Text("", 3300, 60, "* Report Totals *"),
                   right_aligned("?LOC:GRANDDBTOTAL", 5000, 60, 850, "@n14.2"),
                   right_aligned("?LOC:GRANDCRTOTAL", 5800, 60, 850, "@n14.2"),
                   right_aligned("?LOC:REPORTGRANDTOTAL", 6250, 60, 1250, "@n18.2B"),
-                  ReportControl::Text("?LOC:REPORTGRANDTOTALFLAG", 7550, 60),
+                  credit_mark("?LOC:REPORTGRANDTOTALFLAG", 6250, 1250, 60),
                   centred("?LOC:LEDGERBALANCE", 2600, 260, 3000)}),
         };
         return r;

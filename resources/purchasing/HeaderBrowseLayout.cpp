@@ -57,7 +57,7 @@ kov::WindowDecl header_browse_layout(std::string caption, const std::string& num
                                       "~@s8@"
                                       "65L(2)|M*~Vendor~@s9@"
                                       "29L(2)|M*~Addr~@s3@"
-                                      "49R(2)|M*~Date~C(0)@d2@"
+                                      "49R(2)|M*~Date~C(0)@d02@"
                                       "62D(12)|M*~Total Cost~C(0)@n-14.2@"
                                       "164L(2)|M*~Status~@s40@"))
               .imm());

@@ -90,13 +90,10 @@ kov::ReportBand Line() {
             .at_size(w, 0)
             .aligned(w ? TextAlign::Right : TextAlign::Left);
     };
-    b.controls = {text(313, "XX/XX/XX"),
-                  text(1354, "99999.99"),
-                  text(1979, "XX"),
-                  text(2240, Xs(20)),
+    b.controls = {text(313, "XX/XX/XX"), text(1354, "99999.99"), text(1979, "XX"), text(2240, Xs(20)),
                   text(3500, Xs(45)),
-                  text(6500, "999,999.999", 900),
-                  text(7448, "9,999,999.99", 900)};
+                  // Ends short of the UNIT PRICE / EXT PRICE rule (page x 7360).
+                  text(6500, "999,999.999", 830), text(7448, "9,999,999.99", 900)};
     return b;
 }
 

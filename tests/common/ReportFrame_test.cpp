@@ -142,11 +142,12 @@ TEST_F(ReportFrameRun, PrintToFileMakesCopiesAndStampsPageOfPages) {
     o.page_of_pages = true;
     TestLineReport report(o);
     report.copies = 3;
-    report.run();
+    const module::ReportOutcome out = report.run();
 
     expect_script_followed();
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(printed_path()), 6) << "three collated copies of two pages";
+    EXPECT_EQ(out.pages_printed, 6) << "each page printed counted once, copies included";
     EXPECT_THAT(pdf_text(printed_path(), 1), HasSubstr("Page 1 of 2"));
     EXPECT_THAT(pdf_text(printed_path(), 4), HasSubstr("Page 2 of 2"));
     EXPECT_THAT(pdf_text(printed_path(), 3), HasSubstr("ITEM-0001"));
@@ -157,9 +158,10 @@ TEST_F(ReportFrameRun, ExtraCopyStepReprintsTheSavedPagesWithItsLabel) {
     add_lines(4);
     TestLineReport report(options(false));
     report.copy_label = "VENDOR COPY";
-    report.run();
+    const module::ReportOutcome out = report.run();
     expect_script_followed();
     EXPECT_EQ(report.extra_copy_steps, 1);
+    EXPECT_EQ(out.pages_printed, 2);
     // Printing into a file holds what the printer would have put out: the first copy, then the
     // labelled one, not the last job alone.
     ASSERT_EQ(pdf_page_count(printed_path()), 2);
@@ -170,6 +172,18 @@ TEST_F(ReportFrameRun, ExtraCopyStepReprintsTheSavedPagesWithItsLabel) {
     TestLineReport again(options(false));
     again.run();
     EXPECT_EQ(pdf_page_count(printed_path()), 1);
+}
+
+TEST_F(ReportFrameRun, PagesPrintedCountsWhatThePrinterTook) {
+    add_lines(4); // one page
+    TestLineReport report(options(false));
+    report.copy_label = "VENDOR COPY";
+    report.copies = 2;
+    const module::ReportOutcome out = report.run();
+    expect_script_followed();
+    // Two copies of the page, then the labelled copy.
+    ASSERT_EQ(pdf_page_count(printed_path()), 3);
+    EXPECT_EQ(out.pages_printed, 3);
 }
 
 TEST_F(ReportFrameRun, CancelOnThePrintPathPrintsAndWritesNothing) {

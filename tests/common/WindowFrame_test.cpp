@@ -241,6 +241,49 @@ TEST_F(WindowFrameTest, CancelCloseBoxEscAndHelpActWithoutTheRefusingFieldsCheck
     }
 }
 
+// Help leaves a refused field refused: the next control the person uses (here the look-up
+// button) asks the field's check again, whether the value was refused before Help or typed and
+// never checked, and the look-up does not run on it.
+TEST_F(WindowFrameTest, HelpLeavesARefusedFieldToBeCheckedAgainByTheNextButton) {
+    struct Case {
+        const char* way;
+        std::function<void(HeadlessSteps&)> before_help;
+        std::size_t refusals; // "Name 0 is Not Valid." shown, in all
+    } cases[] = {
+        {"refused, then Help", [](HeadlessSteps& s) { s.press(TabKey); }, 2},
+        {"typed, then Help", [](HeadlessSteps&) {}, 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessDisplay display;
+        ScopedDisplay on(display);
+        HeadlessSteps steps = display.on("TestFrameWindow");
+        steps.type("?LOC:Name", "x").type("?LOC:Name", "");
+        c.before_help(steps);
+        steps.click("?Help").click("?Lookup").inspect([](Window& w) {
+            EXPECT_EQ(w.focus(), w.number("?LOC:Name"));
+            EXPECT_EQ(w.screen_text(w.number("?LOC:Name")), "");
+        });
+        steps.click("?Cancel");
+        auto s = setup();
+        s.help_topic = "SampleTopic.htm";
+        Window w(frame_decl());
+        TestWindow win(w, s);
+        win.refuse_blank = true;
+        int lookups = 0;
+        win.SETRUNTABLE({[&] { ++lookups; }});
+        EXPECT_EQ(win.RUN(), RequestCancelled) << c.way;
+        EXPECT_EQ(lookups, 0) << c.way << ": the look-up ran on a refused value";
+        const auto& shown = display.messages();
+        EXPECT_EQ(
+            std::count_if(shown.begin(), shown.end(),
+                          [](const ShownMessage& m) { return m.request.text == "Name 0 is Not Valid."; }),
+            static_cast<std::ptrdiff_t>(c.refusals))
+            << c.way;
+        ASSERT_FALSE(shown.empty()) << c.way;
+        EXPECT_EQ(shown.back().request.text, "Name 0 is Not Valid.") << c.way << ": the look-up asks last";
+    }
+}
+
 TEST_F(WindowFrameTest, CommandButtonsAreLeftOutOfKeyNavigationUnlessKept) {
     auto s = setup();
     s.navigable_buttons = {"?Lookup"};

@@ -7,6 +7,7 @@
 #include "tests/display/QtTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,6 +63,33 @@ TEST_F(QtDialogAnswers, EscAnswersCancelAndTheThreadGetsItsFlag) {
     QTest::keyClick(message, Qt::Key_Escape);
     EXPECT_TRUE(pump_until([&] { return answer.load() != 0; }));
     EXPECT_EQ(answer.load(), BUTTON_CANCEL);
+}
+
+// A short question under a longer caption: the box is wide enough for the window manager to
+// draw the whole caption in its bold title font beside the title bar's icon and three buttons.
+TEST_F(QtDialogAnswers, AMessageBoxIsWideEnoughForItsCaption) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Discard the changes?", "Unsaved Changes"},
+        {"Are you sure?", "Delete Purchase Orders"},
+        {"Done.", "Quantity Received is greater than Quantity Ordered"},
+    };
+    for (const auto& [text, caption] : cases) {
+        std::atomic<unsigned> answer{0};
+        START([&, text = text, caption = caption] {
+            answer = MESSAGE(text, caption, MessageIcon::Question, BUTTON_YES | BUTTON_NO, BUTTON_NO);
+        });
+        QWidget* box = nullptr;
+        ASSERT_TRUE(pump_until([&] { return (box = screen_.open_dialog()) != nullptr && box->isVisible(); }));
+        test::pump(50);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int buttons = 3 * 20;
+        EXPECT_GE(box->width(),
+                  QFontMetrics(title).horizontalAdvance(QString::fromLatin1(caption)) + buttons + 24)
+            << caption;
+        QTest::keyClick(box, Qt::Key_Escape);
+        ASSERT_TRUE(pump_until([&] { return answer.load() != 0; }));
+    }
 }
 
 TEST_F(QtDialogAnswers, FileSelectorAnswersTheChosenNameOrNothing) {

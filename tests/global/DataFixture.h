@@ -2,6 +2,7 @@
 // and GLO.DATADRV points at it.
 #pragma once
 
+#include "platform/global/ERRORSTATUSCLASS.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/ThreadConnections.h"
 #include "tests/support/ScopedSuiteSettings.h"
@@ -37,7 +38,13 @@ protected:
         GLO.DATADRV = "K:\\";
         GLO.CURRENTCODE = "01";
     }
-    ~DataFolderTest() override { kov::release_thread_connections(); }
+    // What the test left on its thread goes with it, as with a procedure's thread that ends: the
+    // database connections, the last error and the procedure name.
+    ~DataFolderTest() override {
+        kov::release_thread_connections();
+        kov::thread_error_status().clear_error();
+        kov::thread_error_status().clear_procedure_name();
+    }
 
     TempFolder data_;
     ScopedSuiteSettings settings_;

@@ -15,7 +15,11 @@ protected:
         kov::clear_recorded_error_reports();
         kov::set_error_display_hook([](const kov::ErrorReport&) {}); // nothing on stderr
     }
-    void TearDown() override { kov::set_error_display_hook({}); }
+    void TearDown() override {
+        kov::set_error_display_hook({});
+        kov::thread_error_status().clear_error(); // the name and error a test gave its thread
+        kov::thread_error_status().clear_procedure_name();
+    }
 };
 
 TEST_F(ErrorHandler, ThreadsReportUnderTheirOwnProcedureNames) {

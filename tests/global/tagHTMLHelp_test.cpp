@@ -68,11 +68,24 @@ TEST_F(HelpTest, ATopicWithoutAnExtensionIsFoundAsItsHtmPage) {
     EXPECT_TRUE(screen.failures().empty());
 }
 
-TEST_F(HelpTest, BrowserThatFailsIsReported) {
-    test::write_script(bin_ / "xdg-open", "#!/bin/sh\nexit 4\n");
-    screen.expect_message("The help page could not be shown: xdg-open ended with status 4").answer(1);
-    EXPECT_FALSE(help.ShowTopic("EnterModifyPOs.htm"));
-    EXPECT_TRUE(screen.failures().empty());
+// Status 3 is xdg-open's "no program for this": a machine without a browser. Either way the
+// person learns where the page is, to open it by hand.
+TEST_F(HelpTest, BrowserThatFailsIsReportedWithThePagesFile) {
+    const std::string page = "|Open it by hand: " + (help_ / "kov" / "entermodifypos.htm").string();
+    const struct {
+        int status;
+        std::string message;
+    } cases[] = {
+        {3, "The help page could not be shown: no program to open HTML pages was found." + page},
+        {4, "The help page could not be shown: xdg-open ended with status 4." + page},
+    };
+    for (const auto& c : cases) {
+        test::write_script(bin_ / "xdg-open", "#!/bin/sh\nexit " + std::to_string(c.status) + "\n");
+        screen.expect_message(c.message).answer(1);
+        EXPECT_FALSE(help.ShowTopic("EnterModifyPOs.htm")) << c.status;
+    }
+    EXPECT_EQ(screen.messages().size(), 2u);
+    EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }
 
 } // namespace

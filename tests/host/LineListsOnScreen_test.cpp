@@ -1,8 +1,8 @@
 // The line lists at the screen (the Qt display, offscreen) on the demo company: an item picked
 // from the purchase-order line's look-up fills the row, every line editor sits on its row and
-// shows its whole value, the receipt list draws its two-line rows with every column in sight, and
-// the generation window's frames hold their buttons; after a line is deleted the row left
-// highlighted can be changed and deleted.
+// shows its whole value (a long description from its start), the receipt list draws its two-line rows with
+// every column in sight, and the generation window's frames hold their buttons; after a line is deleted the
+// row left highlighted can be changed and deleted.
 #include "platform/display/qt/QtDisplay.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Threads.h"
@@ -225,6 +225,33 @@ TEST_F(LineListsOnScreen, ReceiptRowsTakeTwoLinesWithEveryColumnInSight) {
     ASSERT_TRUE(cancel(form));
     press(browse, "?Close");
     ASSERT_TRUE(ended());
+}
+
+// A description longer than its editor: the editor reached with Tab shows its beginning, all of
+// it selected, not its tail.
+TEST_F(LineListsOnScreen, TheDescriptionEditorShowsTheStartOfALongDescription) {
+    const char* form = "UpdatePO03PurOrders";
+    ASSERT_NO_FATAL_FAILURE(new_order_for("FASTPAK"));
+    test::click(control(form, "?Insert"));
+    ASSERT_TRUE(focused(form, "?EditQuantity"));
+    type_and_tab(form, "?EditQuantity", "2");
+    type_and_tab(form, "?EditItem", "BOX-181212");
+    ASSERT_TRUE(focused(form, "?EditItem:Lookup")) << "the item was not taken";
+    test::press(control(form, "?EditItem:Lookup"), Qt::Key_Tab);
+    ASSERT_TRUE(focused(form, "?EditVendorItem"));
+    test::press(control(form, "?EditVendorItem"), Qt::Key_Tab);
+    ASSERT_TRUE(focused(form, "?EditDescription"));
+    auto* description = qobject_cast<QLineEdit*>(control(form, "?EditDescription"));
+    ASSERT_TRUE(description);
+    test::pump(100);
+    const QString text = description->text();
+    ASSERT_TRUE(text.startsWith("Shipping box")) << text.toStdString();
+    ASSERT_GT(QFontMetrics(description->font()).horizontalAdvance(text), description->width())
+        << "the description fits its editor: nothing to show";
+    EXPECT_EQ(description->selectedText(), text) << "typing replaces the whole description";
+    EXPECT_EQ(description->cursorPositionAt(QPoint(4, description->height() / 2)), 0)
+        << "the editor shows the description's tail";
+    ASSERT_TRUE(close_everything());
 }
 
 TEST_F(LineListsOnScreen, GenerationWindowFramesHoldTheirControls) {

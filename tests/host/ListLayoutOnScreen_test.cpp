@@ -1,8 +1,13 @@
 // The purchasing windows' lists and look-up buttons as drawn (the Qt display, offscreen, on the
-// demo company): every list heading shows its whole text within its column, the last column ends
-// short of the list's scroll bar, and the generation window's "..." buttons keep clear of the
-// "Through" prompts beside them.
+// demo company): every list heading and every cell (descriptions excepted) shows its whole text
+// within its column, the last column ends short of the list's scroll bar, the order form's and
+// the PO-item look-up's columns hold the longest texts their fields hold in the demo, and the
+// generation window's "..." buttons keep clear of the "Through" prompts beside them.
 #include "platform/display/qt/QtDisplay.h"
+#include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
 #include "tests/host/DemoOnScreen.h"
 
@@ -14,15 +19,66 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace kov;
 using kov::test::pump_until;
 
 namespace {
 
+// The room a cell's text takes: its advance and the item view's text margin on each side.
+int cell_room(const QTableWidget* t, const QFont& font, const QString& text) {
+    const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+}
+
+// A column of a list bound to a record field: its heading and the field's text as shown.
+struct FieldColumn {
+    const char* heading;
+    std::function<std::string()> shown; // from the file's record buffer
+};
+
+// The longest text each column's field holds over every record of `file`.
+std::map<std::string, std::string> longest_in(FILEMANAGER& file, const std::vector<FieldColumn>& columns) {
+    std::map<std::string, std::string> longest;
+    ProcedureLock::Hold hold;
+    EXPECT_EQ(file.OPEN(), 0);
+    file.SET();
+    while (file.TRYNEXT() == 0)
+        for (const FieldColumn& c : columns) {
+            std::string text = c.shown();
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            while (!text.empty() && text.front() == ' ')
+                text.erase(0, 1);
+            if (text.size() > longest[c.heading].size()) longest[c.heading] = text;
+        }
+    file.CLOSE();
+    return longest;
+}
+
 class ListLayoutOnScreen : public test::DemoOnScreen {
 protected:
+    // Each column headed as in `longest` is wide enough for its text there.
+    static void expect_columns_hold(QWidget* window, const std::map<std::string, std::string>& longest) {
+        auto* t = window->findChild<QTableWidget*>();
+        ASSERT_TRUE(t);
+        for (const auto& [heading, text] : longest) {
+            int column = -1;
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->horizontalHeaderItem(c) &&
+                    t->horizontalHeaderItem(c)->text().remove('&') == heading.c_str())
+                    column = c;
+            ASSERT_GE(column, 0) << heading;
+            EXPECT_LE(cell_room(t, t->font(), QString::fromLatin1(text.c_str())), t->columnWidth(column))
+                << "\"" << heading << "\" cuts \"" << text << "\"";
+        }
+    }
+
     // Every list of the window: each shown heading's text fits its column (with the heading's own
     // margins, as the heading itself sizes a section for its text), and the columns end inside the list's
     // client area less a vertical scroll bar.
@@ -45,6 +101,17 @@ protected:
                     std::max(metrics.horizontalAdvance(text) + 2 * margin, head->sectionSizeHint(c));
                 EXPECT_LE(needed, t->columnWidth(c))
                     << name << ": the heading \"" << text.toStdString() << "\" is cut";
+                // The cells below it, a description's excepted (it is cut by design); the rows
+                // of a list of two-line rows span columns of their own and are left out.
+                if (text.contains("Description")) continue;
+                for (int r = 0; r < t->rowCount(); ++r) {
+                    const QTableWidgetItem* cell = t->item(r, c);
+                    if (!cell || cell->text().trimmed().isEmpty() || t->columnSpan(r, c) != 1) continue;
+                    const QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : t->font();
+                    EXPECT_LE(cell_room(t, font, cell->text().trimmed()), t->columnWidth(c))
+                        << name << ": \"" << cell->text().toStdString() << "\" under \"" << text.toStdString()
+                        << "\" is cut";
+                }
             }
             const int bar = t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
             EXPECT_LE(end, t->width() - 2 * t->frameWidth() - bar)
@@ -85,6 +152,58 @@ TEST_F(ListLayoutOnScreen, EveryPurchasingListShowsWholeHeadingsAndItsLastColumn
         ASSERT_TRUE(close_everything()) << c.procedure << " did not end";
         *ended_ = false;
     }
+}
+
+// The order form's columns whose width is free (all but Rec'd and Description) hold the longest
+// text their fields hold in the demo company, and so do the PO-item look-up's, description
+// included; both lists still end short of their scroll bars.
+TEST_F(ListLayoutOnScreen, OrderLinesAndThePOItemLookUpHoldTheDemosLongestTexts) {
+    const std::map<std::string, std::string> lines = longest_in(
+        ACCESS.PO04PODetail, {{"Quantity", [] { return format(Value(POD.QTYORDER.num()), "n-10.2"); }},
+                              {"Your PO Item", [] { return POD.ITEMNUMBER.clip(); }},
+                              {"Vendor's Item", [] { return POD.VENDORITEM.clip(); }},
+                              {"UM", [] { return POD.UOM.clip(); }},
+                              {"Date Due", [] { return format(Value(POD.DATE.value()), "d1"); }},
+                              {"Cost", [] { return format(Value(POD.COST.num()), "n-12.3"); }},
+                              {"Ext Cost", [] { return format(Value(POD.EXTCOST.num()), "n-17.2"); }}});
+    std::map<std::string, std::string> items =
+        longest_in(ACCESS.PO02POITEM, {{"Item", [] { return POIT.ItemNumber.clip(); }},
+                                       {"Vendor", [] { return POIT.VendCode.clip(); }},
+                                       {"Vendor's Item", [] { return POIT.VendorItem.clip(); }},
+                                       {"Description", [] { return POIT.Description.clip(); }},
+                                       {"Lead", [] { return format(Value(POIT.LEADTIME.value()), "n3"); }}});
+    std::map<std::string, std::string> with_lead = lines;
+    with_lead["Lead"] = items["Lead"];
+    items.erase("Lead");
+    for (const auto& [heading, text] : with_lead)
+        std::cout << "order lines, longest " << heading << ": \"" << text << "\"\n";
+    for (const auto& [heading, text] : items)
+        std::cout << "PO items, longest " << heading << ": \"" << text << "\"\n";
+
+    const char* browse = "BrowsePO03PurchaseOrders";
+    const char* form = "UpdatePO03PurOrders";
+    start(browse);
+    ASSERT_TRUE(shown(browse));
+    test::pump(200);
+    press(browse, "?Change");
+    ASSERT_TRUE(shown(form));
+    test::pump(200);
+    expect_columns_hold(screen_.window_widget(form), with_lead);
+    expect_lists_fit(screen_.window_widget(form), form);
+
+    // The look-up of the line's item.
+    press(form, "?Insert");
+    ASSERT_TRUE(pump_until([&] {
+        QWidget* b = control(form, "?EditItem:Lookup");
+        return b && b->isVisible();
+    }));
+    press(form, "?EditItem:Lookup");
+    const char* lookup = "BROWSEPO02ITEMFILEFORLOCATION";
+    ASSERT_TRUE(shown(lookup));
+    test::pump(200);
+    expect_columns_hold(screen_.window_widget(lookup), items);
+    expect_lists_fit(screen_.window_widget(lookup), lookup);
+    ASSERT_TRUE(close_everything());
 }
 
 // The look-up and calendar buttons of the "From" entries keep a gap before the "Through" prompt.

@@ -62,6 +62,20 @@ TEST(ModuleHost, LoadsBothLibrariesWithDistinctStatesAndOneSharedGlobal) {
     dlclose(h);
 }
 
+// A library the host closes goes with its module state: opened again in the same process (the
+// next host, the next test) its INIT takes the new handlers, as a first load's does, and never
+// keeps pointing at the handlers of a host that is gone.
+TEST(ModuleHost, ClosedLibraryOpensAgainFresh) {
+    int first = 0, second = 0; // stand-ins: only their addresses travel
+    for (int* handler : {&first, &second}) {
+        auto* e = reinterpret_cast<ERRORCLASS*>(handler);
+        kov::SharedLibrary tambrill(kov::test::binary_folder() / "libTAMBRILL.so", "TAMBRILL");
+        tambrill.exports().call<kov::InitFunction>("TAMBRILL:INIT", e, nullptr);
+        EXPECT_EQ(tambrill.exports().call<kov::ModuleServicesFunction>("ModuleServices").errors, e);
+        tambrill.exports().call<kov::KillFunction>("TAMBRILL:KILL");
+    }
+}
+
 TEST(ModuleHost, WrongSignatureIsRefusedByName) {
     kov::SharedLibrary vornex(kov::test::binary_folder() / "libVORNEX.so", "VORNEX");
     EXPECT_THROW(vornex.exports().call<void(int)>("VORNEX:INIT", 1), kov::ExportError);

@@ -3,15 +3,19 @@
 // the order's form. Keys and clicks go through the window system's path, so what a person types
 // over a field's shown value, and where Tab leaves the focus, is what the order holds.
 #include "platform/display/qt/QtDisplay.h"
+#include "platform/global/data/FaultInjection.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Threads.h"
 #include "tests/display/QtTestSupport.h"
 #include "tests/host/DemoOnScreen.h"
 #include "tests/support/PdfTestSupport.h"
+#include "tests/support/StoredOrder.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QWidget>
@@ -84,6 +88,70 @@ TEST_F(PurchaseOrderOnScreen, TwoLinesTypedWithTabAreSavedAndPrintedToPdf) {
     ASSERT_EQ(pdfs.size(), 1u);
     EXPECT_THAT(test::pdf_text(pdfs[0]), HasSubstr("99999998"));
     EXPECT_THAT(test::pdf_text(pdfs[0]), HasSubstr("ACM-LABEL-1X4"));
+}
+
+// A new order typed in, Print, Cancel in "Message To Print On PO": the order is stored once as
+// not printed (N), its lines numbered as typed, and the form closes. When its status cannot be
+// put back at once (another station's update in the way, here a fault), the form stays with its
+// prompts as they were, and Alt+O saves it as N with its lines stored once.
+TEST_F(PurchaseOrderOnScreen, NewOrderPrintedWithNothingPutOutIsStoredOnce) {
+    const char* browse = "BrowsePO03PurchaseOrders";
+    const char* form = "UpdatePO03PurOrders";
+    const char* message_window = "CriteriaForPrintingPOEmail";
+    auto text_of = [&](const char* id) {
+        QWidget* w = control(form, id);
+        if (auto* label = qobject_cast<QLabel*>(w)) return label->text().trimmed().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().trimmed().toStdString();
+        return std::string("?");
+    };
+    for (const bool kept_open : {false, true}) {
+        SCOPED_TRACE(kept_open ? "status not put back at once" : "status put back");
+        ASSERT_NO_FATAL_FAILURE(new_order_for("ACME"));
+        for (auto [quantity, item] : {std::pair{"2", "PAPER-LTR-20"}, std::pair{"3", "LABEL-1X4"}}) {
+            press(form, "?Insert");
+            type_and_tab(form, "?EditQuantity", quantity);
+            type_and_tab(form, "?EditItem", item);
+            ASSERT_TRUE(focused(form, "?EditItem:Lookup")) << "the item was not taken";
+        }
+        const std::string fob = text_of("?POCO:LABEL");
+        EXPECT_FALSE(fob.empty());
+        if (kept_open) inject_fault("PO03POHEADER", FaultOperation::Update, 90);
+        const std::string po = text_of("?POH:PONUMBER"); // no other station takes a number here
+        press(form, "?Print");
+        ASSERT_TRUE(shown(message_window));
+        press(message_window, "?Cancel");
+        if (kept_open) {
+            // Whatever the file error says first, then the form's own word.
+            bool told = false;
+            while (!told) {
+                QMessageBox* box = message();
+                ASSERT_NE(box, nullptr) << "no Status Not Saved";
+                told = box->windowTitle() == "Status Not Saved";
+                box->accept();
+            }
+            test::pump(100);
+            ASSERT_NE(screen_.window_widget(form), nullptr) << "the form stays for the order to be saved";
+            EXPECT_EQ(text_of("?POCO:LABEL"), fob);
+            QWidget* window = screen_.window_widget(form);
+            test::press(window->focusWidget() ? window->focusWidget() : window, Qt::Key_O, Qt::AltModifier);
+        }
+        ASSERT_TRUE(gone(form));
+        EXPECT_EQ(screen_.open_dialog(), nullptr);
+        clear_faults();
+        press(browse, "?Close");
+        ASSERT_TRUE(pump_until([&] { return ended_->load(); }));
+        ended_->store(false);
+
+        ASSERT_EQ(ACCESS.PO03POHEADER.OPEN(), 0);
+        ASSERT_EQ(ACCESS.PO04PODetail.OPEN(), 0);
+        const test::StoredOrder stored = test::ReadStoredOrder("MAIN", po);
+        ACCESS.PO04PODetail.CLOSE();
+        ACCESS.PO03POHEADER.CLOSE();
+        ASSERT_TRUE(stored.found) << po;
+        EXPECT_EQ(stored.status, "N");
+        EXPECT_THAT(stored.lines, ElementsAre("1 PAPER-LTR-20 2", "2 LABEL-1X4 3"));
+        EXPECT_EQ(stored.total, stored.lines_tax_freight);
+    }
 }
 
 // A line whose extended cost is as wide as a line can hold shows it whole in the Ext Cost column;

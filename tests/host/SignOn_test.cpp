@@ -234,4 +234,18 @@ TEST_F(SignOnTest, ALongPasswordIsTakenWholeOrRefusedNeverCut) {
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
 
+// A password whose 255th character is a blank: cut to the entry's 255 characters and then to
+// its last non-blank one, it would pass for its first 254. Typed whole, or as the screen's entry
+// keeps it (255 characters), it is refused.
+TEST_F(SignOnTest, APasswordCutAfterABlankIsRefusedNotTakenShorter) {
+    const std::string head(host::LongestPassword, 'y');
+    keep_user("BLANK", host::password_form("BLANK", head));
+    for (const std::string& typed : {head + ' ' + std::string(45, 'z'), head + ' '}) {
+        SCOPED_TRACE(typed.size());
+        EXPECT_EQ(sign_on_with("BLANK", typed, "A password has at most 254 characters."), "");
+    }
+    EXPECT_EQ(sign_on_with("BLANK", head), "BLANK") << "the 254 characters themselves sign on";
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}
+
 } // namespace

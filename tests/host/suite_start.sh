@@ -43,4 +43,19 @@ for run in first second; do
         echo "FAIL: the $run of two suites on one new demo folder ended with $code"; cat $run.log; failed=1
     fi
 done
+# What a killed suite left in the demo's temporary folder goes at the next start, though a
+# --smoke run makes no temporary file; a folder with no owner record yet is being made: it stays.
+sh -c 'exit 0' &
+gone=$!
+wait "$gone"
+mkdir -m 700 -p "twice/tmp/kov-$(id -u)-killed" "twice/tmp/kov-$(id -u)-making"
+echo "$gone 1" >"twice/tmp/kov-$(id -u)-killed/.owner"
+: >"twice/tmp/kov-$(id -u)-killed/attachments.zip"
+expect 0 "main window shown" -- env QT_QPA_PLATFORM=offscreen "$suite" --demo twice --smoke
+if [ -e "twice/tmp/kov-$(id -u)-killed" ]; then
+    echo "FAIL: the folder of a process that no longer runs was left at start"; failed=1
+fi
+if [ ! -d "twice/tmp/kov-$(id -u)-making" ]; then
+    echo "FAIL: a folder without its owner record was removed"; failed=1
+fi
 exit $failed

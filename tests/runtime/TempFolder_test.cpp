@@ -1,8 +1,8 @@
 // The private temporary folder. The folder is made once per process, so the checks that need a
 // fresh one run in a child process.
 #include "platform/runtime/TempFolder.h"
-#include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/FolderNames.h"
+#include "tests/support/ScopedSuiteSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +104,24 @@ TEST(TempFolder, UsesTheRuntimeFolderWhenNoParentIsSet) {
     }));
 }
 
+// Settings reloaded with another parent (the next company folder, the next test's demo) get a
+// folder under it, even when the first parent has gone meanwhile.
+TEST(TempFolder, FollowsTheSettingsToAnotherParent) {
+    EXPECT_TRUE(in_child([&] {
+        fs::path first;
+        {
+            kov::test::TempFolder parent("tmpparent");
+            kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+            first = kov::make_temp_subfolder("report-");
+            if (first.parent_path().parent_path() != parent.path()) return false;
+        }
+        kov::test::TempFolder parent("tmpparent");
+        kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+        const fs::path second = kov::make_temp_subfolder("report-");
+        return second.parent_path().parent_path() == parent.path() && fs::is_directory(second);
+    }));
+}
+
 // One process of the suite using its folder, started by the tests below: it ends normally.
 TEST(TempFolder, DISABLED_UsedByAProcessThatEnds) {
     kov::make_temp_file("attach-", ".zip");
@@ -160,3 +178,21 @@ TEST(TempFolder, FoldersOfProcessesThatNoLongerRunAreSweptAtStart) {
 }
 
 } // namespace
+
+// A start that needs no temporary file sweeps all the same, and makes no folder of its own.
+TEST(TempFolder, TheStartSweepsWithoutMakingAFolder) {
+    kov::test::TempFolder parent("tmpparent");
+    kov::test::ScopedSuiteSettings settings("[Folders]\nTemp=" + parent.path().string() + "\n");
+    const std::string killed = "kov-" + std::to_string(::geteuid()) + "-killed";
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    fs::create_directory(parent / killed);
+    ::chmod((parent / killed).c_str(), 0700);
+    kov::test::write_file(parent / killed / ".owner", std::to_string(gone) + " 1\n");
+    ASSERT_TRUE(in_child([] {
+        kov::sweep_abandoned_temp_folders();
+        return true;
+    }));
+    EXPECT_EQ(kov::test::names_in(parent.path()), std::vector<std::string>{});
+}

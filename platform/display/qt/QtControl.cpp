@@ -114,6 +114,11 @@ void QtControl::limit_typing(QLineEdit* edit, std::string_view picture, const QS
     }
 }
 
+void select_whole(QLineEdit* edit) {
+    const int length = static_cast<int>(edit->text().size());
+    edit->setSelection(length, -length);
+}
+
 bool QtControl::keeps_key(const QKeyEvent&, const ControlState&) const {
     return false;
 }

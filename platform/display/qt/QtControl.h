@@ -86,4 +86,8 @@ private:
 // Name of the widget property that holds the control number of a widget (children included).
 inline constexpr const char* control_property = "kov_control";
 
+// The whole text selected, the caret at its start: what is typed next replaces it, and a text
+// longer than the entry shows its beginning, not its tail.
+void select_whole(QLineEdit* edit);
+
 } // namespace kov

@@ -4,9 +4,12 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Win1252.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace kov {
 
@@ -38,6 +41,15 @@ QString start_folder(const std::string& system_path) {
     return p.path.empty() ? QString() : QString::fromStdString(p.path.string());
 }
 
+int caption_room(const QString& caption) {
+    // The window manager draws the caption in a bold title font beside its icon and its
+    // buttons; a box only as wide as its message cuts a longer caption ("Unsave...anges").
+    QFont title = QApplication::font();
+    title.setBold(true);
+    constexpr int title_bar_extras = 120; // icon, minimise/maximise/close, the frame's margins
+    return QFontMetrics(title).horizontalAdvance(caption) + title_bar_extras;
+}
+
 } // namespace
 
 QDialog* open_message_box(QWidget* over, const MessageRequest& request, std::function<void(int)> answered) {
@@ -62,6 +74,12 @@ QDialog* open_message_box(QWidget* over, const MessageRequest& request, std::fun
                 box->setEscapeButton(buttons[i]);
     }
     if (!box->escapeButton() && count == 1) box->setEscapeButton(buttons.front());
+    // Wide enough for its caption: the box sizes itself to its layout when shown (after the
+    // icon is set, which lays the box out anew).
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(
+            new QSpacerItem(caption_room(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     QObject::connect(box, &QDialog::finished, box, [box, buttons, answered, def](int) {
         // Closed without a button (the close box where Esc has no button): the default.
         int answer = def;

@@ -360,6 +360,10 @@ QWidget* QtDisplay::control_widget(std::string_view name, std::string_view contr
     return w ? w->control_widget(control_id) : nullptr;
 }
 
+QWidget* QtDisplay::window_over(int thread) const {
+    return impl_->over(thread);
+}
+
 QWidget* QtDisplay::open_dialog() const {
     for (auto it = impl_->dialogs.rbegin(); it != impl_->dialogs.rend(); ++it)
         if (*it && (*it)->isVisible()) return it->data();

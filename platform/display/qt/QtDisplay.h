@@ -65,6 +65,9 @@ public:
     QWidget* control_widget(std::string_view procedure_or_caption, std::string_view control_id) const;
     // The newest open message box or selector, or null.
     QWidget* open_dialog() const;
+    // The window a new window or dialog of procedure thread `thread` stands over (its newest
+    // open window), or null.
+    QWidget* window_over(int thread) const;
 
 private:
     struct Impl;

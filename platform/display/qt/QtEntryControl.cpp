@@ -68,7 +68,8 @@ void QtEntryControl::show_state(const ControlSnapshot& c, const WindowSnapshot&)
         // where it was when the length still allows.
         int caret = edit_->cursorPosition();
         edit_->setText(text);
-        if (edit_->hasFocus() && caret <= text.size()) edit_->setCursorPosition(caret);
+        // Without the focus the entry shows the beginning of a text longer than itself.
+        edit_->setCursorPosition(edit_->hasFocus() && caret <= text.size() ? caret : 0);
     }
     edit_->setReadOnly(s.read_only);
     show_read_only(edit_, s);

@@ -2,6 +2,7 @@
 
 #include "platform/display/qt/QtControlFactory.h"
 #include "platform/display/qt/QtKeys.h"
+#include "platform/display/qt/QtOwnedWindow.h"
 #include "platform/display/qt/QtText.h"
 #include "platform/runtime/Win1252.h"
 #include "platform/runtime/Window.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -28,7 +30,7 @@ namespace {
 // The top-level widget: closing it is a request to the procedure, never done by Qt itself.
 class WindowFrame : public QWidget {
 public:
-    WindowFrame(QtWindow& owner, QWidget* parent) : QWidget(parent, Qt::Window), owner_(owner) {}
+    WindowFrame(QtWindow& owner, QWidget* parent) : QWidget(parent, window_flags(parent)), owner_(owner) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -138,7 +140,7 @@ QtWindow::~QtWindow() {
 
 void QtWindow::set_owner(QWidget* owner) {
     bool visible = frame_->isVisible();
-    frame_->setParent(owner, Qt::Window);
+    frame_->setParent(owner, window_flags(owner));
     frame_->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     if (visible) frame_->show();
 }
@@ -176,16 +178,41 @@ void QtWindow::place(const WindowSnapshot& s) {
     }
     QSize size(scale_.x(width), scale_.y(height));
     frame_->resize(size);
+    QPoint at;
     if (p.x != 0 || p.y != 0) {
-        frame_->move(scale_.x(p.x), scale_.y(p.y));
+        at = QPoint(scale_.x(p.x), scale_.y(p.y));
     } else {
         QWidget* over = frame_->parentWidget();
         QRect area =
             over ? over->frameGeometry()
                  : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                      : QRect(0, 0, 1024, 768));
-        frame_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        at = area.center() - QPoint(size.width() / 2, size.height() / 2);
     }
+    at = on_screen(at, frame_->frameGeometry().size().expandedTo(size));
+    // The position is the frame's, title bar included, as report_placement reads it back. A window
+    // already shown may not have its frame yet (the window manager adds it a moment later): moved
+    // as a widget, its inside would stand there and the frame one title bar higher, so it is
+    // placed by its frame.
+    if (QWindow* handle = frame_->windowHandle(); handle && frame_->isVisible())
+        handle->setFramePosition(at);
+    else
+        frame_->move(at);
+}
+
+QPoint QtWindow::on_screen(QPoint at, QSize outer) const {
+    // The screen the window's title bar would stand on, else the one its owner is on, else the
+    // first. Its title bar stays where the person can take hold of it: not above the screen's
+    // free area, and a good piece of it inside the area sideways and above its bottom.
+    QScreen* screen = QGuiApplication::screenAt(at + QPoint(outer.width() / 2, 8));
+    if (!screen && frame_->parentWidget()) screen = frame_->parentWidget()->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return at;
+    const QRect area = screen->availableGeometry();
+    const int keep = std::min(outer.width(), 120); // of the title bar, sideways
+    const int x = std::clamp(at.x(), area.left() + keep - outer.width(), area.right() + 1 - keep);
+    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - 40));
+    return QPoint(x, y);
 }
 
 void QtWindow::apply(const WindowSnapshot& s) {
@@ -243,6 +270,14 @@ void QtWindow::follow_focus() {
     // as a window not yet active gets no focus-in event until it is.
     // A procedure's select selects the text again even where the focus already is: a refused
     // entry keeps the focus, and what is typed next replaces the refused text.
+    // The focused control always shows its focus (a button's ring, a list's frame), in every
+    // window: Qt's style draws it only while the window counts as keyboard-driven, which Qt
+    // itself would decide from Tabs it never sees here (every focus move comes from the model)
+    // and forgets when the window is shown or clicked.
+    if (!frame_->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        frame_->setAttribute(Qt::WA_KeyboardFocusChange);
+        w->update();
+    }
     const bool first = !focus_followed_;
     focus_followed_ = true;
     const bool selected = shown_.selects != selects_followed_;
@@ -250,9 +285,9 @@ void QtWindow::follow_focus() {
     if (frame_->focusWidget() == w && !first && !selected) return;
     w->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->selectAll();
+        select_whole(edit);
     else if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
-        box->lineEdit()->selectAll();
+        select_whole(box->lineEdit());
 }
 
 QtControl* QtWindow::control(int number) const {

@@ -85,6 +85,8 @@ private:
     QtControl* control(int number) const;
     void build(const WindowSnapshot& snapshot);
     void place(const WindowSnapshot& snapshot);
+    // `at` moved so that the title bar of a window of `outer` size (frame included) is on a screen.
+    QPoint on_screen(QPoint at, QSize outer) const;
     void follow_focus();
 
     Window& model_;

@@ -68,7 +68,7 @@ Step Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return Step::Row;
     if (rc == SQLITE_DONE) return Step::Done;
-    connection_.note_failure();
+    connection_.note_failure(true);
     return Step::Failed;
 }
 long long Statement::column_int(int index) const {
@@ -208,8 +208,11 @@ Connection::Connection(const std::filesystem::path& file) : file_(file) {
     // together retry within the same timeout as any other lock.
     const auto deadline = std::chrono::steady_clock::now() + BusyTimeout;
     auto pause = std::chrono::milliseconds(1);
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-16384", "PRAGMA mmap_size=0"}) {
+    // A sort (a report reading a file in key order through the sorter, SortedScan) may use
+    // worker threads beside the calling one.
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=OFF",
+          "PRAGMA cache_size=-16384", "PRAGMA mmap_size=0", SorterThreadsPragma}) {
         DatabaseError e;
         while ((e = run(pragma)).code == ErrFileLocked && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(pause);
@@ -241,10 +244,13 @@ DatabaseError Connection::run(std::string_view sql) {
     return failure_;
 }
 
-int Connection::note_failure() {
+int Connection::note_failure(bool running) {
     int ext = sqlite3_extended_errcode(db_);
     failure_ = {error_code_for_sqlite(ext), ext, sqlite3_errmsg(db_)};
     if (failure_.code == ErrNone) failure_.code = ErrFileSystem; // a failure is never "no error"
+    // A file a running statement cannot open is its temporary storage (a sort's spill): the
+    // driver failed, whatever the database file itself.
+    if (running && failure_.code == ErrFileNotFound) failure_.code = ErrFileSystem;
     return failure_.code;
 }
 

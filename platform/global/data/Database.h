@@ -98,8 +98,9 @@ public:
     // The error of the last failing call on this connection, as it stood when that call failed
     // (calls that succeed since, such as the ROLLBACK after it, leave it alone).
     const DatabaseError& failure() const { return failure_; }
-    // Records a failure of the connection's last call; answers the runtime's code.
-    int note_failure();
+    // Records a failure of the connection's last call (`running`: a step of a statement); answers
+    // the runtime's code.
+    int note_failure(bool running = false);
 
     // Tables whose schema this connection has checked.
     bool table_ready(const std::string& name) const { return ready_.count(name) != 0; }
@@ -126,6 +127,10 @@ private:
 // The calling thread's connection to a database file, opened on first use and kept for the
 // life of the thread (release_thread_connections() closes the idle ones).
 std::shared_ptr<Connection> thread_connection(const std::filesystem::path& file);
+
+// The worker threads a sort may use beside the thread that runs it (the same for a benchmark's
+// bare floor).
+inline constexpr const char* SorterThreadsPragma = "PRAGMA threads=3";
 
 // How long a connection waits for another station's lock before answering 32.
 inline constexpr std::chrono::milliseconds BusyTimeout{5000};

@@ -52,7 +52,7 @@ public:
     void SETERRORS(ERRORCLASS* errors) { errors_ = errors; }
     ERRORCLASS* errors() const { return errors_; }
 
-    // Opening is counted: each OPEN or USEFILE needs its CLOSE. USEFILE opens when not open.
+    // Opening is counted: each OPEN or USEFILE needs its CLOSE. USEFILE opens when not open; mode is unused.
     int OPEN();
     // Creates the file empty (flat files; a table is created by its first OPEN).
     int CREATE();

@@ -738,6 +738,16 @@ int INVOICECLASS::write_row(Row& row, int& next_line) {
     if (int e = BEFOREADDINGCHILD()) return e;
     if (int e = update ? child_->TRYUPDATE() : child_->TRYINSERT()) return fail(e);
     std::vector<unsigned char> written = buffer_bytes();
+    if (!update && line_.bound()) {
+        // The row keeps the number its line was given (what the row holds is otherwise as
+        // typed), so a later save of the same rows (a form kept open after it) updates this line
+        // instead of writing it again under another number.
+        const kov::Value number = line_.get();
+        std::memcpy(child_->buffer(), row.record.data(), row.record.size());
+        line_.set(number);
+        row.record = buffer_bytes();
+        std::memcpy(child_->buffer(), written.data(), written.size());
+    }
     if (std::find(row.on_file.begin(), row.on_file.end(), written) == row.on_file.end())
         row.on_file.push_back(std::move(written));
     return 0;

@@ -40,7 +40,9 @@
 // was read. Both answer 0 or a code; the refusal's message is shown only after the form has
 // rolled its transaction back (it is posted to the window), so no file stays locked while a
 // message waits for the person. A rolled-back SAVE can be repeated: rows are matched with what
-// the file holds, never counted as written until the file shows it.
+// the file holds, never counted as written until the file shows it. A new row written keeps the
+// line number it was given, so saving the same rows again (a form that stays open after a save)
+// updates its lines in place.
 #pragma once
 
 #include "platform/global/data/FileDeclaration.h"

@@ -378,8 +378,14 @@ bool WINDOWMANAGER::has_unsaved_changes() const {
     if (!update_file_ || REQUEST == kov::ViewRecord || REQUEST == kov::DeleteRecord) return false;
     for (const WindowComponent* c : items_)
         if (c->has_unsaved_changes()) return true;
-    const auto* record = static_cast<const unsigned char*>(update_file_->buffer());
-    const std::size_t size = update_file_->declaration().record_size;
+    return record_changed();
+}
+
+bool WINDOWMANAGER::record_changed() const {
+    const FILEMANAGER* file = update_file_ ? update_file_ : watched_file_;
+    if (!file) return false;
+    const auto* record = static_cast<const unsigned char*>(file->buffer());
+    const std::size_t size = file->declaration().record_size;
     if (!record) return false;
     if (window_.is_open()) {
         // Text typed into a field of the record that the field has not taken yet.
@@ -394,9 +400,10 @@ bool WINDOWMANAGER::has_unsaved_changes() const {
 }
 
 void WINDOWMANAGER::keep_as_read() {
-    if (update_file_ && update_file_->buffer()) {
-        const auto* record = static_cast<const unsigned char*>(update_file_->buffer());
-        as_read_.assign(record, record + update_file_->declaration().record_size);
+    const FILEMANAGER* file = update_file_ ? update_file_ : watched_file_;
+    if (file && file->buffer()) {
+        const auto* record = static_cast<const unsigned char*>(file->buffer());
+        as_read_.assign(record, record + file->declaration().record_size);
     }
     for (WindowComponent* c : items_)
         c->mark_saved();
@@ -439,6 +446,10 @@ void WINDOWMANAGER::ADDITEM(int control, std::int32_t response) {
     // person in the window); changed work is asked about instead (may_discard).
     if (window_.exists(control)) window_.control(control).skips_field_check = true;
     if (response == kov::RequestCancelled && CANCELCONTROL == 0) CANCELCONTROL = control;
+}
+
+void WINDOWMANAGER::WATCHFILE(FILEMANAGER& file) {
+    watched_file_ = &file;
 }
 
 void WINDOWMANAGER::ADDUPDATEFILE(FILEMANAGER& file) {

@@ -131,6 +131,9 @@ public:
     // the person, after each write of the OK pass and after a component moved the form; a form
     // that writes by other paths calls it once its save is done.
     void keep_as_read();
+    // The update file's record (or the watched one) differs from the record as read, or a typed
+    // text of one of its fields is not yet taken.
+    bool record_changed() const;
     // Before closing without saving (close box, Esc, Cancel, the suite's Exit): true when there is
     // nothing unsaved or the person answered Yes to "Discard the changes?".
     bool may_discard();
@@ -156,12 +159,15 @@ public:
     void ADDUPDATEFILE(FILEMANAGER& file);
     void ADDUPDATEFILE(RELATIONMANAGER& relation);
     FILEMANAGER* primary_file() const { return update_file_; }
+    // The primary record of a form that writes it itself (no update file): record_changed
+    // compares it with the record as read, as it does an update file's.
+    void WATCHFILE(FILEMANAGER& file);
     template <class Record>
     void ADDHISTORYFILE(Record& record, Record& history) {
         add_history_file(&record, &history, sizeof(Record));
     }
-    // `control`'s use variable must lie inside the record given to ADDHISTORYFILE. `number` is
-    // the field's number in its file, kept for reference.
+    // `control`'s use variable must lie inside the record given to ADDHISTORYFILE. `number` (the
+    // field's number in its file) is kept and read by nothing.
     void ADDHISTORYFIELD(int control, int number);
     // The copy of the last saved record is taken after each successful write.
     void SAVEHISTORY();
@@ -197,6 +203,7 @@ private:
     std::vector<WindowComponent*> items_;
     std::vector<CloseButton> close_buttons_;
     FILEMANAGER* update_file_ = nullptr;
+    FILEMANAGER* watched_file_ = nullptr;
     RELATIONMANAGER* update_relation_ = nullptr;
     unsigned char* history_record_ = nullptr;
     unsigned char* history_copy_ = nullptr;

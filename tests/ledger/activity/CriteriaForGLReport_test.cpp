@@ -112,6 +112,33 @@ TEST_F(GLCriteriaTest, CancelAndHelpActWhileAPostMonthIsRefused) {
     }
 }
 
+// Help between a refused post month and a run button lets nothing through: the run button asks
+// the post month's check again and no report runs on month 19.
+TEST_F(GLCriteriaTest, HelpLeavesARefusedPostMonthRefusedForTheRunButtons) {
+    for (const char* button : {"?Print", "?Preview", "?PDF"}) {
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        std::string focus;
+        screen.on("CriteriaForGLReport")
+            .type("?LOC:GLRPTPM1", "1")
+            .type("?LOC:GLRPTPM2", "19")
+            .press(kov::TabKey)
+            .click("?Help")
+            .click(button)
+            .inspect([&](kov::Window& w) { focus = w.control(w.focus()).id; })
+            .click("?Cancel");
+        CriteriaForGLReport();
+        std::vector<std::string> texts;
+        for (const auto& m : screen.messages())
+            if (m.request.text.rfind("There is no help page", 0) != 0) texts.push_back(m.request.text);
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"Post Month 19 is Not Valid.", "Post Month 19 is Not Valid."}))
+            << button;
+        EXPECT_EQ(screen.messages().size(), 3u) << button << ": Help shows its page or says why not";
+        EXPECT_EQ(focus, "?LOC:GLRPTPM2") << button;
+    }
+}
+
 TEST_F(GLCriteriaTest, AFirstPostMonthAfterTheLastInFiscalOrderIsRefused) {
     // Months 13-18 follow the year's last month; a run that passes goes on to the report (which
     // finds no account here).

@@ -215,3 +215,25 @@ TEST_F(PostedJECriteriaTest, SavedOrderAndCsvLocationReadBackPerCompanyCode) {
         EXPECT_TRUE(screen.failures().empty()) << c.order_line;
     }
 }
+
+// The minus sign takes one of the amount's places: the refusal of a negative amount too long for
+// the field says how many digits it may have with it, not only those of a positive one.
+TEST_F(PostedJECriteriaTest, ANegativeAmountTooLongIsRefusedNamingTheMinusSign) {
+    std::string shown;
+    screen_.on("CriteriaForPostedJEDetail")
+        .type("?GLO:PostedJEAmt", "-5")
+        .type("?LOC:PostedJEBatch", "B1")
+        .inspect([&](kov::Window& w) { shown = kov::clip(w.control("?GLO:PostedJEAmt").text); })
+        .type("?GLO:PostedJEAmt", "-12,345,678,901.00")
+        .type("?LOC:PostedJEBatch", "B1")
+        .click("?Cancel");
+    screen_
+        .expect_message(
+            "Amount takes a number of up to 11 digits before the point and 2 after it, up to 10 with "
+            "a minus sign.")
+        .answer(1);
+    CriteriaForPostedJEDetail();
+    EXPECT_EQ(shown.substr(shown.find_first_not_of(' ')), "-5.00") << "a negative amount that fits is taken";
+    EXPECT_EQ(screen_.messages().size(), 1u);
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+}

@@ -12,7 +12,10 @@
 #include "tests/support/DamagedDatabase.h"
 #include "tests/support/PdfTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 using namespace activity;
@@ -155,6 +158,43 @@ TEST_F(GeneralLedgerTest, ExcludedEmptyAccountsAndMonthSubtotals) {
               });
     EXPECT_EQ(text.find("Idle"), std::string::npos) << "zero balance, no activity: left out";
     EXPECT_EQ(flag(), "N") << "not a whole year";
+}
+
+// A credit's "CR" stands one blank after its amount in every band that marks credits, the month
+// and level subtotals as the balance forward and the report total: a long amount ("7,840.15")
+// never runs into its mark.
+TEST_F(GeneralLedgerTest, CreditMarksStandApartFromEveryAmount) {
+    line("2000", 8, 9, "-7840.15", "CD", "B3", "Supplies paid");
+    line("1000", 8, 9, "7840.15", "CD", "B3", "Supplies paid");
+    GL g;
+    g.pm1 = g.pm2 = 8;
+    g.subtotals = "Y";
+    const std::string text = run(g);
+    expect_in_order(text, {
+                              "2000 Payables Balance Forward 300.00 CR",
+                              ">>> August Subtotal 7,840.15 CR YTD Balance 7,840.15 CR YTD Running Balance "
+                              "8,140.15 CR <<<",
+                              "** Subtotal",
+                          });
+    const std::regex joined("[0-9]CR");
+    EXPECT_FALSE(std::regex_search(text, joined)) << text;
+    // On the page: every "CR" stands as far from the end of the amount before it.
+    const std::string words =
+        kov::test::run_command("pdftotext -bbox " + kov::test::quoted(pdf_path()) + " -");
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    double last_end = 0, last_y = -1;
+    std::vector<double> gaps;
+    for (std::sregex_iterator it(words.begin(), words.end(), word), end; it != end; ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), x_end = std::stod((*it)[3]);
+        if ((*it)[4] == "CR" && std::abs(y - last_y) < 1) gaps.push_back(x - last_end);
+        last_end = x_end;
+        last_y = y;
+    }
+    ASSERT_GE(gaps.size(), 5u) << "balance forward, three in the month subtotal, the level subtotal";
+    const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_LT(*most - *least, 0.5) << "gaps between an amount and its CR from " << *least << " to " << *most
+                                   << " points";
 }
 
 TEST_F(GeneralLedgerTest, DateRangeMovesEarlierLinesIntoTheBalanceForwardAndCsvRows) {
@@ -338,6 +378,37 @@ TEST_F(GeneralLedgerTest, CsvRowsKeepWholeCheckNumbersQuotesAndZeroAmounts) {
               "\"JournalTotal\",\"6000\",\"0.00\",\"1,234.50\",\"-1,234.50\"\r\n");
 }
 
+TEST_F(GeneralLedgerTest, LinesComeByAccountFiscalMonthAndDateThoseSharingADateInTheOrderPosted) {
+    // Posted out of every order: accounts interleaved, June (the year's last month) before July,
+    // three lines of one date whose descriptions sort against the order they were posted in.
+    line("6000", 6, 9, "3.00", "JE", "B7", "June last");
+    line("2000", 7, 4, "1.00", "JE", "B7", "Other account");
+    line("6000", 7, 4, "2.00", "JE", "B7", "Zulu first");
+    line("6000", 7, 4, "-1.00", "JE", "B7", "Alpha second");
+    line("6000", 7, 2, "4.00", "JE", "B7", "Earlier date");
+    line("6000", 7, 4, "5.00", "JE", "B7", "Mike third");
+    GL g;
+    g.pm1 = 7, g.pm2 = 6; // July through June: the fiscal year's twelve months
+    g.acct1 = "2000", g.acct2 = "6000";
+    const std::string text = run(g);
+    expect_in_order(text, {"2000 Payables", "Other account", "6000 Idle", "Earlier date", "Zulu first",
+                           "Alpha second", "Mike third", "June last"});
+    const std::string csv = read_file(csv_.path() / "GL.CSV");
+    std::vector<std::string> details;
+    for (std::size_t at = csv.find("\"Detail\""); at != std::string::npos;
+         at = csv.find("\"Detail\"", at + 1))
+        if (const std::string row = csv.substr(at, csv.find('\r', at) - at);
+            row.find("\"B7\"") != std::string::npos)
+            details.push_back(row);
+    ASSERT_EQ(details.size(), 6u) << csv;
+    EXPECT_NE(details[0].find("Other account"), std::string::npos);
+    EXPECT_NE(details[1].find("Earlier date"), std::string::npos);
+    EXPECT_NE(details[2].find("Zulu first"), std::string::npos);
+    EXPECT_NE(details[3].find("Alpha second"), std::string::npos);
+    EXPECT_NE(details[4].find("Mike third"), std::string::npos);
+    EXPECT_NE(details[5].find("June last"), std::string::npos);
+}
+
 TEST_F(GeneralLedgerTest, LevelsNestOneInsideTheNextAndAnUnbalancedLedgerIsCalledOut) {
     // Two more levels after the chart: 6500 closes level 3 (and with it 1 and 2), 6600 level 4,
     // which has gathered everything since the start. A one-sided line leaves the ledger 25.00 out.
@@ -402,7 +473,7 @@ TEST_F(GeneralLedgerTest, EmptyAccountsUnderExclusionAndALastAccountAlone) {
 namespace {
 
 // A page of one table damaged as a failing disk leaves it: the company record (its fiscal year
-// decides every balance forward) or the net changes.
+// decides every balance forward), the net changes or the lines.
 class GeneralLedgerDamagedTest : public GeneralLedgerTest,
                                  public ::testing::WithParamInterface<const char*> {};
 
@@ -425,4 +496,4 @@ TEST_P(GeneralLedgerDamagedTest, ADamagedTableEndsTheRunNamingItsFile) {
                   table + " file.  Returning to previous window.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, GeneralLedgerDamagedTest, ::testing::Values("GL04", "GL13"));
+INSTANTIATE_TEST_SUITE_P(Tables, GeneralLedgerDamagedTest, ::testing::Values("GL04", "GL13", "GL01"));

@@ -6,6 +6,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
 #include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/support/FolderNames.h"
 
 namespace {
 
@@ -231,33 +232,50 @@ TEST_F(SpreadsheetTest, AnExportClosesTheWindowAndSavesTheFormat) {
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
 
+// The failure comes after the first account's line: a record that cannot be added leaves the
+// lines before it in the chosen file; a read that fails leaves the chosen file as it was.
 TEST_F(SpreadsheetTest, FailedWriteOrReadStopsTheExportAndPutsTheNameBack) {
     struct Case {
         const char* file;
         kov::FaultOperation operation;
         const char* format;
         const char* message;
-        const char* kept; // what the file holds afterwards
+        std::string kept; // what the file holds afterwards
     } cases[] = {
         {"GLCSV2", kov::FaultOperation::Insert, "B",
-         "Unable to Write to File. It May Already Be Open. Error Code = 90", ""},
+         "Unable to Write to File. It May Already Be Open. Error Code = 90",
+         b_line("1000", "Cash", "1000.00",
+                {"10.00", "20.00", "30.00", "40.00", "50.00", "60.00", "70.00", "80.00", "90.00", "100.00",
+                 "110.00", "120.00"})},
         {"GL13", kov::FaultOperation::Next, "A",
          "Error: (File System Error (90)) attempting to access a record from the GL13 file.  Returning to "
          "previous window.",
-         ""},
+         "an earlier export\r\n"},
+        {"GL02", kov::FaultOperation::Next, "B",
+         "Error: (File System Error (90)) attempting to access a record from the GL02 file.  Returning to "
+         "previous window.",
+         "an earlier export\r\n"},
     };
     for (const Case& c : cases) {
         kov::HeadlessDisplay screen;
         kov::ScopedDisplay use(screen);
         GLO.CSVNAME = GLO.CSV2NAME = "";
-        fill(screen, c.format, "12")
-            .inspect([&](kov::Window&) { kov::inject_fault(c.file, c.operation, 90); })
-            .click("?OK");
+        kov::test::write_file(out(), "an earlier export\r\n");
+        int lines = 0; // added so far
+        kov::set_fault_probe([&](std::string_view file, kov::FaultOperation operation) {
+            if (file == c.file && operation == c.operation && lines > 0)
+                kov::inject_fault(c.file, c.operation, 90);
+            if (file.starts_with("GLCSV") && operation == kov::FaultOperation::Insert) ++lines;
+        });
+        fill(screen, c.format, "12").click("?OK");
         screen.expect_message(c.message).answer(1);
         GLSpreadsheetInterface();
+        kov::set_fault_probe(nullptr);
         kov::clear_faults();
         ASSERT_EQ(screen.messages().size(), 1u) << c.file;
         EXPECT_EQ(read_file(out()), c.kept) << c.file;
+        EXPECT_EQ(kov::test::names_in(csv_.path()), std::vector<std::string>{"SS.CSV"})
+            << c.file << ": no temporary file is left beside it";
         if (std::string(c.format) == "A")
             EXPECT_EQ(GLO.CSVNAME.clip(), "K:\\TMPFILE.CSV") << c.file;
         else

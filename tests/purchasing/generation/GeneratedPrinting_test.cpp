@@ -220,7 +220,8 @@ TEST_F(GeneratedPrintingTest, AnOrderThatDidNotPrintStaysUnprintedAndTheRunStops
          "The PDF file K:\\REPORTS\\PO\\GENPURCHORD26121400101.PDF could not be written.||The report has no "
          "pages."},
         {"print job failed", "B", "?Print", [&] { Printer::current().set_pdf_file(no_printer); },
-         "The report could not be printed.||the printer " + no_printer.string() + " cannot start the job"},
+         "The report could not be printed.||cannot write " + no_printer.string() +
+             ": No such file or directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,17 +2,24 @@
 // B's paging.
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
+#include "platform/runtime/FontMetrics.h"
+#include "platform/runtime/PageImage.h"
+#include "platform/runtime/Report.h"
 #include "purchasing/printing/PrintPOFormALaserMASKReport.h"
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 #include "purchasing/printing/PrintPOFormBReport.h"
+#include "resources/purchasing/FormParts.h"
 #include "resources/purchasing/PrintPOFormALaserMASKReport.h"
 #include "tests/purchasing/printing/PrintTestSupport.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace printing::test {
 namespace {
@@ -112,6 +119,47 @@ TEST(FormAMaskLayout, LinePlaceholdersStandInTheirColumns) {
     for (std::size_t i = 0; i < std::size(columns); ++i) {
         EXPECT_EQ(line->controls[i].text, columns[i].first);
         EXPECT_EQ(line->controls[i].x, columns[i].second) << columns[i].first;
+    }
+}
+
+// On the printed mask each placeholder of the line stays between the rules of its column: the
+// unit price, right-aligned at 6500, ends short of the UNIT PRICE / EXT PRICE rule.
+TEST(FormAMaskLayout, LinePlaceholdersStayBetweenTheirColumnRules) {
+    kov::test::TempFolder pages("mask-pages");
+    kov::Report report(PrintPOFormALaserMASKReportDecl(), pages.path());
+    report.print(SecondLineBand);
+    report.end_page();
+    ASSERT_EQ(report.pages().size(), 1u);
+    const kov::PageImage page = kov::PageImage::load(report.pages().front());
+    std::set<int> rules; // the line area's vertical rules and frame edges, page x
+    for (const kov::PageItem& item : page.items()) {
+        if (const auto* l = std::get_if<kov::PageLine>(&item); l && l->x1 == l->x2 && l->y2 - l->y1 > 5000)
+            rules.insert(l->x1);
+        if (const auto* b = std::get_if<kov::PageBox>(&item); b && b->h > 5000) {
+            rules.insert(b->x);
+            rules.insert(b->x + b->w);
+        }
+    }
+    ASSERT_EQ(rules.size(), 8u) << "six rules and the frame's two sides";
+    const char* placeholders[] = {"XX/XX/XX",
+                                  "99999.99",
+                                  "XX",
+                                  "XXXXXXXXXXXXXXXXXXXX",
+                                  "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+                                  "999,999.999",
+                                  "9,999,999.99"};
+    auto rule = rules.begin();
+    for (const char* text : placeholders) {
+        const std::vector<std::size_t> found = page.find_text(text);
+        ASSERT_FALSE(found.empty()) << text;
+        const auto& t = std::get<kov::PageText>(page.items()[found.front()]);
+        const int left = t.text_x;
+        const int right = t.text_x + kov::FontMetrics::text_width(t.font, t.text);
+        const int column_left = *rule;
+        const int column_right = *std::next(rule);
+        EXPECT_GT(left, column_left) << text;
+        EXPECT_LT(right, column_right) << text << " runs across the rule at " << column_right;
+        ++rule;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tests/purchasing/entry/EntryFixture.h"
 #include "tests/support/KitTestSupport.h"
 #include "tests/support/PdfTestSupport.h"
+#include "tests/support/StoredOrder.h"
 
 #include <gmock/gmock.h>
 
@@ -113,8 +114,8 @@ TEST_F(PrintFromPOForm, APrintJobThatFailsLeavesThePoUnprinted) {
         screen.on("UpdatePO03PurOrders").click("?Print");
         screen.on(c.window).click("?Print");
         if (c.printer == fails)
-            screen.expect_message("The report could not be printed.||the printer " + fails.string() +
-                                  " cannot start the job");
+            screen.expect_message("The report could not be printed.||cannot write " + fails.string() +
+                                  ": No such file or directory");
         run_form(kov::ChangeRecord);
         kov::Printer::current().set_pdf_file({});
         EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
@@ -234,6 +235,164 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
         EXPECT_EQ(POH.Status.clip(), c.after);
     }
     kov::Printer::current().set_pdf_file({});
+}
+
+// A new order typed in and printed by a route that put nothing out is stored once: status N, its
+// lines numbered 1..n as typed, its total its lines' with tax and freight, on order counted once,
+// whatever follows. The form closes, and the order is taken up again (OK, Alt+O, Print); or, when
+// its status could not be put back at once (another station's update in the way), the form stays
+// open with every prompt as it was, for OK, Alt+O or a second Print.
+TEST_F(PrintFromPOForm, NewOrderPrintedWithNothingPutOutIsStoredOnceWhateverFollows) {
+    const char* form = "UpdatePO03PurOrders";
+    const kov::KeyCode alt_o = kov::letter_key('O') | kov::AltPressed;
+    struct Route {
+        const char* name;
+        const char* form_type;
+        const char* window;
+        bool preview;
+    };
+    const Route routes[] = {
+        {"Cancel at the message", "A", "CriteriaForPrintingPOEmail", false},
+        {"Cancel at the criteria", "B", "CriteriaForPrintingPO", false},
+        {"Preview, Exit", "A", "CriteriaForPrintingPOEmail", true},
+    };
+    enum class Then { Reopened, KeptOpen };
+    const struct {
+        const char* name;
+        Then where;
+        const char* press; // "?OK", "Alt+O" or "?Print" (a printing Print when reopened)
+        const char* after;
+    } follow_ups[] = {
+        {"reopened, OK", Then::Reopened, "?OK", "N"},
+        {"reopened, Alt+O", Then::Reopened, "Alt+O", "N"},
+        {"reopened, Print", Then::Reopened, "?Print", "O"},
+        {"kept open, OK", Then::KeptOpen, "?OK", "N"},
+        {"kept open, Alt+O", Then::KeptOpen, "Alt+O", "N"},
+        {"kept open, second Print", Then::KeptOpen, "?Print", "N"},
+    };
+    auto nothing_out = [&](kov::HeadlessDisplay& s, const Route& r) {
+        s.on(form).click("?Print");
+        if (!r.preview) {
+            s.on(r.window).click("?Cancel");
+            return;
+        }
+        s.on(r.window).click("?Preview");
+        s.on("PRINTPREVIEW").click("?Exit");
+    };
+    auto press = [&](kov::HeadlessDisplay& s, const char* what) {
+        if (std::string(what) == "Alt+O")
+            s.on(form).press(alt_o);
+        else
+            s.on(form).click(what);
+    };
+    kov::test::TempFolder printer("printer");
+    kov::Printer::current().set_pdf_file(printer / "printed.pdf");
+    for (const Route& r : routes) {
+        for (const auto& f : follow_ups) {
+            SCOPED_TRACE(std::string(r.name) + ", " + f.name);
+            ASSERT_EQ(ACCESS.PO01POCompany.TRYFETCHFIRST(), 0);
+            POCO.FormType = r.form_type;
+            ASSERT_EQ(ACCESS.PO01POCompany.UPDATE(), 0);
+            const std::string po = next_number();
+            const kov::Num bolt = num(on_order("MAIN", "BOLT").c_str()),
+                           nut = num(on_order("MAIN", "NUT").c_str());
+            {
+                kov::HeadlessDisplay screen;
+                kov::ScopedDisplay use(screen);
+                screen.on(form)
+                    .type("?POH:VENDCODE", "ACME")
+                    .type("?POH:FREIGHTAMT", "4.50")
+                    .focus("?POH:REFERENCE")
+                    .click("?Insert")
+                    .type("?EditQuantity", "2")
+                    .type("?EditItem", "BOLT")
+                    .press(kov::TabKey)
+                    .click("?Insert")
+                    .type("?EditQuantity", "3")
+                    .type("?EditItem", "NUT")
+                    .press(kov::TabKey)
+                    .focus("?POH:REFERENCE");
+                if (f.where == Then::KeptOpen)
+                    screen.on(form).inspect([](kov::Window&) {
+                        kov::inject_fault("PO03POHEADER", kov::FaultOperation::Update, 90);
+                    });
+                nothing_out(screen, r);
+                if (f.where == Then::KeptOpen) {
+                    screen
+                        .expect_message("Purchase order " + po +
+                                        " was not printed, but its status could not be set back to N.|"
+                                        "It stays stored as printed until it is saved again.")
+                        .answer("&OK");
+                    screen.on(form).inspect([](kov::Window& w) {
+                        EXPECT_EQ(w.screen_text(w.number("?POCO:LABEL")), "SHIP FOB");
+                        EXPECT_TRUE(w.control(w.number("?POH:VENDCODE")).read_only)
+                            << "stored: its keys fixed";
+                    });
+                    if (std::string(f.press) == "?Print")
+                        nothing_out(screen, r);
+                    else
+                        press(screen, f.press);
+                }
+                EXPECT_EQ(run_form(kov::InsertRecord), kov::RequestCompleted);
+                EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+            }
+            if (f.where == Then::Reopened) {
+                ASSERT_TRUE(read_po("MAIN", po.c_str()));
+                EXPECT_EQ(POH.Status.clip(), "N");
+                kov::HeadlessDisplay screen;
+                kov::ScopedDisplay use(screen);
+                press(screen, f.press);
+                if (std::string(f.press) == "?Print") screen.on(r.window).click("?Print");
+                EXPECT_EQ(run_form(kov::ChangeRecord), kov::RequestCompleted);
+                EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+            }
+            kov::clear_faults();
+            const kov::test::StoredOrder stored = kov::test::ReadStoredOrder("MAIN", po);
+            ASSERT_TRUE(stored.found);
+            EXPECT_EQ(stored.status, f.after);
+            EXPECT_THAT(stored.lines, ElementsAre("1 BOLT 2", "2 NUT 3"));
+            EXPECT_EQ(stored.total, stored.lines_tax_freight);
+            EXPECT_EQ(POH.FREIGHTAMT.num().to_string(2), "4.50");
+            EXPECT_EQ(on_order("MAIN", "BOLT"), (bolt + num("2")).to_string(2));
+            EXPECT_EQ(on_order("MAIN", "NUT"), (nut + num("3")).to_string(2));
+        }
+    }
+    kov::Printer::current().set_pdf_file({});
+}
+
+// A stored order with a line added on the form, printed with nothing put out: the added line is
+// stored once, numbered after the others, and the order keeps the status it had.
+TEST_F(PrintFromPOForm, AStoredOrderWithALineAddedAndPrintedWithNothingPutOutStoresTheLineOnce) {
+    const char* form = "UpdatePO03PurOrders";
+    int n = 500;
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "Preview, Exit" : "Cancel");
+        const std::string po = "00000" + std::to_string(++n);
+        add_po("MAIN", po.c_str(), "O", {"BOLT:5:0", "GEAR:1:0"});
+        ASSERT_TRUE(read_po("MAIN", po.c_str()));
+        const kov::Num nut = num(on_order("MAIN", "NUT").c_str());
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        screen.on(form)
+            .click("?Insert")
+            .type("?EditQuantity", "3")
+            .type("?EditItem", "NUT")
+            .press(kov::TabKey)
+            .focus("?POH:REFERENCE")
+            .click("?Print");
+        if (preview) {
+            screen.on("CriteriaForPrintingPOEmail").click("?Preview");
+            screen.on("PRINTPREVIEW").click("?Exit");
+        } else {
+            screen.on("CriteriaForPrintingPOEmail").click("?Cancel");
+        }
+        EXPECT_EQ(run_form(kov::ChangeRecord), kov::RequestCompleted);
+        EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
+        const kov::test::StoredOrder stored = kov::test::ReadStoredOrder("MAIN", po);
+        EXPECT_EQ(stored.status, "O");
+        EXPECT_THAT(stored.lines, ElementsAre("1 BOLT 5", "2 GEAR 1", "3 NUT 3"));
+        EXPECT_EQ(on_order("MAIN", "NUT"), (nut + num("3")).to_string(2));
+    }
 }
 
 // The previewer the suite host draws (the Qt one) answers the same way: its Print, or its

@@ -288,6 +288,86 @@ TEST_F(PrintWindows, FormBWindowPreviewsFormBAndWritesFormAPdfsWithOneNote) {
     EXPECT_EQ(MOD.PrintPO, "N");
 }
 
+// A PO deleted or purged by another station after the list was read: the report never starts,
+// and the name the window reserved for its PDF is not left behind as an empty file.
+TEST_F(PrintWindows, APdfNameWhoseReportNeverStartedIsReleased) {
+    WriteCompany();
+    WriteOrder(Lines(1));
+    const PrintModule& inquiry = inquiry::InquiryPrinting();
+    using Window = void (*)(PrintVariables&, const PrintModule&);
+    const struct {
+        const char* route;
+        const char* form_type;
+        const char* window;
+        Window run;
+        const PrintModule* module;
+        std::vector<const char*> buttons;
+    } cases[] = {
+        {"entry, form A, PDF",
+         "A",
+         "CriteriaForPrintingPOEmail",
+         &CriteriaForPrintingPOEmail,
+         &entry,
+         {"?PDF"}},
+        {"entry, form A, PDF mailed",
+         "A",
+         "CriteriaForPrintingPOEmail",
+         &CriteriaForPrintingPOEmail,
+         &entry,
+         {"?MOD:EMAILPDF", "?PDF"}},
+        {"entry, form A, Preview",
+         "A",
+         "CriteriaForPrintingPOEmail",
+         &CriteriaForPrintingPOEmail,
+         &entry,
+         {"?Preview"}},
+        {"entry, message window, PDF",
+         "A",
+         "CriteriaForPrintingPO",
+         &CriteriaForPrintingPO,
+         &entry,
+         {"?PDF"}},
+        {"inquiry, form A, PDF",
+         "A",
+         "CriteriaForPrintingPOfromInquiryEmail",
+         &CriteriaForPrintingPOEmail,
+         &inquiry,
+         {"?PDF"}},
+        {"inquiry, form A, Preview",
+         "A",
+         "CriteriaForPrintingPOfromInquiryEmail",
+         &CriteriaForPrintingPOEmail,
+         &inquiry,
+         {"?Preview"}},
+        {"inquiry, message window, PDF",
+         "A",
+         "CriteriaForPrintingPOfromInquiry",
+         &CriteriaForPrintingPO,
+         &inquiry,
+         {"?PDF"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        WriteCompany([&] { POCO.FormType = c.form_type; });
+        kov::HeadlessDisplay screen;
+        kov::ScopedDisplay use(screen);
+        auto steps = screen.on(c.window);
+        for (const char* b : c.buttons)
+            steps.click(b);
+        screen
+            .expect_message(
+                "Purchase Order 00000999 of location MAIN is not on file, so it cannot be printed.")
+            .answer(1);
+        PrintVariables MOD = FromPoForm();
+        MOD.POToPrint = "00000999";
+        c.run(MOD, *c.module);
+        EXPECT_THAT(screen.failures(), IsEmpty());
+        EXPECT_THAT(NamedPdfs(), IsEmpty());
+        EXPECT_EQ(MOD.PrintPO, "N");
+        EXPECT_FALSE(MailHandedOver());
+    }
+}
+
 TEST_F(PrintWindows, AdjustmentWindowReadsAndSavesTheSettingsFileAsUnsignedNumbers) {
     WriteCompany();
     WriteOrder(Lines(1));

@@ -104,6 +104,28 @@ TEST_F(ReceiptBrowseTest, ClosedLookupListsClosedAndVoidOnEveryTabNewestFirstByD
     EXPECT_THAT(tabs[2], ElementsAre("00000107 Closed", "00000106 Void/PO Cancelled", "00000105 Closed"));
 }
 
+// Dates read mm/dd/yyyy, a one-digit month with its zero ("03/05/2026", not " 3/05/2026").
+TEST_F(ReceiptBrowseTest, BothListsShowTheDateAsMmDdYyyy) {
+    struct Case {
+        const char* procedure;
+        void (*run)();
+        const char* first_date;
+    } cases[] = {
+        {"BrowsePO03ClosedPurchaseOrders", receipts::BrowsePO03ClosedPurchaseOrders, "03/05/2026"},
+        {"BrowsePO03PurchaseOrdersForClosing", receipts::BrowsePO03PurchaseOrdersForClosing, "03/01/2026"},
+    };
+    for (const Case& c : cases) {
+        std::string date;
+        screen.on(c.procedure)
+            .inspect(
+                [&](Window&) { date = screen.window(c.procedure)->find("?Browse:1")->rows.at(0)[4].text; })
+            .click("?Close");
+        c.run();
+        EXPECT_EQ(date, c.first_date) << c.procedure;
+    }
+    EXPECT_TRUE(screen.failures().empty());
+}
+
 TEST_F(ReceiptBrowseTest, ClosedLookupCalledToSelectAnswersTheChosenHeader) {
     screen.on("BrowsePO03ClosedPurchaseOrders").pick_row("?Browse:1", 2).click("?Select");
     GLOBALREQUEST = SelectRecord;

@@ -94,6 +94,7 @@ TEST_F(ReceiptChecksTest, SerialsAreCheckedAgainAtSaveAndARefusalWritesNothing) 
         if (c.refusal) {
             screen.expect_message(c.refusal).answer(1);
             steps.inspect([&](Window&) { after_refusal = written_state(); }).click("?Cancel");
+            screen.expect_message("Discard the changes?").answer("&Yes"); // the receipt is dropped on purpose
         } else {
             // Row 1 is received short: the double-check window asks, and gets the partial receipt.
             screen.on("CriteriaForDoubleCheckAClose").pick_row("?LOC:Choice", 2).click("?OK");
@@ -103,7 +104,9 @@ TEST_F(ReceiptChecksTest, SerialsAreCheckedAgainAtSaveAndARefusalWritesNothing) 
             EXPECT_EQ(response, RequestCancelled);
             EXPECT_TRUE(after_refusal == before) << "the refused save wrote nothing";
             EXPECT_TRUE(written_state() == before) << "nor did Cancel";
-            EXPECT_EQ(screen.messages().back().request.caption, "Invalid Data");
+            const auto messages = screen.messages(); // the refusal, then "Discard the changes?"
+            ASSERT_GE(messages.size(), 2u);
+            EXPECT_EQ(messages[messages.size() - 2].request.caption, "Invalid Data");
         } else {
             EXPECT_EQ(response, RequestCompleted);
             EXPECT_EQ(line(1).SERIALNO.clip(), "SN-1");

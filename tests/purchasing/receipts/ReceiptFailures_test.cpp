@@ -198,6 +198,7 @@ TEST_F(ReceiptFailuresTest, TwoStationsReceivingOnePurchaseOrderPostItOnce) {
             })
             .click("?FullClose")
             .click("?Cancel");
+        display.expect_message("Discard the changes?").answer("&Yes"); // the refused receipt is dropped
         clear_recorded_error_reports();
         header();
         GLOBALREQUEST = ChangeRecord;

@@ -83,6 +83,7 @@ TEST_F(ReceiptOverflowTest, APostingThatWouldNotFitTheItemIsRefusedAndWritesNoth
             "The inventory value of item BIG would be 1,000,009,000.00: more than 999,999,999.99, the most "
             "it can hold.")
         .answer("&OK");
+    screen.expect_message("Discard the changes?").answer("&Yes"); // the refused receipt is dropped
     EXPECT_EQ(receive(), RequestCancelled);
     EXPECT_EQ(written_state(), before);
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());

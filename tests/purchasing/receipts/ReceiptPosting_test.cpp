@@ -351,9 +351,10 @@ TEST_F(ReceiptPostingTest, OnePostingTableOfCostingOnOrderAndClosing) {
              add_line(1, "WIDGET", "10", "0", "2.5");
              add_item("WIDGET", "5", "10", "12.50", "2.5", "3");
          },
-         [](HeadlessSteps& s, HeadlessDisplay&) {
+         [](HeadlessSteps& s, HeadlessDisplay& d) {
              type_row(s, 1, "10", "3");
              s.type("?POH:FREIGHTAMT", "9").click("?Cancel");
+             d.expect_message("Discard the changes?").answer("&Yes");
          },
          [] {}, RequestCancelled, true},
         {"short by the stored four places though not by the two shown",
