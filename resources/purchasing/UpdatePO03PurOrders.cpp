@@ -69,7 +69,7 @@ kov::WindowDecl build() {
                   kov::parse_list_format("44R(2)|M~Quantity~C(0)@n-10.2@"
                                          "39R(2)|M~Rec'd~C(0)@n-10.2@"
                                          "72L(2)|M~Your PO Item~@s20@"
-                                         "70L(2)|M~Vendor's Item~@s20@"
+                                         "72L(2)|M~Vendor's Item~@s20@"
                                          "142L(2)|M~Description~@s150@"
                                          "16L(2)|M~UM~@s2@"
                                          "20R(2)|M~Lead~C(0)@n3@"

@@ -231,7 +231,8 @@ TEST_F(LineListsOnScreen, ReceiptRowsTakeTwoLinesWithEveryColumnInSight) {
 // it selected, not its tail.
 TEST_F(LineListsOnScreen, TheDescriptionEditorShowsTheStartOfALongDescription) {
     const char* form = "UpdatePO03PurOrders";
-    ASSERT_NO_FATAL_FAILURE(new_order_for("FASTPAK"));
+    // The box is bought from Boltco (and Evergreen), not from FastPak.
+    ASSERT_NO_FATAL_FAILURE(new_order_for("BOLTCO"));
     test::click(control(form, "?Insert"));
     ASSERT_TRUE(focused(form, "?EditQuantity"));
     type_and_tab(form, "?EditQuantity", "2");
@@ -244,8 +245,17 @@ TEST_F(LineListsOnScreen, TheDescriptionEditorShowsTheStartOfALongDescription) {
     auto* description = qobject_cast<QLineEdit*>(control(form, "?EditDescription"));
     ASSERT_TRUE(description);
     test::pump(100);
+    ASSERT_TRUE(description->text().startsWith("Shipping box")) << description->text().toStdString();
+    // The demo's descriptions fit the editor: a longer one typed over it, then the editor left
+    // and reached again.
+    test::type(description, "Shipping box 18 x 12 x 12 in, 25 per bundle, double wall, kraft, for the dock");
+    test::press(description, Qt::Key_Tab);
+    ASSERT_TRUE(focused(form, "?EditUnit"));
+    test::press(control(form, "?EditUnit"), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(focused(form, "?EditDescription"));
+    test::pump(100);
     const QString text = description->text();
-    ASSERT_TRUE(text.startsWith("Shipping box")) << text.toStdString();
+    ASSERT_TRUE(text.endsWith("for the dock")) << text.toStdString();
     ASSERT_GT(QFontMetrics(description->font()).horizontalAdvance(text), description->width())
         << "the description fits its editor: nothing to show";
     EXPECT_EQ(description->selectedText(), text) << "typing replaces the whole description";

@@ -12,7 +12,8 @@ void BROWSEPO02ITEMFILEFORLOCATION(std::string location) {
     spec.columns = {{"Item", 80, "@s25", kov::FieldRef(POIT.ItemNumber)},
                     {"Vendor", 40, "@s9", kov::FieldRef(POIT.VendCode)},
                     {"Vendor's Item", 80, "@s25", kov::FieldRef(POIT.VendorItem)},
-                    {"Description", 120, "@s60", kov::FieldRef(POIT.Description)}};
+                    {"Description", 144, "@s60", kov::FieldRef(POIT.Description)}};
+    spec.width = 368; // the list holds every column with room for its scroll bar
     spec.range_field = "POIT:Location";
     spec.range_value = kov::FieldRef(limit);
     kov::sibling::run_select_browse(spec);
