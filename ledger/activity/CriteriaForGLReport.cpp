@@ -172,12 +172,19 @@ private:
         const std::string csv_path = location_path({CSVFOLDER, FILEFORCSV});
         if (!checks(b)) return;
         if (!name_pdf(b, "CriteriaForGLReport", PDFFileName)) return;
+        GLCriteria c;
+        c.first_month = GLRPTPM1;
+        c.last_month = GLRPTPM2;
+        c.exclude = GLRPTEXCL == "Y";
+        c.accounts.first = GLRPTACCT1;
+        c.accounts.last = GLRPTACCT2;
+        c.accounts.mask = GLRPTMASK;
+        c.journals = journal.selection();
+        c.month_subtotals = PMSUBTOTALS == "Y";
+        c.create_csv = CSVFILE == 1;
+        c.csv_path = csv_path;
         const module::ReportOutcome out = PrintGeneralLedgerReport(
-            GLRPTPM1, GLRPTPM2, GLRPTEXCL.str(), GLRPTACCT1.str(), GLRPTACCT2.str(), GLRPTMASK.str(),
-            journal.flag("JE"), journal.flag("CR"), journal.flag("CD"), journal.flag("JC"),
-            journal.flag("SJ"), journal.flag("PJ"), journal.flag("PY"), journal.flag("IN"),
-            journal.flag("User"), PMSUBTOTALS.str(), b == RunButton::Preview ? "1" : "0", PDFFileName.str(),
-            b == RunButton::Pdf ? "Y" : "N", CSVFILE, csv_path);
+            std::move(c), {b == RunButton::Preview, b == RunButton::Pdf, PDFFileName.str()});
         if (b == RunButton::Preview) mail_pdf_if_written(true, module::SendPdfForGLReport, out);
         save_settings();
         if (b == RunButton::Pdf) mail_pdf_if_written(false, module::SendPdfForGLReport, out);

@@ -28,8 +28,6 @@ public:
     PostedJECriteria LOC;
     kov::Str<40> PRINTERNAME;
     kov::Str<60> PDFFileName;
-    std::uint16_t preview_ = 0;
-    kov::Str<1> pdf_ = "N";
     std::string report_ini_;
     std::string program_folder_;
 
@@ -220,19 +218,12 @@ private:
         // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
         MOD.CSVPath = location_path({MOD.CSVFOLDER, MOD.FILEFORCSV});
-        preview_ = button == RunButton::Preview ? 1 : 0;
-        pdf_ = button == RunButton::Pdf ? "Y" : "N";
         if (!checks()) return;
         // Print keeps the name of the last Preview or PDF run; the report does not use it.
         if (!name_pdf(button, "CriteriaForPostedJEDetail", PDFFileName)) return;
         SaveCriteriaSettings();
-        PrintPostedJEDetailRpt(LOC.PostedJEOrder.str(), LOC.PostedJEAcct1.str(), LOC.PostedJEAcct2.str(),
-                               LOC.PostedJEMask.str(), LOC.PostedJEDate1, LOC.PostedJEDate2, LOC.PostedJEPM1,
-                               LOC.PostedJEPM2, LOC.PostedJEBatch.str(), LOC.PostedJEDesc.str(),
-                               LOC.PostedJEJE.str(), LOC.PostedJECR.str(), LOC.PostedJECD.str(),
-                               LOC.PostedJEIN.str(), LOC.PostedJEPY.str(), LOC.PostedJESJ.str(),
-                               LOC.PostedJEPJ.str(), LOC.PostedJEJC.str(), LOC.PostedJEUser.str(), preview_,
-                               PDFFileName.str(), pdf_.str(), LOC.ExclAcct1.str(), LOC.ExclAcct2.str());
+        PrintPostedJEDetailRpt(LOC,
+                               {button == RunButton::Preview, button == RunButton::Pdf, PDFFileName.str()});
         window().display();
     }
 };

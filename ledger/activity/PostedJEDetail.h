@@ -1,6 +1,7 @@
 // The posted journal-entry detail report and its criteria window.
 #pragma once
 
+#include "ledger/common/ReportRoute.h"
 #include "platform/runtime/Str.h"
 
 #include <cstdint>
@@ -30,9 +31,12 @@ struct PostedJECriteria {
 // Description"; 0 for any other text (the report runs it as the account order).
 int posted_je_order_number(std::string_view order);
 
+// The report. Reads GLO:PostedJEAmt, MOD:CSVFILE and MOD:CSVPath besides the criteria.
+void PrintPostedJEDetailRpt(const PostedJECriteria& criteria, const ReportRoute& route);
+
 } // namespace activity
 
-// The report. Reads GLO:PostedJEAmt, MOD:CSVFILE and MOD:CSVPath besides its parameters.
+// The same for the library's callers, the criteria one by one.
 void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::string last_account,
                             std::string mask, std::int32_t first_date, std::int32_t last_date,
                             std::uint16_t first_post_month, std::uint16_t last_post_month, std::string batch,

@@ -50,19 +50,9 @@ std::string cr_of(const kov::Num& n, const char* mark = "CR") {
     return n.is_negative() ? mark : "";
 }
 
-struct GLOptions {
-    int first_month = 0, last_month = 0;
-    bool exclude = false;
-    AccountSelection accounts;
-    JournalSelection journals;
-    bool month_subtotals = false;
-    bool create_csv = false;
-    std::string csv_path;
-};
-
 class GeneralLedgerReport : public AccountReport {
 public:
-    GeneralLedgerReport(module::ReportRunOptions options, GLOptions o)
+    GeneralLedgerReport(module::ReportRunOptions options, GLCriteria o)
         : AccountReport(std::move(options)), o_(std::move(o)) {
         date_from_ = MOD.DATEFROM;
         date_to_ = MOD.DATETO;
@@ -441,7 +431,7 @@ private:
         const kov::Picture& forward = kov::Picture::of("@n-18.2");
     };
 
-    GLOptions o_;
+    GLCriteria o_;
     const Pictures pictures_;
     // The texts of the zero column of every line (a line is either a debit or a credit), and the
     // CSV text of the last line's date.
@@ -476,6 +466,12 @@ private:
 
 } // namespace
 
+module::ReportOutcome PrintGeneralLedgerReport(GLCriteria criteria, const ReportRoute& route) {
+    module::ReportRunOptions r = run_options(route, "PrintGeneralLedgerReport", "GLMTDYTD.TXT");
+    r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
+    return GeneralLedgerReport(std::move(r), std::move(criteria)).run();
+}
+
 } // namespace activity
 
 module::ReportOutcome PrintGeneralLedgerReport(std::uint16_t first_post_month, std::uint16_t last_post_month,
@@ -486,24 +482,17 @@ module::ReportOutcome PrintGeneralLedgerReport(std::uint16_t first_post_month, s
                                                std::string user, std::string month_subtotals,
                                                std::string preview, std::string pdf_file, std::string pdf,
                                                std::uint16_t create_csv, std::string csv_path) {
-    activity::GLOptions o;
-    o.first_month = first_post_month;
-    o.last_month = last_post_month;
-    o.exclude = kov::clip(exclude) == "Y";
-    o.accounts.first = first_account;
-    o.accounts.last = last_account;
-    o.accounts.mask = mask;
-    o.journals = activity::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
-    o.month_subtotals = kov::clip(month_subtotals) == "Y";
-    o.create_csv = create_csv == 1;
-    o.csv_path = csv_path;
-    module::ReportRunOptions r;
-    r.procedure = "PrintGeneralLedgerReport";
-    r.previewer_ini = "CPCSRPTS.INI";
-    r.text_output = "GLMTDYTD.TXT";
-    r.preview = kov::clip(preview) == "1";
-    r.pdf = kov::clip(pdf) == "Y";
-    r.pdf_file = pdf_file;
-    r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
-    return activity::GeneralLedgerReport(std::move(r), std::move(o)).run();
+    activity::GLCriteria c;
+    c.first_month = first_post_month;
+    c.last_month = last_post_month;
+    c.exclude = kov::clip(exclude) == "Y";
+    c.accounts.first = first_account;
+    c.accounts.last = last_account;
+    c.accounts.mask = mask;
+    c.journals = activity::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
+    c.month_subtotals = kov::clip(month_subtotals) == "Y";
+    c.create_csv = create_csv == 1;
+    c.csv_path = csv_path;
+    return activity::PrintGeneralLedgerReport(
+        std::move(c), {kov::clip(preview) == "1", kov::clip(pdf) == "Y", std::move(pdf_file)});
 }

@@ -330,6 +330,10 @@ int posted_je_order_number(std::string_view order) {
     return 0;
 }
 
+void PrintPostedJEDetailRpt(const PostedJECriteria& criteria, const ReportRoute& route) {
+    PostedJEDetailReport(run_options(route, "PrintPostedJEDetailRpt", "POSTEDJE.TXT"), criteria).run();
+}
+
 } // namespace activity
 
 void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::string last_account,
@@ -361,12 +365,5 @@ void PrintPostedJEDetailRpt(std::string order, std::string first_account, std::s
     c.PostedJEUser = user;
     c.ExclAcct1 = first_excluded;
     c.ExclAcct2 = last_excluded;
-    module::ReportRunOptions o;
-    o.procedure = "PrintPostedJEDetailRpt";
-    o.previewer_ini = "CPCSRPTS.INI";
-    o.text_output = "POSTEDJE.TXT";
-    o.preview = preview != 0;
-    o.pdf = kov::clip(pdf) == "Y";
-    o.pdf_file = pdf_file;
-    activity::PostedJEDetailReport(std::move(o), c).run();
+    activity::PrintPostedJEDetailRpt(c, {preview != 0, kov::clip(pdf) == "Y", std::move(pdf_file)});
 }

@@ -22,4 +22,9 @@ std::string JournalFlags::flag(std::string_view code) const {
     return boxes_[0].str();
 }
 
+JournalSelection JournalFlags::selection() const {
+    return JournalSelection::from_flags(flag("JE"), flag("CR"), flag("CD"), flag("JC"), flag("SJ"),
+                                        flag("PJ"), flag("PY"), flag("IN"), flag("User"));
+}
+
 } // namespace activity

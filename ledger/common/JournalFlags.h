@@ -2,6 +2,7 @@
 // (JournalBoxes) and read by their suffix.
 #pragma once
 
+#include "ledger/common/AccountSelection.h"
 #include "platform/runtime/Str.h"
 
 #include <array>
@@ -22,6 +23,8 @@ public:
     void fill(std::string_view value);
     // The box with the suffix `code` ("JE", ... "User").
     std::string flag(std::string_view code) const;
+    // The journals the ticked boxes select.
+    JournalSelection selection() const;
 
 private:
     std::array<kov::Str<1>, 9> boxes_{};

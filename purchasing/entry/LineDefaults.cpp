@@ -1,30 +1,25 @@
 #include "purchasing/entry/LineDefaults.h"
 
 #include "platform/global/data/Files.h"
+#include "purchasing/common/VendorItem.h"
+
+#include <optional>
 
 namespace entry {
 
 LineItemFound DefaultLineFromItem(const std::string& location, const std::string& vendor,
                                   std::int32_t po_date) {
     LineItemFound found;
-    const std::string item = POD.ITEMNUMBER.clip();
-    ACCESS.PO02POITEM.CLEAR();
-    POIT.Location = location;
-    POIT.ItemNumber = POD.ITEMNUMBER;
-    POIT.Sequence = 0;
-    ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 2);
-    while (ACCESS.PO02POITEM.TRYNEXT() == 0) {
-        if (POIT.Location.clip() != location || POIT.ItemNumber.clip() != item) break;
-        if (POIT.VendCode.clip() != vendor) continue;
+    found.po_item = purchasing::find_vendor_item(location, POD.ITEMNUMBER, vendor, std::nullopt).found();
+    if (found.po_item) {
         POD.DESCRIPTION = POIT.Description.str();
         POD.UOM = POIT.UOM;
         POD.VENDORITEM = POIT.VendorItem;
         found.lead_time = POIT.LEADTIME.value();
         POD.DATE = po_date + found.lead_time;
-        found.po_item = true;
-        break;
+    } else {
+        ACCESS.PO02POITEM.CLEAR();
     }
-    if (!found.po_item) ACCESS.PO02POITEM.CLEAR();
 
     INI.Location = location;
     INI.ItemNumber = POD.ITEMNUMBER;

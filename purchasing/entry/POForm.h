@@ -68,8 +68,6 @@ public:
     kov::Decimal<11, 4> RememberedReceived;
     // The item as it stood when an editor of the row was selected (all its characters).
     kov::Str<25> KeptItem;
-    bool POItemFound = false;
-    bool InvItemFound = false;
 
     void queue_change(); // the change of a row edit, as the quantity editor ends
 

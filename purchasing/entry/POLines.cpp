@@ -6,16 +6,11 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/Overflow.h"
+#include "purchasing/common/VendorItem.h"
 #include "purchasing/entry/LineDefaults.h"
 #include "purchasing/entry/POForm.h"
 
 namespace entry {
-
-namespace {
-kov::Num open_of(const kov::Num& ordered, const kov::Num& received) {
-    return OpenQuantity(ordered, received);
-}
-} // namespace
 
 // ---- Lines
 
@@ -98,13 +93,13 @@ void POLines::RESETFROMASK(int action, int response) {
     if (DeleteFlag) {
         if (done)
             form_.OnOrder.add(location, RememberedItem.clip(),
-                              -open_of(RememberedQty.num(), RememberedReceived.num()));
+                              -OpenQuantity(RememberedQty.num(), RememberedReceived.num()));
         DeleteFlag = false;
         forget_row();
     } else if (InsertFlag) {
         if (done)
             form_.OnOrder.add(location, POD.ITEMNUMBER.clip(),
-                              open_of(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
+                              OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
         InsertFlag = false;
         forget_row();
     }
@@ -113,8 +108,8 @@ void POLines::RESETFROMASK(int action, int response) {
 
 void POLines::queue_change() {
     const std::string location = POH.LOCATION.clip();
-    const kov::Num before = open_of(RememberedQty.num(), RememberedReceived.num());
-    const kov::Num now = open_of(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
+    const kov::Num before = OpenQuantity(RememberedQty.num(), RememberedReceived.num());
+    const kov::Num now = OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
     if (POD.ITEMNUMBER != RememberedItem) {
         form_.OnOrder.add(location, RememberedItem.clip(), -before);
         form_.OnOrder.add(location, POD.ITEMNUMBER.clip(), now);
@@ -129,17 +124,8 @@ void POLines::SETQUEUERECORD() {
     // Each row shows the lead time of its own PO item (the vendor's, at the location).
     form_.LOC.LEADTIME = 0;
     const PO02POITEMRecord saved = POIT;
-    ACCESS.PO02POITEM.CLEAR();
-    POIT.Location = POH.LOCATION;
-    POIT.ItemNumber = POD.ITEMNUMBER;
-    ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 2);
-    while (ACCESS.PO02POITEM.TRYNEXT() == 0 && POIT.Location == POH.LOCATION &&
-           POIT.ItemNumber == POD.ITEMNUMBER) {
-        if (POIT.VendCode == POH.VENDCODE) {
-            form_.LOC.LEADTIME = POIT.LEADTIME.value();
-            break;
-        }
-    }
+    if (purchasing::find_vendor_item(POH.LOCATION, POD.ITEMNUMBER, POH.VENDCODE, std::nullopt).found())
+        form_.LOC.LEADTIME = POIT.LEADTIME.value();
     POIT = saved;
 }
 
@@ -196,8 +182,6 @@ int EditItemClass::TAKEACCEPTED() {
     }
     if (POD.ITEMNUMBER != lines_.KeptItem) {
         const PO04PODetailRecord before = POD;
-        lines_.POItemFound = false;
-        lines_.InvItemFound = false;
         const LineItemFound found =
             DefaultLineFromItem(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
         DefaultLineCost(INCO.CostingMethod.clip(), found);
@@ -209,8 +193,6 @@ int EditItemClass::TAKEACCEPTED() {
             POD.ITEMNUMBER = item;
             return lines_.refuse(*this, refusal);
         }
-        lines_.POItemFound = found.po_item;
-        lines_.InvItemFound = found.inventory_item;
         form_.LOC.LEADTIME = found.lead_time;
         if (!found.po_item && found.inventory_item)
             kov::MESSAGE("PO item not on file for this vendor.", "Warning", kov::MessageIcon::Information);

@@ -4,6 +4,7 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/common/OpenQuantity.h"
 #include "purchasing/common/Overflow.h"
+#include "purchasing/common/VendorItem.h"
 
 #include <cstring>
 
@@ -125,18 +126,11 @@ int AddSerialRecord(const PostingSettings& s, PostingFailure& failure) {
 // the vendor has none at this location.
 int UpdatePOItemLastCost(const PostingSettings& s, PostingFailure& failure) {
     FILEMANAGER& file = ACCESS.PO02POITEM;
-    file.CLEAR();
-    POIT.Location = s.Location;
-    POIT.ItemNumber = POD.ITEMNUMBER;
-    POIT.Sequence = 1;
-    file.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ);
-    for (;;) {
-        const int rc = file.TRYNEXT();
-        if (NotFound(rc)) return 0;
-        if (rc) return Fail(file, rc, failure);
-        if (!(POIT.Location == s.Location) || !(POIT.ItemNumber == POD.ITEMNUMBER)) return 0;
-        if (POIT.VendCode == s.VendCode) break;
-    }
+    const purchasing::VendorItemLookup lookup =
+        purchasing::find_vendor_item(s.Location, POD.ITEMNUMBER, s.VendCode, 1);
+    if (lookup.answer == purchasing::VendorItemLookup::Answer::ReadError)
+        return Fail(file, lookup.error, failure);
+    if (!lookup.found()) return 0;
     POIT.Cost1 = POD.COST.num();
     if (int rc = file.TRYUPDATE()) return Fail(file, rc, failure);
     return 0;

@@ -5,6 +5,7 @@
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Window.h"
 #include "purchasing/common/RecordBindings.h"
+#include "purchasing/common/VendorItem.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 #include "resources/purchasing/UpdatePO04DetailFormInquiry.h"
 
@@ -55,14 +56,8 @@ protected:
 private:
     // The lead time of the PO vendor's item among the item's PO items at the line's location.
     static std::uint16_t lead_time() {
-        POIT.Location = POD.Location;
-        POIT.ItemNumber = POD.ITEMNUMBER;
-        POIT.Sequence = 1;
-        ACCESS.PO02POITEM.SET(POIT.PKLOCITEMSEQ, POIT.PKLOCITEMSEQ, 3);
-        while (ACCESS.PO02POITEM.TRYNEXT() == 0 && POIT.Location == POD.Location.view() &&
-               POIT.ItemNumber == POD.ITEMNUMBER.view())
-            if (POIT.VendCode == POH.VENDCODE.view()) return POIT.LEADTIME;
-        return 0;
+        if (!purchasing::find_vendor_item(POD.Location, POD.ITEMNUMBER, POH.VENDCODE, 1).found()) return 0;
+        return POIT.LEADTIME;
     }
 };
 

@@ -336,6 +336,42 @@ TEST_F(GLCriteriaTest, FillRulesLookupsCalendarAndTheCsvFileOfARun) {
     EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
 }
 
+// What the window's boxes and entries say reaches the report whole: the run from the window
+// writes the CSV the exported report writes for the same criteria.
+TEST_F(GLCriteriaTest, TheWindowsRunIsTheReportsOnTheSameCriteria) {
+    account("1000", "Cash", "100.00");
+    account("2000", "Payables", "-100.00");
+    account("3000", "Equity", "0");
+    for (const char* a : {"1000", "2000", "3000"})
+        for (int pm = 1; pm <= 13; ++pm)
+            net_change(a, pm, "0");
+    line("1000", 7, 3, "200.00", "JE", "B1", "Cash sale");
+    line("1000", 7, 5, "-50.00", "CD", "B2", "Rent");
+    line("2000", 7, 3, "-200.00", "JE", "B1", "Cash sale");
+    line("2000", 7, 5, "50.00", "CD", "B2", "Rent");
+    screen_.on("CriteriaForGLReport")
+        .type("?LOC:GLRPTPM1", "7")
+        .type("?LOC:GLRPTPM2", "7")
+        .click("?LOC:GLRPTEXCL")   // zero balances listed
+        .click("?LOC:PMSUBTOTALS") // with month subtotals
+        .click("?LOC:GLRPTCD")     // the cash disbursements only
+        .click("?LOC:CSVFILE")
+        .type("?LOC:CSVFOLDER", "C:")
+        .type("?LOC:FILEFORCSV", "WINDOW.CSV")
+        .click("?PDF")
+        .click("?Cancel");
+    screen_.expect_message("PDF File Created in REPORTS\\GL Folder.").answer(1);
+    CriteriaForGLReport();
+    EXPECT_TRUE(screen_.failures().empty()) << ::testing::PrintToString(screen_.failures());
+    const std::string from_window = read_file(csv_.path() / "WINDOW.CSV");
+    EXPECT_EQ(from_window.find("\"JE\""), std::string::npos) << from_window;
+    EXPECT_NE(from_window.find("\"CD\""), std::string::npos) << from_window;
+    EXPECT_NE(from_window.find("\"3000\""), std::string::npos) << from_window;
+    PrintGeneralLedgerReport(7, 7, "N", "", "", "???????????????", "0", "0", "1", "0", "0", "0", "0", "0",
+                             "0", "Y", "0", "K:\\REPORTS\\GL\\GL.PDF", "Y", 1, "C:\\EXPORT.CSV");
+    EXPECT_EQ(read_file(csv_.path() / "EXPORT.CSV"), from_window);
+}
+
 TEST_F(GLCriteriaTest, PreviewMailsOnlyWhatCreatePdfOnExitWrote) {
     account("1000", "Cash", "100.00");
     for (int pm = 1; pm <= 13; ++pm)
