@@ -13,6 +13,9 @@ FILEMANAGER& AccountReport::process_file() {
 void AccountReport::open_files() {
     for (FILEMANAGER* f : {&ACCESS.GL02, &ACCESS.GL01, &ACCESS.GL13, &ACCESS.GL04})
         f->USEFILE();
+    // The run is one reading of the ledger: its figures agree with each other whatever another
+    // station posts meanwhile, and no read of the run takes the database's read lock anew.
+    reading_.begin(ACCESS.GL02);
     if (const int e = ACCESS.GL04.TRYFETCHFIRST()) {
         if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable)
             company_error_ = module::LastFileError(ACCESS.GL04, e);
@@ -26,6 +29,7 @@ void AccountReport::open_files() {
 }
 
 void AccountReport::close_files() {
+    reading_.end();
     for (FILEMANAGER* f : {&ACCESS.GL04, &ACCESS.GL13, &ACCESS.GL01, &ACCESS.GL02})
         f->CLOSE();
 }

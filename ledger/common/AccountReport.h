@@ -1,10 +1,13 @@
 // What every ledger report that walks the chart of accounts does alike: it walks GL02, reads the
 // detail lines, net changes and the company record beside it, and keeps the company's name, its
 // fiscal year-end month (12 when the record holds none in 1-12) and the moment the run started.
+// From the opening of its files to their closing the run is one reading of the ledger
+// (kov::Reading).
 #pragma once
 
 #include "common/AccessWarnings.h"
 #include "common/ReportFrame.h"
+#include "platform/global/data/Reading.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +29,9 @@ protected:
     // A read of the company record that failed (code 0: read, or the file holds none); the
     // fiscal year is then unknown, and a report that needs it ends its run.
     module::FileAccessError company_error_;
+
+private:
+    kov::Reading reading_;
 };
 
 } // namespace activity

@@ -42,8 +42,7 @@ void SortedScan::THRU(const void* record, std::size_t parts) {
 void SortedScan::CLOSE() {
     if (statement_) statement_->reset();
     statement_ = nullptr;
-    if (began_ && connection_ && connection_->in_transaction()) connection_->exec("COMMIT");
-    began_ = false;
+    reading_.end();
     connection_.reset();
     done_ = false;
 }
@@ -81,10 +80,7 @@ int SortedScan::open() {
     statement_ = s;
     connection_ = file_.shared_connection();
     // One reading from the first record to CLOSE, beyond the statement's own end.
-    if (!connection_->in_transaction()) {
-        if (int e = connection_->exec("BEGIN")) return e;
-        began_ = true;
-    }
+    reading_.begin(file_);
     return 0;
 }
 

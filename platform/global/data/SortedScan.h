@@ -25,6 +25,7 @@
 #pragma once
 
 #include "platform/global/data/FileTable.h"
+#include "platform/global/data/Reading.h"
 
 #include <cstddef>
 #include <memory>
@@ -69,7 +70,7 @@ private:
     std::shared_ptr<Connection> connection_; // the statement's, kept while it is open
     Statement* statement_ = nullptr;
     bool done_ = false;
-    bool began_ = false; // the scan began the connection's read transaction
+    Reading reading_;
 };
 
 } // namespace kov
