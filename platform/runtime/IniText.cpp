@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Str.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_set>
 
@@ -182,6 +183,10 @@ std::vector<std::string> ini_keys(std::string_view text, std::string_view sectio
     // is listed without building and copying one.
     std::vector<std::string> keys;
     NameSet seen;
+    // One line a key at most: sized once, the set never rehashes while the section is read.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    seen.reserve(lines);
+    keys.reserve(lines);
     bool inside = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = classify(text, pos);
