@@ -20,14 +20,14 @@ namespace fs = std::filesystem;
 }
 
 // Copies the first `size` bytes of `from` to `to` at its position, within the kernel where it can.
-void copy_prefix(int from, int to, long long size, const fs::path& target) {
+void copy_prefix(int from, FileReplacement& to, long long size, const fs::path& target) {
     off_t at = 0;
     bool in_kernel = true;
     while (at < size) {
         const std::size_t want = static_cast<std::size_t>(size - at);
         ssize_t n = -1;
         if (in_kernel) {
-            n = ::copy_file_range(from, &at, to, nullptr, want, 0);
+            n = ::copy_file_range(from, &at, to.fd(), nullptr, want, 0);
             if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
                 in_kernel = false;
                 continue;
@@ -36,12 +36,7 @@ void copy_prefix(int from, int to, long long size, const fs::path& target) {
             char buffer[1 << 16];
             n = ::pread(from, buffer, std::min(want, sizeof buffer), at);
             if (n > 0) {
-                for (ssize_t done = 0; done < n;) {
-                    const ssize_t w = ::write(to, buffer + done, static_cast<std::size_t>(n - done));
-                    if (w < 0 && errno == EINTR) continue;
-                    if (w <= 0) cannot(target, w < 0 ? errno : EIO);
-                    done += w;
-                }
+                to.write(std::string_view(buffer, static_cast<std::size_t>(n)));
                 at += n;
             }
         }
@@ -62,7 +57,7 @@ PrintFile::~PrintFile() {
 void PrintFile::add(std::string_view job) {
     const std::string part = chain_.part_for(job);
     FileReplacement out(target_);
-    if (published_ >= 0) copy_prefix(published_, out.fd(), chain_.size(), target_);
+    if (published_ >= 0) copy_prefix(published_, out, chain_.size(), target_);
     out.write(part);
     // The file this job makes stays open here for the next job to copy from, whatever becomes
     // of the name meanwhile; it takes no room beside the target.
