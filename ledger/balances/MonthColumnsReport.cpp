@@ -12,6 +12,7 @@
 #include "ledger/common/AccountReport.h"
 #include "ledger/common/AccountSelection.h"
 #include "ledger/common/CsvOutput.h"
+#include "ledger/common/ReportRoute.h"
 #include "ledger/common/StartOfMonthBalance.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
@@ -183,13 +184,9 @@ private:
 } // namespace
 
 void run_month_columns_report(const MonthColumnsInstance& instance, MonthColumnsRequest request) {
-    module::ReportRunOptions r;
-    r.procedure = instance.procedure;
-    r.previewer_ini = "CPCSRPTS.INI";
-    r.text_output = "NETCHG.TXT";
-    r.preview = request.preview != 0;
-    r.pdf = kov::clip(request.pdf) == "Y";
-    r.pdf_file = request.pdf_file;
+    module::ReportRunOptions r =
+        activity::run_options({request.preview != 0, kov::clip(request.pdf) == "Y", request.pdf_file},
+                              instance.procedure, "NETCHG.TXT");
     r.mail_after_pdf = false; // no switch: "PDF Done" follows every PDF
     MonthColumnsReport(instance, std::move(r), std::move(request)).run();
 }

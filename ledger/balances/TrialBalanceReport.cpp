@@ -2,6 +2,7 @@
 
 #include "common/AccessWarnings.h"
 #include "ledger/balances/TrialBalanceRules.h"
+#include "ledger/common/ReportRoute.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Str.h"
@@ -28,14 +29,8 @@ TrialOptions make_trial_options(int post_month, int year, std::string_view exclu
 module::ReportRunOptions trial_run_options(std::string procedure, std::string text_output,
                                            std::uint16_t preview, std::string pdf_file,
                                            std::string_view pdf) {
-    module::ReportRunOptions r;
-    r.procedure = std::move(procedure);
-    r.previewer_ini = "CPCSRPTS.INI";
-    r.text_output = std::move(text_output);
-    r.preview = preview != 0;
-    r.pdf = kov::clip(pdf) == "Y";
-    r.pdf_file = std::move(pdf_file);
-    return r;
+    return activity::run_options({preview != 0, kov::clip(pdf) == "Y", std::move(pdf_file)},
+                                 std::move(procedure), std::move(text_output));
 }
 
 void TrialBalanceReport::set_titles(kov::Report& r) const {
