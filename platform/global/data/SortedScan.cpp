@@ -93,14 +93,7 @@ int SortedScan::NEXT() {
     if (int f = take_fault(file_.name(), FaultOperation::Next)) return fail(f);
     if (done_) return file_.note_error(ErrRecordNotAvailable, 0, {}, false);
     if (!statement_)
-        if (int e = open()) {
-            if (e != ErrFileNotOpen && e != ErrInvalidRecordDeclaration) {
-                const DatabaseError d = connection_->failure();
-                CLOSE();
-                return file_.note_error(d.code, d.extended, d.text, false);
-            }
-            return fail(e);
-        }
+        if (int e = open()) return fail(e);
     const Step st = statement_->step();
     if (st == Step::Failed) {
         const DatabaseError e = file_.connection()->failure();

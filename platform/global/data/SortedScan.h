@@ -60,7 +60,7 @@ public:
     void CLOSE();
 
 private:
-    int open();
+    int open(); // 0, or why the statement cannot be made (the file not open, no such key)
     int fail(int code);
 
     FILEMANAGER& file_;
