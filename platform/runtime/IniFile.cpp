@@ -4,11 +4,13 @@
 #include "platform/runtime/IniText.h"
 #include "platform/runtime/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kov {
@@ -27,19 +29,29 @@ bool read_whole(const fs::path& path, std::string& out, int& err) {
         err = errno;
         return false;
     }
-    char buffer[8192];
+    // Read straight into a text of the file's size: a large file is neither copied from a
+    // buffer nor moved each time the text outgrows its room. A file that grows meanwhile is
+    // read on to its end all the same.
+    struct stat info {};
+    std::size_t room =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t size = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == out.size()) out.resize(std::max(size + 8192, room + 1));
+        ssize_t n = ::read(fd, out.data() + size, out.size() - size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             err = errno;
             ::close(fd);
+            out.resize(size);
             return false;
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
+        room = 0;
     }
     ::close(fd);
+    out.resize(size);
     return true;
 }
 
@@ -80,6 +92,24 @@ void replace_atomically(const fs::path& path, const std::string& text) {
     }
 }
 
+// The text of the file ("" when missing), read into a buffer the calling thread keeps from one
+// read to the next: the same files are read again and again (every GETINI), and a large one is
+// then not given fresh memory, page by page, on each read. The answer is good until the thread's
+// next read; a buffer grown past a few megabytes is given back after use.
+template <class Use>
+auto with_text(const fs::path& path, Use use) {
+    constexpr std::size_t KeptBuffer = 4 << 20;
+    thread_local std::string buffer;
+    int err = 0;
+    read_whole(path, buffer, err);
+    struct GiveBack {
+        ~GiveBack() {
+            if (buffer.capacity() > KeptBuffer) std::string().swap(buffer);
+        }
+    } give_back;
+    return use(std::string_view(buffer));
+}
+
 } // namespace
 
 IniFile::IniFile(std::filesystem::path host_path) : path_(std::move(host_path)) {}
@@ -98,7 +128,7 @@ std::string IniFile::text() const {
 }
 
 std::optional<std::string> IniFile::read(std::string_view section, std::string_view key) const {
-    return ini_find(text(), section, key);
+    return with_text(path_, [&](std::string_view text) { return ini_find(text, section, key); });
 }
 
 std::string IniFile::read(std::string_view section, std::string_view key,
@@ -107,7 +137,7 @@ std::string IniFile::read(std::string_view section, std::string_view key,
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
-    return ini_keys(text(), section);
+    return with_text(path_, [&](std::string_view text) { return ini_keys(text, section); });
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::optional<std::string_view> value) {

@@ -3,8 +3,9 @@
 #include "platform/runtime/Str.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
 
 namespace kov {
 namespace {
@@ -96,36 +97,95 @@ std::string_view line_ending(std::string_view text) {
     return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
 }
 
-// Names seen before, as they stand in the text (trimmed), compared as ini_names_equal compares
-// them: a listing finds a repeat in one look-up without making a string of each name, so it
-// stays linear in the file's length.
-struct NameHash {
-    std::size_t operator()(std::string_view name) const {
-        std::size_t h = 1469598103934665603ull;
+// upper_char of every byte, looked up once per letter instead of called.
+const std::array<unsigned char, 256>& upper_table() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (std::size_t c = 0; c < t.size(); ++c)
+            t[c] = static_cast<unsigned char>(upper_char(static_cast<char>(c)));
+        return t;
+    }();
+    return table;
+}
+
+// Names already trimmed, compared without regard to case.
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto& upper = upper_table();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper[static_cast<unsigned char>(a[i])] != upper[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
+// Names in order of first appearance, each once, compared as ini_names_equal compares them
+// (the names come trimmed). Repeats are found through a flat table of (hash, index) pairs with
+// open addressing: a look-up reads one or two cache lines of the table and looks at a held name
+// only when the hashes agree, and nothing is allocated per name beyond the name itself. So a
+// listing stays linear in the file's length even when a section of tens of thousands of keys
+// no longer fits the cache.
+class NameList {
+public:
+    // Room for `names` names without moving the list.
+    void reserve(std::size_t names) { names_.reserve(names); }
+
+    // Adds the name unless one equal to it is held already.
+    void add(std::string_view name) {
+        if ((names_.size() + 1) * 4 > slots_.size() * 3) grow();
+        const std::uint32_t hash = hash_of(name);
+        for (std::size_t i = home(hash);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.entry == 0) {
+                names_.emplace_back(name);
+                slot = {hash, static_cast<std::uint32_t>(names_.size())};
+                return;
+            }
+            if (slot.hash == hash && same_name(names_[slot.entry - 1], name)) return;
+        }
+    }
+
+    std::vector<std::string> take() { return std::move(names_); }
+
+private:
+    struct Slot {
+        std::uint32_t hash;
+        std::uint32_t entry; // 1 + the name's index in names_; 0: empty
+    };
+
+    static std::uint32_t hash_of(std::string_view name) {
+        const auto& upper = upper_table();
+        std::uint64_t h = 1469598103934665603ull;
         for (char c : name)
-            h = (h ^ static_cast<unsigned char>(upper_char(c))) * 1099511628211ull;
-        return h;
+            h = (h ^ upper[static_cast<unsigned char>(c)]) * 1099511628211ull;
+        return static_cast<std::uint32_t>(h ^ h >> 32);
     }
-};
-struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (upper_char(a[i]) != upper_char(b[i])) return false;
-        return true;
+
+    // The first slot to try: the top bits of the hash times the golden ratio, so that names
+    // differing only in their last letters spread over the whole table.
+    std::size_t home(std::uint32_t hash) const { return (hash * 2654435769u) >> (32 - bits_); }
+
+    // Twice the slots; the held names move by their kept hashes.
+    void grow() {
+        bits_ = slots_.empty() ? 6 : bits_ + 1;
+        std::vector<Slot> old(std::size_t{1} << bits_);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.entry == 0) continue;
+            std::size_t i = home(slot.hash);
+            while (slots_[i].entry != 0)
+                i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = slot;
+        }
     }
+
+    std::vector<std::string> names_;
+    std::vector<Slot> slots_;
+    int bits_ = 0; // slots_ holds 2^bits_ slots
 };
-using NameSet = std::unordered_set<std::string_view, NameHash, NameEqual>;
 
 } // namespace
 
 bool ini_names_equal(std::string_view a, std::string_view b) {
-    a = trim(a);
-    b = trim(b);
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper_char(a[i]) != upper_char(b[i])) return false;
-    return true;
+    return same_name(trim(a), trim(b));
 }
 
 std::optional<std::string> ini_find(std::string_view text, std::string_view section, std::string_view key) {
@@ -181,12 +241,9 @@ std::string ini_set(std::string_view text, std::string_view section, std::string
 std::vector<std::string> ini_keys(std::string_view text, std::string_view section) {
     // Line by line, holding no list of the file's lines: a section of tens of thousands of keys
     // is listed without building and copying one.
-    std::vector<std::string> keys;
-    NameSet seen;
-    // One line a key at most: sized once, the set never rehashes while the section is read.
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    seen.reserve(lines);
-    keys.reserve(lines);
+    NameList keys;
+    // One line a key at most: sized once, the list is never moved while the section is read.
+    keys.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool inside = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = classify(text, pos);
@@ -194,22 +251,21 @@ std::vector<std::string> ini_keys(std::string_view text, std::string_view sectio
         if (line.kind == LineKind::Section) {
             if (inside) break; // the first section of the name only
             inside = ini_names_equal(line.name, section);
-        } else if (inside && line.kind == LineKind::Key && seen.insert(line.name).second) {
-            keys.emplace_back(line.name);
+        } else if (inside && line.kind == LineKind::Key) {
+            keys.add(line.name);
         }
     }
-    return keys;
+    return keys.take();
 }
 
 std::vector<std::string> ini_sections(std::string_view text) {
-    std::vector<std::string> names;
-    NameSet seen;
+    NameList names;
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = classify(text, pos);
         pos = line.end;
-        if (line.kind == LineKind::Section && seen.insert(line.name).second) names.emplace_back(line.name);
+        if (line.kind == LineKind::Section) names.add(line.name);
     }
-    return names;
+    return names.take();
 }
 
 } // namespace kov

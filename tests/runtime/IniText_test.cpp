@@ -103,4 +103,19 @@ TEST(IniText, ListsKeysAndSectionsOnce) {
     EXPECT_EQ(kov::ini_sections(sample), (std::vector<std::string>{"POPO", "Window"}));
 }
 
+// A section of thousands of keys, each written again further down in another case (Windows-1252
+// letters among them): every key is listed once, in its first spelling, in file order.
+TEST(IniText, ListsALargeSectionOnceInFirstSpelling) {
+    std::string text = "[Keys]\r\n";
+    std::vector<std::string> expected;
+    for (int k = 0; k < 5000; ++k) {
+        expected.push_back("Cl\xE9" + std::to_string(k));
+        text += expected.back() + "=" + std::to_string(k) + "\r\n";
+    }
+    for (int k = 4999; k >= 0; k -= 3)
+        text += "  CL\xC9" + std::to_string(k) + " =again\r\n";
+    text += "[Other]\r\nextra=1\r\n[KEYS]\r\nlater=1\r\n";
+    EXPECT_EQ(kov::ini_keys(text, "keys"), expected);
+}
+
 } // namespace
