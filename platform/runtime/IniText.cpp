@@ -125,8 +125,14 @@ bool same_name(std::string_view a, std::string_view b) {
 // no longer fits the cache.
 class NameList {
 public:
-    // Room for `names` names without moving the list.
-    void reserve(std::size_t names) { names_.reserve(names); }
+    // Room for `names` names without moving the list or growing the table.
+    void reserve(std::size_t names) {
+        names_.reserve(names);
+        bits_ = std::max(bits_, 6);
+        while ((std::size_t{1} << bits_) * 3 < names * 4)
+            ++bits_;
+        slots_.assign(std::size_t{1} << bits_, Slot{});
+    }
 
     // Adds the name unless one equal to it is held already.
     void add(std::string_view name) {
@@ -242,8 +248,6 @@ std::vector<std::string> ini_keys(std::string_view text, std::string_view sectio
     // Line by line, holding no list of the file's lines: a section of tens of thousands of keys
     // is listed without building and copying one.
     NameList keys;
-    // One line a key at most: sized once, the list is never moved while the section is read.
-    keys.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool inside = false;
     for (std::size_t pos = 0; pos < text.size();) {
         const Line line = classify(text, pos);
@@ -251,6 +255,10 @@ std::vector<std::string> ini_keys(std::string_view text, std::string_view sectio
         if (line.kind == LineKind::Section) {
             if (inside) break; // the first section of the name only
             inside = ini_names_equal(line.name, section);
+            // One line a key at most: sized once, neither the list nor its table of names is
+            // moved while the section is read.
+            if (inside)
+                keys.reserve(static_cast<std::size_t>(std::count(text.begin() + pos, text.end(), '\n')) + 1);
         } else if (inside && line.kind == LineKind::Key) {
             keys.add(line.name);
         }
