@@ -57,14 +57,14 @@ void tell(std::string_view text, std::string_view caption) {
 
 } // namespace
 
-const ReportNameRule* ReportNameRuleFor(std::string_view window) {
+const ReportNameRule* report_name_rule_for(std::string_view window) {
     for (const WindowRule& r : Rules)
         if (r.window == window) return &r.rule;
     return nullptr;
 }
 
 ReportFileName::ReportFileName(std::string_view window) {
-    const ReportNameRule* rule = ReportNameRuleFor(window);
+    const ReportNameRule* rule = report_name_rule_for(window);
     if (!rule) throw std::invalid_argument("no PDF file name rule for window " + std::string(window));
     rule_ = *rule;
 }
@@ -130,7 +130,7 @@ int ReportFileName::MakePdfFileName(kov::Str<60>& target) {
     return 1;
 }
 
-void ReleasePdfReservation(std::string_view pdf_file) {
+void release_pdf_reservation(std::string_view pdf_file) {
     std::string_view name = kov::clip(pdf_file);
     if (name.empty()) return;
     kov::MappedPath file = kov::map_path(name);
@@ -141,10 +141,10 @@ void ReleasePdfReservation(std::string_view pdf_file) {
         std::filesystem::remove(file.path, ec);
 }
 
-ReportOutcome RunIntoReservedPdf(std::string_view reserved, const std::function<ReportOutcome()>& report) {
+ReportOutcome run_into_reserved_pdf(std::string_view reserved, const std::function<ReportOutcome()>& report) {
     const std::string name(kov::clip(reserved)); // kept: the run may change what `reserved` shows
     ReportOutcome out = report();
-    if (!out.pdf_written) ReleasePdfReservation(name);
+    if (!out.pdf_written) release_pdf_reservation(name);
     return out;
 }
 

@@ -74,7 +74,7 @@ int WindowFrame::INIT() {
 
     if (int list = control(setup_.sized_list)) {
         list_sizing_ = std::make_unique<AutoSizeListBoxClass>();
-        list_sizing_->UseWindow(&window());
+        list_sizing_->use_window(&window());
         list_sizing_->AddListBox(list);
     }
 
@@ -84,7 +84,7 @@ int WindowFrame::INIT() {
     if (int help = control(setup_.help_button)) window().control(help).skips_field_check = true;
     if (!setup_.help_topic.empty()) Help->SetTopic(setup_.help_topic);
 
-    KeyNav.UseWindow(&window());
+    KeyNav.use_window(&window());
     for (int c : window().numbers()) {
         if (c >= 1000 || window().type(c) != kov::ControlType::Button) continue;
         const std::string& id = window().control(c).id;

@@ -17,7 +17,7 @@
 //          position into ModuleINI when the window was opened; clear the procedure name; help.
 //
 // The procedure body is then:
-//   Window w(UpdatePO03PurOrders_window()); ...bind...;  UpdateForm ThisWindow(w);
+//   Window w(UpdatePO03PurOrdersWindow()); ...bind...;  UpdateForm ThisWindow(w);
 //   GLOBALRESPONSE = ThisWindow.RUN();
 #pragma once
 

@@ -272,7 +272,7 @@ private:
         if (!pending_error_) {
             pending_error_ = e;
             pending_file_ = file.name();
-            pending_detail_ = module::LastFileError(file, e);
+            pending_detail_ = module::last_file_error(file, e);
         }
         return true;
     }

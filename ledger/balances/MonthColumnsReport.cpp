@@ -88,7 +88,7 @@ protected:
         const std::string account = COA.AccountNumber.clip();
         loaded_ = months_.load(account);
         if (loaded_.error) {
-            gl13_error_ = module::LastFileError(ACCESS.GL13, loaded_.error);
+            gl13_error_ = module::last_file_error(ACCESS.GL13, loaded_.error);
             return loaded_.error;
         }
         if (loaded_.missing) activity::show_net_change_missing(account);

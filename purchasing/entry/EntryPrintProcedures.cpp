@@ -14,12 +14,12 @@ namespace entry {
 namespace {
 
 module::ReportOutcome Adjustments(printing::PrintVariables& MOD) {
-    return printing::CriteriaForPOLaserAdjustments(MOD, EntryPrinting());
+    return printing::CriteriaForPOLaserAdjustments(MOD, entry_printing());
 }
 
 } // namespace
 
-const printing::PrintModule& EntryPrinting() {
+const printing::PrintModule& entry_printing() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
         m.FormA = &printing::PrintPOFormALaserReport;
@@ -48,15 +48,15 @@ void PrintPOFormBMASKReport() {
 }
 
 void CriteriaForPrintingPOEmail() {
-    printing::CriteriaForPrintingPOEmail(MOD, EntryPrinting());
+    printing::CriteriaForPrintingPOEmail(MOD, entry_printing());
 }
 
 void CriteriaForPrintingPO() {
-    printing::CriteriaForPrintingPO(MOD, EntryPrinting());
+    printing::CriteriaForPrintingPO(MOD, entry_printing());
 }
 
 void CriteriaForPOLaserAdjustments() {
-    printing::CriteriaForPOLaserAdjustments(MOD, EntryPrinting());
+    printing::CriteriaForPOLaserAdjustments(MOD, entry_printing());
 }
 
 } // namespace entry

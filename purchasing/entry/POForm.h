@@ -257,6 +257,6 @@ private:
 };
 
 // The copy of the last header saved from the form on this thread (Ctrl+H puts its values back).
-PO03POHEADERRecord& POFormHistory();
+PO03POHEADERRecord& po_form_history();
 
 } // namespace entry

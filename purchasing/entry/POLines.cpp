@@ -65,15 +65,15 @@ std::string POLines::overflow_refusal() const {
     for (int i = 1; i <= RECORDS(); ++i) {
         const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, ColQtyOrder).number();
         const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, ColCost).number();
-        if (std::string m = purchasing::CheckExtCost(qty * cost); !m.empty()) return m;
+        if (std::string m = purchasing::check_ext_cost(qty * cost); !m.empty()) return m;
         sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, ColExtCost).number());
     }
-    return purchasing::CheckOrderTotals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
+    return purchasing::check_order_totals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
 }
 
 std::string POLines::apply_ext_cost() {
     // The buffer may hold a row that is no longer in the list (an insert dropped with Esc).
-    std::string refusal = purchasing::CheckExtCost(POD.QTYORDER.num() * POD.COST.num());
+    std::string refusal = purchasing::check_ext_cost(POD.QTYORDER.num() * POD.COST.num());
     if (refusal.empty()) refusal = overflow_refusal();
     if (refusal.empty()) POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
     form_.recalculate_totals();
@@ -81,7 +81,7 @@ std::string POLines::apply_ext_cost() {
 }
 
 int POLines::refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message) {
-    return purchasing::RefuseLineEntry(editor, window(), message);
+    return purchasing::refuse_line_entry(editor, window(), message);
 }
 
 void POLines::RESETFROMASK(int action, int response) {
@@ -93,13 +93,13 @@ void POLines::RESETFROMASK(int action, int response) {
     if (DeleteFlag) {
         if (done)
             form_.OnOrder.add(location, RememberedItem.clip(),
-                              -OpenQuantity(RememberedQty.num(), RememberedReceived.num()));
+                              -open_quantity(RememberedQty.num(), RememberedReceived.num()));
         DeleteFlag = false;
         forget_row();
     } else if (InsertFlag) {
         if (done)
             form_.OnOrder.add(location, POD.ITEMNUMBER.clip(),
-                              OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
+                              open_quantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
         InsertFlag = false;
         forget_row();
     }
@@ -108,8 +108,8 @@ void POLines::RESETFROMASK(int action, int response) {
 
 void POLines::queue_change() {
     const std::string location = POH.LOCATION.clip();
-    const kov::Num before = OpenQuantity(RememberedQty.num(), RememberedReceived.num());
-    const kov::Num now = OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
+    const kov::Num before = open_quantity(RememberedQty.num(), RememberedReceived.num());
+    const kov::Num now = open_quantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
     if (POD.ITEMNUMBER != RememberedItem) {
         form_.OnOrder.add(location, RememberedItem.clip(), -before);
         form_.OnOrder.add(location, POD.ITEMNUMBER.clip(), now);
@@ -183,8 +183,8 @@ int EditItemClass::TAKEACCEPTED() {
     if (POD.ITEMNUMBER != lines_.KeptItem) {
         const PO04PODetailRecord before = POD;
         const LineItemFound found =
-            DefaultLineFromItem(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
-        DefaultLineCost(INCO.CostingMethod.clip(), found);
+            default_line_from_item(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
+        default_line_cost(INCO.CostingMethod.clip(), found);
         if (const std::string refusal = lines_.overflow_refusal(); !refusal.empty()) {
             // The item's cost would not fit the line: the row keeps what it had, and the item
             // stays typed for the person to change (Esc leaves the row as it was).

@@ -41,15 +41,15 @@ std::string void_in_transaction(const std::string& location, const std::string& 
     const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
     const std::string status = found == 0 ? POH.Status.clip() : std::string();
     std::string refusal;
-    if (found == 0 && IsPartialStatus(status))
+    if (found == 0 && is_partial_status(status))
         refusal = "Partial Receipt PO's Cannot Be Voided.";
-    else if (found != 0 || !IsOpenStatus(status))
+    else if (found != 0 || !is_open_status(status))
         refusal = "Only Open PO's Can Be Voided.";
     if (!refusal.empty()) {
         transaction.ROLLBACK();
         return refusal;
     }
-    if ((rc = ReduceOnOrderForLines(location, ponumber)) == 0) {
+    if ((rc = reduce_on_order_for_lines(location, ponumber)) == 0) {
         POH.Status = "V";
         rc = ACCESS.PO03POHEADER.UPDATE();
     }

@@ -185,7 +185,7 @@ private:
         if (PurgedCount != 0) {
             purchasing::LogUserAction(
                 purchasing::PurgePoAction,
-                purchasing::PurgeDetails(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view()));
+                purchasing::purge_details(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view()));
             kov::MESSAGE(std::to_string(PurgedCount) + " Purchase Orders Deleted", DeleteCaption);
         } else {
             kov::MESSAGE("No Purchase Orders Deleted For The Criteria Selected", DeleteCaption);

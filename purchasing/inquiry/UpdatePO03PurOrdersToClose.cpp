@@ -118,10 +118,11 @@ public:
     explicit SerialEditor(RowValues& row) : row_(row) {}
     int TAKEACCEPTED() override {
         PostingFailure failure;
-        const SerialVerdict v = CheckReceiptSerial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
-                                                   POD.SERIALNO.view(), row_.QtyReceived.num(), failure);
+        const SerialVerdict v = check_receipt_serial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
+                                                     POD.SERIALNO.view(), row_.QtyReceived.num(), failure);
         if (v == SerialVerdict::Accepted || v == SerialVerdict::ReadFailed) return 0;
-        kov::MESSAGE(SerialMessage(v), SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
+        kov::MESSAGE(serial_message(v), SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK,
+                     kov::BUTTON_OK);
         POD.SERIALNO.clear();
         DISPLAY();
         return 5;
@@ -136,7 +137,7 @@ public:
     ReceiptLines(RowValues& row, PostingSettings& settings) : row_(row), settings_(settings) {}
 
     void SETQUEUERECORD() override {
-        row_.QtyOpen = purchasing::OpenQuantity(POD).num();
+        row_.QtyOpen = purchasing::open_quantity(POD).num();
         row_.QtyReceived = kov::Decimal<11, 2>();
         row_.DateOnFile = POD.DATERECEIVED.value();
         row_.SerialOnFile = POD.SERIALNO;
@@ -153,7 +154,7 @@ public:
         Num sum(0);
         for (int i = 1; i <= RECORDS(); ++i) {
             const Num ext = ext_cost(i, closing);
-            if (purchasing::CheckExtCost(ext).empty()) SETVALUE(i, ColExtCost, kov::Value(ext.rounded(4)));
+            if (purchasing::check_ext_cost(ext).empty()) SETVALUE(i, ColExtCost, kov::Value(ext.rounded(4)));
             sum = sum + ext.rounded(4);
         }
         if (kov::fits<decltype(Total)>(sum)) Total = sum;
@@ -166,13 +167,13 @@ public:
             Num sum(0);
             for (int i = 1; i <= RECORDS(); ++i) {
                 const Num ext = ext_cost(i, closing);
-                if (std::string m = purchasing::CheckExtCost(ext); !m.empty()) return m;
+                if (std::string m = purchasing::check_ext_cost(ext); !m.empty()) return m;
                 sum = sum + ext.rounded(4);
             }
-            if (std::string m = purchasing::CheckFits<decltype(Total)>("Line Total", sum); !m.empty())
+            if (std::string m = purchasing::check_fits<decltype(Total)>("Line Total", sum); !m.empty())
                 return m;
             const Num total = sum + POH.SALESTAXAMOUNT.num() + POH.FREIGHTAMT.num();
-            if (std::string m = purchasing::CheckFits<decltype(POH.TOTALCOST)>("Total", total); !m.empty())
+            if (std::string m = purchasing::check_fits<decltype(POH.TOTALCOST)>("Total", total); !m.empty())
                 return m;
         }
         return {};
@@ -182,7 +183,7 @@ public:
         row.Received = row_.QtyReceived;
         row.DateOnFile = row_.DateOnFile;
         row.SerialOnFile = row_.SerialOnFile;
-        return PostReceiptLine(settings_, row, Failure);
+        return post_receipt_line(settings_, row, Failure);
     }
 
     // True when a row receives something now or takes a unit cost other than the one on file:
@@ -208,12 +209,12 @@ private:
     // Row i's extended cost by the rule of receiving; the row being edited from the buffer.
     Num ext_cost(int i, bool closing) const {
         if (EDITACTION() != SINV::NoAction && i == EDITROW())
-            return ReceiptExtCost(POD, row_.QtyReceived.num(), closing);
+            return receipt_ext_cost(POD, row_.QtyReceived.num(), closing);
         PO04PODetailRecord line{};
         line.QTYORDER = VALUE(i, ColQtyOrder).number();
         line.QTYRECEIVED = VALUE(i, ColQtyReceivedBefore).number();
         line.COST = VALUE(i, ColCost).number();
-        return ReceiptExtCost(line, VALUE(i, ColQtyReceived).number(), closing);
+        return receipt_ext_cost(line, VALUE(i, ColQtyReceived).number(), closing);
     }
 
     RowValues& row_;
@@ -222,7 +223,7 @@ private:
 
 int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
     const std::string refusal = lines.overflow_refusal();
-    return refusal.empty() ? 0 : purchasing::RefuseLineEntry(editor, window, refusal);
+    return refusal.empty() ? 0 : purchasing::refuse_line_entry(editor, window, refusal);
 }
 
 class ReceiptForm : public module::WindowFrame {
@@ -344,7 +345,7 @@ protected:
         const int f = FIELD();
         if (!Viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
             if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
-                purchasing::RefuseFormEntry(window(), f, refusal);
+                purchasing::refuse_form_entry(window(), f, refusal);
                 return Level.Notify;
             }
         }
@@ -434,7 +435,7 @@ private:
             return false;
         }
         Close = choice == 'C' ? CloseKind::Full : CloseKind::Partial;
-        LogText = purchasing::ReceiptCloseDetails(choice == 'C', POH.PONUMBER.view());
+        LogText = purchasing::receipt_close_details(choice == 'C', POH.PONUMBER.view());
         return true;
     }
 
@@ -461,7 +462,7 @@ private:
             Settings.PostMonth = POH.POSTMONTH.value();
             Settings.Closing = POH.Status == "C";
             Lines.Failure = {};
-            kov::Window saving(entry::UpdatePO03PurOrders_saving_window());
+            kov::Window saving(entry::UpdatePO03PurOrdersSavingWindow());
             saving.open("SavingWindow");
             saving.display();
             rc = Lines.SAVE();
@@ -489,8 +490,8 @@ private:
             Lines.GETROW(i);
             if (Row.QtyReceived.is_zero() || POD.SERIALNO.blank()) continue;
             PostingFailure failure;
-            SerialVerdict v = CheckReceiptSerial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
-                                                 POD.SERIALNO.view(), Row.QtyReceived.num(), failure);
+            SerialVerdict v = check_receipt_serial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
+                                                   POD.SERIALNO.view(), Row.QtyReceived.num(), failure);
             const std::pair<std::string, std::string> key{POD.ITEMNUMBER.clip(), POD.SERIALNO.clip()};
             if (v == SerialVerdict::Accepted && std::find(seen.begin(), seen.end(), key) != seen.end())
                 v = SerialVerdict::AlreadyReceived;
@@ -500,7 +501,7 @@ private:
                 return failure.code;
             }
             if (v != SerialVerdict::Accepted) {
-                SerialRefusal = std::string(SerialMessage(v));
+                SerialRefusal = std::string(serial_message(v));
                 Lines.SELECTROW(i);
                 return Level.Notify;
             }

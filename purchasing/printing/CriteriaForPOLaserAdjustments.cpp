@@ -32,7 +32,7 @@ public:
             MOD.PDF = "N";
             take_copy_labels(MOD);
             if (module_.FormA) printed = module_.FormA(MOD);
-            WriteFormAdjustments({MOD.COLLEFT, MOD.LINEUP});
+            write_form_adjustments({MOD.COLLEFT, MOD.LINEUP});
             SETRESPONSE(kov::RequestCompleted);
         } else if (is(f, "?PrintMask")) {
             UPDATE();
@@ -46,7 +46,7 @@ public:
 protected:
     void after_open() override {
         read_company();
-        const FormAdjustments stored = ReadFormAdjustments();
+        const FormAdjustments stored = read_form_adjustments();
         MOD.COLLEFT = stored.COLLEFT;
         MOD.LINEUP = stored.LINEUP;
         kov::Window& w = window();

@@ -109,7 +109,7 @@ bool PrintCriteriaWindow::name_pdf() {
 
 module::ReportOutcome PrintCriteriaWindow::print_report(bool named) {
     auto report = [this] { return print_by_form_type(MOD, module_); };
-    return named ? module::RunIntoReservedPdf(MOD.PDFFileName.view(), report) : report();
+    return named ? module::run_into_reserved_pdf(MOD.PDFFileName.view(), report) : report();
 }
 
 } // namespace printing

@@ -1,6 +1,6 @@
 // What a module that prints purchase orders hands to the print windows besides its print
 // variables: its own copies of the print procedures and the names its windows go by. The entry
-// module has one (EntryPrinting), the inquiry module another, so a window built once runs the
+// module has one (entry_printing), the inquiry module another, so a window built once runs the
 // module's own reports against the module's own variables.
 #pragma once
 

@@ -60,11 +60,11 @@ TEST_F(RangeSmtpTest, ThePasswordFollowsTheCodeItWasCopiedFromAndATypedOneStays)
         SCOPED_TRACE(s.what);
         if (*s.code) {
             module::GLO.SMTPCODE = s.code;
-            TakeSmtpCode();
+            take_smtp_code();
         }
         if (s.typed) {
             module::GLO.USERPASSWORD = s.typed;
-            TakeTypedPassword();
+            take_typed_password();
         }
         EXPECT_EQ(module::GLO.USERPASSWORD, s.password);
         EXPECT_EQ(MOD.PasswordFromCode.clip(), s.copied_from);

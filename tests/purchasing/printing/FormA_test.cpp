@@ -203,7 +203,7 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
         {0, 500, std::nullopt},          // no size: nothing to scale
     };
     for (const Case& c : cases) {
-        std::optional<LogoBox> box = FitLogo(c.w, c.h);
+        std::optional<LogoBox> box = fit_logo(c.w, c.h);
         ASSERT_EQ(box.has_value(), c.box.has_value()) << c.w << "x" << c.h;
         if (box) {
             EXPECT_EQ(std::pair(box->w, box->h), std::pair(c.box->w, c.box->h)) << c.w << "x" << c.h;
@@ -239,8 +239,8 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
 }
 
 TEST_F(FormA, AdjustmentsMoveEveryBandOfTheForm) {
-    const kov::ReportDeclaration form = BuildFormALaserReport({});
-    const kov::ReportDeclaration moved = AdjustedForm(form, 2, -1);
+    const kov::ReportDeclaration form = build_form_a_laser_report({});
+    const kov::ReportDeclaration moved = adjusted_form(form, 2, -1);
     // Two half lines down, one character left: (-80, +100) for the page form, header, both
     // line sets, the description bands and the totals alike.
     struct Expected {
@@ -255,7 +255,7 @@ TEST_F(FormA, AdjustmentsMoveEveryBandOfTheForm) {
         ASSERT_NE(band, moved.bands.end()) << e.band;
         EXPECT_EQ(std::pair(band->x, band->y), std::pair(e.x, e.y)) << e.band;
     }
-    EXPECT_EQ(AdjustedForm(form, 0, 0).bands[1].y, 500) << "no adjustment, design places";
+    EXPECT_EQ(adjusted_form(form, 0, 0).bands[1].y, 500) << "no adjustment, design places";
 
     // On paper: the vendor's name and a line's description move by the same amount.
     WriteCompany();

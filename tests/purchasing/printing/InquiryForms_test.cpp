@@ -38,7 +38,7 @@ protected:
         ASSERT_EQ(ACCESS.PO04PODetail.UPDATE(), 0);
         ACCESS.PO04PODetail.CLOSE();
     }
-    const PrintModule& inquiry_forms() const { return inquiry::InquiryPrinting(); }
+    const PrintModule& inquiry_forms() const { return inquiry::inquiry_printing(); }
 };
 
 TEST_F(InquiryForms, FormAInTheInquiryLayoutPrintsTheLinesByNumber) {
