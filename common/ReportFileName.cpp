@@ -73,10 +73,10 @@ int ReportFileName::GetTodayDateParts() {
     kov::Ymd d = kov::ymd_of(kov::today());
     char year[8];
     std::snprintf(year, sizeof year, "%04d", d.year);
-    parts_.Month = two_digits(d.month);
-    parts_.Day = two_digits(d.day);
-    parts_.Year = year;
-    parts_.ShortYear = std::string_view(year).substr(2, 2);
+    parts_.month = two_digits(d.month);
+    parts_.day = two_digits(d.day);
+    parts_.year = year;
+    parts_.short_year = std::string_view(year).substr(2, 2);
     return 0;
 }
 
@@ -104,8 +104,8 @@ int ReportFileName::MakePdfFileName(kov::Str<60>& target) {
     for (int counter = 1; counter <= LastCounter; ++counter) {
         char number[8];
         std::snprintf(number, sizeof number, "%03d", counter);
-        std::string name = folder + std::string(rule_.stem) + std::string(parts_.ShortYear.view()) +
-                           std::string(parts_.Month.view()) + std::string(parts_.Day.view()) + number +
+        std::string name = folder + std::string(rule_.stem) + std::string(parts_.short_year.view()) +
+                           std::string(parts_.month.view()) + std::string(parts_.day.view()) + number +
                            std::string(kov::clip(GLO.CURRENTCODE.view())) + ".PDF";
         target = name;
         // The mapping matches a name that differs only in case, so such a file counts as taken.

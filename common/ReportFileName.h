@@ -27,10 +27,10 @@ const ReportNameRule* report_name_rule_for(std::string_view window);
 
 // Today's date as the text parts the name is made of.
 struct TodayDateParts {
-    kov::Str<2> Month;     // "03"
-    kov::Str<2> Day;       // "05"
-    kov::Str<4> Year;      // "2021"
-    kov::Str<2> ShortYear; // "21"
+    kov::Str<2> month;      // "03"
+    kov::Str<2> day;        // "05"
+    kov::Str<4> year;       // "2021"
+    kov::Str<2> short_year; // "21"
 };
 
 class ReportFileName {

@@ -66,7 +66,7 @@ int WindowFrame::INIT() {
     }
 
     ThisMakeover.STYLEWINDOW(setup_.kind);
-    TabValue = ThisMakeover.TAKESHEETSELECTION(setup_.kind, TabValue, control(setup_.sheet));
+    tab_value = ThisMakeover.TAKESHEETSELECTION(setup_.kind, tab_value, control(setup_.sheet));
 
     add_toolbar_targets();
     SETALERTS();
@@ -122,7 +122,7 @@ int WindowFrame::KILL() {
 int WindowFrame::TAKEEVENT() {
     if (LibraryWindowHooks && LibraryWindowHooks->take_event(*this)) return Level.Notify;
     if (KeyNav.TakeEvent() || (list_sizing_ && list_sizing_->TakeEvent() != 0)) return Level.Notify;
-    ThisMakeover.TAKEEVENT(setup_.kind, Kept1, Kept2);
+    ThisMakeover.TAKEEVENT(setup_.kind, kept1, kept2);
     int rc = WINDOWMANAGER::TAKEEVENT();
     if (EVENT() == kov::event::Refresh) ThisMakeover.REFRESHWINDOW(setup_.kind);
     return rc;
@@ -139,7 +139,8 @@ int WindowFrame::TAKEACCEPTED() {
 
 int WindowFrame::TAKENEWSELECTION() {
     int rc = WINDOWMANAGER::TAKENEWSELECTION();
-    if (is(FIELD(), setup_.sheet)) TabValue = ThisMakeover.TAKESHEETSELECTION(setup_.kind, TabValue, FIELD());
+    if (is(FIELD(), setup_.sheet))
+        tab_value = ThisMakeover.TAKESHEETSELECTION(setup_.kind, tab_value, FIELD());
     return rc;
 }
 

@@ -33,7 +33,7 @@ bool void_selected(module::WindowFrame& window, BROWSECLASS& list) {
         return false;
     }
     MOD.LOCATION = POH.LOCATION;
-    MOD.POToVoid = POH.PONUMBER;
+    MOD.po_to_void = POH.PONUMBER;
     VOIDTHEPO03PURCHASEORDER();
     list.RESETSORT(true);
     list.UpdateViewRecord();
@@ -73,7 +73,7 @@ void BrowsePO03PurchaseOrders() {
     s.select_button = "?Select";
     // The form's Prior and Next follow the tab it was opened from.
     s.update = [](int tab) {
-        MOD.BrowseTab = static_cast<std::uint16_t>(tab);
+        MOD.browse_tab = static_cast<std::uint16_t>(tab);
         UpdatePO03PurOrders();
     };
     s.actions = {{"?Insert",

@@ -13,7 +13,7 @@ namespace entry {
 
 namespace {
 
-module::ReportOutcome Adjustments(printing::PrintVariables& MOD) {
+module::ReportOutcome adjustments(printing::PrintVariables& MOD) {
     return printing::CriteriaForPOLaserAdjustments(MOD, entry_printing());
 }
 
@@ -22,10 +22,10 @@ module::ReportOutcome Adjustments(printing::PrintVariables& MOD) {
 const printing::PrintModule& entry_printing() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
-        m.FormA = &printing::PrintPOFormALaserReport;
-        m.FormB = &printing::PrintPOFormBReport;
-        m.MaskA = &printing::PrintPOFormALaserMASKReport;
-        m.Adjustments = &Adjustments;
+        m.form_a = &printing::PrintPOFormALaserReport;
+        m.form_b = &printing::PrintPOFormBReport;
+        m.mask_a = &printing::PrintPOFormALaserMASKReport;
+        m.adjustments = &adjustments;
         return m;
     }();
     return module;

@@ -174,12 +174,12 @@ void POForm::print() {
     // "Create PDF on Exit", the alignment window's print) put the pages on paper or into a PDF.
     MOD.PrintPO = "N";
     if (printing::uses_form_b()) {
-        if (POFormPrintWindows.FormB) POFormPrintWindows.FormB();
+        if (POFormPrintWindows.form_b) POFormPrintWindows.form_b();
     } else {
         APVEN.VendCode = POH.VENDCODE;
         ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
         MOD.EMAILADDRESS = APVEN.EmailAddress.str();
-        if (POFormPrintWindows.FormA) POFormPrintWindows.FormA();
+        if (POFormPrintWindows.form_a) POFormPrintWindows.form_a();
     }
     const bool printed = MOD.PrintPO.clip() == "Y";
     MOD.PrintPO = "N";

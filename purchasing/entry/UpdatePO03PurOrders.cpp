@@ -125,7 +125,7 @@ void POForm::set_up() {
     Navigation.INIT(ACCESS.PO03POHEADER, this);
     for (int order = 1; order <= BrowseOrderCount; ++order)
         Navigation.ADDSORTORDER(browse_order_at(order).key);
-    const int order = browse_order_of_tab(MOD.BrowseTab);
+    const int order = browse_order_of_tab(MOD.browse_tab);
     Navigation.SETSORT(order);
     Navigation.SETFILTER(browse_order_at(order).filter);
     ADDITEM(Navigation);

@@ -67,11 +67,11 @@ void VOIDTHEPO03PURCHASEORDER() {
     if (module::ModuleErrors) module::ModuleErrors->SETPROCEDURENAME("VOIDTHEPO03PURCHASEORDER");
     VoidFiles files;
     const std::string location = MOD.LOCATION.clip();
-    const std::string ponumber = MOD.POToVoid.clip();
+    const std::string ponumber = MOD.po_to_void.clip();
     POH.LOCATION = MOD.LOCATION;
-    POH.PONUMBER = MOD.POToVoid;
+    POH.PONUMBER = MOD.po_to_void;
     ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
-    const std::string asked = std::string(MOD.POToVoid.bytes, sizeof MOD.POToVoid.bytes);
+    const std::string asked = std::string(MOD.po_to_void.bytes, sizeof MOD.po_to_void.bytes);
     if (kov::MESSAGE("Are You Sure You Want to Void " + asked + "?", "Confirm", kov::MessageIcon::Exclamation,
                      kov::BUTTON_YES | kov::BUTTON_NO) != kov::BUTTON_YES) {
         if (module::ModuleErrors) module::ModuleErrors->SETPROCEDURENAME();

@@ -397,7 +397,7 @@ private:
             // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
             out = module::run_into_reserved_pdf(
                 vars.PDFFileName.view(), [&] { return print_form_a_for_range(vars, action_is_email()); });
-            run_.LogoPath = vars.LogoPath; // found once for the run
+            run_.logo_path = vars.logo_path; // found once for the run
         } else {
             out = print_form_b_from_inquiry(vars);
         }

@@ -28,18 +28,18 @@ bool range_run_mails() {
     return action == "EMAIL";
 }
 
-module::ReportOutcome FormA(printing::PrintVariables& vars) {
+module::ReportOutcome form_a(printing::PrintVariables& vars) {
     return print_form_a_for_range(vars, false);
 }
 
-void MaskA(printing::PrintVariables& vars) {
+void mask_a(printing::PrintVariables& vars) {
     printing::FormAMaskInstance instance;
     instance.procedure = "PrintPOFormALaserMASKReportFromInq";
     instance.always_preview = false;
     printing::FormAMaskReport(vars, instance).run();
 }
 
-module::ReportOutcome Adjustments(printing::PrintVariables& vars) {
+module::ReportOutcome adjustments(printing::PrintVariables& vars) {
     return printing::CriteriaForPOLaserAdjustments(vars, inquiry_printing());
 }
 
@@ -69,17 +69,17 @@ module::ReportOutcome print_form_a_for_range(printing::PrintVariables& vars, boo
     instance.walk = printing::FormWalk::LinesByNumber;
     instance.pdf_done_note = !mailed;
     const module::ReportOutcome out = printing::FormALaserReport(run, instance).run();
-    vars.LogoPath = run.LogoPath;
+    vars.logo_path = run.logo_path;
     return out;
 }
 
 const printing::PrintModule& inquiry_printing() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
-        m.FormA = &FormA;
-        m.FormB = &print_form_b_from_inquiry;
-        m.MaskA = &MaskA;
-        m.Adjustments = &Adjustments;
+        m.form_a = &form_a;
+        m.form_b = &print_form_b_from_inquiry;
+        m.mask_a = &mask_a;
+        m.adjustments = &adjustments;
         m.email_window = "CriteriaForPrintingPOfromInquiryEmail";
         m.criteria_window = "CriteriaForPrintingPOfromInquiry";
         m.adjustment_window = "CriteriaForPOLaserAdjustmentsFromInq";
@@ -100,7 +100,7 @@ void PrintPOFormBReportFromInquiry() {
 }
 
 void PrintPOFormALaserMASKReportFromInq() {
-    MaskA(MOD);
+    mask_a(MOD);
 }
 
 void CriteriaForPrintingPOfromInquiryEmail() {

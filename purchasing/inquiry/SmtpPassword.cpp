@@ -29,21 +29,21 @@ bool take_smtp_code() {
     std::string& password = module::GLO.USERPASSWORD;
     const std::string before = password;
     const std::string stored = stored_password(module::GLO.SMTPCODE);
-    if (!MOD.PasswordFromCode.blank() && MOD.PasswordFromCode != module::GLO.SMTPCODE) {
+    if (!MOD.password_from_code.blank() && MOD.password_from_code != module::GLO.SMTPCODE) {
         // Copied for another server: it goes with that server's settings, not with these.
         password = stored;
-        MOD.PasswordFromCode = stored.empty() ? std::string() : module::GLO.SMTPCODE.clip();
+        MOD.password_from_code = stored.empty() ? std::string() : module::GLO.SMTPCODE.clip();
     }
     if (!stored.empty() && password.empty()) {
         password = stored;
-        MOD.PasswordFromCode = module::GLO.SMTPCODE.view();
+        MOD.password_from_code = module::GLO.SMTPCODE.view();
     }
     return password != before;
 }
 
 void take_typed_password() {
-    if (MOD.PasswordFromCode.blank()) return;
-    if (module::GLO.USERPASSWORD != stored_password(MOD.PasswordFromCode)) MOD.PasswordFromCode = "";
+    if (MOD.password_from_code.blank()) return;
+    if (module::GLO.USERPASSWORD != stored_password(MOD.password_from_code)) MOD.password_from_code = "";
 }
 
 } // namespace inquiry

@@ -183,7 +183,7 @@ public:
         row.Received = row_.QtyReceived;
         row.DateOnFile = row_.DateOnFile;
         row.SerialOnFile = row_.SerialOnFile;
-        return post_receipt_line(settings_, row, Failure);
+        return post_receipt_line(settings_, row, last_failure);
     }
 
     // True when a row receives something now or takes a unit cost other than the one on file:
@@ -202,8 +202,8 @@ public:
         return false;
     }
 
-    kov::Decimal<11, 2> Total; // the line total
-    PostingFailure Failure;    // what stopped the last posting
+    kov::Decimal<11, 2> Total;   // the line total
+    PostingFailure last_failure; // what stopped the last posting
 
 private:
     // Row i's extended cost by the rule of receiving; the row being edited from the buffer.
@@ -303,8 +303,8 @@ protected:
             if (ERRORS) ERRORS->THROW(REQUEST == kov::InsertRecord ? 25 : 14);
             return Level.Fatal;
         }
-        Viewing = REQUEST != kov::ChangeRecord;
-        if (!Viewing) {
+        viewing = REQUEST != kov::ChangeRecord;
+        if (!viewing) {
             OKCONTROL = window().number("?FullClose");
             if (Lines.BEFOREPRIMEUPDATE() == 3) return Level.Fatal;
         }
@@ -314,7 +314,7 @@ protected:
     void after_open() override {
         // Other requests than change and view are shown as a view, under the window's own caption.
         if (REQUEST == kov::ViewRecord) window().set_caption("View Record");
-        if (Viewing) {
+        if (viewing) {
             window().disable(window().number("?PartialClose"));
             window().disable(window().number("?FullClose"));
         }
@@ -343,19 +343,19 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (!Viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
+        if (!viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
             if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
                 purchasing::refuse_form_entry(window(), f, refusal);
                 return Level.Notify;
             }
         }
-        if (!Viewing && is(f, "?PartialClose")) {
+        if (!viewing && is(f, "?PartialClose")) {
             Close = CloseKind::Partial;
-            LogText.clear();
+            log_text.clear();
             POSTCOMPLETED();
             return Level.Benign;
         }
-        if (!Viewing && f != 0 && f == OKCONTROL) {
+        if (!viewing && f != 0 && f == OKCONTROL) {
             if (Lines.EDITACTION() != SINV::NoAction && !Lines.COMPLETEROW()) return Level.Notify;
             if (!choose_close()) return Level.Notify;
         }
@@ -365,7 +365,7 @@ protected:
     // What closing now would drop: a row received (or costed anew) or a header field changed
     // from the record as the form opened it.
     bool has_unsaved_changes() const override {
-        if (Viewing) return false;
+        if (viewing) return false;
         for (const char* editor : {"?EditQtyReceived", "?EditCost"})
             if (Lines.EDITACTION() != SINV::NoAction && window().control(window().number(editor)).changed)
                 return true;
@@ -373,7 +373,7 @@ protected:
     }
 
     int TAKECOMPLETED() override {
-        if (Viewing || REQUEST != kov::ChangeRecord || Close == CloseKind::None) return Level.Notify;
+        if (viewing || REQUEST != kov::ChangeRecord || Close == CloseKind::None) return Level.Notify;
         const kov::Str<1> before = POH.Status;
         POH.Status = Close == CloseKind::Full ? "C"
                      : POH.Status == "O"      ? "P"
@@ -383,7 +383,7 @@ protected:
         if (rc != 0) {
             POH.Status = before;
             Close = CloseKind::None;
-            LogText.clear();
+            log_text.clear();
             Lines.CALCTOTALS();
             report_failure();
             return rc;
@@ -435,12 +435,12 @@ private:
             return false;
         }
         Close = choice == 'C' ? CloseKind::Full : CloseKind::Partial;
-        LogText = purchasing::receipt_close_details(choice == 'C', POH.PONUMBER.view());
+        log_text = purchasing::receipt_close_details(choice == 'C', POH.PONUMBER.view());
         return true;
     }
 
     int save() {
-        Failure = {};
+        last_failure = {};
         // A value the purchase order cannot hold is refused at its entry; one that came about
         // otherwise stops the save before anything is begun.
         if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
@@ -461,16 +461,16 @@ private:
             Settings.VendCode = POH.VENDCODE;
             Settings.PostMonth = POH.POSTMONTH.value();
             Settings.Closing = POH.Status == "C";
-            Lines.Failure = {};
+            Lines.last_failure = {};
             kov::Window saving(entry::UpdatePO03PurOrdersSavingWindow());
             saving.open("SavingWindow");
             saving.display();
             rc = Lines.SAVE();
             saving.close();
-            if (rc && Lines.Failure.code) Failure = Lines.Failure;
+            if (rc && Lines.last_failure.code) last_failure = Lines.last_failure;
         }
-        if (rc == 0 && !LogText.empty()) {
-            rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, LogText,
+        if (rc == 0 && !log_text.empty()) {
+            rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, log_text,
                                            purchasing::LogReport::Quiet);
             if (rc) fail(rc, ACCESS.KOVUSERACTIONS);
         }
@@ -497,11 +497,11 @@ private:
                 v = SerialVerdict::AlreadyReceived;
             seen.push_back(key);
             if (v == SerialVerdict::ReadFailed) {
-                Failure = failure;
+                last_failure = failure;
                 return failure.code;
             }
             if (v != SerialVerdict::Accepted) {
-                SerialRefusal = std::string(serial_message(v));
+                serial_refusal = std::string(serial_message(v));
                 Lines.SELECTROW(i);
                 return Level.Notify;
             }
@@ -510,33 +510,33 @@ private:
     }
 
     int fail(int code, FILEMANAGER& file) {
-        Failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
+        last_failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
         return code;
     }
     int fail(int code, const char* file) {
-        Failure = {code, file, {}, {}};
+        last_failure = {code, file, {}, {}};
         return code;
     }
 
     // Told only now that the transaction is rolled back and no file is locked.
     void report_failure() {
-        if (!SerialRefusal.empty()) {
-            const std::string text = std::move(SerialRefusal);
-            SerialRefusal.clear();
+        if (!serial_refusal.empty()) {
+            const std::string text = std::move(serial_refusal);
+            serial_refusal.clear();
             kov::MESSAGE(text, SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
         }
-        if (!Failure.refusal.empty())
-            kov::MESSAGE(Failure.refusal, "Invalid Entry", kov::MessageIcon::Exclamation);
-        else if (Failure.code && ERRORS)
-            ERRORS->THROWFILE(Failure.code, Failure.file, Failure.detail);
-        Failure = {};
+        if (!last_failure.refusal.empty())
+            kov::MESSAGE(last_failure.refusal, "Invalid Entry", kov::MessageIcon::Exclamation);
+        else if (last_failure.code && ERRORS)
+            ERRORS->THROWFILE(last_failure.code, last_failure.file, last_failure.detail);
+        last_failure = {};
     }
 
-    bool Viewing = false;
+    bool viewing = false;
     CloseKind Close = CloseKind::None;
-    std::string LogText;
-    std::string SerialRefusal;
-    PostingFailure Failure;
+    std::string log_text;
+    std::string serial_refusal;
+    PostingFailure last_failure;
 };
 
 } // namespace

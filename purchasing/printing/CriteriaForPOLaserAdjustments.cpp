@@ -31,13 +31,13 @@ public:
             MOD.Preview = 0;
             MOD.PDF = "N";
             take_copy_labels(MOD);
-            if (module_.FormA) printed = module_.FormA(MOD);
+            if (module_.form_a) printed = module_.form_a(MOD);
             write_form_adjustments({MOD.COLLEFT, MOD.LINEUP});
             SETRESPONSE(kov::RequestCompleted);
         } else if (is(f, "?PrintMask")) {
             UPDATE();
             if (!both_in_range()) return Level.Notify;
-            if (module_.MaskA) module_.MaskA(MOD);
+            if (module_.mask_a) module_.mask_a(MOD);
             return Level.Notify; // stays open; nothing saved
         }
         return WindowFrame::TAKEACCEPTED();

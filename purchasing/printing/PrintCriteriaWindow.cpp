@@ -69,7 +69,7 @@ PrintCriteriaWindow::After PrintCriteriaWindow::align() {
 }
 
 void PrintCriteriaWindow::adjust() {
-    if (module_.Adjustments) mark_printed(MOD, module_, module_.Adjustments(MOD), false);
+    if (module_.adjustments) mark_printed(MOD, module_, module_.adjustments(MOD), false);
     MOD.COLLEFT = 0;
     MOD.LINEUP = 0;
 }

@@ -64,13 +64,14 @@ void FormALaserReport::set_up_report(kov::Report& report) {
 
 void FormALaserReport::place_logo(kov::Report& report) {
     // Worked out on every run: a company without a logo file prints none.
-    mod_.LogoPath = company_.LogoFile.blank() ? std::string() : GLO.DATADRV.clip() + company_.LogoFile.clip();
+    mod_.logo_path =
+        company_.LogoFile.blank() ? std::string() : GLO.DATADRV.clip() + company_.LogoFile.clip();
     kov::ReportControl& logo = report.control("?LOGO");
     kov::ReportControl& hidden = report.control("?HIDDENLOGO");
     logo.hidden = true;
     hidden.image_path.clear();
-    if (mod_.LogoPath.blank()) return;
-    const kov::MappedPath file = kov::map_path(mod_.LogoPath.clip());
+    if (mod_.logo_path.blank()) return;
+    const kov::MappedPath file = kov::map_path(mod_.logo_path.clip());
     std::optional<kov::ImageSize> natural;
     if (file.ok()) natural = kov::image_natural_size(file.path);
     std::optional<LogoBox> box = natural ? fit_logo(natural->w, natural->h) : std::nullopt;
@@ -111,7 +112,7 @@ module::ReportOutcome PrintPOFormALaserReport(PrintVariables& MOD) {
     PrintVariables run = MOD;
     if (!printed_order_on_file(run)) return {};
     const module::ReportOutcome out = FormALaserReport(run).run();
-    MOD.LogoPath = run.LogoPath;
+    MOD.logo_path = run.logo_path;
     return out;
 }
 

@@ -45,10 +45,10 @@ protected:
 TEST_F(ReportFileNames, DatePartsHaveLeadingZeros) {
     ReportFileName names("CriteriaForGLReport");
     names.GetTodayDateParts();
-    EXPECT_EQ(names.date_parts().Month.clip(), "03");
-    EXPECT_EQ(names.date_parts().Day.clip(), "05");
-    EXPECT_EQ(names.date_parts().Year.clip(), "2021");
-    EXPECT_EQ(names.date_parts().ShortYear.clip(), "21");
+    EXPECT_EQ(names.date_parts().month.clip(), "03");
+    EXPECT_EQ(names.date_parts().day.clip(), "05");
+    EXPECT_EQ(names.date_parts().year.clip(), "2021");
+    EXPECT_EQ(names.date_parts().short_year.clip(), "21");
 }
 
 TEST_F(ReportFileNames, FirstNameOfTheDayIsCounterOneInTheAreaOfItsStem) {

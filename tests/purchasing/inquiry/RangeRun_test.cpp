@@ -359,8 +359,8 @@ TEST_F(RangeRunTest, ReprintPdfKeepsItsFilesAndTheDaysNamesRunningOutEndTheRun) 
     const auto take_all_but_one = [&](Window&) {
         module::ReportFileName names("CriteriaForReprintOrEmailPORange");
         names.GetTodayDateParts();
-        const std::string day = names.date_parts().ShortYear.clip() + names.date_parts().Month.clip() +
-                                names.date_parts().Day.clip();
+        const std::string day = names.date_parts().short_year.clip() + names.date_parts().month.clip() +
+                                names.date_parts().day.clip();
         for (int n = 1; n <= 998; ++n) {
             char name[64];
             std::snprintf(name, sizeof name, "PURCHASEORD%s%03d01.PDF", day.c_str(), n);
