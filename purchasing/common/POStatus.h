@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace entry {
+namespace purchasing {
 
 // "Open/PO has not been printed" for N, ... "Void/PO Cancelled" for V; empty for any other code.
 std::string_view status_legend(std::string_view code);
@@ -12,4 +12,4 @@ std::string_view status_legend(std::string_view code);
 bool is_open_status(std::string_view code);
 bool is_partial_status(std::string_view code);
 
-} // namespace entry
+} // namespace purchasing
