@@ -20,12 +20,8 @@ namespace {
 
 // The legend of an open or partly received PO; any other code leaves the previous row's text.
 std::optional<std::string_view> open_legend(std::string_view code) {
-<<<<<<< HEAD
-    if (is_open_status(code) || is_partial_status(code)) return status_legend(code);
-=======
     if (purchasing::is_open_status(code) || purchasing::is_partial_status(code))
         return purchasing::status_legend(code);
->>>>>>> main
     return std::nullopt;
 }
 
@@ -33,11 +29,7 @@ std::optional<std::string_view> open_legend(std::string_view code) {
 // and the list is read again with the focus on it.
 bool void_selected(module::WindowFrame& window, BROWSECLASS& list) {
     if (list.RECORDS() == 0 || list.CURRENTCHOICE() == 0) return false;
-<<<<<<< HEAD
-    if (is_partial_status(POH.Status.clip())) {
-=======
     if (purchasing::is_partial_status(POH.Status.clip())) {
->>>>>>> main
         kov::MESSAGE("Partial Receipt PO's Cannot Be Voided.", "Invalid", kov::MessageIcon::Information);
         return false;
     }

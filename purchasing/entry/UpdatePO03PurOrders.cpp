@@ -259,11 +259,7 @@ void POForm::show_record() {
     location_fixed_ = false;
     read_only_keys(REQUEST == kov::ChangeRecord);
     const int list = w.number("?List");
-<<<<<<< HEAD
-    const bool partial = REQUEST == kov::ChangeRecord && is_partial_status(POH.Status.clip());
-=======
     const bool partial = REQUEST == kov::ChangeRecord && purchasing::is_partial_status(POH.Status.clip());
->>>>>>> main
     w.set_column_width(list, ColQtyReceived, partial ? 39 : 0);
     w.set_column_width(list, ColDescription, partial ? 103 : 142);
     // A new purchase order has no lines yet, whatever the file holds under the number shown.
@@ -283,11 +279,7 @@ void POForm::read_only_keys(bool change) {
 
 void PONavigation::TAKEMOVED() {
     form_.REQUEST = kov::ChangeRecord;
-<<<<<<< HEAD
-    MOD.Status = status_legend(POH.Status.clip());
-=======
     MOD.Status = purchasing::status_legend(POH.Status.clip());
->>>>>>> main
     form_.window().enable(form_.window().number("?Prior"));
     form_.window().set_caption("Modify Purchase Order");
     form_.show_record();
@@ -353,11 +345,7 @@ bool POForm::refuse_overflow(int control) {
 }
 
 void POForm::status_rule() {
-<<<<<<< HEAD
-    if (MOD.PrintPO.clip() != "Y" && !is_partial_status(POH.Status.clip())) POH.Status = "N";
-=======
     if (MOD.PrintPO.clip() != "Y" && !purchasing::is_partial_status(POH.Status.clip())) POH.Status = "N";
->>>>>>> main
     MOD.PrintPO = "N";
 }
 

@@ -41,15 +41,9 @@ std::string void_in_transaction(const std::string& location, const std::string& 
     const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
     const std::string status = found == 0 ? POH.Status.clip() : std::string();
     std::string refusal;
-<<<<<<< HEAD
-    if (found == 0 && is_partial_status(status))
-        refusal = "Partial Receipt PO's Cannot Be Voided.";
-    else if (found != 0 || !is_open_status(status))
-=======
     if (found == 0 && purchasing::is_partial_status(status))
         refusal = "Partial Receipt PO's Cannot Be Voided.";
     else if (found != 0 || !purchasing::is_open_status(status))
->>>>>>> main
         refusal = "Only Open PO's Can Be Voided.";
     if (!refusal.empty()) {
         transaction.ROLLBACK();

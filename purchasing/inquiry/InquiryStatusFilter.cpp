@@ -29,13 +29,8 @@ std::string_view display_status_filter(std::string_view choice) {
     return {};
 }
 
-<<<<<<< HEAD
-std::string_view inquiry_status_text(std::string_view code) {
-    return entry::status_legend(code);
-=======
 std::string_view inquiry_status_text(std::string_view code) {
     return purchasing::status_legend(code);
->>>>>>> main
 }
 
 } // namespace inquiry

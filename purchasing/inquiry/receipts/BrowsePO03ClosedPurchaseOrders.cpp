@@ -13,11 +13,7 @@ namespace {
 thread_local kov::Str<40> LOC_Status; // LOC:Status, the text of the row being built
 
 std::optional<std::string_view> closed_legend(std::string_view code) {
-<<<<<<< HEAD:purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.cpp
-    return code == "C" || code == "V" ? entry::status_legend(code) : std::string_view();
-=======
     return code == "C" || code == "V" ? purchasing::status_legend(code) : std::string_view();
->>>>>>> main:purchasing/inquiry/receipts/BrowsePO03ClosedPurchaseOrders.cpp
 }
 
 } // namespace

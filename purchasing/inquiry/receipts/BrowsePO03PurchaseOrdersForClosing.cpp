@@ -13,11 +13,7 @@ namespace receipts {
 namespace {
 
 std::optional<std::string_view> receipt_legend(std::string_view code) {
-<<<<<<< HEAD:purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.cpp
-    return entry::status_legend(code);
-=======
     return purchasing::status_legend(code);
->>>>>>> main:purchasing/inquiry/receipts/BrowsePO03PurchaseOrdersForClosing.cpp
 }
 
 } // namespace
