@@ -47,7 +47,7 @@ void ReportFrame::close_files() {
 }
 
 FileAccessError ReportFrame::process_error(int code) {
-    FileAccessError e = LastFileError(process_file());
+    FileAccessError e = last_file_error(process_file());
     if (e.code != code) e = FileAccessError{code, {}, 0};
     return e;
 }
@@ -369,12 +369,12 @@ int ReportFrame::CloseReport() {
         files_opened_ = false;
     }
     // The PDF note: only for a file that was written, and not when it is about to be mailed.
-    if (outcome_.pdf_written && !options_.mail_after_pdf) note(PdfDoneText(), "PDF Done");
+    if (outcome_.pdf_written && !options_.mail_after_pdf) note(pdf_done_text(), "PDF Done");
     if (pdf_failed_)
         kov::MESSAGE("The PDF file " + std::string(kov::clip(options_.pdf_file)) +
                          " could not be written.||" + pdf_error_,
                      "PDF Not Created", kov::MessageIcon::Exclamation, kov::BUTTON_OK);
-    if (!outcome_.pdf_written) ReleasePdfReservation(options_.pdf_file);
+    if (!outcome_.pdf_written) release_pdf_reservation(options_.pdf_file);
     if (!failure_.empty())
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);

@@ -23,30 +23,30 @@ struct CriteriaInstance {
     const char* procedure;
     const char* help_topic;
     const char* section; // of the report INI file
-    activity::CsvReportKeys csv;
+    ledger::CsvReportKeys csv;
     MonthColumnsCriteriaNames names;
     const kov::WindowDecl& (*layout)();
     PrintProcedure print;
 };
 
 const CriteriaInstance NetChangeCriteria{
-    "CriteriaForNetChgReport", "~Net_Change_Report.htm",       "NCRPT",        activity::NetChangeCsv,
+    "CriteriaForNetChgReport", "~Net_Change_Report.htm",       "NCRPT",        ledger::NetChangeCsv,
     NetChangeCriteriaNames,    &CriteriaForNetChgReportWindow, &PrintNetChgRpt};
 const CriteriaInstance RunningBalanceCriteria{
     "CriteriaForRunningBalanceRpt", "Running_Balance.htm",       "RBRPT",
-    activity::RunningBalanceCsv,    RunningBalanceCriteriaNames, &CriteriaForRunningBalanceRptWindow,
+    ledger::RunningBalanceCsv,      RunningBalanceCriteriaNames, &CriteriaForRunningBalanceRptWindow,
     &PrintRunningBalanceRpt};
 
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
 
-class MonthColumnsCriteria : public activity::CriteriaWindow {
+class MonthColumnsCriteria : public ledger::CriteriaWindow {
 public:
     MonthColumnsCriteria(kov::Window& w, const CriteriaInstance& instance)
         : CriteriaWindow(w, window_setup(instance)), i_(instance) {}
 
     kov::Str<19> ACCTS;
     kov::Str<1> EXCLZERO = "Y";
-    kov::Str<15> Acct1, Acct2, MASK;
+    kov::Str<15> acct1, acct2, MASK;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -70,8 +70,8 @@ protected:
         bind_printer_line(PRINTERNAME);
         w.bind(id(i_.names.kind), kov::FieldRef(ACCTS));
         w.bind(id(i_.names.exclude), kov::FieldRef(EXCLZERO));
-        w.bind(id(i_.names.acct1), kov::FieldRef(Acct1));
-        w.bind(id(i_.names.acct2), kov::FieldRef(Acct2));
+        w.bind(id(i_.names.acct1), kov::FieldRef(acct1));
+        w.bind(id(i_.names.acct2), kov::FieldRef(acct2));
         w.bind(id(i_.names.mask), kov::FieldRef(MASK));
         bind_csv(CSVFILE, CSVFOLDER, FILEFORCSV);
     }
@@ -84,15 +84,15 @@ protected:
 
     // LoadCriteriaSettings, then the values every opening starts from.
     int before_open() override {
-        report_ini_ = activity::report_ini_name();
-        EXCLZERO = activity::read_criteria(report_ini_, i_.section, "EXCL", "Y");
-        program_folder_ = activity::program_folder();
-        const activity::CsvLocation l = activity::load_csv_location(i_.csv, program_folder_);
+        report_ini_ = ledger::report_ini_name();
+        EXCLZERO = ledger::read_criteria(report_ini_, i_.section, "EXCL", "Y");
+        program_folder_ = ledger::program_folder();
+        const ledger::CsvLocation l = ledger::load_csv_location(i_.csv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         ACCTS = "Current";
-        Acct1 = Acct2 = "";
-        MASK = activity::NoMask;
+        acct1 = acct2 = "";
+        MASK = ledger::NoMask;
         CSVFILE = 0;
         return 0;
     }
@@ -104,14 +104,14 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (is(f, id(i_.names.acct1))) fill_last(Acct1, Acct2, id(i_.names.acct2));
+        if (is(f, id(i_.names.acct1))) fill_last(acct1, acct2, id(i_.names.acct2));
         if (is(f, "?LOC:CSVFILE")) enable_csv(CSVFILE == 1, CsvControls);
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        take_account_fields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
+        take_account_fields(f, acct1, acct2, id(i_.names.acct1), id(i_.names.acct2));
         if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
         take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
@@ -119,8 +119,8 @@ protected:
 
 private:
     bool checks() {
-        if (Acct2 < Acct1) return refuse("Invalid Account Number Range", id(i_.names.acct2));
-        if ((!Acct1.blank() || !Acct2.blank()) && !activity::is_no_mask(MASK))
+        if (acct2 < acct1) return refuse("Invalid Account Number Range", id(i_.names.acct2));
+        if ((!acct1.blank() || !acct2.blank()) && !ledger::is_no_mask(MASK))
             return refuse("You Cannot Have Both an Account Range and a Mask", id(i_.names.acct1));
         if (ACCTS.blank()) {
             kov::MESSAGE("You Must Select An Account Type");
@@ -132,15 +132,15 @@ private:
     void run_report(RunButton b) {
         // The values on the screen first: a path made before them could send the file elsewhere.
         UPDATE();
-        const std::string csv_path = activity::location_path({CSVFOLDER, FILEFORCSV});
+        const std::string csv_path = ledger::location_path({CSVFOLDER, FILEFORCSV});
         if (!checks()) return;
         if (!name_pdf(b, i_.procedure, PDFFileName)) return;
-        i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
+        i_.print(ACCTS.str(), acct1.str(), acct2.str(), MASK.str(), EXCLZERO.str(),
                  b == RunButton::Preview ? 1 : 0, PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N", CSVFILE,
                  csv_path);
         // SaveCriteriaSettings
-        activity::save_criteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
-        activity::save_csv_location(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
+        ledger::save_criteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
+        ledger::save_csv_location(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
         window().display();
     }
 

@@ -4,7 +4,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/ErrorCodes.h"
 
-namespace activity {
+namespace ledger {
 
 FILEMANAGER& AccountReport::process_file() {
     return ACCESS.GL02;
@@ -18,7 +18,7 @@ void AccountReport::open_files() {
     reading_.begin(ACCESS.GL02);
     if (const int e = ACCESS.GL04.TRYFETCHFIRST()) {
         if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable)
-            company_error_ = module::LastFileError(ACCESS.GL04, e);
+            company_error_ = module::last_file_error(ACCESS.GL04, e);
         ACCESS.GL04.CLEAR();
     }
     company_ = COM.COMPANYNAME.clip();
@@ -34,4 +34,4 @@ void AccountReport::close_files() {
         f->CLOSE();
 }
 
-} // namespace activity
+} // namespace ledger

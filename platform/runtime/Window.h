@@ -1,6 +1,6 @@
 // A window at run time: the model every display draws and every window procedure drives.
 //
-//   Window w(UpdatePO04DetailForm_window());       // a const WindowDecl from resources/
+//   Window w(UpdatePO04DetailFormWindow());       // a const WindowDecl from resources/
 //   w.bind("?POD:UOM", FieldRef(POD.UOM));
 //   w.open("UpdatePO04DetailForm");
 //   while (w.accept()) {

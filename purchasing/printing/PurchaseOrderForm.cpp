@@ -103,15 +103,15 @@ void PurchaseOrderForm::set_up_report(kov::Report& report) {
     // prints the form without a company block (the cleared buffer).
     if (walks_lines() && ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
     company_ = POCO;
-    company_block_ = CompanyBlockOf();
-    fob_caption_ = FobCaption();
+    company_block_ = company_block_of();
+    fob_caption_ = fob_caption();
     POH.LOCATION = run_.LOCATION.view();
     POH.PONUMBER = run_.POToPrint.view();
     header_found_ = ACCESS.PO03POHEADER.TRYFETCH(PO03POHEADERRecord::PKLOCPONUM) == 0;
     APVEN.VendCode = POH.VENDCODE.view();
     ACCESS.AP02VENDOR.TRYFETCH(AP02VENDORRecord::UKVENDCODE); // a vendor not on file prints blank
-    vendor_block_ = BuildVendorBlock();
-    ship_to_ = ShipToBlockOf();
+    vendor_block_ = build_vendor_block();
+    ship_to_ = ship_to_block_of();
     page_number_ = 1;
     page_title_ = PageTitle(1);
     subtotal_ = kov::Num();

@@ -8,7 +8,7 @@
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 #include "resources/purchasing/CriteriaForPrintingGeneratedPOs.h"
 
-namespace entry {
+namespace entry::generation {
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 // PDF. Form B's Preview prints the mask and stays open; Align stays open too.
 class MessageWindow : public printing::PrintCriteriaWindow {
 public:
-    explicit MessageWindow(kov::Window& w) : PrintCriteriaWindow(w, layout(), entry::MOD, EntryPrinting()) {}
+    explicit MessageWindow(kov::Window& w) : PrintCriteriaWindow(w, layout(), entry::MOD, entry_printing()) {}
 
 protected:
     After run(Button button) override {
@@ -57,4 +57,4 @@ bool AskGeneratedPOMessage() {
     return GLOBALRESPONSE == kov::RequestCompleted;
 }
 
-} // namespace entry
+} // namespace entry::generation

@@ -7,7 +7,7 @@
 #include "purchasing/entry/OnOrder.h"
 #include "resources/purchasing/ViewtheItemQueue.h"
 
-namespace entry {
+namespace entry::generation {
 
 namespace {
 
@@ -22,7 +22,7 @@ public:
 
 protected:
     void set_up() override {
-        for (const OnOrderChange& c : OpenOnOrderChanges())
+        for (const OnOrderChange& c : open_on_order_changes())
             rows_.rows.push_back(
                 {kov::Value(c.LOCATION.clip()), kov::Value(c.ITEM.clip()), kov::Value(c.QUANTITYCHG.num())});
         window().bind_rows("?List", &rows_);
@@ -48,4 +48,4 @@ void ViewtheItemQueue() {
     GLOBALRESPONSE = window.RUN();
 }
 
-} // namespace entry
+} // namespace entry::generation
