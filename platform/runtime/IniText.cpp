@@ -125,7 +125,7 @@ bool same_name(std::string_view a, std::string_view b) {
 // no longer fits the cache.
 class NameList {
 public:
-    // Room for `names` names without moving the list or growing the table.
+    // Room for `names` names without moving the list or growing the table; before the first name.
     void reserve(std::size_t names) {
         names_.reserve(names);
         bits_ = std::max(bits_, 6);
