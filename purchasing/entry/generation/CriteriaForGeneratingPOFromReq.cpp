@@ -20,7 +20,7 @@
 #include "purchasing/entry/generation/GeneratePOs.h"
 #include "resources/purchasing/CriteriaForGeneratingPOFromReq.h"
 
-namespace entry {
+namespace entry::generation {
 
 namespace {
 
@@ -336,4 +336,4 @@ void CriteriaForGeneratingPOFromReq() {
     GLOBALRESPONSE = window.RUN();
 }
 
-} // namespace entry
+} // namespace entry::generation

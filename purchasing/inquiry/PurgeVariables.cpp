@@ -1,7 +1,0 @@
-#include "purchasing/inquiry/PurgeVariables.h"
-
-namespace purge {
-
-ModuleVariables MOD;
-
-} // namespace purge

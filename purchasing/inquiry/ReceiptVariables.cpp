@@ -1,7 +1,0 @@
-#include "purchasing/inquiry/ReceiptVariables.h"
-
-namespace receipts {
-
-ModuleVariables MOD;
-
-} // namespace receipts

@@ -1,0 +1,7 @@
+#include "purchasing/inquiry/purge/PurgeVariables.h"
+
+namespace purge {
+
+ModuleVariables MOD;
+
+} // namespace purge

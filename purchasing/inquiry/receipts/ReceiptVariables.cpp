@@ -1,0 +1,7 @@
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
+
+namespace receipts {
+
+ModuleVariables MOD;
+
+} // namespace receipts

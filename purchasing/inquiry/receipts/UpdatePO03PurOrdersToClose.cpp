@@ -1,0 +1,551 @@
+#include "purchasing/inquiry/receipts/UpdatePO03PurOrdersToClose.h"
+
+#include "common/CALENDARBRESK.h"
+#include "common/ModuleServices.h"
+#include "common/WindowFrame.h"
+#include "platform/global/Globals.h"
+#include "platform/global/data/Files.h"
+#include "platform/global/data/TRANSACTIONMANAGER.h"
+#include "platform/global/framework/EDITENTRYCLASS.h"
+#include "platform/global/framework/EDITENTRYLUCLASS.h"
+#include "platform/global/framework/INVOICECLASS.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/ErrorCodes.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Window.h"
+#include "purchasing/common/OpenQuantity.h"
+#include "purchasing/common/Overflow.h"
+#include "purchasing/common/RecordBindings.h"
+#include "purchasing/common/UserActionLog.h"
+#include "purchasing/inquiry/receipts/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/receipts/ReceiptPosting.h"
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
+#include "resources/purchasing/UpdatePO03PurOrders.h"
+#include "resources/purchasing/UpdatePO03PurOrdersToClose.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace receipts {
+
+namespace {
+
+using kov::Num;
+
+// The form's values of the line list row besides the line record.
+struct RowValues {
+    kov::Decimal<11, 2> QtyOpen;     // LOC:QtyOpen
+    kov::Decimal<11, 2> QtyReceived; // the quantity received now
+    std::int32_t DateOnFile = 0;
+    kov::Str<25> SerialOnFile;
+    kov::Decimal<11, 4> CostOnFile;
+};
+
+// List columns.
+enum Column : int {
+    ColQtyOpen = 1,
+    ColQtyReceived = 2,
+    ColDateReceived = 3,
+    ColCost = 4,
+    ColItem = 5,
+    ColDescription = 6,
+    ColSerial = 7,
+    ColExtCost = 8,
+    ColQtyReceivedBefore = 9,
+    ColQtyOrder = 10,
+    ColDateOnFile = 11,
+    ColSerialOnFile = 12,
+    ColCostOnFile = 13,
+};
+
+enum class CloseKind { None, Partial, Full };
+
+class ReceiptForm;
+class ReceiptLines;
+
+// Refuses a row's entry whose value would give a line or total the purchase order cannot hold:
+// 5, or 0 when it fits.
+int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window);
+
+class QuantityEditor : public SBRW::EDITENTRYCLASS {
+public:
+    QuantityEditor(RowValues& row, const ReceiptLines& lines) : row_(row), lines_(lines) {}
+    int TAKESELECTED() override {
+        check_ = true;
+        return 0;
+    }
+    int TAKEACCEPTED() override {
+        if (refuse_overflow(*this, lines_, window()) != 0) return 5;
+        if (check_ && row_.QtyReceived.num() > row_.QtyOpen.num()) {
+            kov::MESSAGE("Quantity Received is greater than Quantity Ordered.", "Warning",
+                         kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
+            check_ = false;
+        }
+        return 0;
+    }
+
+private:
+    RowValues& row_;
+    const ReceiptLines& lines_;
+    bool check_ = false; // the over-receipt check flag
+};
+
+// "Unit Cost": a plain entry whose product with the quantities must fit the line.
+class CostEditor : public SBRW::EDITENTRYCLASS {
+public:
+    explicit CostEditor(const ReceiptLines& lines) : lines_(lines) {}
+    int TAKEACCEPTED() override { return refuse_overflow(*this, lines_, window()); }
+
+private:
+    const ReceiptLines& lines_;
+};
+
+class DateEditor : public SBRW::EDITENTRYLUCLASS {
+public:
+    int LOOKUP() override {
+        const std::int32_t chosen = ZT::CALENDARBRESK(POD.DATERECEIVED.value());
+        if (chosen == kov::NoDate) return 5;
+        POD.DATERECEIVED = chosen;
+        DISPLAY();
+        return 0;
+    }
+};
+
+class SerialEditor : public SBRW::EDITENTRYCLASS {
+public:
+    explicit SerialEditor(RowValues& row) : row_(row) {}
+    int TAKEACCEPTED() override {
+        PostingFailure failure;
+        const SerialVerdict v = CheckReceiptSerial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
+                                                   POD.SERIALNO.view(), row_.QtyReceived.num(), failure);
+        if (v == SerialVerdict::Accepted || v == SerialVerdict::ReadFailed) return 0;
+        kov::MESSAGE(SerialMessage(v), SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
+        POD.SERIALNO.clear();
+        DISPLAY();
+        return 5;
+    }
+
+private:
+    RowValues& row_;
+};
+
+class ReceiptLines : public SINV::INVOICECLASS {
+public:
+    ReceiptLines(RowValues& row, PostingSettings& settings) : row_(row), settings_(settings) {}
+
+    void SETQUEUERECORD() override {
+        row_.QtyOpen = purchasing::OpenQuantity(POD).num();
+        row_.QtyReceived = kov::Decimal<11, 2>();
+        row_.DateOnFile = POD.DATERECEIVED.value();
+        row_.SerialOnFile = POD.SERIALNO;
+        row_.CostOnFile = POD.COST.num();
+    }
+    void GETEDITROW(int action) override {
+        INVOICECLASS::GETEDITROW(action);
+        if (POD.DATERECEIVED.value() == kov::NoDate) POD.DATERECEIVED = kov::today();
+    }
+    // The line total, by the one extended-cost rule of receiving. The entries refuse what would
+    // not fit; a value that would not anyway (lines as read) is left as it stands.
+    void CALCTOTALS() override {
+        const bool closing = POH.Status == "C";
+        Num sum(0);
+        for (int i = 1; i <= RECORDS(); ++i) {
+            const Num ext = ext_cost(i, closing);
+            if (purchasing::CheckExtCost(ext).empty()) SETVALUE(i, ColExtCost, kov::Value(ext.rounded(4)));
+            sum = sum + ext.rounded(4);
+        }
+        if (kov::fits<decltype(Total)>(sum)) Total = sum;
+    }
+    // "" when every row's extended cost, by either close, the line total and the PO's total
+    // (with its sales tax and freight) fit their fields; the row being edited counts with what
+    // its editors hold. Otherwise the refusal naming the first that does not.
+    std::string overflow_refusal() const {
+        for (const bool closing : {false, true}) {
+            Num sum(0);
+            for (int i = 1; i <= RECORDS(); ++i) {
+                const Num ext = ext_cost(i, closing);
+                if (std::string m = purchasing::CheckExtCost(ext); !m.empty()) return m;
+                sum = sum + ext.rounded(4);
+            }
+            if (std::string m = purchasing::CheckFits<decltype(Total)>("Line Total", sum); !m.empty())
+                return m;
+            const Num total = sum + POH.SALESTAXAMOUNT.num() + POH.FREIGHTAMT.num();
+            if (std::string m = purchasing::CheckFits<decltype(POH.TOTALCOST)>("Total", total); !m.empty())
+                return m;
+        }
+        return {};
+    }
+    int BEFOREADDINGCHILD() override {
+        ReceiptRow row;
+        row.Received = row_.QtyReceived;
+        row.DateOnFile = row_.DateOnFile;
+        row.SerialOnFile = row_.SerialOnFile;
+        return PostReceiptLine(settings_, row, Failure);
+    }
+
+    // True when a row receives something now or takes a unit cost other than the one on file:
+    // what a save would store. The row being edited counts with what its editors hold, typed
+    // text not yet taken included; the date an edit puts in by itself does not count.
+    bool rows_changed() const {
+        for (int i = 1; i <= RECORDS(); ++i) {
+            if (EDITACTION() != SINV::NoAction && i == EDITROW()) {
+                if (!row_.QtyReceived.is_zero() || POD.COST.num() != row_.CostOnFile.num()) return true;
+                continue;
+            }
+            if (!VALUE(i, ColQtyReceived).number().is_zero() ||
+                VALUE(i, ColCost).number() != VALUE(i, ColCostOnFile).number())
+                return true;
+        }
+        return false;
+    }
+
+    kov::Decimal<11, 2> Total; // the line total
+    PostingFailure Failure;    // what stopped the last posting
+
+private:
+    // Row i's extended cost by the rule of receiving; the row being edited from the buffer.
+    Num ext_cost(int i, bool closing) const {
+        if (EDITACTION() != SINV::NoAction && i == EDITROW())
+            return ReceiptExtCost(POD, row_.QtyReceived.num(), closing);
+        PO04PODetailRecord line{};
+        line.QTYORDER = VALUE(i, ColQtyOrder).number();
+        line.QTYRECEIVED = VALUE(i, ColQtyReceivedBefore).number();
+        line.COST = VALUE(i, ColCost).number();
+        return ReceiptExtCost(line, VALUE(i, ColQtyReceived).number(), closing);
+    }
+
+    RowValues& row_;
+    PostingSettings& settings_;
+};
+
+int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
+    const std::string refusal = lines.overflow_refusal();
+    return refusal.empty() ? 0 : purchasing::RefuseLineEntry(editor, window, refusal);
+}
+
+class ReceiptForm : public module::WindowFrame {
+public:
+    explicit ReceiptForm(kov::Window& w)
+        : WindowFrame(w, window_setup()), Lines(Row, Settings), EditQuantity(Row, Lines), EditCost(Lines),
+          EditSerial(Row) {}
+
+    RowValues Row;
+    PostingSettings Settings;
+    ReceiptLines Lines;
+    QuantityEditor EditQuantity;
+    DateEditor EditDate;
+    CostEditor EditCost;
+    SerialEditor EditSerial;
+    STRAN::TRANSACTIONMANAGER Transaction;
+
+protected:
+    void set_up() override {
+        ADDHISTORYFILE(POH, history());
+        for (auto [id, number] : {std::pair{"?POH:LOCATION", 1},
+                                  {"?POH:PONUMBER", 2},
+                                  {"?POH:VENDCODE", 4},
+                                  {"?POH:POSTMONTH", 17},
+                                  {"?POH:FREIGHTAMT", 24},
+                                  {"?POH:SALESTAXAMOUNT", 26}})
+            ADDHISTORYFIELD(window().number(id), number);
+        ADDITEM(window().number("?Cancel"), kov::RequestCancelled);
+        WATCHFILE(ACCESS.PO03POHEADER); // closing unsaved asks, as the order form does
+
+        Lines.INIT(*this, window().number("?List"), RELATE.PO04PODetail, POD.PKLOCPOLINE);
+        Lines.ADDLINK(POD.Location, POH.LOCATION);
+        Lines.ADDLINK(POD.PONumber, POH.PONUMBER);
+        Lines.ADDFIELD(Row.QtyOpen);
+        Lines.ADDFIELD(Row.QtyReceived);
+        Lines.ADDFIELD(POD.DATERECEIVED);
+        Lines.ADDFIELD(POD.COST);
+        Lines.ADDFIELD(POD.ITEMNUMBER);
+        Lines.ADDFIELD(POD.DESCRIPTION);
+        Lines.ADDFIELD(POD.SERIALNO);
+        Lines.ADDFIELD(POD.EXTCOST);
+        Lines.ADDFIELD(POD.QTYRECEIVED);
+        Lines.ADDFIELD(POD.QTYORDER);
+        Lines.ADDFIELD(Row.DateOnFile);
+        Lines.ADDFIELD(Row.SerialOnFile);
+        Lines.ADDFIELD(Row.CostOnFile);
+        Lines.ADDEDITCONTROL(EditQuantity, ColQtyReceived, window().number("?EditQtyReceived"));
+        Lines.ADDEDITCONTROL(EditDate, ColDateReceived, window().number("?EditDateReceived"),
+                             window().number("?EditDateReceived:Lookup"));
+        Lines.ADDEDITCONTROL(EditCost, ColCost, window().number("?EditCost"));
+        Lines.ADDEDITCONTROL(EditSerial, ColSerial, window().number("?EditSerial"));
+        Lines.ChangeControl = window().number("?Select");
+        Lines.INSERTALLOWED = false;
+        Lines.DELETEALLOWED = false;
+        Lines.POPUP = true;
+        Lines.EDITFROMPOPUP = true;
+        ADDITEM(Lines);
+
+        for (FILEMANAGER* f : written_files())
+            Transaction.ADDFILE(*f);
+    }
+
+    void open_files() override {
+        for (FILEMANAGER* f : opened_files())
+            f->OPEN();
+    }
+    void close_files() override {
+        for (FILEMANAGER* f : opened_files())
+            f->CLOSE();
+    }
+    // No previous/next record keys: they would save without a close.
+    void add_toolbar_targets() override {}
+
+    int before_open() override {
+        if (REQUEST == kov::InsertRecord || REQUEST == kov::DeleteRecord) {
+            // As the inquiry form: a receipt never adds a purchase order nor removes one.
+            if (ERRORS) ERRORS->THROW(REQUEST == kov::InsertRecord ? 25 : 14);
+            return Level.Fatal;
+        }
+        Viewing = REQUEST != kov::ChangeRecord;
+        if (!Viewing) {
+            OKCONTROL = window().number("?FullClose");
+            if (Lines.BEFOREPRIMEUPDATE() == 3) return Level.Fatal;
+        }
+        return 0;
+    }
+
+    void after_open() override {
+        // Other requests than change and view are shown as a view, under the window's own caption.
+        if (REQUEST == kov::ViewRecord) window().set_caption("View Record");
+        if (Viewing) {
+            window().disable(window().number("?PartialClose"));
+            window().disable(window().number("?FullClose"));
+        }
+        const PO03POHEADERRecord header = POH;
+        INLO.Location = POH.LOCATION;
+        if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) ACCESS.IN03LOCATION.CLEAR();
+        if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
+        APVEN.VendCode = POH.VENDCODE;
+        if (ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) != 0) ACCESS.AP02VENDOR.CLEAR();
+        if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
+        POH = header;
+
+        const int month = POCO.DefaultPostMonth.value();
+        POH.POSTMONTH = static_cast<std::uint16_t>(month != 0 ? month : kov::month_of(kov::today()));
+
+        Settings.CostingMethod = INCO.CostingMethod;
+        Settings.CompanyAccount1 = INCO.GLAccount1;
+        Settings.CompanyAccount2 = INCO.GLAccount2;
+        Settings.SkipDailyAudit = INCO.SkipDailyAudit == "Y";
+        Settings.LocationAccount1 = INLO.GLAccount1;
+        Settings.LocationAccount2 = INLO.GLAccount2;
+
+        Lines.LOAD();
+        RESET(true);
+    }
+
+    int TAKEACCEPTED() override {
+        const int f = FIELD();
+        if (!Viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
+            if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
+                purchasing::RefuseFormEntry(window(), f, refusal);
+                return Level.Notify;
+            }
+        }
+        if (!Viewing && is(f, "?PartialClose")) {
+            Close = CloseKind::Partial;
+            LogText.clear();
+            POSTCOMPLETED();
+            return Level.Benign;
+        }
+        if (!Viewing && f != 0 && f == OKCONTROL) {
+            if (Lines.EDITACTION() != SINV::NoAction && !Lines.COMPLETEROW()) return Level.Notify;
+            if (!choose_close()) return Level.Notify;
+        }
+        return WindowFrame::TAKEACCEPTED();
+    }
+
+    // What closing now would drop: a row received (or costed anew) or a header field changed
+    // from the record as the form opened it.
+    bool has_unsaved_changes() const override {
+        if (Viewing) return false;
+        for (const char* editor : {"?EditQtyReceived", "?EditCost"})
+            if (Lines.EDITACTION() != SINV::NoAction && window().control(window().number(editor)).changed)
+                return true;
+        return Lines.rows_changed() || record_changed();
+    }
+
+    int TAKECOMPLETED() override {
+        if (Viewing || REQUEST != kov::ChangeRecord || Close == CloseKind::None) return Level.Notify;
+        const kov::Str<1> before = POH.Status;
+        POH.Status = Close == CloseKind::Full ? "C"
+                     : POH.Status == "O"      ? "P"
+                     : POH.Status == "N"      ? "Q"
+                                              : before;
+        const int rc = save();
+        if (rc != 0) {
+            POH.Status = before;
+            Close = CloseKind::None;
+            LogText.clear();
+            Lines.CALCTOTALS();
+            report_failure();
+            return rc;
+        }
+        SAVEHISTORY();
+        return 0;
+    }
+
+private:
+    static module::WindowSetup window_setup() {
+        module::WindowSetup s;
+        s.procedure = "UpdatePO03PurOrdersToClose";
+        s.help_topic = "PostPOReceipts.htm";
+        s.close_button = "?Cancel";
+        s.sheet = "?CurrentTab";
+        return s;
+    }
+    static PO03POHEADERRecord& history() {
+        thread_local PO03POHEADERRecord history{};
+        return history;
+    }
+    static std::vector<FILEMANAGER*> written_files() {
+        return {&ACCESS.PO03POHEADER, &ACCESS.PO04PODetail, &ACCESS.IN02INVITEM,    &ACCESS.IN09TRANSHISTORY,
+                &ACCESS.IN04SERIAL,   &ACCESS.PO02POITEM,   &ACCESS.IN06DAILYAUDIT, &ACCESS.KOVUSERACTIONS};
+    }
+    static std::vector<FILEMANAGER*> opened_files() {
+        std::vector<FILEMANAGER*> files = written_files();
+        for (FILEMANAGER* f : {&ACCESS.AP02VENDOR, &ACCESS.IN03LOCATION, &ACCESS.IN01COMPANY,
+                               &ACCESS.PO01POCompany, &ACCESS.KOVUSERS})
+            files.push_back(f);
+        return files;
+    }
+
+    // Full Close: asks when lines are received short. False when the person returns to the PO.
+    bool choose_close() {
+        bool short_line = false;
+        for (int i = 1; i <= Lines.RECORDS(); ++i) {
+            const Num open =
+                Lines.VALUE(i, ColQtyOrder).number() - Lines.VALUE(i, ColQtyReceivedBefore).number();
+            if (open > Lines.VALUE(i, ColQtyReceived).number()) short_line = true;
+        }
+        char choice = 'C';
+        if (short_line) {
+            CriteriaForDoubleCheckAClose();
+            choice = MOD.CloseChoice.view()[0];
+        }
+        if (choice != 'C' && choice != 'P') {
+            Close = CloseKind::None;
+            return false;
+        }
+        Close = choice == 'C' ? CloseKind::Full : CloseKind::Partial;
+        LogText = purchasing::ReceiptCloseDetails(choice == 'C', POH.PONUMBER.view());
+        return true;
+    }
+
+    int save() {
+        Failure = {};
+        // A value the purchase order cannot hold is refused at its entry; one that came about
+        // otherwise stops the save before anything is begun.
+        if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
+            window().refuse(window().number("?List"), refusal);
+            return Level.Notify;
+        }
+        if (int rc = Transaction.BEGINLOGOUT()) return fail(rc, "PO03POHEADER");
+        int rc = Lines.SAVEINIT();
+        if (rc == 0) {
+            Lines.CALCTOTALS();
+            POH.TOTALCOST = Lines.Total.num() + POH.SALESTAXAMOUNT.num() + POH.FREIGHTAMT.num();
+            if ((rc = ACCESS.PO03POHEADER.TRYUPDATE())) fail(rc, ACCESS.PO03POHEADER);
+        }
+        if (rc == 0) rc = check_serials();
+        if (rc == 0) {
+            Settings.Location = POH.LOCATION;
+            Settings.PoNumber = POH.PONUMBER;
+            Settings.VendCode = POH.VENDCODE;
+            Settings.PostMonth = POH.POSTMONTH.value();
+            Settings.Closing = POH.Status == "C";
+            Lines.Failure = {};
+            kov::Window saving(entry::UpdatePO03PurOrders_saving_window());
+            saving.open("SavingWindow");
+            saving.display();
+            rc = Lines.SAVE();
+            saving.close();
+            if (rc && Lines.Failure.code) Failure = Lines.Failure;
+        }
+        if (rc == 0 && !LogText.empty()) {
+            rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, LogText,
+                                           purchasing::LogReport::Quiet);
+            if (rc) fail(rc, ACCESS.KOVUSERACTIONS);
+        }
+        if (rc != 0) {
+            Transaction.ROLLBACK();
+            return rc;
+        }
+        if ((rc = Transaction.COMMIT())) return fail(rc, "PO03POHEADER");
+        return 0;
+    }
+
+    // The serials of this receipt, checked again under the transaction before anything is
+    // posted: each must still be free, and no two rows may receive one serial of one item.
+    int check_serials() {
+        std::vector<std::pair<std::string, std::string>> seen;
+        for (int i = 1; i <= Lines.RECORDS(); ++i) {
+            Lines.GETROW(i);
+            if (Row.QtyReceived.is_zero() || POD.SERIALNO.blank()) continue;
+            PostingFailure failure;
+            SerialVerdict v = CheckReceiptSerial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
+                                                 POD.SERIALNO.view(), Row.QtyReceived.num(), failure);
+            const std::pair<std::string, std::string> key{POD.ITEMNUMBER.clip(), POD.SERIALNO.clip()};
+            if (v == SerialVerdict::Accepted && std::find(seen.begin(), seen.end(), key) != seen.end())
+                v = SerialVerdict::AlreadyReceived;
+            seen.push_back(key);
+            if (v == SerialVerdict::ReadFailed) {
+                Failure = failure;
+                return failure.code;
+            }
+            if (v != SerialVerdict::Accepted) {
+                SerialRefusal = std::string(SerialMessage(v));
+                Lines.SELECTROW(i);
+                return Level.Notify;
+            }
+        }
+        return 0;
+    }
+
+    int fail(int code, FILEMANAGER& file) {
+        Failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
+        return code;
+    }
+    int fail(int code, const char* file) {
+        Failure = {code, file, {}, {}};
+        return code;
+    }
+
+    // Told only now that the transaction is rolled back and no file is locked.
+    void report_failure() {
+        if (!SerialRefusal.empty()) {
+            const std::string text = std::move(SerialRefusal);
+            SerialRefusal.clear();
+            kov::MESSAGE(text, SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
+        }
+        if (!Failure.refusal.empty())
+            kov::MESSAGE(Failure.refusal, "Invalid Entry", kov::MessageIcon::Exclamation);
+        else if (Failure.code && ERRORS)
+            ERRORS->THROWFILE(Failure.code, Failure.file, Failure.detail);
+        Failure = {};
+    }
+
+    bool Viewing = false;
+    CloseKind Close = CloseKind::None;
+    std::string LogText;
+    std::string SerialRefusal;
+    PostingFailure Failure;
+};
+
+} // namespace
+
+void UpdatePO03PurOrdersToClose() {
+    kov::Window w(UpdatePO03PurOrdersToCloseWindow());
+    purchasing::bind_header_fields(w);
+    w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
+    ReceiptForm form(w);
+    GLOBALRESPONSE = form.RUN();
+}
+
+} // namespace receipts
