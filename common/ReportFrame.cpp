@@ -7,6 +7,7 @@
 #include "common/ReportOutput.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/FILEMANAGER.h"
+#include "platform/global/data/RecordFields.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/Previewer.h"
 #include "platform/output/Printer.h"
@@ -63,6 +64,13 @@ void ReportFrame::bind_process_fields() {
         const std::string name = decl.prefix + ":" + f.name;
         if (f.bind && !names_.contains(name)) names_.bind(name, f.bind(file.buffer()));
     }
+}
+
+void ReportFrame::bind_field_controls() {
+    std::vector<FILEMANAGER*> files = field_files();
+    files.insert(files.begin(), &process_file());
+    for (FILEMANAGER* file : files)
+        kov::bind_record_fields(*report_, file->declaration(), file->buffer());
 }
 
 const kov::Value& ReportFrame::group_key(std::string_view break_id) const {
@@ -343,6 +351,7 @@ int ReportFrame::OpenReport() {
         declaration_ = declaration();
         if (kov::clip(declaration_.name).empty()) declaration_.name = options_.procedure;
         report_ = std::make_unique<kov::Report>(declaration_, page_folder_);
+        bind_field_controls();
         if (kov::ReportGroups::declared(declaration_)) {
             bind_process_fields();
             groups_ = std::make_unique<kov::ReportGroups>(*report_, names_);

@@ -137,8 +137,7 @@ protected:
             totals_[m] += loaded_.amounts[m].num();
         const MonthColumns c =
             RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative, false);
-        r.show("?COA:AccountNumber", COA.AccountNumber.clip());
-        r.show("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
+        // The account's number and name show by their names (?COA:...) from the record read.
         for (std::size_t k = 0; k < 12; ++k)
             r.show(ColumnIds[k], c.amounts[k]);
         r.print("DETAIL");

@@ -26,8 +26,8 @@ protected:
         report.show("?ReportRunDate", run_date_);
         report.show("?ReportRunTime", run_time_);
     }
+    // The company's name in the page header shows by its name (?POCO:NAME) from the record read.
     void print_record(kov::Report& report) override {
-        report.show("?POCO:NAME", POCO.NAME);
         MOD.purge_list.sort(
             [](const PurgeListEntry& a, const PurgeListEntry& b) { return a.PONUMBER < b.PONUMBER; });
         for (std::size_t i = 1; i <= MOD.purge_list.records(); ++i) {
