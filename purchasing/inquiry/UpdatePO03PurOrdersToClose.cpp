@@ -5,6 +5,7 @@
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/global/framework/EDITENTRYCLASS.h"
 #include "platform/global/framework/EDITENTRYLUCLASS.h"
@@ -317,14 +318,15 @@ protected:
             window().disable(window().number("?PartialClose"));
             window().disable(window().number("?FullClose"));
         }
-        const PO03POHEADERRecord header = POH;
-        INLO.Location = POH.LOCATION;
-        if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) ACCESS.IN03LOCATION.CLEAR();
-        if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
-        APVEN.VendCode = POH.VENDCODE;
-        if (ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) != 0) ACCESS.AP02VENDOR.CLEAR();
-        if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
-        POH = header;
+        {
+            const kov::RecordGuard kept(POH);
+            INLO.Location = POH.LOCATION;
+            if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) ACCESS.IN03LOCATION.CLEAR();
+            if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
+            APVEN.VendCode = POH.VENDCODE;
+            if (ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) != 0) ACCESS.AP02VENDOR.CLEAR();
+            if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
+        }
 
         const int month = POCO.DefaultPostMonth.value();
         POH.POSTMONTH = static_cast<std::uint16_t>(month != 0 ? month : kov::month_of(kov::today()));
