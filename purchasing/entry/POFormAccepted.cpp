@@ -211,12 +211,7 @@ int POForm::look_up_state() {
 
 // Calendar: the date picker from the purchase order's date; a chosen date replaces it.
 int POForm::pick_date() {
-    UPDATE();
-    CALENDARCLASS calendar;
-    if (calendar.ASK("Select a Date", POH.DATE.value()) == kov::RequestCompleted) {
-        POH.DATE = calendar.SELECTEDDATE;
-        window().display(window().number("?POH:DATE"));
-    }
+    if (kov::ask_calendar_date(*this, POH.DATE)) window().display(window().number("?POH:DATE"));
     RESET(true);
     return Level.Benign;
 }

@@ -210,11 +210,7 @@ int EditDueDateClass::TAKESELECTED() {
 }
 
 int EditDueDateClass::LOOKUP() {
-    const std::int32_t date = ZT::CALENDARBRESK(POD.DATE.value());
-    if (kov::is_no_date(date)) return 5;
-    POD.DATE = date;
-    DISPLAY();
-    return 0;
+    return module::look_up_date(*this, POD.DATE);
 }
 
 } // namespace entry

@@ -189,10 +189,7 @@ public:
             TakeTypedPassword();
         }
         if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
-            UPDATE();
-            std::int32_t& date = is(f, "?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO;
-            CALENDARCLASS calendar;
-            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
+            kov::ask_calendar_date(*this, is(f, "?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO);
             window().display();
             return Level.Benign;
         }

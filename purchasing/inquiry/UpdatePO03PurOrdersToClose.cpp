@@ -105,13 +105,7 @@ private:
 
 class DateEditor : public SBRW::EDITENTRYLUCLASS {
 public:
-    int LOOKUP() override {
-        const std::int32_t chosen = ZT::CALENDARBRESK(POD.DATERECEIVED.value());
-        if (chosen == kov::NoDate) return 5;
-        POD.DATERECEIVED = chosen;
-        DISPLAY();
-        return 0;
-    }
+    int LOOKUP() override { return module::look_up_date(*this, POD.DATERECEIVED); }
 };
 
 class SerialEditor : public SBRW::EDITENTRYCLASS {

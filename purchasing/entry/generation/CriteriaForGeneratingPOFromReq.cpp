@@ -133,16 +133,11 @@ protected:
             }
         }
         if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
-            UPDATE();
             const bool first = is(f, "?CalendarFrom");
-            std::int32_t& date = first ? LOC.DATEFROM : LOC.DATETO;
-            CALENDARCLASS calendar;
-            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) {
-                date = calendar.SELECTEDDATE;
-                // Back on the date field: a first date chosen here fills a blank last date as a
-                // typed one does.
+            // Back on the date field: a first date chosen here fills a blank last date as a typed
+            // one does.
+            if (kov::ask_calendar_date(*this, first ? LOC.DATEFROM : LOC.DATETO))
                 window().select(first ? "?LOC:DATEFROM" : "?LOC:DATETO");
-            }
             window().display();
             return Level.Benign;
         }
