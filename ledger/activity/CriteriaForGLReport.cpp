@@ -26,14 +26,14 @@ namespace {
 
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
 
-class GLWindow : public CriteriaWindow {
+class GLWindow : public ledger::CriteriaWindow {
 public:
-    explicit GLWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
+    explicit GLWindow(kov::Window& w) : ledger::CriteriaWindow(w, window_setup()) {}
 
     std::uint16_t GLRPTPM1 = 0, GLRPTPM2 = 0;
     kov::Str<1> GLRPTEXCL = "Y", PMSUBTOTALS = "N";
     kov::Str<15> GLRPTACCT1, GLRPTACCT2, GLRPTMASK;
-    JournalFlags journal;
+    ledger::JournalFlags journal;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -55,7 +55,7 @@ protected:
     }
 
     void set_up() override {
-        CriteriaWindow::set_up();
+        ledger::CriteriaWindow::set_up();
         kov::Window& w = window();
         bind_printer_line(PRINTERNAME);
         w.bind("?LOC:GLRPTPM1", kov::FieldRef(GLRPTPM1));
@@ -76,15 +76,15 @@ protected:
     void close_files() override { RELATE.GL02.CLOSE(); }
 
     int before_open() override {
-        GLRPTMASK = NoMask;
+        GLRPTMASK = ledger::NoMask;
         GLRPTPM1 = GLRPTPM2 = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         journal.fill("0");
-        report_ini_ = report_ini_name();
-        GLRPTEXCL = read_criteria(report_ini_, "GLRPT", "EXCL", "Y");
-        PMSUBTOTALS = read_criteria(report_ini_, "GLRPT", "PMSUB", "N");
-        ::module::GLO.EMAILADDRESS = read_criteria(report_ini_, "GLRPT", "EMAIL", "");
-        program_folder_ = program_folder();
-        const CsvLocation l = load_csv_location(GeneralLedgerCsv, program_folder_);
+        report_ini_ = ledger::report_ini_name();
+        GLRPTEXCL = ledger::read_criteria(report_ini_, "GLRPT", "EXCL", "Y");
+        PMSUBTOTALS = ledger::read_criteria(report_ini_, "GLRPT", "PMSUB", "N");
+        ::module::GLO.EMAILADDRESS = ledger::read_criteria(report_ini_, "GLRPT", "EMAIL", "");
+        program_folder_ = ledger::program_folder();
+        const ledger::CsvLocation l = ledger::load_csv_location(ledger::GeneralLedgerCsv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         GLRPTACCT1 = GLRPTACCT2 = "";
@@ -99,7 +99,7 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (is(f, "?LOC:GLRPTPM1") && is_post_month(GLRPTPM1) && GLRPTPM2 == 0) {
+        if (is(f, "?LOC:GLRPTPM1") && ledger::is_post_month(GLRPTPM1) && GLRPTPM2 == 0) {
             GLRPTPM2 = GLRPTPM1;
             window().display(window().number("?LOC:GLRPTPM2"));
         }
@@ -110,7 +110,7 @@ protected:
         }
         if (is(f, "?LOC:CSVFILE")) enable_csv(CSVFILE == 1, CsvControls);
         if (is(f, "?GLO:EMAILPDF")) enable_email();
-        return CriteriaWindow::TAKEFIELDEVENT();
+        return ledger::CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
@@ -125,7 +125,7 @@ protected:
         }
         if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
         take_run_buttons(f, [this](RunButton b) { run_report(b); });
-        return CriteriaWindow::TAKEACCEPTED();
+        return ledger::CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
@@ -152,7 +152,7 @@ private:
         // The months run in fiscal order (13-18 after the year's last month): a first month
         // after the last would list nothing under a title that promises a range.
         const int fiscal_end = fiscal_year_end();
-        if (fiscal_position(GLRPTPM1, fiscal_end) > fiscal_position(GLRPTPM2, fiscal_end))
+        if (ledger::fiscal_position(GLRPTPM1, fiscal_end) > ledger::fiscal_position(GLRPTPM2, fiscal_end))
             return refuse_months(b, "Beginning Post Month Comes After Ending Post Month");
         if (kov::is_no_date(MOD.DATEFROM) != kov::is_no_date(MOD.DATETO) || MOD.DATETO < MOD.DATEFROM)
             return refuse("Enter Valid Date Range", "?MOD:DATEFROM");
@@ -163,7 +163,7 @@ private:
     void run_report(RunButton b) {
         // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
-        const std::string csv_path = location_path({CSVFOLDER, FILEFORCSV});
+        const std::string csv_path = ledger::location_path({CSVFOLDER, FILEFORCSV});
         if (!checks(b)) return;
         if (!name_pdf(b, "CriteriaForGLReport", PDFFileName)) return;
         GLCriteria c;
@@ -186,10 +186,10 @@ private:
     }
 
     void save_settings() {
-        save_criteria(report_ini_, "GLRPT", "EXCL", GLRPTEXCL.clip());
-        save_criteria(report_ini_, "GLRPT", "PMSUB", PMSUBTOTALS.clip());
-        save_criteria(report_ini_, "GLRPT", "EMAIL", ::module::GLO.EMAILADDRESS.clip());
-        save_csv_location(GeneralLedgerCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
+        ledger::save_criteria(report_ini_, "GLRPT", "EXCL", GLRPTEXCL.clip());
+        ledger::save_criteria(report_ini_, "GLRPT", "PMSUB", PMSUBTOTALS.clip());
+        ledger::save_criteria(report_ini_, "GLRPT", "EMAIL", ::module::GLO.EMAILADDRESS.clip());
+        ledger::save_csv_location(ledger::GeneralLedgerCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
     }
 };
 

@@ -21,9 +21,9 @@ namespace {
 
 const std::vector<std::string> CsvControls{"?MOD:CSVFOLDER", "?MOD:FILEFORCSV", "?FolderButton"};
 
-class PostedJEWindow : public CriteriaWindow {
+class PostedJEWindow : public ledger::CriteriaWindow {
 public:
-    explicit PostedJEWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
+    explicit PostedJEWindow(kov::Window& w) : ledger::CriteriaWindow(w, window_setup()) {}
 
     PostedJECriteria LOC;
     kov::Str<40> PRINTERNAME;
@@ -44,7 +44,7 @@ protected:
     }
 
     void set_up() override {
-        CriteriaWindow::set_up();
+        ledger::CriteriaWindow::set_up();
         kov::Window& w = window();
         bind_printer_line(PRINTERNAME);
         w.bind("?LOC:PostedJEOrder", kov::FieldRef(LOC.PostedJEOrder));
@@ -66,8 +66,8 @@ protected:
         kov::Str<1>* flags[] = {&LOC.PostedJEJE, &LOC.PostedJESJ, &LOC.PostedJECR,
                                 &LOC.PostedJEPJ, &LOC.PostedJECD, &LOC.PostedJEPY,
                                 &LOC.PostedJEJC, &LOC.PostedJEIN, &LOC.PostedJEUser};
-        for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
-            w.bind("?LOC:PostedJE" + std::string(JournalBoxes[i]), kov::FieldRef(*flags[i]));
+        for (std::size_t i = 0; i < ledger::JournalBoxes.size(); ++i)
+            w.bind("?LOC:PostedJE" + std::string(ledger::JournalBoxes[i]), kov::FieldRef(*flags[i]));
     }
 
     void open_files() override {
@@ -82,7 +82,7 @@ protected:
     int before_open() override {
         LOC = PostedJECriteria{};
         LoadCriteriaSettings();
-        LOC.PostedJEMask = NoMask;
+        LOC.PostedJEMask = ledger::NoMask;
         ::module::GLO.PostedJEAmt = kov::Num(0);
         MOD.CSVFILE = 0;
         return 0;
@@ -90,7 +90,7 @@ protected:
 
     int TAKEWINDOWEVENT() override {
         if (EVENT() == kov::event::OpenWindow) read_company();
-        return CriteriaWindow::TAKEWINDOWEVENT();
+        return ledger::CriteriaWindow::TAKEWINDOWEVENT();
     }
 
     int TAKEFIELDEVENT() override {
@@ -99,13 +99,13 @@ protected:
             fill_last(LOC.PostedJEAcct1, LOC.PostedJEAcct2, "?LOC:PostedJEAcct2");
         if (is(f, "?LOC:ExclAcct1")) fill_last(LOC.ExclAcct1, LOC.ExclAcct2, "?LOC:ExclAcct2");
         if (is(f, "?MOD:CSVFILE")) enable_csv(MOD.CSVFILE == 1, CsvControls);
-        const int rc = CriteriaWindow::TAKEFIELDEVENT();
+        const int rc = ledger::CriteriaWindow::TAKEFIELDEVENT();
         if (is(f, "?LOC:PostedJEDate1") && LOC.PostedJEDate1 != 0 && LOC.PostedJEDate2 == 0) {
             LOC.PostedJEDate2 = LOC.PostedJEDate1;
             window().display(window().number("?LOC:PostedJEDate2"));
         }
         // Only a month the field takes goes on into "through": a refused one stays where it was typed.
-        if (is(f, "?LOC:PostedJEPM1") && is_post_month(LOC.PostedJEPM1) && LOC.PostedJEPM2 == 0) {
+        if (is(f, "?LOC:PostedJEPM1") && ledger::is_post_month(LOC.PostedJEPM1) && LOC.PostedJEPM2 == 0) {
             LOC.PostedJEPM2 = LOC.PostedJEPM1;
             window().display(window().number("?LOC:PostedJEPM2"));
         }
@@ -120,7 +120,7 @@ protected:
                          id);
                 return Level.Benign;
             }
-        return CriteriaWindow::TAKEREJECTED();
+        return ledger::CriteriaWindow::TAKEREJECTED();
     }
 
     int TAKEACCEPTED() override {
@@ -153,7 +153,7 @@ protected:
             ask_date(LOC.PostedJEDate2, "?LOC:PostedJEDate2");
         for (auto [id, value] : {std::pair{"?LOC:PostedJEPM1", &LOC.PostedJEPM1},
                                  std::pair{"?LOC:PostedJEPM2", &LOC.PostedJEPM2}})
-            if (is(f, id) && *value > LastPostMonth) {
+            if (is(f, id) && *value > ledger::LastPostMonth) {
                 kov::MESSAGE("Post Month " + std::to_string(*value) + " is Not Valid.", "Invalid Entry",
                              kov::MessageIcon::Information);
                 window().select(id);
@@ -162,7 +162,7 @@ protected:
             }
         if (is(f, "?FolderButton")) choose_folder(MOD.CSVFOLDER, "?MOD:CSVFOLDER");
         take_run_buttons(f, [this](RunButton b) { run_report(b); });
-        return CriteriaWindow::TAKEACCEPTED();
+        return ledger::CriteriaWindow::TAKEACCEPTED();
     }
 
 private:
@@ -176,18 +176,18 @@ private:
     }
 
     void LoadCriteriaSettings() {
-        report_ini_ = report_ini_name();
-        LOC.PostedJEOrder = read_criteria(report_ini_, "PJEDTL", "ORDER", "Account Number");
+        report_ini_ = ledger::report_ini_name();
+        LOC.PostedJEOrder = ledger::read_criteria(report_ini_, "PJEDTL", "ORDER", "Account Number");
         if (posted_je_order_number(LOC.PostedJEOrder.view()) == 0) LOC.PostedJEOrder = "Account Number";
-        program_folder_ = program_folder();
-        const CsvLocation l = load_csv_location(PostedDetailCsv, program_folder_);
+        program_folder_ = ledger::program_folder();
+        const ledger::CsvLocation l = ledger::load_csv_location(ledger::PostedDetailCsv, program_folder_);
         MOD.CSVFOLDER = l.folder;
         MOD.FILEFORCSV = l.file;
     }
 
     void SaveCriteriaSettings() {
-        save_criteria(report_ini_, "PJEDTL", "ORDER", LOC.PostedJEOrder.clip());
-        save_csv_location(PostedDetailCsv, program_folder_, {MOD.CSVFOLDER, MOD.FILEFORCSV});
+        ledger::save_criteria(report_ini_, "PJEDTL", "ORDER", LOC.PostedJEOrder.clip());
+        ledger::save_csv_location(ledger::PostedDetailCsv, program_folder_, {MOD.CSVFOLDER, MOD.FILEFORCSV});
     }
 
     bool refuse(const char* text, const char* caption, const char* focus) {
@@ -200,7 +200,8 @@ private:
         if (LOC.PostedJEOrder.blank()) return refuse("You Must Select an Order for Report", "", "");
         if (LOC.PostedJEAcct1 > LOC.PostedJEAcct2)
             return refuse("Invalid Account Number Range", "Invalid Entry", "?LOC:PostedJEAcct1");
-        if ((!LOC.PostedJEAcct1.blank() || !LOC.PostedJEAcct2.blank()) && !is_no_mask(LOC.PostedJEMask))
+        if ((!LOC.PostedJEAcct1.blank() || !LOC.PostedJEAcct2.blank()) &&
+            !ledger::is_no_mask(LOC.PostedJEMask))
             return refuse("Cannot Have Both a Mask and a Range", "Invalid Entry", "?LOC:PostedJEAcct1");
         if (LOC.PostedJEDate1 > LOC.PostedJEDate2)
             return refuse("Invalid Date Range", "Invalid Entry", "?LOC:PostedJEDate1");
@@ -217,7 +218,7 @@ private:
     void run_report(RunButton button) {
         // The path from the folder and file as they stand on the window, the ones the run saves.
         UPDATE();
-        MOD.CSVPath = location_path({MOD.CSVFOLDER, MOD.FILEFORCSV});
+        MOD.CSVPath = ledger::location_path({MOD.CSVFOLDER, MOD.FILEFORCSV});
         if (!checks()) return;
         // Print keeps the name of the last Preview or PDF run; the report does not use it.
         if (!name_pdf(button, "CriteriaForPostedJEDetail", PDFFileName)) return;

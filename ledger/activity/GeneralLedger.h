@@ -14,8 +14,8 @@ namespace activity {
 struct GLCriteria {
     int first_month = 0, last_month = 0; // post months
     bool exclude = false;                // zero-balance accounts with no activity left out
-    AccountSelection accounts;
-    JournalSelection journals;
+    ledger::AccountSelection accounts;
+    ledger::JournalSelection journals;
     bool month_subtotals = false;
     bool create_csv = false;
     std::string csv_path;
@@ -23,7 +23,7 @@ struct GLCriteria {
 
 // The report over the criteria's post months. Reads MOD:DATEFROM, MOD:DATETO and GLO:EMAILPDF
 // besides them. What the run put out.
-module::ReportOutcome PrintGeneralLedgerReport(GLCriteria criteria, const ReportRoute& route);
+module::ReportOutcome PrintGeneralLedgerReport(GLCriteria criteria, const ledger::ReportRoute& route);
 
 } // namespace activity
 

@@ -32,7 +32,7 @@ struct PostedJECriteria {
 int posted_je_order_number(std::string_view order);
 
 // The report. Reads GLO:PostedJEAmt, MOD:CSVFILE and MOD:CSVPath besides the criteria.
-void PrintPostedJEDetailRpt(const PostedJECriteria& criteria, const ReportRoute& route);
+void PrintPostedJEDetailRpt(const PostedJECriteria& criteria, const ledger::ReportRoute& route);
 
 } // namespace activity
 

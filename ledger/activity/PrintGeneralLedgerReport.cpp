@@ -50,10 +50,10 @@ std::string cr_of(const kov::Num& n, const char* mark = "CR") {
     return n.is_negative() ? mark : "";
 }
 
-class GeneralLedgerReport : public AccountReport {
+class GeneralLedgerReport : public ledger::AccountReport {
 public:
     GeneralLedgerReport(module::ReportRunOptions options, GLCriteria o)
-        : AccountReport(std::move(options)), o_(std::move(o)) {
+        : ledger::AccountReport(std::move(options)), o_(std::move(o)) {
         date_from_ = MOD.DATEFROM;
         date_to_ = MOD.DATETO;
         csv_.target(o_.create_csv, o_.csv_path);
@@ -113,8 +113,9 @@ protected:
         else if (o_.accounts.has_mask())
             used = "Accounts Using Mask " + o_.accounts.mask.clip();
         if (!kov::is_no_date(date_from_)) {
-            const std::string text = "For " + csv_trimmed(kov::format(kov::Value(date_from_), "@d1")) +
-                                     " thru " + csv_trimmed(kov::format(kov::Value(date_to_), "@d1"));
+            const std::string text = "For " +
+                                     ledger::csv_trimmed(kov::format(kov::Value(date_from_), "@d1")) +
+                                     " thru " + ledger::csv_trimmed(kov::format(kov::Value(date_to_), "@d1"));
             if (used.empty())
                 used = text;
             else if (zero1.empty())
@@ -155,7 +156,7 @@ protected:
 
 private:
     struct LevelPair {
-        Money activity, balance;
+        ledger::Money activity, balance;
         bool marked = false;
     };
 
@@ -165,13 +166,13 @@ private:
         name_ = COA.GLDESCRIPTION;
         level_ = level_of(COA.LevelCode.clip());
         forward_printed_ = detail_printed_ = month_subtotal_printed_ = level_printed_ = false;
-        acct_db_ = acct_cr_ = Money(0);
+        acct_db_ = acct_cr_ = ledger::Money(0);
         // The start balance and the sort months of the range.
-        const StartBalance start =
-            start_of_month_balance(account_.view(), COA.BeginningBalance.num(), o_.first_month, fiscal_end_,
-                                   BalanceReading::Fetching);
+        const ledger::StartBalance start =
+            ledger::start_of_month_balance(account_.view(), COA.BeginningBalance.num(), o_.first_month,
+                                           fiscal_end_, ledger::BalanceReading::Fetching);
         if (failed(start.error, ACCESS.GL13)) return;
-        const SortMonthOf last = find_sort_month(account_.view(), o_.last_month, fiscal_end_);
+        const ledger::SortMonthOf last = ledger::find_sort_month(account_.view(), o_.last_month, fiscal_end_);
         if (failed(last.error, ACCESS.GL13)) return;
         s1_ = start.sort_month;
         s2_ = last.sort_month;
@@ -236,11 +237,11 @@ private:
             const int e = net_change_of(m, pm);
             if (failed(e, ACCESS.GL13)) return;
             if (pm == 0) {
-                show_net_change_missing(account_.view());
+                ledger::show_net_change_missing(account_.view());
                 return;
             }
             month_lines_ = false;
-            monthly_ = Money(0);
+            monthly_ = ledger::Money(0);
             month_ = pm;
             lines_.each_of_month(pm, [this, &r] {
                 if (o_.exclude && !forward_printed_) print_balance_forward(r);
@@ -350,7 +351,7 @@ private:
     void print_month_subtotal(kov::Report& r) {
         const kov::Num year_to_date = acct_db_.num() - acct_cr_.num(); // the account's lines so far
         const kov::Num running = start_.num() + year_to_date;
-        r.show("?LOC:PMTITLE", month_subtotal_title(month_));
+        r.show("?LOC:PMTITLE", ledger::month_subtotal_title(month_));
         r.show("?LOC:MONTHLYSUB", monthly_.num().abs());
         r.show("?LOC:SUBCR1", cr_of(monthly_.num()));
         r.show("?LOC:PMYTDSUB", year_to_date.abs());
@@ -358,7 +359,7 @@ private:
         r.show("?LOC:PMYTDRUNNINGSUB", running.abs());
         r.show("?LOC:SUBCR3", cr_of(running));
         r.print("MONTHSUBTOTAL");
-        monthly_ = Money(0);
+        monthly_ = ledger::Money(0);
         month_subtotal_printed_ = true;
     }
 
@@ -386,7 +387,7 @@ private:
         for (int k = 4; k >= 1; --k)
             if (levels_[k - 1].marked) {
                 for (int j = 0; j < k; ++j)
-                    levels_[j].activity = levels_[j].balance = Money(0);
+                    levels_[j].activity = levels_[j].balance = ledger::Money(0);
                 levels_[k - 1].marked = false;
             }
     }
@@ -400,11 +401,11 @@ private:
     // A completed run over one whole fiscal year without any selection marks the company record;
     // only that field changes, and only when it changes.
     void set_report_flag() {
-        const bool whole_year = o_.first_month == first_fiscal_month(fiscal_end_) &&
+        const bool whole_year = o_.first_month == ledger::first_fiscal_month(fiscal_end_) &&
                                 (o_.last_month == fiscal_end_ || o_.last_month >= 13);
         const bool no_selection = !o_.accounts.has_range() && o_.accounts.last.blank() &&
-                                  kov::clip(o_.accounts.mask.view()) == NoMask && !o_.journals.any() &&
-                                  kov::is_no_date(date_from_);
+                                  kov::clip(o_.accounts.mask.view()) == ledger::NoMask &&
+                                  !o_.journals.any() && kov::is_no_date(date_from_);
         if (!whole_year || !no_selection) return;
         ACCESS.GL04.USEFILE();
         if (ACCESS.GL04.TRYFETCHFIRST() == 0 && COM.GLReportFlag != "Y") {
@@ -448,26 +449,26 @@ private:
     int pending_error_ = 0;
     std::string pending_file_;
     module::FileAccessError pending_detail_;
-    CsvOutput csv_; // rows only when a CSV file is asked for
-    AccountLines lines_;
+    ledger::CsvOutput csv_; // rows only when a CSV file is asked for
+    ledger::AccountLines lines_;
 
     kov::Str<15> account_;
     kov::Str<30> name_;
     int level_ = 0, last_level_ = 0;
     int s1_ = 0, s2_ = 0, month_ = 0;
-    Money start_, acct_db_, acct_cr_, monthly_;
-    Money grand_db_, grand_cr_, grand_total_;
+    ledger::Money start_, acct_db_, acct_cr_, monthly_;
+    ledger::Money grand_db_, grand_cr_, grand_total_;
     bool forward_printed_ = false, detail_printed_ = false, month_lines_ = false,
          month_subtotal_printed_ = false, level_printed_ = false;
     std::array<LevelPair, 4> levels_{};
-    Money selected_activity_, selected_balance_;
+    ledger::Money selected_activity_, selected_balance_;
     std::string stars_;
 };
 
 } // namespace
 
-module::ReportOutcome PrintGeneralLedgerReport(GLCriteria criteria, const ReportRoute& route) {
-    module::ReportRunOptions r = run_options(route, "PrintGeneralLedgerReport", "GLMTDYTD.TXT");
+module::ReportOutcome PrintGeneralLedgerReport(GLCriteria criteria, const ledger::ReportRoute& route) {
+    module::ReportRunOptions r = ledger::run_options(route, "PrintGeneralLedgerReport", "GLMTDYTD.TXT");
     r.mail_after_pdf = module::GLO.EMAILPDF == "Y";
     return GeneralLedgerReport(std::move(r), std::move(criteria)).run();
 }
@@ -489,7 +490,7 @@ module::ReportOutcome PrintGeneralLedgerReport(std::uint16_t first_post_month, s
     c.accounts.first = first_account;
     c.accounts.last = last_account;
     c.accounts.mask = mask;
-    c.journals = activity::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
+    c.journals = ledger::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
     c.month_subtotals = kov::clip(month_subtotals) == "Y";
     c.create_csv = create_csv == 1;
     c.csv_path = csv_path;

@@ -117,7 +117,8 @@ protected:
     }
 
     bool accept_record() override {
-        if (!is_no_mask(LOC.PostedJEMask) && !MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber))
+        if (!ledger::is_no_mask(LOC.PostedJEMask) &&
+            !ledger::MatchAccountMask(LOC.PostedJEMask, DTL.AccountNumber))
             return false;
         // InExclusionRange
         if (!LOC.ExclAcct1.blank() && DTL.AccountNumber >= LOC.ExclAcct1 &&
@@ -147,14 +148,15 @@ protected:
         if (LOC.PostedJEDate1 != 0)
             t[2] = "For Dates " + kov::format(kov::Value(LOC.PostedJEDate1), "@d1") + " thru " +
                    kov::format(kov::Value(LOC.PostedJEDate2), "@d1");
-        if (!is_no_mask(LOC.PostedJEMask)) t[3] = "For Account Mask: " + std::string(LOC.PostedJEMask.view());
+        if (!ledger::is_no_mask(LOC.PostedJEMask))
+            t[3] = "For Account Mask: " + std::string(LOC.PostedJEMask.view());
         if (!LOC.PostedJEDesc.blank()) t[4] = "For Description: " + std::string(LOC.PostedJEDesc.view());
         if (!LOC.PostedJEBatch.blank()) t[5] = "For Batch ID: " + std::string(LOC.PostedJEBatch.view());
         if (!amount_.is_zero()) {
             // Twelve places right-aligned; an amount from ten million up shown whole, not as "#".
             std::string shown = amount_text(amount_.num(), "@n12.2");
             if (shown.find('#') != std::string::npos)
-                shown = csv_trimmed(amount_text(amount_.num(), "@n17.2"));
+                shown = ledger::csv_trimmed(amount_text(amount_.num(), "@n17.2"));
             t[6] = "For J/E Amount: " + shown;
         }
         for (int i = 1; i <= 6; ++i)
@@ -187,8 +189,9 @@ protected:
         // Lines of one date or check follow one another: their texts are made once.
         static const kov::Picture& date_picture = kov::Picture::of("@d1");
         static const kov::Picture& amount_picture = kov::Picture::of("@n-17.2");
-        date_field_.take(
-            date, [](std::int32_t d) { return csv_trimmed(kov::format(kov::Value(d), date_picture)); });
+        date_field_.take(date, [](std::int32_t d) {
+            return ledger::csv_trimmed(kov::format(kov::Value(d), date_picture));
+        });
         csv_.text(line.AccountNumber.view())
             .text(chart.GLDESCRIPTION.view())
             .field(date_field_.text)
@@ -316,7 +319,7 @@ private:
     std::int32_t run_date_ = 0;
     std::int32_t run_time_ = 0;
     std::unique_ptr<ViewClass> view_;
-    CsvOutput csv_;
+    ledger::CsvOutput csv_;
     DetailControls detail_;
     FieldOf<std::int32_t> date_field_;
     FieldOf<std::uint32_t> check_field_;
@@ -330,8 +333,9 @@ int posted_je_order_number(std::string_view order) {
     return 0;
 }
 
-void PrintPostedJEDetailRpt(const PostedJECriteria& criteria, const ReportRoute& route) {
-    PostedJEDetailReport(run_options(route, "PrintPostedJEDetailRpt", "POSTEDJE.TXT"), criteria).run();
+void PrintPostedJEDetailRpt(const PostedJECriteria& criteria, const ledger::ReportRoute& route) {
+    PostedJEDetailReport(ledger::run_options(route, "PrintPostedJEDetailRpt", "POSTEDJE.TXT"), criteria)
+        .run();
 }
 
 } // namespace activity

@@ -42,14 +42,14 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (is(f, "?LOC:POSTMONTH") && !activity::is_post_month(POSTMONTH)) {
+        if (is(f, "?LOC:POSTMONTH") && !ledger::is_post_month(POSTMONTH)) {
             refuse_post_month();
             return Level.Notify;
         }
         if (is(f, "?OK")) {
             UPDATE();
             // Whatever got into the field, a month outside 1-18 is not shown.
-            if (!activity::is_post_month(POSTMONTH)) {
+            if (!ledger::is_post_month(POSTMONTH)) {
                 refuse_post_month();
                 return Level.Notify;
             }

@@ -25,14 +25,14 @@ namespace {
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
 constexpr std::string_view Section = "MTBRPT";
 
-class MonthlyTrialWindow : public activity::CriteriaWindow {
+class MonthlyTrialWindow : public ledger::CriteriaWindow {
 public:
     explicit MonthlyTrialWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     std::uint16_t TRIALPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
     kov::Str<15> TrialAcct1, TrialAcct2, TRIALMASK;
-    activity::JournalFlags journal;
+    ledger::JournalFlags journal;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -73,15 +73,15 @@ protected:
     }
 
     int before_open() override {
-        report_ini_ = activity::report_ini_name();
-        EXCLUDEZERO = activity::read_criteria(report_ini_, Section, "EXCL", "Y");
-        ::module::GLO.EMAILADDRESS = activity::read_criteria(report_ini_, Section, "EMAIL", "");
-        program_folder_ = activity::program_folder();
-        const activity::CsvLocation l =
-            activity::load_csv_location(activity::MonthlyTrialBalanceCsv, program_folder_);
+        report_ini_ = ledger::report_ini_name();
+        EXCLUDEZERO = ledger::read_criteria(report_ini_, Section, "EXCL", "Y");
+        ::module::GLO.EMAILADDRESS = ledger::read_criteria(report_ini_, Section, "EMAIL", "");
+        program_folder_ = ledger::program_folder();
+        const ledger::CsvLocation l =
+            ledger::load_csv_location(ledger::MonthlyTrialBalanceCsv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
-        TRIALMASK = activity::NoMask;
+        TRIALMASK = ledger::NoMask;
         TRIALPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         TrialAcct1 = TrialAcct2 = "";
@@ -120,7 +120,7 @@ protected:
 private:
     bool checks() {
         if (TRIALPM == 0) return refuse("Post Month must be Entered", "?LOC:TRIALPM");
-        if (!activity::is_post_month(TRIALPM))
+        if (!ledger::is_post_month(TRIALPM))
             return refuse("Post Month " + std::to_string(TRIALPM) + " is Not Valid.", "?LOC:TRIALPM");
         if (!range_and_mask_valid(TrialAcct1, TrialAcct2, TRIALMASK, "Invalid Account Number Range",
                                   "?LOC:TrialAcct1"))
@@ -132,7 +132,7 @@ private:
 
     void run_report(RunButton b) {
         UPDATE();
-        const std::string csv_path = activity::location_path({CSVFOLDER, FILEFORCSV});
+        const std::string csv_path = ledger::location_path({CSVFOLDER, FILEFORCSV});
         if (!checks()) return;
         if (!name_pdf(b, "CriteriaForMonthlyTrialBalance", PDFFileName)) return;
         const module::ReportOutcome out = PrintMonthlyTrialBalance(
@@ -148,10 +148,9 @@ private:
     }
 
     void save_settings() {
-        activity::save_criteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
-        activity::save_criteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
-        activity::save_csv_location(activity::MonthlyTrialBalanceCsv, program_folder_,
-                                    {CSVFOLDER, FILEFORCSV});
+        ledger::save_criteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
+        ledger::save_criteria(report_ini_, Section, "EMAIL", ::module::GLO.EMAILADDRESS.clip());
+        ledger::save_csv_location(ledger::MonthlyTrialBalanceCsv, program_folder_, {CSVFOLDER, FILEFORCSV});
     }
 };
 

@@ -23,23 +23,23 @@ struct CriteriaInstance {
     const char* procedure;
     const char* help_topic;
     const char* section; // of the report INI file
-    activity::CsvReportKeys csv;
+    ledger::CsvReportKeys csv;
     MonthColumnsCriteriaNames names;
     const kov::WindowDecl& (*layout)();
     PrintProcedure print;
 };
 
 const CriteriaInstance NetChangeCriteria{
-    "CriteriaForNetChgReport", "~Net_Change_Report.htm",       "NCRPT",        activity::NetChangeCsv,
+    "CriteriaForNetChgReport", "~Net_Change_Report.htm",       "NCRPT",        ledger::NetChangeCsv,
     NetChangeCriteriaNames,    &CriteriaForNetChgReportWindow, &PrintNetChgRpt};
 const CriteriaInstance RunningBalanceCriteria{
     "CriteriaForRunningBalanceRpt", "Running_Balance.htm",       "RBRPT",
-    activity::RunningBalanceCsv,    RunningBalanceCriteriaNames, &CriteriaForRunningBalanceRptWindow,
+    ledger::RunningBalanceCsv,      RunningBalanceCriteriaNames, &CriteriaForRunningBalanceRptWindow,
     &PrintRunningBalanceRpt};
 
 const std::vector<std::string> CsvControls{"?LOC:CSVFOLDER", "?LOC:FILEFORCSV", "?FolderButton"};
 
-class MonthColumnsCriteria : public activity::CriteriaWindow {
+class MonthColumnsCriteria : public ledger::CriteriaWindow {
 public:
     MonthColumnsCriteria(kov::Window& w, const CriteriaInstance& instance)
         : CriteriaWindow(w, window_setup(instance)), i_(instance) {}
@@ -84,15 +84,15 @@ protected:
 
     // LoadCriteriaSettings, then the values every opening starts from.
     int before_open() override {
-        report_ini_ = activity::report_ini_name();
-        EXCLZERO = activity::read_criteria(report_ini_, i_.section, "EXCL", "Y");
-        program_folder_ = activity::program_folder();
-        const activity::CsvLocation l = activity::load_csv_location(i_.csv, program_folder_);
+        report_ini_ = ledger::report_ini_name();
+        EXCLZERO = ledger::read_criteria(report_ini_, i_.section, "EXCL", "Y");
+        program_folder_ = ledger::program_folder();
+        const ledger::CsvLocation l = ledger::load_csv_location(i_.csv, program_folder_);
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         ACCTS = "Current";
         Acct1 = Acct2 = "";
-        MASK = activity::NoMask;
+        MASK = ledger::NoMask;
         CSVFILE = 0;
         return 0;
     }
@@ -120,7 +120,7 @@ protected:
 private:
     bool checks() {
         if (Acct2 < Acct1) return refuse("Invalid Account Number Range", id(i_.names.acct2));
-        if ((!Acct1.blank() || !Acct2.blank()) && !activity::is_no_mask(MASK))
+        if ((!Acct1.blank() || !Acct2.blank()) && !ledger::is_no_mask(MASK))
             return refuse("You Cannot Have Both an Account Range and a Mask", id(i_.names.acct1));
         if (ACCTS.blank()) {
             kov::MESSAGE("You Must Select An Account Type");
@@ -132,15 +132,15 @@ private:
     void run_report(RunButton b) {
         // The values on the screen first: a path made before them could send the file elsewhere.
         UPDATE();
-        const std::string csv_path = activity::location_path({CSVFOLDER, FILEFORCSV});
+        const std::string csv_path = ledger::location_path({CSVFOLDER, FILEFORCSV});
         if (!checks()) return;
         if (!name_pdf(b, i_.procedure, PDFFileName)) return;
         i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
                  b == RunButton::Preview ? 1 : 0, PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N", CSVFILE,
                  csv_path);
         // SaveCriteriaSettings
-        activity::save_criteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
-        activity::save_csv_location(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
+        ledger::save_criteria(report_ini_, i_.section, "EXCL", EXCLZERO.clip());
+        ledger::save_csv_location(i_.csv, program_folder_, {CSVFOLDER, FILEFORCSV});
         window().display();
     }
 

@@ -22,14 +22,14 @@ namespace {
 
 constexpr std::string_view Section = "WTBRPT";
 
-class WorkingTrialWindow : public activity::CriteriaWindow {
+class WorkingTrialWindow : public ledger::CriteriaWindow {
 public:
     explicit WorkingTrialWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
     std::uint16_t WORKINGPM = 0, PRINTYEAR = 0;
     kov::Str<1> EXCLUDEZERO = "Y";
     kov::Str<15> WorkingAcct1, WorkingAcct2, WORKINGMASK;
-    activity::JournalFlags journal;
+    ledger::JournalFlags journal;
     kov::Str<40> PRINTERNAME;
     kov::Str<60> PDFFileName;
     std::string report_ini_;
@@ -69,9 +69,9 @@ protected:
     }
 
     int before_open() override {
-        report_ini_ = activity::report_ini_name();
-        EXCLUDEZERO = activity::read_criteria(report_ini_, Section, "EXCL", "Y");
-        WORKINGMASK = activity::NoMask;
+        report_ini_ = ledger::report_ini_name();
+        EXCLUDEZERO = ledger::read_criteria(report_ini_, Section, "EXCL", "Y");
+        WORKINGMASK = ledger::NoMask;
         WORKINGPM = static_cast<std::uint16_t>(kov::month_of(kov::today()));
         PRINTYEAR = static_cast<std::uint16_t>(kov::year_of(kov::today()));
         WorkingAcct1 = WorkingAcct2 = "";
@@ -97,7 +97,7 @@ protected:
 private:
     bool checks() {
         // A post month outside 1-18 never reaches the report, however it got into the field.
-        if (!activity::is_post_month(WORKINGPM))
+        if (!ledger::is_post_month(WORKINGPM))
             return refuse("Post Month " + std::to_string(WORKINGPM) + " is Not Valid.", "?LOC:WORKINGPM");
         if (!range_and_mask_valid(WorkingAcct1, WorkingAcct2, WORKINGMASK, "Invalid Account Range",
                                   "?LOC:WorkingAcct1"))
@@ -117,7 +117,7 @@ private:
                                  journal.flag("SJ"), journal.flag("PJ"), journal.flag("JC"),
                                  journal.flag("User"), b == RunButton::Preview ? 1 : 0, PRINTYEAR,
                                  PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N");
-        activity::save_criteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
+        ledger::save_criteria(report_ini_, Section, "EXCL", EXCLUDEZERO.clip());
         window().display();
     }
 };

@@ -73,7 +73,7 @@ protected:
     }
 
     void after_open() override {
-        std::string title = activity::post_month_title(post_month_);
+        std::string title = ledger::post_month_title(post_month_);
         if (title.size() > 10) title.resize(10);
         window().set_caption("Monthly Trial Balance Totals for " + title);
         window().display();
@@ -88,7 +88,7 @@ private:
 } // namespace balances
 
 void DisplayMonthlyTrialBalance(std::uint16_t post_month) {
-    if (!activity::is_post_month(post_month)) {
+    if (!ledger::is_post_month(post_month)) {
         GLOBALREQUEST = 0;
         balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view Section = "SIRPT";
 
-class SpreadsheetWindow : public activity::CriteriaWindow {
+class SpreadsheetWindow : public ledger::CriteriaWindow {
 public:
     explicit SpreadsheetWindow(kov::Window& w) : CriteriaWindow(w, window_setup()) {}
 
@@ -65,7 +65,7 @@ protected:
     }
 
     int before_open() override {
-        OPTION1 = activity::read_criteria(activity::report_ini_name(), Section, "OPTION1", "B");
+        OPTION1 = ledger::read_criteria(ledger::report_ini_name(), Section, "OPTION1", "B");
         CSVNAME = GLO.DATADRV.clip() + "GLSSFILE.CSV";
         ACCOUNTTYPE = "Regular";
         return 0;
@@ -106,7 +106,7 @@ private:
     }
 
     bool checks() {
-        if (OPTION1 == "A" && !activity::is_post_month(ENDMONTH))
+        if (OPTION1 == "A" && !ledger::is_post_month(ENDMONTH))
             return refuse("Invalid Post Month (1-18)", "?LOC:ENDMONTH");
         if (ACCOUNTFROM.blank()) return refuse("Account Range Must be Entered", "?LOC:ACCOUNTFROM");
         if (ACCOUNTTO.blank()) return refuse("Account Range Must be Entered", "?LOC:ACCOUNTTO");
@@ -130,7 +130,7 @@ private:
             window().select("?LOC:CSVNAME");
             return;
         }
-        activity::save_criteria(activity::report_ini_name(), Section, "OPTION1", OPTION1.clip());
+        ledger::save_criteria(ledger::report_ini_name(), Section, "OPTION1", OPTION1.clip());
         SETRESPONSE(kov::RequestCompleted);
         window().post(kov::event::CloseWindow);
     }

@@ -123,7 +123,7 @@ MonthColumns RotateMonthColumns(int fiscal_year_end, const MonthAmounts& amounts
     if (fiscal_year_end < 1 || fiscal_year_end > 12) return c;
     for (int k = 1; k <= 12; ++k) {
         const int m = column_month(fiscal_year_end, k);
-        if (titles) c.titles[k - 1] = activity::post_month_title(m);
+        if (titles) c.titles[k - 1] = ledger::post_month_title(m);
         c.amounts[k - 1] = amounts[m - 1];
         c.totals[k - 1] = totals[m - 1];
         if (cumulative && k > 1) {

@@ -18,7 +18,7 @@ struct GL13Record;
 
 namespace balances {
 
-using activity::Money;
+using ledger::Money;
 
 // "Current", "Budget", "Prior Year", "Memo"; anything else is
 // no kind: its amounts are all 0.

@@ -25,8 +25,8 @@ namespace balances {
 
 namespace {
 
-using activity::csv_trimmed;
-using activity::CsvEscapeQuotes;
+using ledger::csv_trimmed;
+using ledger::CsvEscapeQuotes;
 
 // The controls of the twelve columns, named once.
 const std::array<std::string, 12> ColumnIds{"?LOC:ONE",  "?LOC:TWO", "?LOC:THREE",  "?LOC:FOUR",
@@ -42,11 +42,11 @@ std::string csv_amount(const Money& m) {
     return csv_trimmed(kov::format(kov::Value(m.num()), "@n-15.2"));
 }
 
-class MonthColumnsReport : public activity::AccountReport {
+class MonthColumnsReport : public ledger::AccountReport {
 public:
     MonthColumnsReport(const MonthColumnsInstance& instance, module::ReportRunOptions options,
                        MonthColumnsRequest request)
-        : activity::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)),
+        : ledger::AccountReport(std::move(options)), instance_(instance), request_(std::move(request)),
           kind_(kind_of(request_.kind)), months_(kind_) {
         first_ = request_.first_account;
         last_ = request_.last_account;
@@ -91,7 +91,7 @@ protected:
             gl13_error_ = module::LastFileError(ACCESS.GL13, loaded_.error);
             return loaded_.error;
         }
-        if (loaded_.missing) activity::show_net_change_missing(account);
+        if (loaded_.missing) ledger::show_net_change_missing(account);
         // The zero flag: a current beginning balance or any month amount makes the account count.
         zero_ = !(kind_ == BalanceKind::Current && !COA.BeginningBalance.num().is_zero());
         for (const Money& m : loaded_.amounts)
@@ -105,8 +105,7 @@ protected:
     std::string read_error_file() override { return gl13_error_.code ? "GL13" : "GL02"; }
 
     bool accept_record() override {
-        if (!activity::is_no_mask(mask_) &&
-            !activity::MatchAccountMask(mask_.view(), COA.AccountNumber.view()))
+        if (!ledger::is_no_mask(mask_) && !ledger::MatchAccountMask(mask_.view(), COA.AccountNumber.view()))
             return false;
         const std::string_view exclude = kov::clip(request_.exclude_zero);
         if (exclude == "N") return true;
@@ -116,7 +115,7 @@ protected:
     void set_up_report(kov::Report& r) override {
         std::string title1;
         if (!first_.blank()) title1 = "Accounts from " + first_.clip() + " thru " + last_.clip();
-        if (!activity::is_no_mask(mask_)) title1 = "Account Mask " + mask_.clip();
+        if (!ledger::is_no_mask(mask_)) title1 = "Account Mask " + mask_.clip();
         const bool excluding = kov::clip(request_.exclude_zero) == "Y";
         std::string title3;
         if (kind_ != BalanceKind::None) title3 = instance_.titles[static_cast<std::size_t>(kind_)];
@@ -178,15 +177,15 @@ private:
     MonthAmounts totals_{};
     int printed_ = 0; // LOC:NUMBERPRINTED (never wraps, however long the chart)
     module::FileAccessError gl13_error_;
-    activity::CsvOutput csv_;
+    ledger::CsvOutput csv_;
 };
 
 } // namespace
 
 void run_month_columns_report(const MonthColumnsInstance& instance, MonthColumnsRequest request) {
     module::ReportRunOptions r =
-        activity::run_options({request.preview != 0, kov::clip(request.pdf) == "Y", request.pdf_file},
-                              instance.procedure, "NETCHG.TXT");
+        ledger::run_options({request.preview != 0, kov::clip(request.pdf) == "Y", request.pdf_file},
+                            instance.procedure, "NETCHG.TXT");
     r.mail_after_pdf = false; // no switch: "PDF Done" follows every PDF
     MonthColumnsReport(instance, std::move(r), std::move(request)).run();
 }

@@ -28,9 +28,9 @@ MonthlyTotals sum_monthly_totals(int post_month, int fiscal_year_end) {
         if (e == kov::ErrRecordNotAvailable) break;
         if (e != 0) return failed(e, "GL02");
         const kov::Str<15> account = COA.AccountNumber;
-        const activity::StartBalance start =
-            activity::start_of_month_balance(account.view(), COA.BeginningBalance.num(), post_month,
-                                             fiscal_year_end, activity::BalanceReading::Sequential);
+        const ledger::StartBalance start =
+            ledger::start_of_month_balance(account.view(), COA.BeginningBalance.num(), post_month,
+                                           fiscal_year_end, ledger::BalanceReading::Sequential);
         if (start.error) return failed(start.error, "GL13");
         t.beginning += start.balance.num();
     }
@@ -48,7 +48,7 @@ MonthlyTotals sum_monthly_totals(int post_month, int fiscal_year_end) {
         AddToDebitsOrCredits(DTL.TransAmount.num(), t.debits, t.credits);
     }
     lines.CLOSE();
-    t.ending = activity::Money(t.beginning.num() + t.debits.num() - t.credits.num());
+    t.ending = ledger::Money(t.beginning.num() + t.debits.num() - t.credits.num());
     return t;
 }
 

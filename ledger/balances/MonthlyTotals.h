@@ -10,7 +10,7 @@
 namespace balances {
 
 struct MonthlyTotals {
-    activity::Money beginning, debits, credits, ending;
+    ledger::Money beginning, debits, credits, ending;
     int error = 0;    // a read failed with this code: the totals are not to be used
     std::string file; // the file whose read failed ("GL02", "GL13", "GL01")
 };

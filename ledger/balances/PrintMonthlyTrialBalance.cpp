@@ -22,8 +22,8 @@ namespace balances {
 
 namespace {
 
-using activity::csv_trimmed;
-using activity::CsvEscapeQuotes;
+using ledger::csv_trimmed;
+using ledger::CsvEscapeQuotes;
 
 std::string csv_amount(const Money& m) {
     return csv_trimmed(kov::format(kov::Value(m.num()), "@n-18.2B"));
@@ -50,9 +50,9 @@ protected:
         const kov::Str<15> account = COA.AccountNumber;
         const kov::Str<30> name = COA.GLDESCRIPTION;
         // The start balance counts every journal; only the month's lines follow the selection.
-        const activity::StartBalance start =
-            activity::start_of_month_balance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
-                                             fiscal_end_, activity::BalanceReading::Sequential);
+        const ledger::StartBalance start =
+            ledger::start_of_month_balance(account.view(), COA.BeginningBalance.num(), trial_.post_month,
+                                           fiscal_end_, ledger::BalanceReading::Sequential);
         if (failed(start.error, "GL13")) return;
         const MonthActivity month = sum_month_lines(account.view(), trial_.post_month, trial_.journals);
         if (failed(month.error, month.file)) return;
@@ -92,7 +92,7 @@ private:
     bool create_csv_;
     std::string csv_path_;
     Money beg_total_, db_total_, cr_total_, end_total_;
-    activity::CsvOutput csv_;
+    ledger::CsvOutput csv_;
 };
 
 } // namespace
@@ -107,7 +107,7 @@ module::ReportOutcome PrintMonthlyTrialBalance(std::uint16_t post_month, std::st
                                                std::uint16_t preview, std::uint16_t year,
                                                std::string pdf_file, std::string pdf,
                                                std::uint16_t create_csv, std::string csv_path) {
-    if (!activity::is_post_month(post_month)) {
+    if (!ledger::is_post_month(post_month)) {
         balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return {};

@@ -32,8 +32,8 @@ protected:
         const kov::Str<15> account = COA.AccountNumber;
         const kov::Str<30> name = COA.GLDESCRIPTION;
         const kov::Num beginning = COA.BeginningBalance.num();
-        const activity::StartBalance start = activity::start_of_month_balance(
-            account.view(), beginning, trial_.post_month, fiscal_end_, activity::BalanceReading::Sequential);
+        const ledger::StartBalance start = ledger::start_of_month_balance(
+            account.view(), beginning, trial_.post_month, fiscal_end_, ledger::BalanceReading::Sequential);
         if (failed(start.error, "GL13")) return;
         const bool journals = trial_.journals.any();
         const MonthActivity lines =
@@ -82,7 +82,7 @@ void PrintWorkingTrialBalance(std::uint16_t post_month, std::string exclude_zero
                               std::string pdf_file, std::string pdf) {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    if (!activity::is_post_month(post_month)) {
+    if (!ledger::is_post_month(post_month)) {
         balances::show_post_month_not_valid(post_month);
         GLOBALRESPONSE = kov::RequestCancelled;
         return;

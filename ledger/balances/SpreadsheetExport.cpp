@@ -170,7 +170,7 @@ ExportEnd period_ending_export(const SpreadsheetRequest& r) {
         CSV.Balance = balance.num();
         return 0;
     });
-    activity::show_net_change_missing(missing_for);
+    ledger::show_net_change_missing(missing_for);
     return end;
 }
 

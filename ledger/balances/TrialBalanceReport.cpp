@@ -22,15 +22,15 @@ TrialOptions make_trial_options(int post_month, int year, std::string_view exclu
     o.accounts.first = first_account;
     o.accounts.last = last_account;
     o.accounts.mask = mask;
-    o.journals = activity::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
+    o.journals = ledger::JournalSelection::from_flags(je, cr, cd, jc, sj, pj, py, in, user);
     return o;
 }
 
 module::ReportRunOptions trial_run_options(std::string procedure, std::string text_output,
                                            std::uint16_t preview, std::string pdf_file,
                                            std::string_view pdf) {
-    return activity::run_options({preview != 0, kov::clip(pdf) == "Y", std::move(pdf_file)},
-                                 std::move(procedure), std::move(text_output));
+    return ledger::run_options({preview != 0, kov::clip(pdf) == "Y", std::move(pdf_file)},
+                               std::move(procedure), std::move(text_output));
 }
 
 void TrialBalanceReport::set_titles(kov::Report& r) const {

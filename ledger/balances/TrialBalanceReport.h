@@ -19,8 +19,8 @@ struct TrialOptions {
     int post_month = 0;
     int year = 0;
     std::string exclude_zero;
-    activity::AccountSelection accounts;
-    activity::JournalSelection journals;
+    ledger::AccountSelection accounts;
+    ledger::JournalSelection journals;
 };
 
 // The arguments of a trial balance as options. The journal flags travel by name: the arguments'
@@ -37,10 +37,10 @@ TrialOptions make_trial_options(int post_month, int year, std::string_view exclu
 module::ReportRunOptions trial_run_options(std::string procedure, std::string text_output,
                                            std::uint16_t preview, std::string pdf_file, std::string_view pdf);
 
-class TrialBalanceReport : public activity::AccountReport {
+class TrialBalanceReport : public ledger::AccountReport {
 public:
     TrialBalanceReport(module::ReportRunOptions options, TrialOptions trial)
-        : activity::AccountReport(std::move(options)), trial_(std::move(trial)) {}
+        : ledger::AccountReport(std::move(options)), trial_(std::move(trial)) {}
 
 protected:
     int open_process() override;

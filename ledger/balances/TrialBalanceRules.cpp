@@ -9,7 +9,7 @@
 
 namespace balances {
 
-using activity::Journal;
+using ledger::Journal;
 
 namespace {
 std::string cut(std::string s) {
@@ -23,21 +23,21 @@ void show_post_month_not_valid(int post_month) {
                  kov::MessageIcon::Information);
 }
 
-bool selects_account(const activity::AccountSelection& a, std::string_view account) {
+bool selects_account(const ledger::AccountSelection& a, std::string_view account) {
     if (a.has_range() && !(a.first <= account && a.last >= account)) return false;
-    if (a.has_mask() && !activity::MatchAccountMask(a.mask, account)) return false;
+    if (a.has_mask() && !ledger::MatchAccountMask(a.mask, account)) return false;
     return true;
 }
 
 void AddToDebitsOrCredits(const kov::Num& amount, Money& debits, Money& credits) {
-    if (activity::trial_balance_debit(amount))
+    if (ledger::trial_balance_debit(amount))
         debits += amount;
     else
         credits += -amount;
 }
 
 MonthActivity sum_month_lines(std::string_view account, int post_month,
-                              const activity::JournalSelection& journals) {
+                              const ledger::JournalSelection& journals) {
     MonthActivity m;
     ACCESS.GL01.CLEAR();
     DTL.AccountNumber = account;
@@ -59,11 +59,11 @@ MonthActivity sum_month_lines(std::string_view account, int post_month,
 }
 
 MonthActivity SumSelectedJournals(std::string_view account, int post_month, int sort_month,
-                                  bool post_month_found, const activity::JournalSelection& journals) {
+                                  bool post_month_found, const ledger::JournalSelection& journals) {
     MonthActivity sum;
-    std::array<bool, activity::LastPostMonth + 1> take{};
+    std::array<bool, ledger::LastPostMonth + 1> take{};
     if (!post_month_found) {
-        for (int pm = 1; pm <= post_month && pm <= activity::LastPostMonth; ++pm)
+        for (int pm = 1; pm <= post_month && pm <= ledger::LastPostMonth; ++pm)
             take[pm] = true;
     } else {
         ACCESS.GL13.CLEAR();
@@ -80,10 +80,10 @@ MonthActivity SumSelectedJournals(std::string_view account, int post_month, int 
             }
             if (BAL.AccountNumber != account || BAL.SortMonth > sort_month) break;
             const int pm = BAL.PostMonth;
-            if (pm >= 1 && pm <= activity::LastPostMonth) take[pm] = true;
+            if (pm >= 1 && pm <= ledger::LastPostMonth) take[pm] = true;
         }
     }
-    for (int pm = 1; pm <= activity::LastPostMonth; ++pm) {
+    for (int pm = 1; pm <= ledger::LastPostMonth; ++pm) {
         if (!take[pm]) continue;
         const MonthActivity m = sum_month_lines(account, pm, journals);
         if (m.error) return m;
@@ -101,10 +101,10 @@ bool worth_a_line(std::string_view exclude_zero, const Money& start, const Money
     return !start.is_zero() || !debits.is_zero() || !credits.is_zero();
 }
 
-TrialTitles make_titles(const activity::AccountSelection& accounts, bool exclude_zero, int post_month,
-                        int year, const activity::JournalSelection& journals) {
+TrialTitles make_titles(const ledger::AccountSelection& accounts, bool exclude_zero, int post_month, int year,
+                        const ledger::JournalSelection& journals) {
     TrialTitles t;
-    t.month = cut(activity::post_month_title(post_month) + " " + std::to_string(year));
+    t.month = cut(ledger::post_month_title(post_month) + " " + std::to_string(year));
     if (accounts.has_range())
         t.selection = cut("Accounts from " + accounts.first.clip() + " thru " + accounts.last.clip());
     if (accounts.has_mask())

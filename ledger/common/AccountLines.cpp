@@ -3,7 +3,7 @@
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
 
-namespace activity {
+namespace ledger {
 
 namespace {
 // Account numbers in the order of the key: their bytes, blanks included.
@@ -81,4 +81,4 @@ int AccountLines::take(std::string_view account) {
     }
 }
 
-} // namespace activity
+} // namespace ledger

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace activity {
+namespace ledger {
 
 class AccountLines {
 public:
@@ -65,4 +65,4 @@ private:
     std::vector<Month> months_;
 };
 
-} // namespace activity
+} // namespace ledger

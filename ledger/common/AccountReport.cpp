@@ -4,7 +4,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/ErrorCodes.h"
 
-namespace activity {
+namespace ledger {
 
 FILEMANAGER& AccountReport::process_file() {
     return ACCESS.GL02;
@@ -34,4 +34,4 @@ void AccountReport::close_files() {
         f->CLOSE();
 }
 
-} // namespace activity
+} // namespace ledger

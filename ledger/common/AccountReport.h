@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace activity {
+namespace ledger {
 
 class AccountReport : public module::ReportFrame {
 public:
@@ -34,4 +34,4 @@ private:
     kov::Reading reading_;
 };
 
-} // namespace activity
+} // namespace ledger

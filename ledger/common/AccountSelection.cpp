@@ -1,6 +1,6 @@
 #include "ledger/common/AccountSelection.h"
 
-namespace activity {
+namespace ledger {
 
 namespace {
 char at(std::string_view s, std::size_t i) {
@@ -61,4 +61,4 @@ bool JournalSelection::selects(std::string_view source) const {
     return false;
 }
 
-} // namespace activity
+} // namespace ledger

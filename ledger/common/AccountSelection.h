@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace activity {
+namespace ledger {
 
 inline constexpr std::string_view NoMask = "???????????????";
 
@@ -44,4 +44,4 @@ struct JournalSelection {
     bool selects(std::string_view source) const;
 };
 
-} // namespace activity
+} // namespace ledger

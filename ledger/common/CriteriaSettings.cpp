@@ -4,7 +4,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Message.h"
 
-namespace activity {
+namespace ledger {
 
 std::string report_ini_name() {
     return std::string(kov::Str<40>(GLO.DATADRV.clip() + "REPORTS\\RPTINI\\VORNEX.INI").clip());
@@ -67,4 +67,4 @@ bool take_chosen_folder(std::string_view chosen, kov::Str<80>& field) {
     return true;
 }
 
-} // namespace activity
+} // namespace ledger

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace activity {
+namespace ledger {
 
 // `GLO:DATADRV` without trailing blanks + "REPORTS\RPTINI\VORNEX.INI" (40 characters).
 std::string report_ini_name();
@@ -61,4 +61,4 @@ std::string location_path(const CsvLocation& location);
 // as it was (a cut path would send the file elsewhere). True when the field took the folder.
 bool take_chosen_folder(std::string_view chosen, kov::Str<80>& field);
 
-} // namespace activity
+} // namespace ledger

@@ -13,7 +13,7 @@
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
 
-namespace activity {
+namespace ledger {
 
 namespace {
 
@@ -174,4 +174,4 @@ void CriteriaWindow::close_company_file() {
     company_open_ = false;
 }
 
-} // namespace activity
+} // namespace ledger

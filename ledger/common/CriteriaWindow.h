@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace activity {
+namespace ledger {
 
 class CriteriaWindow : public module::WindowFrame {
 public:
@@ -81,4 +81,4 @@ private:
     bool company_open_ = false;
 };
 
-} // namespace activity
+} // namespace ledger

@@ -10,7 +10,7 @@
 #include <memory>
 #include <system_error>
 
-namespace activity {
+namespace ledger {
 
 namespace {
 
@@ -235,4 +235,4 @@ void CsvOutput::discard() {
     header_added_ = false;
 }
 
-} // namespace activity
+} // namespace ledger

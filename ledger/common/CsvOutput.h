@@ -25,7 +25,7 @@ namespace kov {
 class FileReplacement;
 }
 
-namespace activity {
+namespace ledger {
 
 // The text without trailing blanks and with every double quote doubled (leading blanks kept).
 std::string CsvEscapeQuotes(std::string_view text);
@@ -86,4 +86,4 @@ private:
     long long rows_ = 0;
 };
 
-} // namespace activity
+} // namespace ledger

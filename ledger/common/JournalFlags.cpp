@@ -4,7 +4,7 @@
 #include "platform/runtime/Window.h"
 #include "resources/ledger/LedgerCriteriaControls.h"
 
-namespace activity {
+namespace ledger {
 
 void JournalFlags::bind(kov::Window& w, std::string_view prefix) {
     for (std::size_t i = 0; i < JournalBoxes.size(); ++i)
@@ -27,4 +27,4 @@ JournalSelection JournalFlags::selection() const {
                                         flag("PJ"), flag("PY"), flag("IN"), flag("User"));
 }
 
-} // namespace activity
+} // namespace ledger

@@ -13,7 +13,7 @@ namespace kov {
 class Window;
 }
 
-namespace activity {
+namespace ledger {
 
 class JournalFlags {
 public:
@@ -30,4 +30,4 @@ private:
     std::array<kov::Str<1>, 9> boxes_{};
 };
 
-} // namespace activity
+} // namespace ledger

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Str.h"
 
-namespace activity {
+namespace ledger {
 
 namespace {
 constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
@@ -68,4 +68,4 @@ bool is_journal(std::string_view source, Journal j) {
     return kov::clip(source) == journal_code(j);
 }
 
-} // namespace activity
+} // namespace ledger

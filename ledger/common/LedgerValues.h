@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace activity {
+namespace ledger {
 
 inline constexpr int LastPostMonth = 18;
 // A post month a ledger has: 1-12 and the extra periods 13-18.
@@ -50,4 +50,4 @@ inline bool general_ledger_credit(const kov::Num& amount) {
     return amount.sign() < 0;
 }
 
-} // namespace activity
+} // namespace ledger

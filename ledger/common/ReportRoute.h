@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace activity {
+namespace ledger {
 
 struct ReportRoute {
     bool preview = false;
@@ -28,4 +28,4 @@ inline module::ReportRunOptions run_options(const ReportRoute& route, std::strin
     return o;
 }
 
-} // namespace activity
+} // namespace ledger

@@ -4,7 +4,7 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 
-namespace activity {
+namespace ledger {
 
 SortMonthOf find_sort_month(std::string_view account, int post_month, int fiscal_year_end) {
     SortMonthOf r;
@@ -76,4 +76,4 @@ void show_net_change_missing(const std::vector<std::string>& accounts) {
     show_net_change_missing(named);
 }
 
-} // namespace activity
+} // namespace ledger

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace activity {
+namespace ledger {
 
 enum class BalanceReading { Fetching, Sequential };
 
@@ -49,4 +49,4 @@ void show_net_change_missing(std::string_view account);
 inline constexpr std::size_t MissingAccountsNamed = 20;
 void show_net_change_missing(const std::vector<std::string>& accounts);
 
-} // namespace activity
+} // namespace ledger

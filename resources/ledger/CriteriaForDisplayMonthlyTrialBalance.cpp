@@ -6,7 +6,7 @@ namespace balances {
 const kov::WindowDecl& CriteriaForDisplayMonthlyTrialBalanceWindow() {
     using namespace kov::ctl;
     static const kov::WindowDecl decl = [] {
-        const std::vector<std::string> months = activity::post_month_choices();
+        const std::vector<std::string> months = ledger::post_month_choices();
         kov::WindowDecl w;
         w.name = "CriteriaForDisplayMonthlyTrialBalance";
         w.caption = "Display Monthly Trial Balance Report";

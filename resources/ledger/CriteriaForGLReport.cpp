@@ -7,7 +7,7 @@ namespace activity {
 const kov::WindowDecl& CriteriaForGLReportWindow() {
     using namespace kov::ctl;
     static const kov::WindowDecl decl = [] {
-        const std::vector<std::string> months = post_month_choices();
+        const std::vector<std::string> months = ledger::post_month_choices();
         kov::WindowDecl w;
         w.name = "CriteriaForGLReport";
         w.caption = "General Ledger Report";
@@ -42,13 +42,13 @@ const kov::WindowDecl& CriteriaForGLReportWindow() {
             .add(prompt("?Date2Prompt", {176, y + 74, 30, 10}, "through").in(tab))
             .add(entry("?MOD:DATETO", {208, y + 74, 56, 10}, "@d2").in(tab))
             .add(button("?CalTo", {266, y + 74, 14, 10}, "...").in(tab));
-        add_csv_block(w, "LOC:CSVFILE", "LOC:CSVFOLDER", "LOC:FILEFORCSV", 10, y + 90, false, tab);
-        add_journal_group(w, "LOC:GLRPT", 10, y + 138, tab);
+        ledger::add_csv_block(w, "LOC:CSVFILE", "LOC:CSVFOLDER", "LOC:FILEFORCSV", 10, y + 90, false, tab);
+        ledger::add_journal_group(w, "LOC:GLRPT", 10, y + 138, tab);
         w.add(group("?EmailGroup", {10, y + 212, 320, 36}, "Email Options").in(tab))
             .add(check("?GLO:EMAILPDF", {18, y + 224, 80, 10}, " Email on PDF").values("Y", "N").in(tab))
             .add(prompt("?EmailPrompt", {100, y + 224, 60, 10}, "To Email Address").in(tab))
             .add(entry("?GLO:EMAILADDRESS", {100, y + 234, 220, 10}, "@s100").disable().in(tab));
-        add_run_buttons(w, 10, 284);
+        ledger::add_run_buttons(w, 10, 284);
         return w;
     }();
     return decl;

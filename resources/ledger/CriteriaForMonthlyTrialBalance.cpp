@@ -7,7 +7,7 @@ namespace balances {
 const kov::WindowDecl& CriteriaForMonthlyTrialBalanceWindow() {
     using namespace kov::ctl;
     static const kov::WindowDecl decl = [] {
-        const std::vector<std::string> months = activity::post_month_choices();
+        const std::vector<std::string> months = ledger::post_month_choices();
         kov::WindowDecl w;
         w.name = "CriteriaForMonthlyTrialBalance";
         w.caption = "Monthly Trial Balance Report";
@@ -29,12 +29,12 @@ const kov::WindowDecl& CriteriaForMonthlyTrialBalanceWindow() {
             .add(button("?LookupAcct2", {270, 56, 14, 10}, "...").with_tip("Ending Account Number"))
             .add(prompt("?MaskPrompt", {10, 70, 60, 10}, "Account Mask:"))
             .add(entry("?LOC:TRIALMASK", {74, 70, 70, 10}, "@s15"));
-        activity::add_csv_block(w, "LOC:CSVFILE", "LOC:CSVFOLDER", "LOC:FILEFORCSV", 10, 88, true);
+        ledger::add_csv_block(w, "LOC:CSVFILE", "LOC:CSVFOLDER", "LOC:FILEFORCSV", 10, 88, true);
         for (kov::ControlDecl& c : w.controls) {
             if (c.id == "?LOC:CSVFOLDER") c.tip = "Folder for this CSV file.  Up to 80 characters.";
             if (c.id == "?LOC:FILEFORCSV") c.tip = "File name for this CSV file. Up to 20 characters.";
         }
-        activity::add_journal_group(w, "LOC:TRIAL", 10, 134);
+        ledger::add_journal_group(w, "LOC:TRIAL", 10, 134);
         // The group reaches across the window, as the mail group below does, so that the hint on
         // the journals stands inside it, beside the boxes.
         for (kov::ControlDecl& c : w.controls)
@@ -44,7 +44,7 @@ const kov::WindowDecl& CriteriaForMonthlyTrialBalanceWindow() {
             .add(check("?GLO:EMAILPDF", {18, 222, 80, 10}, " Email on PDF").values("Y", "N"))
             .add(prompt("?EmailPrompt", {100, 222, 60, 10}, "To Email Address"))
             .add(entry("?GLO:EMAILADDRESS", {100, 232, 220, 10}, "@s100").disable());
-        activity::add_run_buttons(w, 10, 258);
+        ledger::add_run_buttons(w, 10, 258);
         return w;
     }();
     return decl;

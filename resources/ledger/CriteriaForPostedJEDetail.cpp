@@ -47,9 +47,9 @@ const kov::WindowDecl& CriteriaForPostedJEDetailWindow() {
             .add(entry("?LOC:PostedJEDesc", {84, 110, 170, 10}, "@s40"))
             .add(prompt("?AmtPrompt", {10, 124, 70, 10}, "Amount:"))
             .add(entry("?GLO:PostedJEAmt", {84, 124, 70, 10}, "@n-17.2"));
-        add_csv_block(w, "MOD:CSVFILE", "MOD:CSVFOLDER", "MOD:FILEFORCSV", 10, 140);
-        add_journal_group(w, "LOC:PostedJE", 10, 188);
-        add_run_buttons(w, 10, 268);
+        ledger::add_csv_block(w, "MOD:CSVFILE", "MOD:CSVFOLDER", "MOD:FILEFORCSV", 10, 140);
+        ledger::add_journal_group(w, "LOC:PostedJE", 10, 188);
+        ledger::add_run_buttons(w, 10, 268);
         return w;
     }();
     return decl;

@@ -7,7 +7,7 @@ namespace balances {
 const kov::WindowDecl& CriteriaForWorkingTrialBalanceWindow() {
     using namespace kov::ctl;
     static const kov::WindowDecl decl = [] {
-        const std::vector<std::string> months = activity::post_month_choices();
+        const std::vector<std::string> months = ledger::post_month_choices();
         kov::WindowDecl w;
         w.name = "CriteriaForWorkingTrialBalance";
         w.caption = "Working Trial Balance Report";
@@ -28,8 +28,8 @@ const kov::WindowDecl& CriteriaForWorkingTrialBalanceWindow() {
             .add(button("?LookupAcct2", {270, 56, 14, 10}, "..."))
             .add(prompt("?MaskPrompt", {10, 70, 60, 10}, "Account Mask:"))
             .add(entry("?LOC:WORKINGMASK", {74, 70, 70, 10}, "@s15"));
-        activity::add_journal_group(w, "LOC:WORKING", 10, 88);
-        activity::add_run_buttons(w, 10, 170);
+        ledger::add_journal_group(w, "LOC:WORKING", 10, 88);
+        ledger::add_run_buttons(w, 10, 170);
         return w;
     }();
     return decl;

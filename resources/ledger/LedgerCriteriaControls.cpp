@@ -1,6 +1,6 @@
 #include "resources/ledger/LedgerCriteriaControls.h"
 
-namespace activity {
+namespace ledger {
 
 using namespace kov::ctl;
 
@@ -51,4 +51,4 @@ void add_run_buttons(kov::WindowDecl& w, int x, int y) {
         .add(button("?Help", {x + 200, y + 14, 45, 14}, "&Help"));
 }
 
-} // namespace activity
+} // namespace ledger

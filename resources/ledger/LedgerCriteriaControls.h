@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace activity {
+namespace ledger {
 
 // The nine journal check boxes, by the use variables' names: prefix + "JE", "SJ", ... "User";
 // the group sits in `parent` (a tab; "" the window).
@@ -28,4 +28,4 @@ std::vector<std::string> post_month_choices();
 inline constexpr std::array<const char*, 9> JournalBoxes{"JE", "SJ", "CR", "PJ",  "CD",
                                                          "PY", "JC", "IN", "User"};
 
-} // namespace activity
+} // namespace ledger

@@ -1,6 +1,6 @@
 #include "resources/ledger/LedgerPageHeader.h"
 
-namespace activity {
+namespace ledger {
 
 using kov::ReportControl;
 
@@ -60,4 +60,4 @@ ReportControl centred(std::string id, int x, int y, int w, std::string text) {
         .aligned(kov::TextAlign::Center);
 }
 
-} // namespace activity
+} // namespace ledger

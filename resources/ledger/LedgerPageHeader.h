@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace activity {
+namespace ledger {
 
 // Where one report's page header puts what every ledger page header shows (1/1000 inch; all but
 // `band` within the band).
@@ -54,4 +54,4 @@ kov::ReportControl right_aligned(std::string id, int x, int y, int w, std::strin
 // A text centred in `w`.
 kov::ReportControl centred(std::string id, int x, int y, int w, std::string text = {});
 
-} // namespace activity
+} // namespace ledger

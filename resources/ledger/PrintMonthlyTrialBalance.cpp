@@ -6,13 +6,13 @@ namespace balances {
 
 namespace {
 
-using activity::centred;
 using kov::ReportControl;
+using ledger::centred;
 
 constexpr int Width = 7750;
 
 ReportControl amount(std::string id, int x, int y, std::string picture) {
-    return activity::right_aligned(std::move(id), x, y, 1050, std::move(picture));
+    return ledger::right_aligned(std::move(id), x, y, 1050, std::move(picture));
 }
 
 } // namespace

@@ -71,20 +71,20 @@ kov::ReportDeclaration build(const MonthColumnsLayout& l) {
     r.lines = {250, l.lines_top, 7750, 11000 - l.lines_top - 300};
     r.font = {"Arial", 8, kov::FontRegular};
 
-    const activity::PageHeaderPlaces at{.band = {250, 500, 7750, l.header_h},
-                                        .date_label_x = 94,
-                                        .time_label_x = 73,
-                                        .stamp_x = l.date_x,
-                                        .date_y = 31,
-                                        .time_y = 188,
-                                        .centre_x = 875,
-                                        .centre_w = 6125,
-                                        .company_y = 31,
-                                        .title_y = 188,
-                                        .page_label_x = l.page_x,
-                                        .page_x = 7323,
-                                        .page_picture = "@n4"};
-    kov::ReportBand header = activity::page_header(
+    const ledger::PageHeaderPlaces at{.band = {250, 500, 7750, l.header_h},
+                                      .date_label_x = 94,
+                                      .time_label_x = 73,
+                                      .stamp_x = l.date_x,
+                                      .date_y = 31,
+                                      .time_y = 188,
+                                      .centre_x = 875,
+                                      .centre_w = 6125,
+                                      .company_y = 31,
+                                      .title_y = 188,
+                                      .page_label_x = l.page_x,
+                                      .page_x = 7323,
+                                      .page_picture = "@n4"};
+    kov::ReportBand header = ledger::page_header(
         at, {"?LOC:TITLE3", "", ""},
         {
             ReportControl::Text("?LOC:TITLE1", 73, l.title1_y).at_size(2250, 0),
@@ -108,7 +108,7 @@ kov::ReportDeclaration build(const MonthColumnsLayout& l) {
     totals.controls = {
         ReportControl::Line("", 0, 42, 7730, 0),
         ReportControl::Text("", 365, 104, "Total Net Changes for"),
-        activity::right_aligned("?LOC:NUMBERPRINTED", 0, 281, 600, "@n-6"),
+        ledger::right_aligned("?LOC:NUMBERPRINTED", 0, 281, 600, "@n-6"),
         ReportControl::Text("", 635, 281, "Accounts Listed"),
     };
     if (l.lines_under_totals) {
@@ -118,14 +118,14 @@ kov::ReportDeclaration build(const MonthColumnsLayout& l) {
     for (int k = 0; k < 12; ++k) {
         const int col = k % 6, row = k / 6;
         const std::string n = std::to_string(k + 1);
-        header.controls.push_back(
-            activity::right_aligned("?LOC:" + n + "TITLE", l.title_x[col], row ? l.heading2_y : l.heading1_y,
-                                    l.amount_x[col] + AmountWidth - l.title_x[col], "@s9")
-                .with_font(heading));
-        detail.controls.push_back(activity::right_aligned(std::string("?LOC:") + ColumnNames[k],
-                                                          l.amount_x[col], row ? 156 : 10, 900, "@n-15.2"));
+        header.controls.push_back(ledger::right_aligned("?LOC:" + n + "TITLE", l.title_x[col],
+                                                        row ? l.heading2_y : l.heading1_y,
+                                                        l.amount_x[col] + AmountWidth - l.title_x[col], "@s9")
+                                      .with_font(heading));
+        detail.controls.push_back(ledger::right_aligned(std::string("?LOC:") + ColumnNames[k],
+                                                        l.amount_x[col], row ? 156 : 10, 900, "@n-15.2"));
         totals.controls.push_back(
-            activity::right_aligned("?LOC:" + n + "TOTAL", l.total_x[col], row ? 281 : 104, 950, "@n-16.2"));
+            ledger::right_aligned("?LOC:" + n + "TOTAL", l.total_x[col], row ? 281 : 104, 950, "@n-16.2"));
     }
     r.bands = {header, detail, totals};
     return r;

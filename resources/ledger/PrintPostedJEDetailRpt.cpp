@@ -21,24 +21,28 @@ kov::ReportDeclaration make(int order) {
     r.font = regular;
 
     std::vector<ReportControl> more{
-        centred("?LOC:RPTORDERTITLE", 2500, 420, 2750),   ReportControl::Text("?LOC:RPTTITLE6", 0, 420),
-        right_aligned("?LOC:RPTTITLE3", 5250, 420, 2500), ReportControl::Text("?LOC:RPTTITLE1", 0, 590),
-        right_aligned("?LOC:RPTTITLE2", 4250, 590, 3500), ReportControl::Text("?LOC:RPTTITLE4", 0, 760),
-        right_aligned("?LOC:RPTTITLE5", 4250, 760, 3500), ReportControl::Line("", 0, 960, 7750, 0),
+        ledger::centred("?LOC:RPTORDERTITLE", 2500, 420, 2750),
+        ReportControl::Text("?LOC:RPTTITLE6", 0, 420),
+        ledger::right_aligned("?LOC:RPTTITLE3", 5250, 420, 2500),
+        ReportControl::Text("?LOC:RPTTITLE1", 0, 590),
+        ledger::right_aligned("?LOC:RPTTITLE2", 4250, 590, 3500),
+        ReportControl::Text("?LOC:RPTTITLE4", 0, 760),
+        ledger::right_aligned("?LOC:RPTTITLE5", 4250, 760, 3500),
+        ReportControl::Line("", 0, 960, 7750, 0),
     };
-    add_column_heads(more, 1010,
-                     {{42, "Account #"},
-                      {1010, "Account Name"},
-                      {2781, "Date"},
-                      {3313, "Description"},
-                      {5115, "Check"},
-                      {5719, "Batch"},
-                      {6365, "Jrnl"},
-                      {6604, "PM"},
-                      {7050, "Amount"}});
+    ledger::add_column_heads(more, 1010,
+                             {{42, "Account #"},
+                              {1010, "Account Name"},
+                              {2781, "Date"},
+                              {3313, "Description"},
+                              {5115, "Check"},
+                              {5719, "Batch"},
+                              {6365, "Jrnl"},
+                              {6604, "PM"},
+                              {7050, "Amount"}});
     const kov::ReportBand header =
-        page_header(page_header_places(7750, 1250), {"?Title", "Posted Journal Entry Detail Report", ""},
-                    std::move(more));
+        ledger::page_header(ledger::page_header_places(7750, 1250),
+                            {"?Title", "Posted Journal Entry Detail Report", ""}, std::move(more));
 
     kov::ReportBand detail;
     detail.id = "DETAIL";
@@ -52,7 +56,7 @@ kov::ReportDeclaration make(int order) {
         ReportControl::Text("?DTL:BatchID", 5719, 0),
         ReportControl::Text("?DTL:JESource", 6365, 0),
         ReportControl::Text("?DTL:PostMonth", 6604, 0).with_picture("@n02"),
-        right_aligned("?LOC:TRANSAMT", 6729, 0, 840, "@n14.2"),
+        ledger::right_aligned("?LOC:TRANSAMT", 6729, 0, 840, "@n14.2"),
         ReportControl::Text("?LOC:CRSIGN", 7594, 0),
     };
 
@@ -63,7 +67,7 @@ kov::ReportDeclaration make(int order) {
     total.controls = {
         ReportControl::Line("", 6573, 20, 1000, 0),
         ReportControl::Text("", 5896, 60, "TOTAL"),
-        right_aligned("?LOC:SUBTOTAL", 6573, 60, 996, "@n17.2"),
+        ledger::right_aligned("?LOC:SUBTOTAL", 6573, 60, 996, "@n17.2"),
         ReportControl::Text("?TOTAL:CRSIGN", 7594, 60),
         ReportControl::Text("?GroupTotal", 0, 60).hide(),
     };
@@ -74,7 +78,7 @@ kov::ReportDeclaration make(int order) {
     end.controls = {
         ReportControl::Line("", 0, 40, 7750, 0),
         ReportControl::Text("", 5427, 90, "REPORT TOTAL"),
-        right_aligned("?LOC:GRANDTOTAL", 6573, 90, 996, "@n17.2"),
+        ledger::right_aligned("?LOC:GRANDTOTAL", 6573, 90, 996, "@n17.2"),
         ReportControl::Text("?GRAND:CRSIGN", 7594, 90),
         ReportControl::Text("?ReportTotal", 0, 90).hide(),
     };

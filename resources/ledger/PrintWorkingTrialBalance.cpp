@@ -8,8 +8,8 @@ namespace balances {
 
 namespace {
 
-using activity::centred;
 using kov::ReportControl;
+using ledger::centred;
 
 constexpr int RowHeight = 200;
 constexpr int Width = 7650;
@@ -18,7 +18,7 @@ constexpr int Width = 7650;
 constexpr std::array<int, 9> Rules{0, 1020, 2960, 4030, 5100, 5700, 6300, 6950, Width};
 
 ReportControl amount(std::string id, int x, int y, std::string picture) {
-    return activity::right_aligned(std::move(id), x, y, 1000, std::move(picture));
+    return ledger::right_aligned(std::move(id), x, y, 1000, std::move(picture));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ using kov::ReportControl;
 
 kov::ReportBand trial_balance_header(int width, int height, std::string title,
                                      std::vector<ReportControl> heads) {
-    activity::PageHeaderPlaces at = activity::page_header_places(width, height);
+    ledger::PageHeaderPlaces at = ledger::page_header_places(width, height);
     at.page_picture = "@n4";
     std::vector<ReportControl> more{
         ReportControl::Text("?LOC:TITLE1", 0, 620),
@@ -17,7 +17,7 @@ kov::ReportBand trial_balance_header(int width, int height, std::string title,
         ReportControl::Text("?LOC:TITLE3", 5000, 790),
     };
     more.insert(more.end(), std::make_move_iterator(heads.begin()), std::make_move_iterator(heads.end()));
-    return activity::page_header(at, {"", std::move(title), "?LOC:TITLE4"}, std::move(more));
+    return ledger::page_header(at, {"", std::move(title), "?LOC:TITLE4"}, std::move(more));
 }
 
 } // namespace balances

@@ -7,14 +7,14 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/KitTestSupport.h"
 
 using namespace activity;
 
 namespace {
 
-class GLCriteriaTest : public activity::test::LedgerTest {
+class GLCriteriaTest : public ledger::test::LedgerTest {
 protected:
     GLCriteriaTest() {
         company(6);

@@ -6,13 +6,13 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
 using namespace activity;
 
 namespace {
 
-class PostedJECriteriaTest : public activity::test::LedgerTest {
+class PostedJECriteriaTest : public ledger::test::LedgerTest {
 protected:
     PostedJECriteriaTest() {
         company();

@@ -8,7 +8,7 @@
 #include "platform/global/data/FaultInjection.h"
 #include "platform/global/data/ThreadConnections.h"
 #include "platform/runtime/Date.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/DamagedDatabase.h"
 #include "tests/support/PdfTestSupport.h"
 
@@ -19,7 +19,7 @@
 #include <sstream>
 
 using namespace activity;
-using activity::test::DateIn;
+using ledger::test::DateIn;
 
 namespace {
 
@@ -31,7 +31,7 @@ struct GL {
     std::int32_t from = 0, to = 0;
 };
 
-class GeneralLedgerTest : public activity::test::LedgerTest {
+class GeneralLedgerTest : public ledger::test::LedgerTest {
 protected:
     GeneralLedgerTest() {
         company(6);

@@ -6,13 +6,13 @@
 #include "ledger/activity/PostedJEDetail.h"
 #include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Date.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <sstream>
 
 using namespace activity;
-using activity::test::DateIn;
+using ledger::test::DateIn;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Criteria {
     const char* amount = "0";
 };
 
-class PostedJEDetailTest : public activity::test::LedgerTest {
+class PostedJEDetailTest : public ledger::test::LedgerTest {
 protected:
     PostedJEDetailTest() {
         company();

@@ -7,12 +7,12 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
 #include "resources/ledger/CriteriaForMonthlyTrialBalance.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/KitTestSupport.h"
 
 namespace {
 
-class MTBCriteriaTest : public activity::test::LedgerTest {
+class MTBCriteriaTest : public ledger::test::LedgerTest {
 protected:
     MTBCriteriaTest() {
         company(6);

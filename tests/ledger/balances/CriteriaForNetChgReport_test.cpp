@@ -7,7 +7,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ const Instance Instances[] = {
      "RUNBALFOLDER", "RUNBALFILE", "GLRB01.CSV", "RUNGBALANCE"},
 };
 
-class NetChangeCriteriaTest : public activity::test::LedgerTest {
+class NetChangeCriteriaTest : public ledger::test::LedgerTest {
 protected:
     NetChangeCriteriaTest() {
         company(6);

@@ -11,7 +11,7 @@
 #include "ledger/common/LedgerValues.h"
 #include "platform/global/data/DataFolder.h"
 #include "platform/global/data/TRANSACTIONMANAGER.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/DamagedDatabase.h"
 
 #include <functional>
@@ -64,8 +64,7 @@ const std::vector<ReportRun>& runs() {
     return all;
 }
 
-class CutLedgerFileTest : public activity::test::LedgerTest,
-                          public ::testing::WithParamInterface<std::size_t> {
+class CutLedgerFileTest : public ledger::test::LedgerTest, public ::testing::WithParamInterface<std::size_t> {
 protected:
     // A ledger of some hundred pages, written in one transaction: 200 accounts, their net changes
     // of every month, and 6 lines each in August.

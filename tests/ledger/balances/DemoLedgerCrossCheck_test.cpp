@@ -45,7 +45,7 @@ std::vector<std::string> fields(const std::string& line) {
     return f;
 }
 
-class DemoLedgerTest : public activity::test::LedgerTest {
+class DemoLedgerTest : public ledger::test::LedgerTest {
 protected:
     DemoLedgerTest() {
         kov::demo::write_demo_ledger(2026);

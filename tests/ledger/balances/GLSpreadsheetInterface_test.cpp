@@ -5,14 +5,14 @@
 #include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Window.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/FolderNames.h"
 
 namespace {
 
 using balances::BalanceKind;
 
-class SpreadsheetTest : public activity::test::LedgerTest {
+class SpreadsheetTest : public ledger::test::LedgerTest {
 protected:
     SpreadsheetTest() {
         company(3); // April to March: post month 4 is sort month 1
@@ -21,7 +21,7 @@ protected:
         prior_year("1000", "800.00");
         // Current: April 10, May 20, ... March 120; budget April 5, memo May 7, prior year June 3.
         for (int pm = 1; pm <= 12; ++pm) {
-            const int sort = activity::fiscal_position(pm, 3);
+            const int sort = ledger::fiscal_position(pm, 3);
             record("1000", pm, sort, std::to_string(10 * sort), pm == 4 ? "5" : "0", pm == 5 ? "7" : "0",
                    pm == 6 ? "3" : "0");
         }
@@ -345,7 +345,7 @@ TEST_F(SpreadsheetTest, FormatASaysAMonthMissingBeforeTheChosenOne) {
     // 4000 has April to July but no May: its June balance lacks a month; its April one does not.
     account("4000", "Gap", "0");
     for (int pm : {4, 6, 7})
-        record("4000", pm, activity::fiscal_position(pm, 3), "1.00");
+        record("4000", pm, ledger::fiscal_position(pm, 3), "1.00");
     struct Case {
         int period;
         bool said;

@@ -8,7 +8,7 @@
 #include "ledger/balances/SpreadsheetExport.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/runtime/Date.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
 #include <map>
 #include <sstream>
@@ -51,7 +51,7 @@ kov::Num amount(std::string text) {
     return n ? *n : kov::Num(0);
 }
 
-class NetChangeDemoTest : public activity::test::LedgerTest {
+class NetChangeDemoTest : public ledger::test::LedgerTest {
 protected:
     NetChangeDemoTest() {
         kov::demo::write_demo_ledger(2026);

@@ -5,7 +5,7 @@
 #include "ledger/balances/NetChange.h"
 #include "platform/global/data/FaultInjection.h"
 #include "platform/runtime/Date.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <sstream>
@@ -23,7 +23,7 @@ struct Request {
     std::string kind, exclude, acct1, acct2, mask;
 };
 
-class NetChangeTest : public activity::test::LedgerTest {
+class NetChangeTest : public ledger::test::LedgerTest {
 protected:
     NetChangeTest() {
         company(6);
@@ -62,7 +62,7 @@ protected:
         ACCESS.GL13.CLEAR();
         BAL.AccountNumber = account;
         BAL.PostMonth = pm;
-        BAL.SortMonth = activity::fiscal_position(pm, fiscal_year_end_);
+        BAL.SortMonth = ledger::fiscal_position(pm, fiscal_year_end_);
         BAL.CurrentAmount = *kov::Num::parse(current);
         BAL.PriorYearAmount = *kov::Num::parse(prior);
         BAL.BudgetAmount = *kov::Num::parse(budget);
@@ -246,10 +246,10 @@ TEST(RotateMonthColumns, FiscalYearEndMonthsAsOneTable) {
         EXPECT_EQ(net.titles[11], c.last) << c.year_end;
         EXPECT_EQ(run.titles, net.titles) << c.year_end;
         for (int k = 0; k < 12; ++k) {
-            EXPECT_EQ(net.amounts[k], activity::Money(c.columns[k])) << c.year_end << " column " << k + 1;
-            EXPECT_EQ(net.totals[k], activity::Money(10 * c.columns[k])) << c.year_end << " column " << k + 1;
-            EXPECT_EQ(run.amounts[k], activity::Money(c.running[k])) << c.year_end << " column " << k + 1;
-            EXPECT_EQ(run.totals[k], activity::Money(10 * c.running[k])) << c.year_end << " column " << k + 1;
+            EXPECT_EQ(net.amounts[k], ledger::Money(c.columns[k])) << c.year_end << " column " << k + 1;
+            EXPECT_EQ(net.totals[k], ledger::Money(10 * c.columns[k])) << c.year_end << " column " << k + 1;
+            EXPECT_EQ(run.amounts[k], ledger::Money(c.running[k])) << c.year_end << " column " << k + 1;
+            EXPECT_EQ(run.totals[k], ledger::Money(10 * c.running[k])) << c.year_end << " column " << k + 1;
         }
     }
 }

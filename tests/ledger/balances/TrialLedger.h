@@ -3,7 +3,7 @@
 // account without any net-change record; and the PDF read back as words or against a golden text.
 #pragma once
 
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
 #include <filesystem>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace balances::test {
 
-class TrialLedgerTest : public activity::test::LedgerTest {
+class TrialLedgerTest : public ledger::test::LedgerTest {
 public:
     // The PDF's text with every run of blanks made one, blank lines dropped.
     static std::string pdf_words(const std::filesystem::path& pdf);

@@ -4,11 +4,11 @@
 #include "ledger/activity/PostedJEDetail.h"
 #include "ledger/balances/TrialBalances.h"
 #include "platform/runtime/Window.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
 namespace {
 
-class CriteriaKeyNavigationTest : public activity::test::LedgerTest {
+class CriteriaKeyNavigationTest : public ledger::test::LedgerTest {
 protected:
     CriteriaKeyNavigationTest() {
         company(6);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace activity;
+using namespace ledger;
 
 TEST(LedgerValues, PostMonthTitlesAndMonthSubtotalTitles) {
     struct Case {

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <sys/resource.h>
 
-using namespace activity;
+using namespace ledger;
 
 namespace {
 

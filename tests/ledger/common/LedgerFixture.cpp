@@ -1,4 +1,4 @@
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
 #include "ledger/common/LedgerValues.h"
 #include "platform/global/data/DataFolder.h"
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace activity::test {
+namespace ledger::test {
 
 namespace {
 kov::Num amount_of(const char* text) {
@@ -95,4 +95,4 @@ std::string LedgerTest::read_file(const std::filesystem::path& p) const {
     return s.str();
 }
 
-} // namespace activity::test
+} // namespace ledger::test

@@ -2,10 +2,10 @@
 // missing net-change records.
 #include "ledger/common/StartOfMonthBalance.h"
 #include "platform/global/data/FaultInjection.h"
-#include "tests/ledger/activity/LedgerFixture.h"
+#include "tests/ledger/common/LedgerFixture.h"
 
-using namespace activity;
-using activity::test::LedgerTest;
+using namespace ledger;
+using ledger::test::LedgerTest;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace activity::test {
+namespace ledger::test {
 
 class LedgerTest : public ::testing::Test {
 protected:
@@ -47,4 +47,4 @@ protected:
 // A transaction date in the fiscal year ending June 2026: post months 7-12 in 2025, 1-6 in 2026.
 std::int32_t DateIn(int post_month, int day);
 
-} // namespace activity::test
+} // namespace ledger::test

@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-using namespace activity;
+using namespace ledger;
 
 namespace {
 
