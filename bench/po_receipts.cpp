@@ -27,8 +27,8 @@
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Window.h"
-#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
-#include "purchasing/inquiry/ProcessPurgeRange.h"
+#include "purchasing/inquiry/purge/ProcessPurgeRange.h"
+#include "purchasing/inquiry/receipts/BrowsePO03PurchaseOrdersForClosing.h"
 
 #include <sqlite3.h>
 

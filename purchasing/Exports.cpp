@@ -11,19 +11,19 @@
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/CriteriaForPrintingGeneratedPOs.h"
 #include "purchasing/entry/generation/ViewtheItemQueue.h"
-#include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
-#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
 #include "purchasing/inquiry/BrowsePO03PurchaseOrdersForInquiry.h"
-#include "purchasing/inquiry/CriteriaForDoubleCheck.h"
 #include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
 #include "purchasing/inquiry/EmailPurOrderConfirmationsWindow.h"
 #include "purchasing/inquiry/InquiryPrintProcedures.h"
-#include "purchasing/inquiry/PrintPurOrdersToPurge.h"
-#include "purchasing/inquiry/PurgePurchaseOrders.h"
 #include "purchasing/inquiry/SENDSMTPEMAILPURORD.h"
 #include "purchasing/inquiry/UpdatePO03PurOrdersForInquiry.h"
-#include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
 #include "purchasing/inquiry/UpdatePO04DetailFormInquiry.h"
+#include "purchasing/inquiry/purge/PrintPurOrdersToPurge.h"
+#include "purchasing/inquiry/purge/PurgePurchaseOrders.h"
+#include "purchasing/inquiry/receipts/BrowsePO03ClosedPurchaseOrders.h"
+#include "purchasing/inquiry/receipts/BrowsePO03PurchaseOrdersForClosing.h"
+#include "purchasing/inquiry/receipts/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/receipts/UpdatePO03PurOrdersToClose.h"
 
 #include <array>
 
@@ -42,9 +42,9 @@ const std::array entries{
     kov::exported("UpdatePO03PurOrders", &entry::UpdatePO03PurOrders),
     kov::exported("UpdatePO04DetailForm", &entry::UpdatePO04DetailForm),
     kov::exported("VOIDTHEPO03PURCHASEORDER", &entry::VOIDTHEPO03PURCHASEORDER),
-    kov::exported("CriteriaForGeneratingPOFromReq", &entry::CriteriaForGeneratingPOFromReq),
-    kov::exported("CriteriaForPrintingGeneratedPOs", &entry::CriteriaForPrintingGeneratedPOs),
-    kov::exported("ViewtheItemQueue", &entry::ViewtheItemQueue),
+    kov::exported("CriteriaForGeneratingPOFromReq", &entry::generation::CriteriaForGeneratingPOFromReq),
+    kov::exported("CriteriaForPrintingGeneratedPOs", &entry::generation::CriteriaForPrintingGeneratedPOs),
+    kov::exported("ViewtheItemQueue", &entry::generation::ViewtheItemQueue),
     kov::exported("SENDSMTPEMAILPURORD", &inquiry::SENDSMTPEMAILPURORD),
     kov::exported("BrowsePO03PurchaseOrdersForInquiry", &inquiry::BrowsePO03PurchaseOrdersForInquiry),
     kov::exported("UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry),

@@ -16,7 +16,7 @@ namespace purchasing {
 
 namespace {
 
-using entry::Band;
+using purchasing::Band;
 
 // The row every header browse shows: location, number, vendor, address, date, total, the status
 // text and the status code, with the status text bound under the name the filter may use.

@@ -4,9 +4,9 @@
 
 #include "platform/runtime/ControlType.h"
 
-namespace entry {
+namespace purchasing {
 
 // The background of every other row of the purchase-order browses.
 inline constexpr kov::Colour Band = 0xF3F2EB;
 
-} // namespace entry
+} // namespace purchasing

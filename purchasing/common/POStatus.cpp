@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace entry {
+namespace purchasing {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Legends{{
@@ -34,4 +34,4 @@ bool IsPartialStatus(std::string_view code) {
     return first_of(code) == "Q" || first_of(code) == "P";
 }
 
-} // namespace entry
+} // namespace purchasing

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace entry {
+namespace purchasing {
 
 // "Open/PO has not been printed" for N, ... "Void/PO Cancelled" for V; empty for any other code.
 std::string_view StatusLegend(std::string_view code);
@@ -12,4 +12,4 @@ std::string_view StatusLegend(std::string_view code);
 bool IsOpenStatus(std::string_view code);
 bool IsPartialStatus(std::string_view code);
 
-} // namespace entry
+} // namespace purchasing

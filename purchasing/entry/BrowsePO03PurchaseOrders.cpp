@@ -20,7 +20,8 @@ namespace {
 
 // The legend of an open or partly received PO; any other code leaves the previous row's text.
 std::optional<std::string_view> open_legend(std::string_view code) {
-    if (IsOpenStatus(code) || IsPartialStatus(code)) return StatusLegend(code);
+    if (purchasing::IsOpenStatus(code) || purchasing::IsPartialStatus(code))
+        return purchasing::StatusLegend(code);
     return std::nullopt;
 }
 
@@ -28,7 +29,7 @@ std::optional<std::string_view> open_legend(std::string_view code) {
 // and the list is read again with the focus on it.
 bool void_selected(module::WindowFrame& window, BROWSECLASS& list) {
     if (list.RECORDS() == 0 || list.CURRENTCHOICE() == 0) return false;
-    if (IsPartialStatus(POH.Status.clip())) {
+    if (purchasing::IsPartialStatus(POH.Status.clip())) {
         kov::MESSAGE("Partial Receipt PO's Cannot Be Voided.", "Invalid", kov::MessageIcon::Information);
         return false;
     }

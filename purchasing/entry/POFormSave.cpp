@@ -149,7 +149,8 @@ void POForm::print() {
     const kov::Str<1> shown = POH.Status;
     // What the order goes back to when nothing reaches paper or a PDF: the status it has, and "N"
     // for a new order (its status is still blank), so only the six codes are ever written.
-    const kov::Str<1> previous = StatusLegend(POH.Status.clip()).empty() ? kov::Str<1>("N") : POH.Status;
+    const kov::Str<1> previous =
+        purchasing::StatusLegend(POH.Status.clip()).empty() ? kov::Str<1>("N") : POH.Status;
     const kov::Str<1> flag = MOD.PrintPO;
     MOD.PrintPO = "Y";
     if (POH.Status.clip() == "Q")

@@ -254,7 +254,7 @@ void POForm::show_record() {
     location_fixed_ = false;
     read_only_keys(REQUEST == kov::ChangeRecord);
     const int list = w.number("?List");
-    const bool partial = REQUEST == kov::ChangeRecord && IsPartialStatus(POH.Status.clip());
+    const bool partial = REQUEST == kov::ChangeRecord && purchasing::IsPartialStatus(POH.Status.clip());
     w.set_column_width(list, ColQtyReceived, partial ? 39 : 0);
     w.set_column_width(list, ColDescription, partial ? 103 : 142);
     // A new purchase order has no lines yet, whatever the file holds under the number shown.
@@ -274,7 +274,7 @@ void POForm::read_only_keys(bool change) {
 
 void PONavigation::TAKEMOVED() {
     form_.REQUEST = kov::ChangeRecord;
-    MOD.Status = StatusLegend(POH.Status.clip());
+    MOD.Status = purchasing::StatusLegend(POH.Status.clip());
     form_.window().enable(form_.window().number("?Prior"));
     form_.window().set_caption("Modify Purchase Order");
     form_.show_record();
@@ -331,7 +331,7 @@ bool POForm::refuse_overflow(int control) {
 }
 
 void POForm::status_rule() {
-    if (MOD.PrintPO.clip() != "Y" && !IsPartialStatus(POH.Status.clip())) POH.Status = "N";
+    if (MOD.PrintPO.clip() != "Y" && !purchasing::IsPartialStatus(POH.Status.clip())) POH.Status = "N";
     MOD.PrintPO = "N";
 }
 

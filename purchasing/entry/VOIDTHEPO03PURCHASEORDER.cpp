@@ -41,9 +41,9 @@ std::string void_in_transaction(const std::string& location, const std::string& 
     const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
     const std::string status = found == 0 ? POH.Status.clip() : std::string();
     std::string refusal;
-    if (found == 0 && IsPartialStatus(status))
+    if (found == 0 && purchasing::IsPartialStatus(status))
         refusal = "Partial Receipt PO's Cannot Be Voided.";
-    else if (found != 0 || !IsOpenStatus(status))
+    else if (found != 0 || !purchasing::IsOpenStatus(status))
         refusal = "Only Open PO's Can Be Voided.";
     if (!refusal.empty()) {
         transaction.ROLLBACK();

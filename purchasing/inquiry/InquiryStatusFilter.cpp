@@ -30,7 +30,7 @@ std::string_view DisplayStatusFilter(std::string_view choice) {
 }
 
 std::string_view InquiryStatusText(std::string_view code) {
-    return entry::StatusLegend(code);
+    return purchasing::StatusLegend(code);
 }
 
 } // namespace inquiry

@@ -27,7 +27,7 @@ namespace inquiry {
 
 namespace {
 
-using entry::Band;
+using purchasing::Band;
 
 class InquiryForm;
 

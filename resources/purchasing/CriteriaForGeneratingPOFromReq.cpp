@@ -1,6 +1,6 @@
 #include "resources/purchasing/CriteriaForGeneratingPOFromReq.h"
 
-namespace entry {
+namespace entry::generation {
 
 const kov::WindowDecl& CriteriaForGeneratingPOFromReqWindow() {
     using namespace kov::ctl;
@@ -62,4 +62,4 @@ const kov::WindowDecl& CriteriaForGeneratingPOFromReqProgressWindow() {
     return decl;
 }
 
-} // namespace entry
+} // namespace entry::generation

@@ -5,9 +5,9 @@
 
 #include "platform/runtime/WindowDecl.h"
 
-namespace entry {
+namespace entry::generation {
 
 const kov::WindowDecl& CriteriaForGeneratingPOFromReqWindow();
 const kov::WindowDecl& CriteriaForGeneratingPOFromReqProgressWindow();
 
-} // namespace entry
+} // namespace entry::generation

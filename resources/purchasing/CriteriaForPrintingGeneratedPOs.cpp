@@ -2,7 +2,7 @@
 
 #include "resources/purchasing/PrintCriteriaButtons.h"
 
-namespace entry {
+namespace entry::generation {
 
 const kov::WindowDecl& CriteriaForPrintingGeneratedPOsWindow() {
     using namespace kov::ctl;
@@ -21,4 +21,4 @@ const kov::WindowDecl& CriteriaForPrintingGeneratedPOsWindow() {
     return decl;
 }
 
-} // namespace entry
+} // namespace entry::generation

@@ -4,8 +4,8 @@
 
 #include "platform/runtime/WindowDecl.h"
 
-namespace entry {
+namespace entry::generation {
 
 const kov::WindowDecl& CriteriaForPrintingGeneratedPOsWindow();
 
-} // namespace entry
+} // namespace entry::generation

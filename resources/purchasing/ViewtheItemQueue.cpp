@@ -1,6 +1,6 @@
 #include "resources/purchasing/ViewtheItemQueue.h"
 
-namespace entry {
+namespace entry::generation {
 
 const kov::WindowDecl& ViewtheItemQueueWindow() {
     using namespace kov::ctl;
@@ -21,4 +21,4 @@ const kov::WindowDecl& ViewtheItemQueueWindow() {
     return decl;
 }
 
-} // namespace entry
+} // namespace entry::generation

@@ -21,7 +21,7 @@
 #include "purchasing/entry/generation/GeneratePOs.h"
 #include "resources/purchasing/CriteriaForGeneratingPOFromReq.h"
 
-namespace entry {
+namespace entry::generation {
 
 namespace {
 
@@ -313,4 +313,4 @@ void CriteriaForGeneratingPOFromReq() {
     GLOBALRESPONSE = window.RUN();
 }
 
-} // namespace entry
+} // namespace entry::generation

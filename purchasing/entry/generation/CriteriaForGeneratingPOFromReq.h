@@ -5,8 +5,8 @@
 // PDF was chosen. The window stays open for further runs until Cancel.
 #pragma once
 
-namespace entry {
+namespace entry::generation {
 
 void CriteriaForGeneratingPOFromReq();
 
-} // namespace entry
+} // namespace entry::generation

@@ -8,7 +8,7 @@
 #include "purchasing/printing/PrintPOFormBMASKReport.h"
 #include "resources/purchasing/CriteriaForPrintingGeneratedPOs.h"
 
-namespace entry {
+namespace entry::generation {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool AskGeneratedPOMessage() {
     return GLOBALRESPONSE == kov::RequestCompleted;
 }
 
-} // namespace entry
+} // namespace entry::generation

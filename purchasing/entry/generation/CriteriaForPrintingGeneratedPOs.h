@@ -3,7 +3,7 @@
 // Align runs the form adjustments and stays open; Cancel ends the run before anything is written.
 #pragma once
 
-namespace entry {
+namespace entry::generation {
 
 // The exported window; GLOBALRESPONSE is RequestCompleted when Preview, Print or PDF closed it.
 void CriteriaForPrintingGeneratedPOs();
@@ -11,4 +11,4 @@ void CriteriaForPrintingGeneratedPOs();
 // Runs the window for a generation run: true when the run goes on (Preview, Print or PDF).
 bool AskGeneratedPOMessage();
 
-} // namespace entry
+} // namespace entry::generation

@@ -7,7 +7,7 @@
 #include "purchasing/entry/OnOrder.h"
 #include "resources/purchasing/ViewtheItemQueue.h"
 
-namespace entry {
+namespace entry::generation {
 
 namespace {
 
@@ -48,4 +48,4 @@ void ViewtheItemQueue() {
     GLOBALRESPONSE = window.RUN();
 }
 
-} // namespace entry
+} // namespace entry::generation

@@ -3,8 +3,8 @@
 // OK answers completed, Cancel (or closing the window) cancelled.
 #pragma once
 
-namespace entry {
+namespace entry::generation {
 
 void ViewtheItemQueue();
 
-} // namespace entry
+} // namespace entry::generation

@@ -90,6 +90,7 @@ TEST_F(RangeRunTest, ChecksAndTheirMessagesInOrder) {
     SMTP.Code = "NOPW";
     SMTP.Server = "smtp.kestrel.example";
     ASSERT_EQ(ACCESS.SMTPSETTINGS.INSERT(), 0);
+    ACCESS.SMTPSETTINGS.CLOSE(); // the next test opens its own company's file
     std::vector<std::string> lines;
     bool print_on = false, preview_on = false, pdf_shown = false, align_shown = false;
     bool print_off = true, preview_off = true;

@@ -2,7 +2,7 @@
 // look-up or picked on the calendar fills the blank last value, so the run takes that one value
 // instead of refusing the range.
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
-#include "tests/purchasing/generation/GenerationFixture.h"
+#include "tests/purchasing/entry/generation/GenerationFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +41,7 @@ TEST_P(GenerationFieldsTest, AFirstValueAloneLimitsTheRunToThatValue) {
     HeadlessSteps steps = screen.on("CriteriaForGeneratingPOFromReq").click("?POTypeVendor");
     GetParam().fill(steps);
     steps.click("?GenerateOnly").click("?Cancel");
-    CriteriaForGeneratingPOFromReq();
+    generation::CriteriaForGeneratingPOFromReq();
     EXPECT_THAT(orders(), ElementsAreArray(GetParam().orders));
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
 }

@@ -1,9 +1,9 @@
-#include "purchasing/inquiry/PrintPurOrdersToPurge.h"
+#include "purchasing/inquiry/purge/PrintPurOrdersToPurge.h"
 
 #include "common/ReportFrame.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
-#include "purchasing/inquiry/PurgeVariables.h"
+#include "purchasing/inquiry/purge/PurgeVariables.h"
 #include "resources/purchasing/PrintPurOrdersToPurge.h"
 
 namespace purge {

@@ -1,4 +1,4 @@
-#include "purchasing/inquiry/PurgeVariables.h"
+#include "purchasing/inquiry/purge/PurgeVariables.h"
 
 namespace purge {
 

@@ -1,11 +1,11 @@
-#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
+#include "purchasing/inquiry/receipts/BrowsePO03PurchaseOrdersForClosing.h"
 
 #include "platform/global/data/Files.h"
 #include "platform/global/framework/STEPCLASS.h"
 #include "purchasing/common/HeaderBrowse.h"
 #include "purchasing/common/POStatus.h"
-#include "purchasing/inquiry/ReceiptVariables.h"
-#include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
+#include "purchasing/inquiry/receipts/UpdatePO03PurOrdersToClose.h"
 #include "resources/purchasing/BrowsePO03PurchaseOrdersForClosing.h"
 
 namespace receipts {
@@ -13,7 +13,7 @@ namespace receipts {
 namespace {
 
 std::optional<std::string_view> receipt_legend(std::string_view code) {
-    return entry::StatusLegend(code);
+    return purchasing::StatusLegend(code);
 }
 
 } // namespace

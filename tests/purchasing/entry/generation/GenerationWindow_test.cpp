@@ -4,7 +4,7 @@
 #include "purchasing/entry/OnOrder.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 #include "purchasing/entry/generation/ViewtheItemQueue.h"
-#include "tests/purchasing/generation/GenerationFixture.h"
+#include "tests/purchasing/entry/generation/GenerationFixture.h"
 #include "tests/support/ScopedSuiteSettings.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +41,7 @@ TEST_F(GenerationWindowTest, ChecksThenCancelledMessageWritesNothingThenGenerate
         .click("?Cancel");
     screen.expect_message("Select Vendor or Due Date option").answer("&OK");
     screen.on("CriteriaForPrintingGeneratedPOs").click("?Cancel");
-    CriteriaForGeneratingPOFromReq();
+    generation::CriteriaForGeneratingPOFromReq();
     GLO.SECUSERPASSWORD = "";
     EXPECT_EQ(after_cancel, 0);
     EXPECT_EQ(logged_after_cancel, 0);
@@ -65,7 +65,7 @@ TEST_F(GenerationWindowTest, SelectedPrinterNamesWherePrintGoes) {
         screen.on("CriteriaForGeneratingPOFromReq")
             .inspect([&](Window& w) { line = clip(w.control("?LOC:PRINTERNAME").text); })
             .click("?Cancel");
-        CriteriaForGeneratingPOFromReq();
+        generation::CriteriaForGeneratingPOFromReq();
         EXPECT_EQ(line, *to_pdf ? "Selected Printer: PDF: print.pdf" : "Selected Printer: Office Laser");
     }
     EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
@@ -91,7 +91,7 @@ TEST_F(GenerationWindowTest, AlignRunsTheAdjustmentsAndKeepsTheMessageWindowOpen
     screen.on("CriteriaForPOLaserAdjustments")
         .inspect([&](Window&) { adjustments_shown = true; })
         .click("?Cancel");
-    CriteriaForGeneratingPOFromReq();
+    generation::CriteriaForGeneratingPOFromReq();
     EXPECT_TRUE(adjustments_shown);
     EXPECT_TRUE(open_after);
     EXPECT_EQ(headers(), 0) << "Cancel after Align still writes nothing";
@@ -114,7 +114,7 @@ TEST_F(GenerationWindowTest, ItemQueueViewerListsTheOpenFormsChangesAndChangesNo
                                    " " + w.list_field(list, r, 3).number().to_string(2));
             })
             .click(button);
-        ViewtheItemQueue();
+        generation::ViewtheItemQueue();
         EXPECT_EQ(GLOBALRESPONSE, std::string(button) == "?OK" ? RequestCompleted : RequestCancelled);
         EXPECT_THAT(rows,
                     ::testing::UnorderedElementsAre("MAIN BOLT -1.00", "MAIN NUT 2.50", "EAST BOLT 4.00"));

@@ -1,7 +1,7 @@
 // Two stations (processes) generating purchase orders for one location at the same time: every
 // requisition is ordered exactly once, no number is taken twice, and the quantities on order
 // rise by exactly what was ordered.
-#include "tests/purchasing/generation/GenerationFixture.h"
+#include "tests/purchasing/entry/generation/GenerationFixture.h"
 
 #include <gmock/gmock.h>
 

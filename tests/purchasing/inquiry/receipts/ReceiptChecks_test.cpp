@@ -3,9 +3,9 @@
 // windows answer.
 #include "platform/global/ErrorReports.h"
 #include "platform/runtime/Window.h"
-#include "purchasing/inquiry/CriteriaForDoubleCheck.h"
-#include "purchasing/inquiry/ReceiptVariables.h"
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "purchasing/inquiry/receipts/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include <functional>
 

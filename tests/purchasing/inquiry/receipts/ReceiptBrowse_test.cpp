@@ -1,10 +1,10 @@
 // The receipt browse and the closed-PO lookup: which headers each lists on every tab, the
 // receipt form run from Post, and the lookup's answer when called to select.
-#include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
-#include "purchasing/inquiry/BrowsePO03PurchaseOrdersForClosing.h"
+#include "purchasing/inquiry/receipts/BrowsePO03ClosedPurchaseOrders.h"
+#include "purchasing/inquiry/receipts/BrowsePO03PurchaseOrdersForClosing.h"
 #include "resources/purchasing/BrowsePO03ClosedPurchaseOrders.h"
 #include "resources/purchasing/BrowsePO03PurchaseOrdersForClosing.h"
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include "platform/runtime/Window.h"
 

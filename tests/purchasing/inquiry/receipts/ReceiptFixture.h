@@ -10,7 +10,7 @@
 #include "platform/global/data/FaultInjection.h"
 #include "platform/global/data/Files.h"
 #include "platform/runtime/Date.h"
-#include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
+#include "purchasing/inquiry/receipts/UpdatePO03PurOrdersToClose.h"
 #include "tests/global/DataFixture.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
+#include "purchasing/inquiry/receipts/BrowsePO03ClosedPurchaseOrders.h"
 
 #include "platform/global/data/Files.h"
 #include "platform/global/framework/STEPCLASS.h"
@@ -13,7 +13,7 @@ namespace {
 thread_local kov::Str<40> LOC_Status; // LOC:Status, the text of the row being built
 
 std::optional<std::string_view> closed_legend(std::string_view code) {
-    return code == "C" || code == "V" ? entry::StatusLegend(code) : std::string_view();
+    return code == "C" || code == "V" ? purchasing::StatusLegend(code) : std::string_view();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "purchasing/inquiry/ReceiptPosting.h"
+#include "purchasing/inquiry/receipts/ReceiptPosting.h"
 
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"

@@ -1,9 +1,9 @@
 // The purge: which headers a range takes (and which it leaves), with their lines; the window's
 // checks, question, messages and log record; a failed delete leaving its purchase order whole.
-#include "purchasing/inquiry/ProcessPurgeRange.h"
-#include "purchasing/inquiry/PurgePurchaseOrders.h"
-#include "purchasing/inquiry/PurgeVariables.h"
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "purchasing/inquiry/purge/ProcessPurgeRange.h"
+#include "purchasing/inquiry/purge/PurgePurchaseOrders.h"
+#include "purchasing/inquiry/purge/PurgeVariables.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include "platform/runtime/Window.h"
 #include "tests/support/PdfTestSupport.h"
@@ -246,7 +246,7 @@ TEST_F(PurgeTest, PreviewPrintsTheListAndCreatePdfOnExitWritesItUnderReportsPO) 
     const fs::path kept = fs::path(KOV_BINARY_DIR) / "receipts-review" / "PurgeList.actual";
     fs::create_directories(kept.parent_path());
     test::write_file(kept, actual);
-    const fs::path golden = fs::path(KOV_SOURCE_DIR) / "tests/purchasing/receipts/PurgeList.golden.txt";
+    const fs::path golden = fs::path(KOV_SOURCE_DIR) / "tests/purchasing/inquiry/purge/PurgeList.golden.txt";
     ASSERT_TRUE(fs::exists(golden)) << "no reviewed text; this run's is " << kept;
     EXPECT_EQ(actual, test::read_file(golden))
         << test::run_command("diff -u " + test::quoted(golden) + " " + test::quoted(kept));

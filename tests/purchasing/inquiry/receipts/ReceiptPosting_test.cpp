@@ -1,6 +1,6 @@
 // Receiving through the headless receipt form: what one save does to the items, lines, header,
 // PO items, action log, history, serials and daily audit, as one table of cases.
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"

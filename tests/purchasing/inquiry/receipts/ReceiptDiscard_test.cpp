@@ -2,7 +2,7 @@
 // order form does, by the close box, Esc and Cancel alike: No keeps the form and what was typed,
 // Yes closes as Cancel does and stores nothing. A form only looked at closes without a question.
 #include "platform/runtime/Window.h"
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include <functional>
 #include <string>

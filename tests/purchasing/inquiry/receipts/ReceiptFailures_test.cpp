@@ -4,7 +4,7 @@
 #include "platform/global/ErrorReports.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Window.h"
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include <csignal>
 #include <set>

@@ -1,8 +1,8 @@
-#include "purchasing/inquiry/ProcessPurgeRange.h"
+#include "purchasing/inquiry/purge/ProcessPurgeRange.h"
 
 #include "platform/global/data/Files.h"
 #include "platform/runtime/ErrorCodes.h"
-#include "purchasing/inquiry/PurgeVariables.h"
+#include "purchasing/inquiry/purge/PurgeVariables.h"
 
 namespace purge {
 

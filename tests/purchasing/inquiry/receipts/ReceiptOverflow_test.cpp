@@ -2,7 +2,7 @@
 // close) and the PO's total. Each is refused at the entry with one message naming the field and
 // its limit; the form stays open, and once the value is put right the receipt posts.
 #include "platform/runtime/Window.h"
-#include "tests/purchasing/receipts/ReceiptFixture.h"
+#include "tests/purchasing/inquiry/receipts/ReceiptFixture.h"
 
 #include <functional>
 

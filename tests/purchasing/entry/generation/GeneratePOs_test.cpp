@@ -1,6 +1,6 @@
 // Generating purchase orders from requisitions without the window: the groups, the numbers,
 // what each purchase order holds, and a run that fails part way.
-#include "tests/purchasing/generation/GenerationFixture.h"
+#include "tests/purchasing/entry/generation/GenerationFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/PreviewRequest.h"
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
-#include "tests/purchasing/generation/GenerationFixture.h"
+#include "tests/purchasing/entry/generation/GenerationFixture.h"
 #include "tests/support/PdfTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -100,7 +100,7 @@ protected:
             steps.click("?GenerateOnly");
         }
         steps.click("?Cancel");
-        CriteriaForGeneratingPOFromReq();
+        generation::CriteriaForGeneratingPOFromReq();
     }
 
     kov::test::TempFolder printed_{"printed"};

@@ -1,4 +1,4 @@
-#include "purchasing/inquiry/UpdatePO03PurOrdersToClose.h"
+#include "purchasing/inquiry/receipts/UpdatePO03PurOrdersToClose.h"
 
 #include "common/CALENDARBRESK.h"
 #include "common/ModuleServices.h"
@@ -18,9 +18,9 @@
 #include "purchasing/common/Overflow.h"
 #include "purchasing/common/RecordBindings.h"
 #include "purchasing/common/UserActionLog.h"
-#include "purchasing/inquiry/CriteriaForDoubleCheck.h"
-#include "purchasing/inquiry/ReceiptPosting.h"
-#include "purchasing/inquiry/ReceiptVariables.h"
+#include "purchasing/inquiry/receipts/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/receipts/ReceiptPosting.h"
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
 #include "resources/purchasing/UpdatePO03PurOrders.h"
 #include "resources/purchasing/UpdatePO03PurOrdersToClose.h"
 

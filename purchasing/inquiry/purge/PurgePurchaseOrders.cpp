@@ -1,4 +1,4 @@
-#include "purchasing/inquiry/PurgePurchaseOrders.h"
+#include "purchasing/inquiry/purge/PurgePurchaseOrders.h"
 
 #include "common/ReportFileName.h"
 #include "common/WindowFrame.h"
@@ -9,10 +9,10 @@
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
 #include "purchasing/common/UserActionLog.h"
-#include "purchasing/inquiry/BrowsePO03ClosedPurchaseOrders.h"
-#include "purchasing/inquiry/PrintPurOrdersToPurge.h"
-#include "purchasing/inquiry/ProcessPurgeRange.h"
-#include "purchasing/inquiry/PurgeVariables.h"
+#include "purchasing/inquiry/purge/PrintPurOrdersToPurge.h"
+#include "purchasing/inquiry/purge/ProcessPurgeRange.h"
+#include "purchasing/inquiry/purge/PurgeVariables.h"
+#include "purchasing/inquiry/receipts/BrowsePO03ClosedPurchaseOrders.h"
 #include "resources/purchasing/PurgePurchaseOrders.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "purchasing/inquiry/ReceiptVariables.h"
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
 
 namespace receipts {
 

@@ -1,10 +1,10 @@
-#include "purchasing/inquiry/CriteriaForDoubleCheck.h"
+#include "purchasing/inquiry/receipts/CriteriaForDoubleCheck.h"
 
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Window.h"
-#include "purchasing/inquiry/ReceiptVariables.h"
+#include "purchasing/inquiry/receipts/ReceiptVariables.h"
 #include "resources/purchasing/CriteriaForDoubleCheck.h"
 
 #include <string>
