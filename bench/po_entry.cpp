@@ -113,9 +113,9 @@ void save_order() {
     POH.LOCATION = "MAIN";
     POH.VENDCODE = "ACME";
     POH.Status = "N";
-    if (entry::ReservePONumber(POH.PONUMBER) != 0) std::exit(1);
+    if (entry::reserve_po_number(POH.PONUMBER) != 0) std::exit(1);
     if (ACCESS.PO03POHEADER.TRYINSERT() != 0) std::exit(1);
-    if (entry::AdvancePONumber(POH.PONUMBER) != 0) std::exit(1);
+    if (entry::advance_po_number(POH.PONUMBER) != 0) std::exit(1);
     entry::OnOrderQueue queue;
     for (int l = 1; l <= LinesPerOrder; ++l) {
         ACCESS.PO04PODetail.CLEAR();
@@ -131,7 +131,7 @@ void save_order() {
     }
     if (queue.apply() != 0) std::exit(1);
     if (t.COMMIT() != 0) std::exit(1);
-    entry::UnlockPOCompany();
+    entry::unlock_po_company();
 }
 
 void check(int rc, sqlite3* db) {

@@ -7,7 +7,7 @@
 
 namespace module {
 
-FileAccessError LastFileError(const FILEMANAGER& file) {
+FileAccessError last_file_error(const FILEMANAGER& file) {
     FileAccessError e;
     e.code = file.ERRORCODE();
     if (file.DRIVERCODE() != 0 || e.code == kov::ErrFileSystem) e.driver_text = file.ERROR();
@@ -15,13 +15,13 @@ FileAccessError LastFileError(const FILEMANAGER& file) {
     return e;
 }
 
-FileAccessError LastFileError(const FILEMANAGER& file, int code) {
-    FileAccessError e = LastFileError(file);
+FileAccessError last_file_error(const FILEMANAGER& file, int code) {
+    FileAccessError e = last_file_error(file);
     if (e.code != code) e = FileAccessError{code, {}, 0};
     return e;
 }
 
-std::string AccessErrorPart(const FileAccessError& error) {
+std::string access_error_part(const FileAccessError& error) {
     if (error.code == kov::ErrFileSystem) {
         std::string text(kov::clip(error.driver_text));
         if (text.empty()) text = kov::error_text(error.code);
@@ -33,7 +33,7 @@ std::string AccessErrorPart(const FileAccessError& error) {
 
 long ShowAccessWarning(long number, std::string_view file_name, std::string_view,
                        const FileAccessError& error) {
-    const std::string part = AccessErrorPart(error);
+    const std::string part = access_error_part(error);
     std::string text, caption;
     if (number == RecordRetrievalWarning) {
         text = "Error: (" + part + ") attempting to access a record from the " +

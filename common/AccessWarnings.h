@@ -21,13 +21,13 @@ struct FileAccessError {
 };
 
 // The error a file manager answered last.
-FileAccessError LastFileError(const FILEMANAGER& file);
+FileAccessError last_file_error(const FILEMANAGER& file);
 // The same for a read that answered `code`: the file's last error when it is that one, else
 // `code` alone (the file has since answered something else).
-FileAccessError LastFileError(const FILEMANAGER& file, int code);
+FileAccessError last_file_error(const FILEMANAGER& file, int code);
 
 // The error part of a warning: "Record Not Found (35)", or the driver's text and code for 90.
-std::string AccessErrorPart(const FileAccessError& error);
+std::string access_error_part(const FileAccessError& error);
 
 // Builds and shows warning `number` (35 or 36) for `error`: information icon, one OK button.
 // The second text is not shown. The result is always 0; callers carry on as their run says.

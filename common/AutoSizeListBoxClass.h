@@ -53,7 +53,7 @@ public:
     void Kill();
 
     // The window worked on; without one, the calling thread's current window.
-    void UseWindow(kov::Window* window) { window_ = window; }
+    void use_window(kov::Window* window) { window_ = window; }
 
 private:
     kov::Window* target() const;

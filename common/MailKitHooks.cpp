@@ -7,7 +7,7 @@
 
 namespace module {
 
-kov::MessageHook KitMessageBox() {
+kov::MessageHook kit_message_box() {
     return [](const std::string& text, const std::string& caption) {
         // The kit may call this while a send runs with the procedure lock let go.
         kov::ProcedureLock::Hold hold;
@@ -15,7 +15,7 @@ kov::MessageHook KitMessageBox() {
     };
 }
 
-kov::FileSelectorHook KitFileSelector() {
+kov::FileSelectorHook kit_file_selector() {
     return [](const kov::FileSelection& selection) -> std::optional<std::vector<std::string>> {
         kov::FileRequest request;
         request.title = selection.title;
@@ -27,8 +27,8 @@ kov::FileSelectorHook KitFileSelector() {
     };
 }
 
-kov::MailSetup KitMailSetup() {
-    return kov::MailSetup{kov::load_kit_settings(), {}, KitFileSelector(), KitMessageBox()};
+kov::MailSetup kit_mail_setup() {
+    return kov::MailSetup{kov::load_kit_settings(), {}, kit_file_selector(), kit_message_box()};
 }
 
 } // namespace module

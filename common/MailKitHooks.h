@@ -8,10 +8,10 @@
 namespace module {
 
 // A message box with the caption the kit gives (a kit's own error, so the exclamation icon).
-kov::MessageHook KitMessageBox();
+kov::MessageHook kit_message_box();
 // The display's file selector; the procedure lock is let go while the person chooses.
-kov::FileSelectorHook KitFileSelector();
+kov::FileSelectorHook kit_file_selector();
 // An e-mail object's setup: the suite settings, the runtime's path mapping and the two above.
-kov::MailSetup KitMailSetup();
+kov::MailSetup kit_mail_setup();
 
 } // namespace module

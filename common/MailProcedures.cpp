@@ -22,17 +22,17 @@ const char* const SelectFilter = "All files|*.*";
 const char* const CRLF = "\r\n";
 
 // A text that was passed and is not blank; an omitted and a blank text are alike.
-bool Given(const MailText& text) {
+bool given(const MailText& text) {
     return text && !kov::clip(*text).empty();
 }
 
-std::string CurrentFolder() {
+std::string current_folder() {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     return ec ? std::string() : kov::from_utf8(here.string());
 }
 
-void Cancelled(const char* text) {
+void cancelled(const char* text) {
     kov::MESSAGE(text, "Operation Cancelled...", kov::MessageIcon::Information);
 }
 
@@ -40,34 +40,34 @@ void Cancelled(const char* text) {
 unsigned char SendMail(Way way, const MailText& to_given, const MailText& subject_given,
                        const MailText& text_given, const MailText& cc_given, const MailText& bcc_given,
                        const MailText& attachments_given, unsigned char zip_flag) {
-    kov::HNDIMAIL mail(KitMailSetup());
-    kov::HndZip zip({}, KitMessageBox());
+    kov::HNDIMAIL mail(kit_mail_setup());
+    kov::HndZip zip({}, kit_message_box());
     mail.clear_error();
     mail.show_own_messages(true);
 
-    const std::string to = Given(to_given) ? *to_given : mail.default_address();
-    const std::string subject = Given(subject_given) ? *subject_given : "This is the message subject.";
-    const std::string text = Given(text_given) ? *text_given : "This is the message body.";
+    const std::string to = given(to_given) ? *to_given : mail.default_address();
+    const std::string subject = given(subject_given) ? *subject_given : "This is the message subject.";
+    const std::string text = given(text_given) ? *text_given : "This is the message body.";
     // A single space: no carbon copies.
-    const std::string cc = Given(cc_given) ? *cc_given : " ";
-    const std::string bcc = Given(bcc_given) ? *bcc_given : " ";
+    const std::string cc = given(cc_given) ? *cc_given : " ";
+    const std::string bcc = given(bcc_given) ? *bcc_given : " ";
     mail.stop_on_missing_attachment(true);
 
     std::string attachments;
-    if (Given(attachments_given)) {
+    if (given(attachments_given)) {
         attachments = *attachments_given;
     } else if (way == Way::OneAttachment) {
         std::string name;
         if (!mail.HNDDisk.select_file(name, 256, SelectTitle, SelectFilter)) {
-            Cancelled("Email Send Attachment Cancelled.");
+            cancelled("Email Send Attachment Cancelled.");
             return 0;
         }
-        attachments = zip_flag == 1 ? ZipOneAttachment(zip, name) : name;
+        attachments = zip_flag == 1 ? zip_one_attachment(zip, name) : name;
     } else {
         mail.HNDDisk.set_separator(CRLF);
-        const bool chosen = mail.HNDDisk.select_files(CurrentFolder(), SelectTitle, SelectFilter);
+        const bool chosen = mail.HNDDisk.select_files(current_folder(), SelectTitle, SelectFilter);
         if (!chosen || (way == Way::MultipleAttachments && kov::clip(mail.HNDDisk.selected()).empty())) {
-            Cancelled("Email Send Attachments Cancelled.");
+            cancelled("Email Send Attachments Cancelled.");
             return 0;
         }
         attachments = mail.HNDDisk.selected();

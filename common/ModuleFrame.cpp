@@ -43,7 +43,7 @@ void INITHNDINI(HndIni* settings) {
     if (settings) ModuleHndIni = settings;
 }
 
-kov::ModuleServiceRefs ModuleServices() {
+kov::ModuleServiceRefs module_services() {
     return {ModuleErrors, ModuleINI, ModuleHndIni};
 }
 

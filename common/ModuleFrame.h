@@ -16,6 +16,6 @@ void KILL();
 void INITHNDINI(HndIni* settings);
 
 // The three references as they stand (for tests of the frame).
-kov::ModuleServiceRefs ModuleServices();
+kov::ModuleServiceRefs module_services();
 
 } // namespace module

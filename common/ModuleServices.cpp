@@ -73,25 +73,25 @@ void ModuleDataTearDown() {
     own.errors.reset();
     // ModuleHndIni is left as the library left it: nothing reads it after unload, and a host's
     // object handed in by INITHNDINI is the host's to destroy.
-    if (ModuleHndIni == OwnHndIni()) ModuleHndIni = nullptr;
+    if (ModuleHndIni == own_hnd_ini()) ModuleHndIni = nullptr;
     own.settings.reset();
     own.mail.reset();
     own.fuzzy.reset();
 }
 
-ERRORCLASS* OwnErrors() {
+ERRORCLASS* own_errors() {
     return own.errors ? &*own.errors : nullptr;
 }
-INICLASS* OwnINI() {
+INICLASS* own_ini() {
     return own.ini ? &*own.ini : nullptr;
 }
-FUZZYCLASS* OwnFuzzy() {
+FUZZYCLASS* own_fuzzy() {
     return own.fuzzy ? &*own.fuzzy : nullptr;
 }
-HndIni* OwnHndIni() {
+HndIni* own_hnd_ini() {
     return own.settings ? &*own.settings : nullptr;
 }
-kov::MAILSENDERCLASS* OwnMailSender() {
+kov::MAILSENDERCLASS* own_mail_sender() {
     return own.mail ? &*own.mail : nullptr;
 }
 

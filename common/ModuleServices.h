@@ -38,11 +38,11 @@ void ReleaseModuleServices();
 
 // The library's own objects, for checks ("is the library's own handler in use?"); null while
 // the library is unloaded.
-ERRORCLASS* OwnErrors();
-INICLASS* OwnINI();
-FUZZYCLASS* OwnFuzzy();
-HndIni* OwnHndIni();
+ERRORCLASS* own_errors();
+INICLASS* own_ini();
+FUZZYCLASS* own_fuzzy();
+HndIni* own_hnd_ini();
 // TAMBRILL's mail-sending object (null in VORNEX, which has none).
-kov::MAILSENDERCLASS* OwnMailSender();
+kov::MAILSENDERCLASS* own_mail_sender();
 
 } // namespace module

@@ -65,7 +65,7 @@ const std::array<KeyDefault, 28> Keys{{
 
 } // namespace
 
-const ReportDisplayStringKey* ReportDisplayStringKeys(std::size_t& count) {
+const ReportDisplayStringKey* report_display_string_keys(std::size_t& count) {
     static const auto keys = [] {
         std::array<ReportDisplayStringKey, Keys.size()> k{};
         for (std::size_t i = 0; i < Keys.size(); ++i)

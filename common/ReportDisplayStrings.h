@@ -52,7 +52,7 @@ struct ReportDisplayStringKey {
     std::string ReportDisplayStringSet::*value;
 };
 // The 28 keys in the order they are read.
-const ReportDisplayStringKey* ReportDisplayStringKeys(std::size_t& count);
+const ReportDisplayStringKey* report_display_string_keys(std::size_t& count);
 
 // Loads every string from `ini_file` (blank: "WIN.INI"; at most 62 characters of the name are
 // used), taking the default of each key that is missing. The user text, question title and

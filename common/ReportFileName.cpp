@@ -57,14 +57,14 @@ void tell(std::string_view text, std::string_view caption) {
 
 } // namespace
 
-const ReportNameRule* ReportNameRuleFor(std::string_view window) {
+const ReportNameRule* report_name_rule_for(std::string_view window) {
     for (const WindowRule& r : Rules)
         if (r.window == window) return &r.rule;
     return nullptr;
 }
 
 ReportFileName::ReportFileName(std::string_view window) {
-    const ReportNameRule* rule = ReportNameRuleFor(window);
+    const ReportNameRule* rule = report_name_rule_for(window);
     if (!rule) throw std::invalid_argument("no PDF file name rule for window " + std::string(window));
     rule_ = *rule;
 }
@@ -73,10 +73,10 @@ int ReportFileName::GetTodayDateParts() {
     kov::Ymd d = kov::ymd_of(kov::today());
     char year[8];
     std::snprintf(year, sizeof year, "%04d", d.year);
-    parts_.Month = two_digits(d.month);
-    parts_.Day = two_digits(d.day);
-    parts_.Year = year;
-    parts_.ShortYear = std::string_view(year).substr(2, 2);
+    parts_.month = two_digits(d.month);
+    parts_.day = two_digits(d.day);
+    parts_.year = year;
+    parts_.short_year = std::string_view(year).substr(2, 2);
     return 0;
 }
 
@@ -104,8 +104,8 @@ int ReportFileName::MakePdfFileName(kov::Str<60>& target) {
     for (int counter = 1; counter <= LastCounter; ++counter) {
         char number[8];
         std::snprintf(number, sizeof number, "%03d", counter);
-        std::string name = folder + std::string(rule_.stem) + std::string(parts_.ShortYear.view()) +
-                           std::string(parts_.Month.view()) + std::string(parts_.Day.view()) + number +
+        std::string name = folder + std::string(rule_.stem) + std::string(parts_.short_year.view()) +
+                           std::string(parts_.month.view()) + std::string(parts_.day.view()) + number +
                            std::string(kov::clip(GLO.CURRENTCODE.view())) + ".PDF";
         target = name;
         // The mapping matches a name that differs only in case, so such a file counts as taken.
@@ -130,7 +130,7 @@ int ReportFileName::MakePdfFileName(kov::Str<60>& target) {
     return 1;
 }
 
-void ReleasePdfReservation(std::string_view pdf_file) {
+void release_pdf_reservation(std::string_view pdf_file) {
     std::string_view name = kov::clip(pdf_file);
     if (name.empty()) return;
     kov::MappedPath file = kov::map_path(name);
@@ -141,10 +141,10 @@ void ReleasePdfReservation(std::string_view pdf_file) {
         std::filesystem::remove(file.path, ec);
 }
 
-ReportOutcome RunIntoReservedPdf(std::string_view reserved, const std::function<ReportOutcome()>& report) {
+ReportOutcome run_into_reserved_pdf(std::string_view reserved, const std::function<ReportOutcome()>& report) {
     const std::string name(kov::clip(reserved)); // kept: the run may change what `reserved` shows
     ReportOutcome out = report();
-    if (!out.pdf_written) ReleasePdfReservation(name);
+    if (!out.pdf_written) release_pdf_reservation(name);
     return out;
 }
 

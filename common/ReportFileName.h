@@ -5,7 +5,7 @@
 // Each such window owns one ReportFileName for its stem. The name it makes is reserved: the file
 // is created, empty, before the name is handed out, so two clerks making a PDF of the same report
 // on the same day never get the same name. The PDF writer replaces the empty file; a run that
-// writes no PDF removes it (ReleasePdfReservation).
+// writes no PDF removes it (release_pdf_reservation).
 #pragma once
 
 #include "common/ReportOutcome.h"
@@ -23,14 +23,14 @@ struct ReportNameRule {
 };
 
 // The rule of a window that names PDF files ("CriteriaForGLReport"); nullptr for any other.
-const ReportNameRule* ReportNameRuleFor(std::string_view window);
+const ReportNameRule* report_name_rule_for(std::string_view window);
 
 // Today's date as the text parts the name is made of.
 struct TodayDateParts {
-    kov::Str<2> Month;     // "03"
-    kov::Str<2> Day;       // "05"
-    kov::Str<4> Year;      // "2021"
-    kov::Str<2> ShortYear; // "21"
+    kov::Str<2> month;      // "03"
+    kov::Str<2> day;        // "05"
+    kov::Str<4> year;       // "2021"
+    kov::Str<2> short_year; // "21"
 };
 
 class ReportFileName {
@@ -40,7 +40,7 @@ public:
     explicit ReportFileName(ReportNameRule rule) : rule_(rule) {}
 
     const ReportNameRule& rule() const { return rule_; }
-    const TodayDateParts& DateParts() const { return parts_; }
+    const TodayDateParts& date_parts() const { return parts_; }
 
     // Fills the date parts from today's date. Never fails (0).
     int GetTodayDateParts();
@@ -56,11 +56,11 @@ private:
 
 // Removes the reservation `MakePdfFileName` made when it is still empty (no PDF was written into
 // it); a file with content is never touched.
-void ReleasePdfReservation(std::string_view pdf_file);
+void release_pdf_reservation(std::string_view pdf_file);
 
 // Runs `report` into the name `reserved` that MakePdfFileName made, and releases the name when
 // the run wrote no PDF into it: its report never started (the record gone meanwhile), was
 // cancelled, or failed. The run's outcome is answered as it came.
-ReportOutcome RunIntoReservedPdf(std::string_view reserved, const std::function<ReportOutcome()>& report);
+ReportOutcome run_into_reserved_pdf(std::string_view reserved, const std::function<ReportOutcome()>& report);
 
 } // namespace module

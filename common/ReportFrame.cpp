@@ -7,6 +7,7 @@
 #include "common/ReportOutput.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/FILEMANAGER.h"
+#include "platform/global/data/RecordFields.h"
 #include "platform/output/PageOutput.h"
 #include "platform/output/Previewer.h"
 #include "platform/output/Printer.h"
@@ -47,7 +48,7 @@ void ReportFrame::close_files() {
 }
 
 FileAccessError ReportFrame::process_error(int code) {
-    FileAccessError e = LastFileError(process_file());
+    FileAccessError e = last_file_error(process_file());
     if (e.code != code) e = FileAccessError{code, {}, 0};
     return e;
 }
@@ -63,6 +64,13 @@ void ReportFrame::bind_process_fields() {
         const std::string name = decl.prefix + ":" + f.name;
         if (f.bind && !names_.contains(name)) names_.bind(name, f.bind(file.buffer()));
     }
+}
+
+void ReportFrame::bind_field_controls() {
+    std::vector<FILEMANAGER*> files = field_files();
+    files.insert(files.begin(), &process_file());
+    for (FILEMANAGER* file : files)
+        kov::bind_record_fields(*report_, file->declaration(), file->buffer());
 }
 
 const kov::Value& ReportFrame::group_key(std::string_view break_id) const {
@@ -343,6 +351,7 @@ int ReportFrame::OpenReport() {
         declaration_ = declaration();
         if (kov::clip(declaration_.name).empty()) declaration_.name = options_.procedure;
         report_ = std::make_unique<kov::Report>(declaration_, page_folder_);
+        bind_field_controls();
         if (kov::ReportGroups::declared(declaration_)) {
             bind_process_fields();
             groups_ = std::make_unique<kov::ReportGroups>(*report_, names_);
@@ -369,12 +378,12 @@ int ReportFrame::CloseReport() {
         files_opened_ = false;
     }
     // The PDF note: only for a file that was written, and not when it is about to be mailed.
-    if (outcome_.pdf_written && !options_.mail_after_pdf) note(PdfDoneText(), "PDF Done");
+    if (outcome_.pdf_written && !options_.mail_after_pdf) note(pdf_done_text(), "PDF Done");
     if (pdf_failed_)
         kov::MESSAGE("The PDF file " + std::string(kov::clip(options_.pdf_file)) +
                          " could not be written.||" + pdf_error_,
                      "PDF Not Created", kov::MessageIcon::Exclamation, kov::BUTTON_OK);
-    if (!outcome_.pdf_written) ReleasePdfReservation(options_.pdf_file);
+    if (!outcome_.pdf_written) release_pdf_reservation(options_.pdf_file);
     if (!failure_.empty())
         kov::MESSAGE("The report could not be produced.||" + failure_, "Report Error",
                      kov::MessageIcon::Exclamation, kov::BUTTON_OK);

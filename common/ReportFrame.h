@@ -62,6 +62,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FILEMANAGER;
 
@@ -121,6 +122,11 @@ protected:
     virtual void close_files();
     // The report's own start-up, after the frame's (copy counts and the like).
     virtual void set_up() {}
+    // The files besides the process file whose records the report's controls show by name:
+    // a control named after a field ("?DTL:Description", "?POH:PONUMBER") shows that field of
+    // the file's buffer, through its picture, each time its band prints. The process file's
+    // fields are always shown so; a control the report shows or binds itself is the report's.
+    virtual std::vector<FILEMANAGER*> field_files() { return {}; }
     // Makes the names the report's filter, controls, breaks and totals use known
     // (BindReportFields; see bind_name), and drops what it bound elsewhere at the end.
     virtual void bind_fields() {}
@@ -204,6 +210,7 @@ private:
     void read_until_accepted();
     void print_accepted();
     void bind_process_fields();
+    void bind_field_controls();
     void end_loop(bool stop_reading);
     void after_loop();
     void prepare_pages();

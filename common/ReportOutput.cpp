@@ -11,7 +11,7 @@ namespace module {
 std::int16_t PreviewPdfRequested = 0;
 kov::Str<35> PreviewerIcon;
 
-std::string PdfDoneText() {
+std::string pdf_done_text() {
     std::string_view folder = kov::clip(GLO.DATADRV.view());
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
         folder.remove_suffix(1);

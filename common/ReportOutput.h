@@ -25,6 +25,6 @@ extern kov::Str<35> PreviewerIcon;
 
 // "PDF File Created in KOVT7DAT\REPORTS\PO Folder.": the last folder of the data folder, then the
 // library's report area.
-std::string PdfDoneText();
+std::string pdf_done_text();
 
 } // namespace module

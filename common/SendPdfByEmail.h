@@ -31,7 +31,7 @@ inline constexpr SendPdfMember SendPdfForMonthlyTrialBalance{
     "CriteriaForMonthlyTrialBalance", "Trial Balance Report", 20, "Trial Balance Report Attached", 30};
 
 // The member of a criteria window, nullptr for a window that mails no PDF.
-const SendPdfMember* SendPdfMemberFor(std::string_view window);
+const SendPdfMember* send_pdf_member_for(std::string_view window);
 
 // Shows "Preparing Email...Please be patient" while the library's insert-message procedure hands
 // the PDF (at most 60 characters of name) to the mail client for `recipient` (at most 100).

@@ -66,7 +66,7 @@ int WindowFrame::INIT() {
     }
 
     ThisMakeover.STYLEWINDOW(setup_.kind);
-    TabValue = ThisMakeover.TAKESHEETSELECTION(setup_.kind, TabValue, control(setup_.sheet));
+    tab_value = ThisMakeover.TAKESHEETSELECTION(setup_.kind, tab_value, control(setup_.sheet));
 
     add_toolbar_targets();
     SETALERTS();
@@ -74,7 +74,7 @@ int WindowFrame::INIT() {
 
     if (int list = control(setup_.sized_list)) {
         list_sizing_ = std::make_unique<AutoSizeListBoxClass>();
-        list_sizing_->UseWindow(&window());
+        list_sizing_->use_window(&window());
         list_sizing_->AddListBox(list);
     }
 
@@ -84,7 +84,7 @@ int WindowFrame::INIT() {
     if (int help = control(setup_.help_button)) window().control(help).skips_field_check = true;
     if (!setup_.help_topic.empty()) Help->SetTopic(setup_.help_topic);
 
-    KeyNav.UseWindow(&window());
+    KeyNav.use_window(&window());
     for (int c : window().numbers()) {
         if (c >= 1000 || window().type(c) != kov::ControlType::Button) continue;
         const std::string& id = window().control(c).id;
@@ -122,7 +122,7 @@ int WindowFrame::KILL() {
 int WindowFrame::TAKEEVENT() {
     if (LibraryWindowHooks && LibraryWindowHooks->take_event(*this)) return Level.Notify;
     if (KeyNav.TakeEvent() || (list_sizing_ && list_sizing_->TakeEvent() != 0)) return Level.Notify;
-    ThisMakeover.TAKEEVENT(setup_.kind, Kept1, Kept2);
+    ThisMakeover.TAKEEVENT(setup_.kind, kept1, kept2);
     int rc = WINDOWMANAGER::TAKEEVENT();
     if (EVENT() == kov::event::Refresh) ThisMakeover.REFRESHWINDOW(setup_.kind);
     return rc;
@@ -139,7 +139,8 @@ int WindowFrame::TAKEACCEPTED() {
 
 int WindowFrame::TAKENEWSELECTION() {
     int rc = WINDOWMANAGER::TAKENEWSELECTION();
-    if (is(FIELD(), setup_.sheet)) TabValue = ThisMakeover.TAKESHEETSELECTION(setup_.kind, TabValue, FIELD());
+    if (is(FIELD(), setup_.sheet))
+        tab_value = ThisMakeover.TAKESHEETSELECTION(setup_.kind, tab_value, FIELD());
     return rc;
 }
 

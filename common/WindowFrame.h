@@ -17,7 +17,7 @@
 //          position into ModuleINI when the window was opened; clear the procedure name; help.
 //
 // The procedure body is then:
-//   Window w(UpdatePO03PurOrders_window()); ...bind...;  UpdateForm ThisWindow(w);
+//   Window w(UpdatePO03PurOrdersWindow()); ...bind...;  UpdateForm ThisWindow(w);
 //   GLOBALRESPONSE = ThisWindow.RUN();
 #pragma once
 
@@ -102,9 +102,9 @@ public:
     TOOLBARCLASS Toolbar;
     TOOLBARUPDATECLASS UpdateTarget; // the toolbar's target on windows with an update file
     std::unique_ptr<tagHTMLHelp> Help;
-    int TabValue = 0; // the styling object's tab value
-    int Kept1 = 0;    // the two values its TAKEEVENT keeps
-    int Kept2 = 0;
+    int tab_value = 0; // the styling object's tab value
+    int kept1 = 0;     // the two values its TAKEEVENT keeps
+    int kept2 = 0;
 
 protected:
     // Hooks at the frame's places (see the file head). Defaults do nothing.

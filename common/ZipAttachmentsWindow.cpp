@@ -17,7 +17,7 @@ namespace {
 
 // The private temporary folder as a system text with its trailing separator. When it cannot be
 // made safely the zip fails with the reason shown, and nothing is written anywhere else.
-std::optional<std::string> TemporaryFolder(kov::HndZip& zip) {
+std::optional<std::string> temporary_folder(kov::HndZip& zip) {
     try {
         return kov::from_utf8(kov::private_temp_folder().string()) + "/";
     } catch (const kov::TempFolderError& e) {
@@ -30,7 +30,7 @@ std::optional<std::string> TemporaryFolder(kov::HndZip& zip) {
 
 // The entries of the list. A caller may write its list with CR/LF whatever the selector's
 // separator is, so both split it; blank entries are skipped, never the files after them.
-std::vector<std::string> Entries(const std::string& list, const std::string& separator) {
+std::vector<std::string> list_entries(const std::string& list, const std::string& separator) {
     std::vector<std::string> entries;
     for (const std::string& line : kov::HNDUtil::split_list(list, "\r\n"))
         for (std::string entry : kov::HNDUtil::split_list(line, separator)) {
@@ -73,7 +73,7 @@ std::string ZipAttachmentsWindow(kov::HndZip& zip, const std::string& list, cons
         case kov::event::User: {
             zip.set_progress_text("");
             w.control(text).text = "";
-            const std::optional<std::string> folder = TemporaryFolder(zip);
+            const std::optional<std::string> folder = temporary_folder(zip);
             if (!folder) {
                 shown = true;
                 w.post(kov::event::CloseWindow);
@@ -84,7 +84,7 @@ std::string ZipAttachmentsWindow(kov::HndZip& zip, const std::string& list, cons
             w.set_caption(zip.caption_text());
             zip.set_option(false);
             zip.set_pass_string("");
-            const std::vector<std::string> entries = Entries(list, separator);
+            const std::vector<std::string> entries = list_entries(list, separator);
             if (entries.empty()) {
                 zip.set_error(kov::HndZip::NothingToZip);
                 zip.show_error(true);
@@ -113,14 +113,14 @@ std::string ZipAttachmentsWindow(kov::HndZip& zip, const std::string& list, cons
     return zip.archive_path();
 }
 
-std::string ZipOneAttachment(kov::HndZip& zip, const std::string& file) {
+std::string zip_one_attachment(kov::HndZip& zip, const std::string& file) {
     zip.clear_error();
     if (!zip.InitControl({})) {
         zip.show_error(true);
         return {};
     }
     zip.set_progress_text("");
-    const std::optional<std::string> folder = TemporaryFolder(zip);
+    const std::optional<std::string> folder = temporary_folder(zip);
     if (!folder) return {};
     zip.set_output_folder(*folder);
     zip.set_source_folder(kov::HNDUtil::folder_of(file));

@@ -21,6 +21,6 @@ std::string ZipAttachmentsWindow(kov::HndZip& zip, const std::string& list, cons
 
 // The one-attachment procedure's member: zips the one file into "<its name>.zip". Its window is
 // hidden from the start, so it shows none.
-std::string ZipOneAttachment(kov::HndZip& zip, const std::string& file);
+std::string zip_one_attachment(kov::HndZip& zip, const std::string& file);
 
 } // namespace module

@@ -45,7 +45,7 @@ const std::array entries{
     kov::exported("CriteriaForRunningBalanceRpt", &CriteriaForRunningBalanceRpt),
     kov::exported("GLSpreadsheetInterface", &GLSpreadsheetInterface),
     // Test-only: the module-wide references as they stand.
-    kov::exported("ModuleServices", &module::ModuleServices),
+    kov::exported("ModuleServices", &module::module_services),
 };
 const kov::ExportTable table{"VORNEX", entries};
 } // namespace

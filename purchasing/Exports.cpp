@@ -73,7 +73,7 @@ const std::array entries{
     kov::exported("CriteriaForDoubleCheckAClose", &receipts::CriteriaForDoubleCheckAClose),
     kov::exported("CriteriaForDoubleCheckAPartial", &receipts::CriteriaForDoubleCheckAPartial),
     // Test-only: the module-wide references as they stand.
-    kov::exported("ModuleServices", &module::ModuleServices),
+    kov::exported("ModuleServices", &module::module_services),
 };
 const kov::ExportTable table{"TAMBRILL", entries};
 } // namespace

@@ -89,18 +89,14 @@ protected:
     std::string read_error_file() override {
         return pending_error_ ? pending_file_ : ReportFrame::read_error_file();
     }
+    // The detail lines' fields show by name from the GL01 buffer the account's lines are read into.
+    std::vector<FILEMANAGER*> field_files() override { return {&ACCESS.GL01}; }
     bool accept_record() override { return o_.accounts.selects(COA.AccountNumber); }
     void close_process() override { lines_.close(); }
 
     void set_up_report(kov::Report& r) override {
-        detail_ = DetailBand{&r.band("DETAIL"),
-                             &r.control("?DTL:BatchID"),
-                             &r.control("?DTL:JESource"),
-                             &r.control("?DTL:TransactionDate"),
-                             &r.control("?DTL:Description"),
-                             &r.control("?DTL:CHECKNUMBER"),
-                             &r.control("?LOC:DEBITAMOUNT"),
-                             &r.control("?LOC:CREDITAMOUNT")};
+        detail_ =
+            DetailBand{&r.band("DETAIL"), &r.control("?LOC:DEBITAMOUNT"), &r.control("?LOC:CREDITAMOUNT")};
         r.show("?COM:COMPANYNAME", company_);
         r.show("?ReportDate", run_date_);
         r.show("?ReportTime", run_time_);
@@ -273,15 +269,13 @@ private:
         if (!pending_error_) {
             pending_error_ = e;
             pending_file_ = file.name();
-            pending_detail_ = module::LastFileError(file, e);
+            pending_detail_ = module::last_file_error(file, e);
         }
         return true;
     }
 
     void print_balance_forward(kov::Report& r) {
         clear_continued(r);
-        r.show("?COA:AccountNumber", account_.clip());
-        r.show("?COA:GLDESCRIPTION", name_.clip());
         r.show("?LOC:FINALBEGACCTBAL", start_.num().abs());
         r.show("?LOC:BEGACCTBALANCEFLAG", cr_of(start_.num()));
         r.print("BALANCEFORWARD");
@@ -320,12 +314,7 @@ private:
             acct_cr_ += credit;
         else
             acct_db_ += debit;
-        // Shown in place: the controls' texts keep their buffers from line to line.
-        detail_.batch->show(kov::clip(DTL.BatchID.view()));
-        detail_.source->show(kov::clip(DTL.JESource.view()));
-        detail_.date->show(static_cast<std::int32_t>(DTL.TransactionDate));
-        detail_.description->show(kov::clip(DTL.Description.view()));
-        detail_.check->show(static_cast<std::uint32_t>(DTL.CHECKNUMBER));
+        // The line's own fields show by their names (?DTL:...); the two amount columns in place.
         detail_.debit->show(debit);
         detail_.credit->show(credit);
         r.print(*detail_.band);
@@ -415,11 +404,11 @@ private:
         ACCESS.GL04.CLOSE();
     }
 
-    // The detail line's band and controls, looked up once per run (a million lines print them).
+    // The detail line's band and amount controls, looked up once per run (a million lines print
+    // them).
     struct DetailBand {
         const kov::ReportBand* band = nullptr;
-        kov::ReportControl *batch = nullptr, *source = nullptr, *date = nullptr, *description = nullptr,
-                           *check = nullptr, *debit = nullptr, *credit = nullptr;
+        kov::ReportControl *debit = nullptr, *credit = nullptr;
     };
     DetailBand detail_;
 

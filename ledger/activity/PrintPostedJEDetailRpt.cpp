@@ -90,6 +90,9 @@ protected:
         bind_name("GLO:PostedJEAmt", kov::FieldRef(amount_));
     }
 
+    // The account's name shows by its name from the chart record the view joins to each line.
+    std::vector<FILEMANAGER*> field_files() override { return {&ACCESS.GL02}; }
+
     int set_filter() override {
         view_ = std::make_unique<ViewClass>(ACCESS.GL01);
         view_->JOIN(ACCESS.GL02, GL02Record::BYACCOUNTNUMBER, {"DTL:AccountNumber"});
@@ -128,11 +131,7 @@ protected:
     }
 
     void set_up_report(kov::Report& r) override {
-        detail_ = {&r.control("?DTL:AccountNumber"),   &r.control("?COA:GLDESCRIPTION"),
-                   &r.control("?DTL:TransactionDate"), &r.control("?DTL:Description"),
-                   &r.control("?DTL:CHECKNUMBER"),     &r.control("?DTL:BatchID"),
-                   &r.control("?DTL:JESource"),        &r.control("?DTL:PostMonth"),
-                   &r.control("?LOC:TRANSAMT"),        &r.control("?LOC:CRSIGN")};
+        detail_ = {&r.control("?DTL:CHECKNUMBER"), &r.control("?LOC:TRANSAMT"), &r.control("?LOC:CRSIGN")};
         r.show("?COM:COMPANYNAME", company_);
         r.show("?ReportDate", run_date_);
         r.show("?ReportTime", run_time_);
@@ -169,15 +168,9 @@ protected:
         const kov::Num amount = line.TransAmount.num();
         const std::int32_t date = line.TransactionDate;
         check_field_.take(static_cast<std::uint32_t>(line.CHECKNUMBER), check_number_text);
-        // The detail band's values, texts each put in the room its control already holds.
-        detail_.account->show(line.AccountNumber);
-        detail_.name->show(chart.GLDESCRIPTION);
-        detail_.date->show(date);
-        detail_.description->show(line.Description);
+        // The line's and its account's fields show by their names (?DTL:..., ?COA:...); the check
+        // number and the amount are the report's own, each put in the room its control holds.
         detail_.check->show(check_field_.text);
-        detail_.batch->show(line.BatchID);
-        detail_.source->show(line.JESource);
-        detail_.post_month->show(static_cast<int>(line.PostMonth));
         detail_.amount->show(amount.abs());
         detail_.sign->show(amount.is_negative() ? "CR" : "");
         r.print("DETAIL");
@@ -301,11 +294,9 @@ private:
         }
     };
 
-    // The detail band's controls, looked up once per run.
+    // The detail band's controls the report fills itself, looked up once per run.
     struct DetailControls {
-        kov::ReportControl *account = nullptr, *name = nullptr, *date = nullptr, *description = nullptr,
-                           *check = nullptr, *batch = nullptr, *source = nullptr, *post_month = nullptr,
-                           *amount = nullptr, *sign = nullptr;
+        kov::ReportControl *check = nullptr, *amount = nullptr, *sign = nullptr;
     };
 
     PostedJECriteria LOC;

@@ -46,7 +46,7 @@ public:
 
     kov::Str<19> ACCTS;
     kov::Str<1> EXCLZERO = "Y";
-    kov::Str<15> Acct1, Acct2, MASK;
+    kov::Str<15> acct1, acct2, MASK;
     std::uint16_t CSVFILE = 0;
     kov::Str<80> CSVFOLDER;
     kov::Str<20> FILEFORCSV;
@@ -70,8 +70,8 @@ protected:
         bind_printer_line(PRINTERNAME);
         w.bind(id(i_.names.kind), kov::FieldRef(ACCTS));
         w.bind(id(i_.names.exclude), kov::FieldRef(EXCLZERO));
-        w.bind(id(i_.names.acct1), kov::FieldRef(Acct1));
-        w.bind(id(i_.names.acct2), kov::FieldRef(Acct2));
+        w.bind(id(i_.names.acct1), kov::FieldRef(acct1));
+        w.bind(id(i_.names.acct2), kov::FieldRef(acct2));
         w.bind(id(i_.names.mask), kov::FieldRef(MASK));
         bind_csv(CSVFILE, CSVFOLDER, FILEFORCSV);
     }
@@ -91,7 +91,7 @@ protected:
         CSVFOLDER = l.folder;
         FILEFORCSV = l.file;
         ACCTS = "Current";
-        Acct1 = Acct2 = "";
+        acct1 = acct2 = "";
         MASK = ledger::NoMask;
         CSVFILE = 0;
         return 0;
@@ -104,14 +104,14 @@ protected:
 
     int TAKEFIELDEVENT() override {
         const int f = FIELD();
-        if (is(f, id(i_.names.acct1))) fill_last(Acct1, Acct2, id(i_.names.acct2));
+        if (is(f, id(i_.names.acct1))) fill_last(acct1, acct2, id(i_.names.acct2));
         if (is(f, "?LOC:CSVFILE")) enable_csv(CSVFILE == 1, CsvControls);
         return CriteriaWindow::TAKEFIELDEVENT();
     }
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        take_account_fields(f, Acct1, Acct2, id(i_.names.acct1), id(i_.names.acct2));
+        take_account_fields(f, acct1, acct2, id(i_.names.acct1), id(i_.names.acct2));
         if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
         take_run_buttons(f, [this](RunButton b) { run_report(b); });
         return CriteriaWindow::TAKEACCEPTED();
@@ -119,8 +119,8 @@ protected:
 
 private:
     bool checks() {
-        if (Acct2 < Acct1) return refuse("Invalid Account Number Range", id(i_.names.acct2));
-        if ((!Acct1.blank() || !Acct2.blank()) && !ledger::is_no_mask(MASK))
+        if (acct2 < acct1) return refuse("Invalid Account Number Range", id(i_.names.acct2));
+        if ((!acct1.blank() || !acct2.blank()) && !ledger::is_no_mask(MASK))
             return refuse("You Cannot Have Both an Account Range and a Mask", id(i_.names.acct1));
         if (ACCTS.blank()) {
             kov::MESSAGE("You Must Select An Account Type");
@@ -135,7 +135,7 @@ private:
         const std::string csv_path = ledger::location_path({CSVFOLDER, FILEFORCSV});
         if (!checks()) return;
         if (!name_pdf(b, i_.procedure, PDFFileName)) return;
-        i_.print(ACCTS.str(), Acct1.str(), Acct2.str(), MASK.str(), EXCLZERO.str(),
+        i_.print(ACCTS.str(), acct1.str(), acct2.str(), MASK.str(), EXCLZERO.str(),
                  b == RunButton::Preview ? 1 : 0, PDFFileName.str(), b == RunButton::Pdf ? "Y" : "N", CSVFILE,
                  csv_path);
         // SaveCriteriaSettings

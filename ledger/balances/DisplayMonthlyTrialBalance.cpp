@@ -61,7 +61,7 @@ protected:
             // In the driver's words and code when it failed, as every report shows a read error.
             const FILEMANAGER* file = kov::file_manager(t.file);
             module::ShowAccessWarningForFile(module::RecordRetrievalWarning, t.file,
-                                             file ? module::LastFileError(*file, t.error)
+                                             file ? module::last_file_error(*file, t.error)
                                                   : module::FileAccessError{t.error, {}, 0});
             return kov::RequestCancelled;
         }

@@ -88,7 +88,7 @@ protected:
         const std::string account = COA.AccountNumber.clip();
         loaded_ = months_.load(account);
         if (loaded_.error) {
-            gl13_error_ = module::LastFileError(ACCESS.GL13, loaded_.error);
+            gl13_error_ = module::last_file_error(ACCESS.GL13, loaded_.error);
             return loaded_.error;
         }
         if (loaded_.missing) ledger::show_net_change_missing(account);
@@ -137,8 +137,7 @@ protected:
             totals_[m] += loaded_.amounts[m].num();
         const MonthColumns c =
             RotateMonthColumns(fiscal_year_end_, loaded_.amounts, totals_, instance_.cumulative, false);
-        r.show("?COA:AccountNumber", COA.AccountNumber.clip());
-        r.show("?COA:GLDESCRIPTION", COA.GLDESCRIPTION.clip());
+        // The account's number and name show by their names (?COA:...) from the record read.
         for (std::size_t k = 0; k < 12; ++k)
             r.show(ColumnIds[k], c.amounts[k]);
         r.print("DETAIL");

@@ -63,8 +63,7 @@ protected:
         db_total_ += month.debits.num();
         cr_total_ += month.credits.num();
         end_total_ += ending.num();
-        r.show("?COA:AccountNumber", account.clip());
-        r.show("?COA:GLDESCRIPTION", name.clip());
+        // The account's number and name show by their names (?COA:...) from the record read.
         r.show("?LOC:BEGBALANCE", start.balance);
         r.show("?LOC:DEBITTOTAL", month.debits);
         r.show("?LOC:CREDITTOTAL", month.credits);

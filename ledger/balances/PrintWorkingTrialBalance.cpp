@@ -30,7 +30,6 @@ protected:
     void print_record(kov::Report& r) override {
         if (read_failed()) return;
         const kov::Str<15> account = COA.AccountNumber;
-        const kov::Str<30> name = COA.GLDESCRIPTION;
         const kov::Num beginning = COA.BeginningBalance.num();
         const ledger::StartBalance start = ledger::start_of_month_balance(
             account.view(), beginning, trial_.post_month, fiscal_end_, ledger::BalanceReading::Sequential);
@@ -53,8 +52,7 @@ protected:
             debit = ending;
             debit_total_ += ending.num();
         }
-        r.show("?COA:AccountNumber", account.clip());
-        r.show("?COA:GLDESCRIPTION", name.clip());
+        // The account's number and name show by their names (?COA:...) from the record read.
         r.show("?LOC:TRIALDEBITBAL", debit);
         r.show("?LOC:TRIALCREDITBAL", credit);
         r.print("DETAIL");

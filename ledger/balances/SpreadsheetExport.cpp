@@ -24,7 +24,7 @@ void show_write_failed(int code) {
 
 void show_read_failed(FILEMANAGER& file, int code) {
     module::ShowAccessWarningForFile(module::RecordRetrievalWarning, file.name(),
-                                     module::LastFileError(file, code));
+                                     module::last_file_error(file, code));
 }
 
 // Puts the name variable back when the export ends, however it ends.

@@ -78,7 +78,7 @@ bool TrialBalanceReport::accept_record() {
 bool TrialBalanceReport::failed(int e, std::string_view file) {
     if (e == 0) return false;
     if (pending_.code) return true;
-    pending_ = module::LastFileError(file == "GL13" ? ACCESS.GL13 : ACCESS.GL01, e);
+    pending_ = module::last_file_error(file == "GL13" ? ACCESS.GL13 : ACCESS.GL01, e);
     pending_file_ = file;
     return true;
 }

@@ -18,7 +18,7 @@ void AccountReport::open_files() {
     reading_.begin(ACCESS.GL02);
     if (const int e = ACCESS.GL04.TRYFETCHFIRST()) {
         if (e != kov::ErrRecordNotFound && e != kov::ErrRecordNotAvailable)
-            company_error_ = module::LastFileError(ACCESS.GL04, e);
+            company_error_ = module::last_file_error(ACCESS.GL04, e);
         ACCESS.GL04.CLEAR();
     }
     company_ = COM.COMPANYNAME.clip();

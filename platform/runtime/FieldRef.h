@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace kov {
@@ -27,6 +28,7 @@ struct FieldTraits<Str<N>> {
     static FieldShape shape() { return {Value::Kind::Text, N, 0, 0}; }
     static Value get(const Str<N>& v) { return Value(v.str()); }
     static void set(Str<N>& v, const Value& x) { v = x.text(); }
+    static std::string_view view(const Str<N>& v) { return v.view(); }
 };
 template <>
 struct FieldTraits<std::string> {
@@ -66,7 +68,10 @@ public:
     requires(!std::is_same_v<std::remove_cvref_t<T>, FieldRef>) FieldRef(T& variable)
         : address_(&variable), shape_(FieldTraits<T>::shape()),
           get_([](const void* p) { return FieldTraits<T>::get(*static_cast<const T*>(p)); }),
-          set_([](void* p, const Value& v) { FieldTraits<T>::set(*static_cast<T*>(p), v); }) {}
+          set_([](void* p, const Value& v) { FieldTraits<T>::set(*static_cast<T*>(p), v); }) {
+        if constexpr (requires(const T& v) { FieldTraits<T>::view(v); })
+            view_ = [](const void* p) { return FieldTraits<T>::view(*static_cast<const T*>(p)); };
+    }
 
     bool bound() const { return address_ != nullptr; }
     const FieldShape& shape() const { return shape_; }
@@ -75,6 +80,10 @@ public:
     friend bool operator==(const FieldRef& a, const FieldRef& b) { return a.address_ == b.address_; }
 
     Value get() const { return address_ ? get_(address_) : Value(); }
+    // A fixed-width text's characters, read in place (a report reads them line after line
+    // without making a string of them). Only when has_view().
+    bool has_view() const { return view_ != nullptr; }
+    std::string_view view() const { return view_(address_); }
     // Stores a value; a number too large for a decimal field throws DecimalOverflow.
     void set(const Value& v) const {
         if (address_) set_(const_cast<void*>(address_), v);
@@ -85,6 +94,7 @@ private:
     FieldShape shape_;
     Value (*get_)(const void*) = nullptr;
     void (*set_)(void*, const Value&) = nullptr;
+    std::string_view (*view_)(const void*) = nullptr;
 };
 
 } // namespace kov

@@ -62,6 +62,17 @@ ReportControl& Report::control(std::string_view id) {
     return decl_.bands[it->second.first].controls[it->second.second];
 }
 
+bool Report::bind_named(std::string_view control_id, const FieldRef& field) {
+    bool found = false;
+    for (ReportBand& band : decl_.bands)
+        for (ReportControl& c : band.controls)
+            if (c.id == control_id) {
+                c.field = field;
+                found = true;
+            }
+    return found;
+}
+
 void Report::set_hidden(std::string_view control_id, bool hidden) {
     control(control_id).hidden = hidden;
 }
@@ -155,16 +166,33 @@ const FontMeasure& Report::measure(const FontSpec& font) {
 void Report::text_into(const ReportControl& c, std::string& out) {
     if (!bindings_.empty())
         if (auto it = bindings_.find(&c); it != bindings_.end()) it->second();
+    // What the control holds, or the record field bound to it as the buffer holds it now.
+    std::string_view text = c.text;
+    const Num* number = c.shows_number ? &c.number : nullptr;
+    Num field_number;
+    if (c.field.bound()) {
+        if (c.field.has_view()) {
+            text = clip(c.field.view()); // as show() takes a fixed text
+            number = nullptr;
+        } else if (Value v = c.field.get(); v.is_number()) {
+            field_number = v.number();
+            number = &field_number;
+        } else {
+            field_text_ = v.text();
+            text = field_text_;
+            number = nullptr;
+        }
+    }
     // A number goes through the picture itself, never through a text made of it.
-    const bool typed = c.shows_number && !c.picture.empty() && !own_format_;
+    const bool typed = number && !c.picture.empty() && !own_format_;
     if (c.role == TextRole::PageNumber)
         out = std::to_string(page_number_);
     else if (typed)
-        format_to(out, Value(c.number), c.parsed_picture());
-    else if (c.shows_number)
-        out = Value(c.number).text(); // no picture, or the report's own format hook applies it
+        format_to(out, Value(*number), c.parsed_picture());
+    else if (number)
+        out = Value(*number).text(); // no picture, or the report's own format hook applies it
     else
-        out.assign(c.text);
+        out.assign(text);
     if (!c.picture.empty() && !typed) {
         if (!own_format_) {
             format_text_to(number_, out, c.parsed_picture());

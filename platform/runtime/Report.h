@@ -8,6 +8,7 @@
 // followed record by record by ReportGroups (ReportGroups.h), which the report frame drives.
 #pragma once
 
+#include "platform/runtime/NamedControls.h"
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/ReportDeclaration.h"
 
@@ -23,7 +24,7 @@ namespace kov {
 
 struct Picture;
 
-class Report {
+class Report : public NamedControls {
 public:
     // Applies a display picture to a value ("n-14.2", "d1", ...), given as its text. By default
     // the runtime's format() applies it, to a control's number itself or to its text.
@@ -54,6 +55,7 @@ public:
     template <class T>
     void bind(std::string_view control_id, T&& source) {
         ReportControl* c = &control(control_id);
+        c->field = FieldRef();
         if constexpr (std::is_invocable_v<T&>) {
             bindings_[c] = [c, get = std::forward<T>(source)]() mutable { c->show(get()); };
         } else {
@@ -61,6 +63,10 @@ public:
             bindings_[c] = [c, &source] { c->show(source); };
         }
     }
+    // Every control of that name shows `field` (a record field) each time its band is drawn,
+    // read where it stands, until the report shows or binds something else in it. The controls
+    // are found here, once: printing a band looks nothing up.
+    bool bind_named(std::string_view control_id, const FieldRef& field) override;
     void set_format_hook(FormatHook hook) {
         format_ = std::move(hook);
         own_format_ = true;
@@ -132,6 +138,7 @@ private:
     bool page_open_ = false;
     PageText text_;
     std::string number_;
+    std::string field_text_; // a bound field's text when it is not read in place
     // The measures of the font the last text was drawn in, and that font.
     std::optional<FontMeasure> measure_;
     FontSpec measured_font_;

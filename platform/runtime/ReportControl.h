@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/FieldRef.h"
 #include "platform/runtime/FontMetrics.h"
 #include "platform/runtime/PageImage.h"
 #include "platform/runtime/Storage.h"
@@ -41,7 +42,10 @@ struct ReportControl {
     // the picture formats the number itself, never a text made of it.
     Num number;
     bool shows_number = false;
-    std::string picture;          // optional display picture, applied through the report's format hook
+    std::string picture; // optional display picture, applied through the report's format hook
+    // A record field the control shows each time its band is drawn (bound by its name,
+    // "?PREFIX:FIELD", to a record buffer). What the report shows or binds itself replaces it.
+    FieldRef field;
     std::optional<FontSpec> font; // none: the report's font
     TextAlign align = TextAlign::Left;
     TextRole role = TextRole::Plain;
@@ -64,6 +68,7 @@ struct ReportControl {
     void show(std::string_view value) {
         text.assign(value);
         shows_number = false;
+        if (field.bound()) field = FieldRef();
     }
     void show(const char* value) { show(std::string_view(value)); }
     void show(const std::string& value) { show(std::string_view(value)); }
@@ -74,6 +79,7 @@ struct ReportControl {
     void show(const Num& value) {
         number = value;
         shows_number = true;
+        if (field.bound()) field = FieldRef();
     }
     template <int D, int P>
     void show(const Decimal<D, P>& value) {

@@ -124,6 +124,11 @@ void Window::bind(int control, const FieldRef& use) {
     control_ref(control).use = use;
     if (open_) show_value(control_ref(control));
 }
+bool Window::bind_named(std::string_view id, const FieldRef& use) {
+    const int control = number(id);
+    if (control != 0) bind(control, use);
+    return control != 0;
+}
 void Window::bind_rows(std::string_view id, const ListSource* rows) {
     bind_rows(number(id), rows);
 }

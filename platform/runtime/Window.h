@@ -1,6 +1,6 @@
 // A window at run time: the model every display draws and every window procedure drives.
 //
-//   Window w(UpdatePO04DetailForm_window());       // a const WindowDecl from resources/
+//   Window w(UpdatePO04DetailFormWindow());       // a const WindowDecl from resources/
 //   w.bind("?POD:UOM", FieldRef(POD.UOM));
 //   w.open("UpdatePO04DetailForm");
 //   while (w.accept()) {
@@ -23,6 +23,7 @@
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/FieldRef.h"
+#include "platform/runtime/NamedControls.h"
 #include "platform/runtime/Threads.h"
 #include "platform/runtime/WindowDecl.h"
 #include "platform/runtime/WindowInput.h"
@@ -40,7 +41,7 @@
 
 namespace kov {
 
-class Window {
+class Window : public NamedControls {
 public:
     explicit Window(const WindowDecl& declaration);
     ~Window();
@@ -52,6 +53,8 @@ public:
     // Use variables and row sources (not owned; they must outlive the window).
     void bind(std::string_view id, const FieldRef& use);
     void bind(int control, const FieldRef& use);
+    // The control of that name, when the window has one (record fields bound by name).
+    bool bind_named(std::string_view id, const FieldRef& use) override;
     void bind_rows(std::string_view id, const ListSource* rows);
     void bind_rows(int control, const ListSource* rows);
     FieldRef use(int control) const;

@@ -8,7 +8,7 @@
 
 namespace purchasing {
 
-inline kov::Decimal<11, 4> OpenQuantity(const PO04PODetailRecord& line) {
+inline kov::Decimal<11, 4> open_quantity(const PO04PODetailRecord& line) {
     kov::Num open = line.QTYORDER.num() - line.QTYRECEIVED.num();
     return open < kov::Num(0) ? kov::Decimal<11, 4>() : kov::Decimal<11, 4>(open);
 }

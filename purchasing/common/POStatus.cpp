@@ -20,17 +20,17 @@ std::string_view first_of(std::string_view code) {
 }
 } // namespace
 
-std::string_view StatusLegend(std::string_view code) {
+std::string_view status_legend(std::string_view code) {
     for (const auto& [c, text] : Legends)
         if (c == first_of(code)) return text;
     return {};
 }
 
-bool IsOpenStatus(std::string_view code) {
+bool is_open_status(std::string_view code) {
     return first_of(code) == "N" || first_of(code) == "O";
 }
 
-bool IsPartialStatus(std::string_view code) {
+bool is_partial_status(std::string_view code) {
     return first_of(code) == "Q" || first_of(code) == "P";
 }
 

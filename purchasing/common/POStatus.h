@@ -6,10 +6,10 @@
 namespace purchasing {
 
 // "Open/PO has not been printed" for N, ... "Void/PO Cancelled" for V; empty for any other code.
-std::string_view StatusLegend(std::string_view code);
+std::string_view status_legend(std::string_view code);
 
 // N and O: open; Q and P: partly received.
-bool IsOpenStatus(std::string_view code);
-bool IsPartialStatus(std::string_view code);
+bool is_open_status(std::string_view code);
+bool is_partial_status(std::string_view code);
 
 } // namespace purchasing

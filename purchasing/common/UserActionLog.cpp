@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view LogModule = "PO";
 
-std::string Clipped(std::string_view s) {
+std::string clipped(std::string_view s) {
     return std::string(kov::clip(s));
 }
 
-std::string ShortDate(kov::DayNumber d) {
+std::string short_date(kov::DayNumber d) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d/%02d/%02d", kov::month_of(d), kov::day_of(d),
                   kov::year_of(d) % 100);
@@ -24,7 +24,7 @@ std::string ShortDate(kov::DayNumber d) {
 }
 
 // The user the signed-in password names; blank when none does.
-kov::Str<20> SignedInUser() {
+kov::Str<20> signed_in_user() {
     FILEMANAGER& users = ACCESS.KOVUSERS;
     kov::Str<20> id;
     if (users.OPEN() != 0) return id;
@@ -39,7 +39,7 @@ kov::Str<20> SignedInUser() {
 
 int LogUserAction(std::string_view action, std::string_view details, LogReport report) {
     if (GLO.SECUSERPASSWORD.blank()) return 0;
-    const kov::Str<20> user = SignedInUser();
+    const kov::Str<20> user = signed_in_user();
 
     FILEMANAGER& actions = ACCESS.KOVUSERACTIONS;
     if (int rc = actions.OPEN()) return rc;
@@ -57,36 +57,36 @@ int LogUserAction(std::string_view action, std::string_view details, LogReport r
     return rc;
 }
 
-std::string GenerationDetails(std::string_view location, bool one_per_vendor, std::string_view first_class,
-                              std::string_view last_class, std::string_view first_vendor,
-                              std::string_view last_vendor, kov::DayNumber first_date,
-                              kov::DayNumber last_date) {
-    std::string d = "LOCATION " + Clipped(location) + (one_per_vendor ? " ONE/VENDOR" : " ONE/DUE DATE");
-    if (!Clipped(first_class).empty()) d += " CLASS " + Clipped(first_class) + " THRU " + Clipped(last_class);
-    if (!Clipped(first_vendor).empty())
-        d += " VENDOR " + Clipped(first_vendor) + " THRU " + Clipped(last_vendor);
-    if (first_date != kov::NoDate) d += " DATE " + ShortDate(first_date) + " THRU " + ShortDate(last_date);
+std::string generation_details(std::string_view location, bool one_per_vendor, std::string_view first_class,
+                               std::string_view last_class, std::string_view first_vendor,
+                               std::string_view last_vendor, kov::DayNumber first_date,
+                               kov::DayNumber last_date) {
+    std::string d = "LOCATION " + clipped(location) + (one_per_vendor ? " ONE/VENDOR" : " ONE/DUE DATE");
+    if (!clipped(first_class).empty()) d += " CLASS " + clipped(first_class) + " THRU " + clipped(last_class);
+    if (!clipped(first_vendor).empty())
+        d += " VENDOR " + clipped(first_vendor) + " THRU " + clipped(last_vendor);
+    if (first_date != kov::NoDate) d += " DATE " + short_date(first_date) + " THRU " + short_date(last_date);
     return d;
 }
 
-std::string EmailRangeDetails(std::string_view first_vendor, std::string_view last_vendor,
-                              std::string_view first_po, std::string_view last_po, kov::DayNumber first_date,
-                              kov::DayNumber last_date) {
+std::string email_range_details(std::string_view first_vendor, std::string_view last_vendor,
+                                std::string_view first_po, std::string_view last_po,
+                                kov::DayNumber first_date, kov::DayNumber last_date) {
     std::string d;
-    if (!Clipped(first_vendor).empty())
-        d = "VENDORS " + Clipped(first_vendor) + " THRU " + Clipped(last_vendor);
-    if (!Clipped(first_po).empty())
-        d = Clipped(d) + " PO'S " + Clipped(first_po) + " THRU " + Clipped(last_po);
+    if (!clipped(first_vendor).empty())
+        d = "VENDORS " + clipped(first_vendor) + " THRU " + clipped(last_vendor);
+    if (!clipped(first_po).empty())
+        d = clipped(d) + " PO'S " + clipped(first_po) + " THRU " + clipped(last_po);
     if (first_date != kov::NoDate)
-        d = Clipped(d) + " DATE " + ShortDate(first_date) + " THRU " + ShortDate(last_date);
+        d = clipped(d) + " DATE " + short_date(first_date) + " THRU " + short_date(last_date);
     return d;
 }
 
-std::string PurgeDetails(std::string_view location, std::string_view first_po, std::string_view last_po) {
-    return "LOCATION " + Clipped(location) + " PO NUMS " + Clipped(first_po) + " THRU " + Clipped(last_po);
+std::string purge_details(std::string_view location, std::string_view first_po, std::string_view last_po) {
+    return "LOCATION " + clipped(location) + " PO NUMS " + clipped(first_po) + " THRU " + clipped(last_po);
 }
 
-std::string ReceiptCloseDetails(bool full_close, std::string_view po_number) {
+std::string receipt_close_details(bool full_close, std::string_view po_number) {
     return std::string(full_close ? "FULL CLOSE " : "PARTIAL CLOSE ") +
            std::string(kov::Str<8>(po_number).view());
 }

@@ -36,18 +36,18 @@ int LogUserAction(std::string_view action, std::string_view details, LogReport r
 
 // "LOCATION 01 ONE/VENDOR CLASS A1 THRU B2 VENDOR ... DATE 01/02/26 THRU 02/03/26": each range
 // only when its first value is given (a first date other than none).
-std::string GenerationDetails(std::string_view location, bool one_per_vendor, std::string_view first_class,
-                              std::string_view last_class, std::string_view first_vendor,
-                              std::string_view last_vendor, kov::DayNumber first_date,
-                              kov::DayNumber last_date);
+std::string generation_details(std::string_view location, bool one_per_vendor, std::string_view first_class,
+                               std::string_view last_class, std::string_view first_vendor,
+                               std::string_view last_vendor, kov::DayNumber first_date,
+                               kov::DayNumber last_date);
 // "VENDORS A THRU B PO'S 1 THRU 9 DATE 01/02/26 THRU 02/03/26", each part only when its first
 // value is given.
-std::string EmailRangeDetails(std::string_view first_vendor, std::string_view last_vendor,
-                              std::string_view first_po, std::string_view last_po, kov::DayNumber first_date,
-                              kov::DayNumber last_date);
+std::string email_range_details(std::string_view first_vendor, std::string_view last_vendor,
+                                std::string_view first_po, std::string_view last_po,
+                                kov::DayNumber first_date, kov::DayNumber last_date);
 // "LOCATION 01 PO NUMS 100 THRU 200".
-std::string PurgeDetails(std::string_view location, std::string_view first_po, std::string_view last_po);
+std::string purge_details(std::string_view location, std::string_view first_po, std::string_view last_po);
 // "FULL CLOSE 00000123" or "PARTIAL CLOSE 00000123" (the PO number as stored, 8 characters).
-std::string ReceiptCloseDetails(bool full_close, std::string_view po_number);
+std::string receipt_close_details(bool full_close, std::string_view po_number);
 
 } // namespace purchasing

@@ -4,7 +4,7 @@
 
 namespace entry {
 
-const BrowseOrder& BrowseOrderAt(int order) {
+const BrowseOrder& browse_order_at(int order) {
     static const BrowseOrder orders[BrowseOrderCount] = {
         {PO03POHEADERRecord::AKVENDORLOCPONO, "(POH:Status = 'N' OR POH:Status = 'O')"},
         {PO03POHEADERRecord::AKDATELOCPONO, "(POH:Status = 'N' OR POH:Status = 'O')"},
@@ -14,7 +14,7 @@ const BrowseOrder& BrowseOrderAt(int order) {
     return orders[order >= 1 && order <= BrowseOrderCount ? order - 1 : BrowseOrderCount - 1];
 }
 
-int BrowseOrderOfTab(int tab) {
+int browse_order_of_tab(int tab) {
     return tab == 2 ? 1 : tab == 3 ? 2 : tab == 4 ? 3 : 4;
 }
 

@@ -18,9 +18,9 @@ inline constexpr int BrowseOrderCount = 4;
 
 // Order n (1 to 4) in the order the browse adds them: by vendor, by date, all open by number,
 // open by number.
-const BrowseOrder& BrowseOrderAt(int order);
+const BrowseOrder& browse_order_at(int order);
 
 // The order a tab (1 to 4) shows: tab 2 order 1, tab 3 order 2, tab 4 order 3, any other order 4.
-int BrowseOrderOfTab(int tab);
+int browse_order_of_tab(int tab);
 
 } // namespace entry

@@ -20,8 +20,8 @@ namespace {
 
 // The legend of an open or partly received PO; any other code leaves the previous row's text.
 std::optional<std::string_view> open_legend(std::string_view code) {
-    if (purchasing::IsOpenStatus(code) || purchasing::IsPartialStatus(code))
-        return purchasing::StatusLegend(code);
+    if (purchasing::is_open_status(code) || purchasing::is_partial_status(code))
+        return purchasing::status_legend(code);
     return std::nullopt;
 }
 
@@ -29,12 +29,12 @@ std::optional<std::string_view> open_legend(std::string_view code) {
 // and the list is read again with the focus on it.
 bool void_selected(module::WindowFrame& window, BROWSECLASS& list) {
     if (list.RECORDS() == 0 || list.CURRENTCHOICE() == 0) return false;
-    if (purchasing::IsPartialStatus(POH.Status.clip())) {
+    if (purchasing::is_partial_status(POH.Status.clip())) {
         kov::MESSAGE("Partial Receipt PO's Cannot Be Voided.", "Invalid", kov::MessageIcon::Information);
         return false;
     }
     MOD.LOCATION = POH.LOCATION;
-    MOD.POToVoid = POH.PONUMBER;
+    MOD.po_to_void = POH.PONUMBER;
     VOIDTHEPO03PURCHASEORDER();
     list.RESETSORT(true);
     list.UpdateViewRecord();
@@ -47,7 +47,7 @@ bool void_selected(module::WindowFrame& window, BROWSECLASS& list) {
 // Order n of BrowseOrders with its step and its tab's locator.
 purchasing::HeaderBrowseOrder order(int n, purchasing::HeaderStep step, std::uint8_t controls,
                                     std::string locator, kov::FieldRef field) {
-    return {BrowseOrderAt(n).key, step, controls, std::move(locator), field, BrowseOrderAt(n).filter};
+    return {browse_order_at(n).key, step, controls, std::move(locator), field, browse_order_at(n).filter};
 }
 
 } // namespace
@@ -67,14 +67,14 @@ void BrowsePO03PurchaseOrders() {
         order(3, HeaderStep::None, 0, "?POH:PONUMBER:2", POH.PONUMBER),
         order(4, HeaderStep::Text, ScrollSort::AllowAlpha, "?POH:PONUMBER", POH.PONUMBER)};
     for (int tab = 1; tab <= BrowseOrderCount; ++tab)
-        s.order_of_tab.push_back(BrowseOrderOfTab(tab));
+        s.order_of_tab.push_back(browse_order_of_tab(tab));
     s.insert_button = "?Insert";
     s.change_button = "?Change";
     s.delete_button = "?Delete";
     s.select_button = "?Select";
     // The form's Prior and Next follow the tab it was opened from.
     s.update = [](int tab) {
-        MOD.BrowseTab = static_cast<std::uint16_t>(tab);
+        MOD.browse_tab = static_cast<std::uint16_t>(tab);
         UpdatePO03PurOrders();
     };
     s.actions = {{"?Insert",
@@ -83,7 +83,7 @@ void BrowsePO03PurchaseOrders() {
                       return true;
                   }},
                  {"?Void", void_selected}};
-    purchasing::run_header_browse(BrowsePO03PurchaseOrders_window(), s);
+    purchasing::run_header_browse(BrowsePO03PurchaseOrdersWindow(), s);
 }
 
 } // namespace entry

@@ -13,19 +13,19 @@ namespace entry {
 
 namespace {
 
-module::ReportOutcome Adjustments(printing::PrintVariables& MOD) {
-    return printing::CriteriaForPOLaserAdjustments(MOD, EntryPrinting());
+module::ReportOutcome adjustments(printing::PrintVariables& MOD) {
+    return printing::CriteriaForPOLaserAdjustments(MOD, entry_printing());
 }
 
 } // namespace
 
-const printing::PrintModule& EntryPrinting() {
+const printing::PrintModule& entry_printing() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
-        m.FormA = &printing::PrintPOFormALaserReport;
-        m.FormB = &printing::PrintPOFormBReport;
-        m.MaskA = &printing::PrintPOFormALaserMASKReport;
-        m.Adjustments = &Adjustments;
+        m.form_a = &printing::PrintPOFormALaserReport;
+        m.form_b = &printing::PrintPOFormBReport;
+        m.mask_a = &printing::PrintPOFormALaserMASKReport;
+        m.adjustments = &adjustments;
         return m;
     }();
     return module;
@@ -48,15 +48,15 @@ void PrintPOFormBMASKReport() {
 }
 
 void CriteriaForPrintingPOEmail() {
-    printing::CriteriaForPrintingPOEmail(MOD, EntryPrinting());
+    printing::CriteriaForPrintingPOEmail(MOD, entry_printing());
 }
 
 void CriteriaForPrintingPO() {
-    printing::CriteriaForPrintingPO(MOD, EntryPrinting());
+    printing::CriteriaForPrintingPO(MOD, entry_printing());
 }
 
 void CriteriaForPOLaserAdjustments() {
-    printing::CriteriaForPOLaserAdjustments(MOD, EntryPrinting());
+    printing::CriteriaForPOLaserAdjustments(MOD, entry_printing());
 }
 
 } // namespace entry

@@ -7,7 +7,7 @@
 namespace entry {
 
 // The entry module's copies of the print procedures, for the print windows.
-const printing::PrintModule& EntryPrinting();
+const printing::PrintModule& entry_printing();
 
 void PrintPOFormALaserReport();
 void PrintPOFormALaserMASKReport();

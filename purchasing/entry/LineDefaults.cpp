@@ -7,8 +7,8 @@
 
 namespace entry {
 
-LineItemFound DefaultLineFromItem(const std::string& location, const std::string& vendor,
-                                  std::int32_t po_date) {
+LineItemFound default_line_from_item(const std::string& location, const std::string& vendor,
+                                     std::int32_t po_date) {
     LineItemFound found;
     found.po_item = purchasing::find_vendor_item(location, POD.ITEMNUMBER, vendor, std::nullopt).found();
     if (found.po_item) {
@@ -33,7 +33,7 @@ LineItemFound DefaultLineFromItem(const std::string& location, const std::string
     return found;
 }
 
-void DefaultLineCost(const std::string& costing_method, const LineItemFound& found) {
+void default_line_cost(const std::string& costing_method, const LineItemFound& found) {
     const kov::Num zero(0);
     if (costing_method == "A") {
         if (found.po_item) POD.COST = POIT.Cost1.num();

@@ -17,11 +17,11 @@ struct LineItemFound {
 // Fills POD's description, unit, vendor item and due date for POD:ITEMNUMBER bought from
 // `vendor` at `location` on a purchase order dated `po_date`. Leaves the PO item in POIT and the
 // inventory item in INI (as found).
-LineItemFound DefaultLineFromItem(const std::string& location, const std::string& vendor,
-                                  std::int32_t po_date);
+LineItemFound default_line_from_item(const std::string& location, const std::string& vendor,
+                                     std::int32_t po_date);
 
 // POD:COST by the costing method ("A" average, "S" standard; any other leaves it), from POIT and
-// INI as DefaultLineFromItem left them.
-void DefaultLineCost(const std::string& costing_method, const LineItemFound& found);
+// INI as default_line_from_item left them.
+void default_line_cost(const std::string& costing_method, const LineItemFound& found);
 
 } // namespace entry

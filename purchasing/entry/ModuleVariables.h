@@ -10,9 +10,9 @@
 namespace entry {
 
 struct ModuleVariables : printing::PrintVariables {
-    kov::Str<40> Status;         // status text of the PO selected in a browse
-    kov::Str<8> POToVoid;        // the PO the browse asks VOIDTHEPO03PURCHASEORDER to void (at LOCATION)
-    std::uint16_t BrowseTab = 0; // the browse's tab (1 to 4) the form was opened from, for Prior/Next
+    kov::Str<40> Status;          // status text of the PO selected in a browse
+    kov::Str<8> po_to_void;       // the PO the browse asks VOIDTHEPO03PURCHASEORDER to void (at LOCATION)
+    std::uint16_t browse_tab = 0; // the browse's tab (1 to 4) the form was opened from, for Prior/Next
 };
 
 extern ModuleVariables MOD;

@@ -43,7 +43,7 @@ int change_item(const std::string& location, const std::string& item, const kov:
 
 } // namespace
 
-kov::Num OpenQuantity(const kov::Num& ordered, const kov::Num& received) {
+kov::Num open_quantity(const kov::Num& ordered, const kov::Num& received) {
     const kov::Num open = ordered - received;
     return open < kov::Num(0) ? kov::Num(0) : open;
 }
@@ -105,15 +105,15 @@ int OnOrderQueue::apply() const {
 
 std::string OnOrderQueue::refusal() const {
     for (const OnOrderChange& e : entries())
-        if (std::string why = OnOrderRefusal(e.LOCATION.clip(), e.ITEM.clip(), e.QUANTITYCHG.num());
+        if (std::string why = on_order_refusal(e.LOCATION.clip(), e.ITEM.clip(), e.QUANTITYCHG.num());
             !why.empty())
             return why;
     return {};
 }
 
-std::string OnOrderRefusal(const std::string& location, const std::string& item, const kov::Num& change) {
+std::string on_order_refusal(const std::string& location, const std::string& item, const kov::Num& change) {
     const std::string name = "The quantity on order of item " + item;
-    if (std::string why = purchasing::CheckFits<decltype(OnOrderChange::QUANTITYCHG)>(name, change);
+    if (std::string why = purchasing::check_fits<decltype(OnOrderChange::QUANTITYCHG)>(name, change);
         !why.empty())
         return why;
     const kov::RecordGuard kept(INI);
@@ -121,11 +121,11 @@ std::string OnOrderRefusal(const std::string& location, const std::string& item,
     INI.ItemNumber = item;
     std::string why;
     if (ACCESS.IN02INVITEM.TRYFETCH(INI.UKLOCATIONITEM) == 0)
-        why = purchasing::CheckFits<decltype(INI.QtyOnOrder)>(name, INI.QtyOnOrder.num() + change);
+        why = purchasing::check_fits<decltype(INI.QtyOnOrder)>(name, INI.QtyOnOrder.num() + change);
     return why;
 }
 
-std::vector<OnOrderChange> OpenOnOrderChanges() {
+std::vector<OnOrderChange> open_on_order_changes() {
     std::lock_guard lock(registry_mutex());
     std::vector<OnOrderChange> all;
     for (const OnOrderQueue* q : registry()) {
@@ -135,7 +135,7 @@ std::vector<OnOrderChange> OpenOnOrderChanges() {
     return all;
 }
 
-int ReduceOnOrderForLines(const std::string& location, const std::string& ponumber) {
+int reduce_on_order_for_lines(const std::string& location, const std::string& ponumber) {
     const kov::RecordGuard kept(POD);
     ACCESS.PO04PODetail.CLEAR();
     POD.Location = location;
@@ -150,7 +150,7 @@ int ReduceOnOrderForLines(const std::string& location, const std::string& ponumb
     int rc = 0;
     while ((rc = ACCESS.PO04PODetail.TRYNEXT()) == 0) {
         if (POD.Location.clip() != location || POD.PONumber.clip() != ponumber) break;
-        lines.push_back({POD.ITEMNUMBER.clip(), OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num())});
+        lines.push_back({POD.ITEMNUMBER.clip(), open_quantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num())});
     }
     if (rc != 0 && rc != kov::ErrRecordNotAvailable) return rc;
     for (const Line& l : lines) {

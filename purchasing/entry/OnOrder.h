@@ -25,7 +25,7 @@ struct OnOrderChange {
 };
 
 // max(ordered - received, 0).
-kov::Num OpenQuantity(const kov::Num& ordered, const kov::Num& received);
+kov::Num open_quantity(const kov::Num& ordered, const kov::Num& received);
 
 class OnOrderQueue {
 public:
@@ -56,14 +56,14 @@ private:
 // "" when the item at the location can take `change` on its quantity on order (an item not on
 // file takes any), and the change fits an entry of a change queue; otherwise the refusal naming
 // the item. Reads the item; the caller's buffer is kept.
-std::string OnOrderRefusal(const std::string& location, const std::string& item, const kov::Num& change);
+std::string on_order_refusal(const std::string& location, const std::string& item, const kov::Num& change);
 
 // The queues of the forms open now, for the queue viewer.
-std::vector<OnOrderChange> OpenOnOrderChanges();
+std::vector<OnOrderChange> open_on_order_changes();
 
 // Lowers the quantity on order of every line of the purchase order on file by the line's open
 // quantity (voiding and deleting a purchase order). No floor at 0: a void may leave a negative
 // quantity. Runs inside the caller's transaction; 0 or the first failing code.
-int ReduceOnOrderForLines(const std::string& location, const std::string& ponumber);
+int reduce_on_order_for_lines(const std::string& location, const std::string& ponumber);
 
 } // namespace entry

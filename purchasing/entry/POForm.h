@@ -60,14 +60,14 @@ public:
     void SETQUEUERECORD() override;
 
     // The row action under way (insert, change, delete) with the row as it was before it.
-    bool InsertFlag = false;
-    bool ChangeFlag = false;
-    bool DeleteFlag = false;
-    kov::Str<25> RememberedItem;
-    kov::Decimal<11, 4> RememberedQty;
-    kov::Decimal<11, 4> RememberedReceived;
+    bool insert_flag = false;
+    bool change_flag = false;
+    bool delete_flag = false;
+    kov::Str<25> remembered_item;
+    kov::Decimal<11, 4> remembered_qty;
+    kov::Decimal<11, 4> remembered_received;
     // The item as it stood when an editor of the row was selected (all its characters).
-    kov::Str<25> KeptItem;
+    kov::Str<25> kept_item;
 
     void queue_change(); // the change of a row edit, as the quantity editor ends
 
@@ -256,6 +256,6 @@ private:
 };
 
 // The copy of the last header saved from the form on this thread (Ctrl+H puts its values back).
-PO03POHEADERRecord& POFormHistory();
+PO03POHEADERRecord& po_form_history();
 
 } // namespace entry

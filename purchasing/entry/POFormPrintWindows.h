@@ -6,8 +6,8 @@
 namespace entry {
 
 struct PrintCriteriaWindows {
-    void (*FormA)() = nullptr; // CriteriaForPrintingPOEmail: every form type but "B"
-    void (*FormB)() = nullptr; // CriteriaForPrintingPO: form type "B"
+    void (*form_a)() = nullptr; // CriteriaForPrintingPOEmail: every form type but "B"
+    void (*form_b)() = nullptr; // CriteriaForPrintingPO: form type "B"
 };
 
 // The form's windows: the entry module's two by default.

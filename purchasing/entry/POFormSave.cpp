@@ -68,7 +68,7 @@ int POForm::save() {
     }
     const bool numbering = REQUEST == kov::InsertRecord;
     if (numbering) {
-        if (int rc = LockPOCompany(&AskRetryCompanyLock)) {
+        if (int rc = LockPOCompany(&ask_retry_company_lock)) {
             if (rc != kov::ErrFileLocked)
                 kov::MESSAGE("The company file could not be locked: " + std::string(kov::error_text(rc)) +
                                  ".",
@@ -79,10 +79,10 @@ int POForm::save() {
     kov::Str<8> refused;
     int numbering_error = 0;
     const int rc = save_in_transaction(numbering, refused, numbering_error);
-    if (numbering) UnlockPOCompany();
+    if (numbering) unlock_po_company();
     if (numbering_error != 0) {
         // Shown once nothing is locked or open: the form stays as it is for the person.
-        kov::MESSAGE(NumberingRefusal(numbering_error, refused), "PO Number", kov::MessageIcon::Exclamation);
+        kov::MESSAGE(numbering_refusal(numbering_error, refused), "PO Number", kov::MessageIcon::Exclamation);
     }
     if (rc != 0) return rc;
     OnOrder.clear();
@@ -108,15 +108,15 @@ int POForm::save_in_transaction(bool numbering, kov::Str<8>& refused, int& numbe
         return code;
     };
     if ((rc = Lines.SAVEINIT()) != 0) return fail(rc);
-    if (numbering && (rc = ReservePONumber(POH.PONUMBER)) != 0) {
+    if (numbering && (rc = reserve_po_number(POH.PONUMBER)) != 0) {
         refused = POH.PONUMBER;
         numbering_error = rc;
         return fail(rc);
     }
     if ((rc = WindowFrame::TAKECOMPLETED()) != 0) return fail(rc);
-    if (numbering && (rc = AdvancePONumber(POH.PONUMBER)) != 0) return fail(rc);
+    if (numbering && (rc = advance_po_number(POH.PONUMBER)) != 0) return fail(rc);
     {
-        kov::Window saving(UpdatePO03PurOrders_saving_window());
+        kov::Window saving(UpdatePO03PurOrdersSavingWindow());
         saving.open("SavingWindow");
         saving.display();
         rc = Lines.SAVE();
@@ -136,7 +136,7 @@ int POForm::delete_in_transaction() {
     const std::string ponumber = POH.PONUMBER.clip();
     int rc = Transaction.BEGINLOGOUT();
     if (rc != 0) return rc;
-    if ((rc = ReduceOnOrderForLines(location, ponumber)) == 0) rc = RELATE.PO03POHEADER.DELETE();
+    if ((rc = reduce_on_order_for_lines(location, ponumber)) == 0) rc = RELATE.PO03POHEADER.DELETE();
     if (rc != 0) {
         Transaction.ROLLBACK();
         return rc;
@@ -150,7 +150,7 @@ void POForm::print() {
     // What the order goes back to when nothing reaches paper or a PDF: the status it has, and "N"
     // for a new order (its status is still blank), so only the six codes are ever written.
     const kov::Str<1> previous =
-        purchasing::StatusLegend(POH.Status.clip()).empty() ? kov::Str<1>("N") : POH.Status;
+        purchasing::status_legend(POH.Status.clip()).empty() ? kov::Str<1>("N") : POH.Status;
     const kov::Str<1> flag = MOD.PrintPO;
     MOD.PrintPO = "Y";
     if (POH.Status.clip() == "Q")
@@ -175,12 +175,12 @@ void POForm::print() {
     // "Create PDF on Exit", the alignment window's print) put the pages on paper or into a PDF.
     MOD.PrintPO = "N";
     if (printing::uses_form_b()) {
-        if (POFormPrintWindows.FormB) POFormPrintWindows.FormB();
+        if (POFormPrintWindows.form_b) POFormPrintWindows.form_b();
     } else {
         APVEN.VendCode = POH.VENDCODE;
         ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE);
         MOD.EMAILADDRESS = APVEN.EmailAddress.str();
-        if (POFormPrintWindows.FormA) POFormPrintWindows.FormA();
+        if (POFormPrintWindows.form_a) POFormPrintWindows.form_a();
     }
     const bool printed = MOD.PrintPO.clip() == "Y";
     MOD.PrintPO = "N";

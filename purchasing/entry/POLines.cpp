@@ -16,9 +16,9 @@ namespace entry {
 // ---- Lines
 
 void POLines::forget_row() {
-    RememberedItem = "";
-    RememberedQty = kov::Num(0);
-    RememberedReceived = kov::Num(0);
+    remembered_item = "";
+    remembered_qty = kov::Num(0);
+    remembered_received = kov::Num(0);
 }
 
 int POLines::BEFOREADDINGCHILD() {
@@ -38,17 +38,17 @@ void POLines::CALCTOTALS() {
 }
 
 void POLines::GETEDITROW(int action) {
-    InsertFlag = action == SINV::InsertAction;
-    ChangeFlag = action == SINV::ChangeAction;
-    DeleteFlag = action == SINV::DeleteAction;
-    if (InsertFlag) {
+    insert_flag = action == SINV::InsertAction;
+    change_flag = action == SINV::ChangeAction;
+    delete_flag = action == SINV::DeleteAction;
+    if (insert_flag) {
         forget_row();
         if (RECORDS() == 0) form_.location_fixed_ = true; // the first line fixes the location
         form_.read_only_keys(form_.REQUEST == kov::ChangeRecord);
     } else {
-        RememberedItem = POD.ITEMNUMBER;
-        RememberedQty = POD.QTYORDER.num();
-        RememberedReceived = POD.QTYRECEIVED.num();
+        remembered_item = POD.ITEMNUMBER;
+        remembered_qty = POD.QTYORDER.num();
+        remembered_received = POD.QTYRECEIVED.num();
     }
     INVOICECLASS::GETEDITROW(action);
 }
@@ -66,15 +66,15 @@ std::string POLines::overflow_refusal() const {
     for (int i = 1; i <= RECORDS(); ++i) {
         const kov::Num qty = i == editing ? POD.QTYORDER.num() : VALUE(i, ColQtyOrder).number();
         const kov::Num cost = i == editing ? POD.COST.num() : VALUE(i, ColCost).number();
-        if (std::string m = purchasing::CheckExtCost(qty * cost); !m.empty()) return m;
+        if (std::string m = purchasing::check_ext_cost(qty * cost); !m.empty()) return m;
         sum = sum + (i == editing ? (qty * cost).rounded(4) : VALUE(i, ColExtCost).number());
     }
-    return purchasing::CheckOrderTotals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
+    return purchasing::check_order_totals(sum, POH.SALESTAXRATE.num(), POH.FREIGHTAMT.num());
 }
 
 std::string POLines::apply_ext_cost() {
     // The buffer may hold a row that is no longer in the list (an insert dropped with Esc).
-    std::string refusal = purchasing::CheckExtCost(POD.QTYORDER.num() * POD.COST.num());
+    std::string refusal = purchasing::check_ext_cost(POD.QTYORDER.num() * POD.COST.num());
     if (refusal.empty()) refusal = overflow_refusal();
     if (refusal.empty()) POD.EXTCOST = POD.QTYORDER.num() * POD.COST.num();
     form_.recalculate_totals();
@@ -82,7 +82,7 @@ std::string POLines::apply_ext_cost() {
 }
 
 int POLines::refuse(SBRW::EDITENTRYCLASS& editor, const std::string& message) {
-    return purchasing::RefuseLineEntry(editor, window(), message);
+    return purchasing::refuse_line_entry(editor, window(), message);
 }
 
 void POLines::RESETFROMASK(int action, int response) {
@@ -91,17 +91,17 @@ void POLines::RESETFROMASK(int action, int response) {
     // nothing on order.
     const bool done = response == kov::RequestCompleted;
     const std::string location = POH.LOCATION.clip();
-    if (DeleteFlag) {
+    if (delete_flag) {
         if (done)
-            form_.OnOrder.add(location, RememberedItem.clip(),
-                              -OpenQuantity(RememberedQty.num(), RememberedReceived.num()));
-        DeleteFlag = false;
+            form_.OnOrder.add(location, remembered_item.clip(),
+                              -open_quantity(remembered_qty.num(), remembered_received.num()));
+        delete_flag = false;
         forget_row();
-    } else if (InsertFlag) {
+    } else if (insert_flag) {
         if (done)
             form_.OnOrder.add(location, POD.ITEMNUMBER.clip(),
-                              OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
-        InsertFlag = false;
+                              open_quantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num()));
+        insert_flag = false;
         forget_row();
     }
     INVOICECLASS::RESETFROMASK(action, response);
@@ -109,15 +109,15 @@ void POLines::RESETFROMASK(int action, int response) {
 
 void POLines::queue_change() {
     const std::string location = POH.LOCATION.clip();
-    const kov::Num before = OpenQuantity(RememberedQty.num(), RememberedReceived.num());
-    const kov::Num now = OpenQuantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
-    if (POD.ITEMNUMBER != RememberedItem) {
-        form_.OnOrder.add(location, RememberedItem.clip(), -before);
+    const kov::Num before = open_quantity(remembered_qty.num(), remembered_received.num());
+    const kov::Num now = open_quantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num());
+    if (POD.ITEMNUMBER != remembered_item) {
+        form_.OnOrder.add(location, remembered_item.clip(), -before);
         form_.OnOrder.add(location, POD.ITEMNUMBER.clip(), now);
     } else if (now != before) {
         form_.OnOrder.add(location, POD.ITEMNUMBER.clip(), now - before);
     }
-    ChangeFlag = false;
+    change_flag = false;
     forget_row();
 }
 
@@ -132,7 +132,7 @@ void POLines::SETQUEUERECORD() {
 // ---- Editors
 
 int POEditor::TAKESELECTED() {
-    lines_.KeptItem = POD.ITEMNUMBER;
+    lines_.kept_item = POD.ITEMNUMBER;
     return 0;
 }
 
@@ -143,7 +143,7 @@ int EditQuantityClass::TAKEACCEPTED() {
 }
 
 void EditQuantityClass::KILL() {
-    if (lines_.ChangeFlag) lines_.queue_change();
+    if (lines_.change_flag) lines_.queue_change();
     POEditor::KILL();
 }
 
@@ -154,7 +154,7 @@ int EditCostClass::TAKEACCEPTED() {
 }
 
 int EditItemClass::TAKESELECTED() {
-    lines_.KeptItem = POD.ITEMNUMBER;
+    lines_.kept_item = POD.ITEMNUMBER;
     INI.Location = POH.LOCATION;
     return 5;
 }
@@ -180,11 +180,11 @@ int EditItemClass::TAKEACCEPTED() {
             }
         }
     }
-    if (POD.ITEMNUMBER != lines_.KeptItem) {
+    if (POD.ITEMNUMBER != lines_.kept_item) {
         const PO04PODetailRecord before = POD;
         const LineItemFound found =
-            DefaultLineFromItem(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
-        DefaultLineCost(INCO.CostingMethod.clip(), found);
+            default_line_from_item(POH.LOCATION.clip(), POH.VENDCODE.clip(), POH.DATE.value());
+        default_line_cost(INCO.CostingMethod.clip(), found);
         if (const std::string refusal = lines_.overflow_refusal(); !refusal.empty()) {
             // The item's cost would not fit the line: the row keeps what it had, and the item
             // stays typed for the person to change (Esc leaves the row as it was).
@@ -196,7 +196,7 @@ int EditItemClass::TAKEACCEPTED() {
         form_.LOC.LEADTIME = found.lead_time;
         if (!found.po_item && found.inventory_item)
             kov::MESSAGE("PO item not on file for this vendor.", "Warning", kov::MessageIcon::Information);
-        lines_.KeptItem = POD.ITEMNUMBER;
+        lines_.kept_item = POD.ITEMNUMBER;
     }
     if (const std::string refusal = lines_.apply_ext_cost(); !refusal.empty())
         return lines_.refuse(*this, refusal);
@@ -205,7 +205,7 @@ int EditItemClass::TAKEACCEPTED() {
 }
 
 int EditDueDateClass::TAKESELECTED() {
-    lines_.KeptItem = POD.ITEMNUMBER;
+    lines_.kept_item = POD.ITEMNUMBER;
     return 0;
 }
 

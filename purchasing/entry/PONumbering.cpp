@@ -30,18 +30,18 @@ int LockPOCompany(const std::function<bool()>& retry, int wait_seconds) {
     }
 }
 
-bool AskRetryCompanyLock() {
+bool ask_retry_company_lock() {
     return kov::MESSAGE("Another station is saving a purchase order and holds the next PO number.|"
                         "Retry to wait for it, or Cancel to keep this purchase order open unsaved.",
                         "PO Number Locked", kov::MessageIcon::Exclamation,
                         kov::BUTTON_RETRY | kov::BUTTON_CANCEL, kov::BUTTON_RETRY) == kov::BUTTON_RETRY;
 }
 
-void UnlockPOCompany() {
+void unlock_po_company() {
     ACCESS.PO01POCompany.UNLOCK();
 }
 
-int ReservePONumber(kov::Str<8>& number) {
+int reserve_po_number(kov::Str<8>& number) {
     kov::Str<8> candidate;
     {
         const kov::RecordGuard kept(POCO);
@@ -81,7 +81,7 @@ int ReservePONumber(kov::Str<8>& number) {
     return rc;
 }
 
-std::string NumberingRefusal(int code, const kov::Str<8>& number) {
+std::string numbering_refusal(int code, const kov::Str<8>& number) {
     if (code == kov::ErrDuplicateKey)
         return "PO number " + number.clip() +
                " is already on file, and the next PO number has no digit that can count on.|"
@@ -89,7 +89,7 @@ std::string NumberingRefusal(int code, const kov::Str<8>& number) {
     return "The next PO number could not be read: " + std::string(kov::error_text(code)) + ".";
 }
 
-int AdvancePONumber(const kov::Str<8>& used) {
+int advance_po_number(const kov::Str<8>& used) {
     kov::Str<8> next = used;
     IncrementNextPONumber(next);
     int rc = 0;

@@ -4,11 +4,11 @@
 //
 //     if (LockPOCompany(ask) != 0) stop;             // before anything is written
 //     Transaction.BEGINLOGOUT();                     // PO01POCompany among its files
-//     ReservePONumber(POH.PONUMBER);                 // fresh counter, skipping numbers in use
+//     reserve_po_number(POH.PONUMBER);                 // fresh counter, skipping numbers in use
 //     ...write the header...
-//     AdvancePONumber(POH.PONUMBER);                 // the counter moves past the number used
+//     advance_po_number(POH.PONUMBER);                 // the counter moves past the number used
 //     ...write the lines...; COMMIT or ROLLBACK;
-//     UnlockPOCompany();
+//     unlock_po_company();
 //
 // The counter is read again under the lock, so two stations never take one number and the
 // stored counter never moves back; a rolled-back save leaves it as it was.
@@ -34,21 +34,21 @@ inline constexpr int CompanyLockWait = 3;
 // says no, 32. 0 when locked; any other lock error is answered at once.
 int LockPOCompany(const std::function<bool()>& retry, int wait_seconds = CompanyLockWait);
 // The question a window asks when the company file stays locked: Retry or Cancel.
-bool AskRetryCompanyLock();
-void UnlockPOCompany();
+bool ask_retry_company_lock();
+void unlock_po_company();
 
 // Inside the transaction: `number` := the counter as stored now, moved on while a purchase order
 // with that number exists at any location. The caller's header and company buffers are kept.
 // 0, or the file's code; ErrDuplicateKey when the number reached is on file and has no digit to
 // move on (`number` then holds that number, for the message).
-int ReservePONumber(kov::Str<8>& number);
+int reserve_po_number(kov::Str<8>& number);
 // Why a purchase order could not be numbered, for the person: `code` and `number` as
-// ReservePONumber answered them.
-std::string NumberingRefusal(int code, const kov::Str<8>& number);
+// reserve_po_number answered them.
+std::string numbering_refusal(int code, const kov::Str<8>& number);
 
 // Inside the transaction: the stored counter := the number after `used`; only the counter is
 // written (the rest of the company record stays as stored). The caller's company buffer gets the
 // new counter and keeps its other values. 0, or the file's code.
-int AdvancePONumber(const kov::Str<8>& used);
+int advance_po_number(const kov::Str<8>& used);
 
 } // namespace entry

@@ -27,7 +27,7 @@
 
 namespace entry {
 
-PO03POHEADERRecord& POFormHistory() {
+PO03POHEADERRecord& po_form_history() {
     thread_local PO03POHEADERRecord history;
     return history;
 }
@@ -81,7 +81,7 @@ std::int32_t POForm::look_up(Run run) {
 
 void POForm::set_up() {
     kov::Window& w = window();
-    ADDHISTORYFILE(POH, POFormHistory());
+    ADDHISTORYFILE(POH, po_form_history());
     for (const HistoryEntry& f : HistoryFields)
         ADDHISTORYFIELD(w.number(f.control), f.number);
     ADDUPDATEFILE(RELATE.PO03POHEADER);
@@ -125,10 +125,10 @@ void POForm::set_up() {
     // Prior and Next step through the purchase orders of the browse's tab, in its order.
     Navigation.INIT(ACCESS.PO03POHEADER, this);
     for (int order = 1; order <= BrowseOrderCount; ++order)
-        Navigation.ADDSORTORDER(BrowseOrderAt(order).key);
-    const int order = BrowseOrderOfTab(MOD.BrowseTab);
+        Navigation.ADDSORTORDER(browse_order_at(order).key);
+    const int order = browse_order_of_tab(MOD.browse_tab);
     Navigation.SETSORT(order);
-    Navigation.SETFILTER(BrowseOrderAt(order).filter);
+    Navigation.SETFILTER(browse_order_at(order).filter);
     ADDITEM(Navigation);
 
     set_up_runs();
@@ -230,7 +230,7 @@ void POForm::after_open() {
         w.disable(w.number("?Prior"));
     }
     ACCESS.PO01POCompany.TRYFETCHFIRST();
-    LOC.FOBLABEL = printing::FobCaption();
+    LOC.FOBLABEL = printing::fob_caption();
     // The number comes from the counter when the purchase order is saved.
     w.set_read_only(w.number("?POH:PONUMBER"), true);
     if (REQUEST == kov::ViewRecord) {
@@ -254,7 +254,7 @@ void POForm::show_record() {
     location_fixed_ = false;
     read_only_keys(REQUEST == kov::ChangeRecord);
     const int list = w.number("?List");
-    const bool partial = REQUEST == kov::ChangeRecord && purchasing::IsPartialStatus(POH.Status.clip());
+    const bool partial = REQUEST == kov::ChangeRecord && purchasing::is_partial_status(POH.Status.clip());
     w.set_column_width(list, ColQtyReceived, partial ? 39 : 0);
     w.set_column_width(list, ColDescription, partial ? 103 : 142);
     // A new purchase order has no lines yet, whatever the file holds under the number shown.
@@ -274,7 +274,7 @@ void POForm::read_only_keys(bool change) {
 
 void PONavigation::TAKEMOVED() {
     form_.REQUEST = kov::ChangeRecord;
-    MOD.Status = purchasing::StatusLegend(POH.Status.clip());
+    MOD.Status = purchasing::status_legend(POH.Status.clip());
     form_.window().enable(form_.window().number("?Prior"));
     form_.window().set_caption("Modify Purchase Order");
     form_.show_record();
@@ -315,8 +315,8 @@ void POForm::recalculate_totals() {
     const kov::Num rate = POH.SALESTAXRATE.num();
     const kov::Num freight = POH.FREIGHTAMT.num();
     // What would not fit was refused at its entry; the totals then stand as they were.
-    if (purchasing::CheckOrderTotals(subtotal, rate, freight).empty()) {
-        const purchasing::OrderTotals totals = purchasing::ComputeOrderTotals(subtotal, rate, freight);
+    if (purchasing::check_order_totals(subtotal, rate, freight).empty()) {
+        const purchasing::OrderTotals totals = purchasing::compute_order_totals(subtotal, rate, freight);
         POH.SALESTAXAMOUNT = totals.tax;
         POH.TOTALCOST = totals.total;
     }
@@ -326,19 +326,19 @@ void POForm::recalculate_totals() {
 bool POForm::refuse_overflow(int control) {
     const std::string refusal = Lines.overflow_refusal();
     if (refusal.empty()) return false;
-    purchasing::RefuseFormEntry(window(), control, refusal);
+    purchasing::refuse_form_entry(window(), control, refusal);
     return true;
 }
 
 void POForm::status_rule() {
-    if (MOD.PrintPO.clip() != "Y" && !purchasing::IsPartialStatus(POH.Status.clip())) POH.Status = "N";
+    if (MOD.PrintPO.clip() != "Y" && !purchasing::is_partial_status(POH.Status.clip())) POH.Status = "N";
     MOD.PrintPO = "N";
 }
 
 } // namespace entry
 
 void entry::UpdatePO03PurOrders() {
-    kov::Window w(UpdatePO03PurOrders_window());
+    kov::Window w(UpdatePO03PurOrdersWindow());
     POForm ThisWindow(w);
     purchasing::bind_header_fields(w);
     w.bind("?MOD:Status", kov::FieldRef(MOD.Status));

@@ -44,7 +44,7 @@ protected:
 } // namespace
 
 void UpdatePO04DetailForm() {
-    kov::Window w(UpdatePO04DetailForm_window());
+    kov::Window w(UpdatePO04DetailFormWindow());
     purchasing::bind_line_fields(w);
     DetailWindow ThisWindow(w);
     GLOBALRESPONSE = ThisWindow.RUN();

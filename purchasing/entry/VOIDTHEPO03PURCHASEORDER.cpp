@@ -41,15 +41,15 @@ std::string void_in_transaction(const std::string& location, const std::string& 
     const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
     const std::string status = found == 0 ? POH.Status.clip() : std::string();
     std::string refusal;
-    if (found == 0 && purchasing::IsPartialStatus(status))
+    if (found == 0 && purchasing::is_partial_status(status))
         refusal = "Partial Receipt PO's Cannot Be Voided.";
-    else if (found != 0 || !purchasing::IsOpenStatus(status))
+    else if (found != 0 || !purchasing::is_open_status(status))
         refusal = "Only Open PO's Can Be Voided.";
     if (!refusal.empty()) {
         transaction.ROLLBACK();
         return refusal;
     }
-    if ((rc = ReduceOnOrderForLines(location, ponumber)) == 0) {
+    if ((rc = reduce_on_order_for_lines(location, ponumber)) == 0) {
         POH.Status = "V";
         rc = ACCESS.PO03POHEADER.UPDATE();
     }
@@ -67,11 +67,11 @@ void VOIDTHEPO03PURCHASEORDER() {
     if (module::ModuleErrors) module::ModuleErrors->SETPROCEDURENAME("VOIDTHEPO03PURCHASEORDER");
     VoidFiles files;
     const std::string location = MOD.LOCATION.clip();
-    const std::string ponumber = MOD.POToVoid.clip();
+    const std::string ponumber = MOD.po_to_void.clip();
     POH.LOCATION = MOD.LOCATION;
-    POH.PONUMBER = MOD.POToVoid;
+    POH.PONUMBER = MOD.po_to_void;
     ACCESS.PO03POHEADER.TRYFETCH(POH.PKLOCPONUM);
-    const std::string asked = std::string(MOD.POToVoid.bytes, sizeof MOD.POToVoid.bytes);
+    const std::string asked = std::string(MOD.po_to_void.bytes, sizeof MOD.po_to_void.bytes);
     if (kov::MESSAGE("Are You Sure You Want to Void " + asked + "?", "Confirm", kov::MessageIcon::Exclamation,
                      kov::BUTTON_YES | kov::BUTTON_NO) != kov::BUTTON_YES) {
         if (module::ModuleErrors) module::ModuleErrors->SETPROCEDURENAME();

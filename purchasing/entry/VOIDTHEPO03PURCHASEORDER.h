@@ -1,4 +1,4 @@
-// Voids the purchase order MOD:LOCATION / MOD:POToVoid after asking: its lines' open quantities
+// Voids the purchase order MOD:LOCATION / MOD:po_to_void after asking: its lines' open quantities
 // leave the items' quantity on order and its status becomes "V", in one transaction.
 #pragma once
 

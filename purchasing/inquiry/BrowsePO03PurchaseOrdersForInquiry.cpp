@@ -19,7 +19,7 @@ namespace inquiry {
 namespace {
 
 std::optional<std::string_view> inquiry_legend(std::string_view code) {
-    return InquiryStatusText(code);
+    return inquiry_status_text(code);
 }
 
 // Print: the criteria window of the company's form type for the selected PO; a PO printed
@@ -63,7 +63,7 @@ bool print_selected(module::WindowFrame& window, BROWSECLASS& list) {
 // The window's declaration, built once, its drop list offering the status filter's choices.
 const kov::WindowDecl& inquiry_browse_decl() {
     static const kov::WindowDecl decl =
-        BrowsePO03PurchaseOrdersForInquiry_window({DisplayStatusChoices.begin(), DisplayStatusChoices.end()});
+        BrowsePO03PurchaseOrdersForInquiryWindow({DisplayStatusChoices.begin(), DisplayStatusChoices.end()});
     return decl;
 }
 
@@ -98,7 +98,7 @@ void BrowsePO03PurchaseOrdersForInquiry() {
     s.choice = purchasing::HeaderBrowseChoice{
         "?MOD:DISPLAYSTATUS", MOD.DISPLAYSTATUS,
         [] { MOD.DISPLAYSTATUS = std::string(DisplayStatusChoices[0]); },
-        [] { return std::string(DisplayStatusFilter(MOD.DISPLAYSTATUS.clip())); }};
+        [] { return std::string(display_status_filter(MOD.DISPLAYSTATUS.clip())); }};
     // View: the form runs on the selected PO; afterwards the list stands on the PO it showed last.
     s.before_form = [](int tab) {
         MOD.InquiryTab = static_cast<std::uint16_t>(tab);

@@ -148,7 +148,7 @@ public:
         // The SMTP code's settings record is looked at on every event of its field, first.
         if (is(FIELD(), "?GLO:SMTPCODE")) {
             window().update(FIELD());
-            if (TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
+            if (take_smtp_code()) window().display(control("?GLO:USERPASSWORD"));
         }
         return WindowFrame::TAKEEVENT();
     }
@@ -177,7 +177,7 @@ public:
         if (const auto taken = module::take_code_fields(*this, f, CodeFields)) return *taken;
         if (is(f, "?GLO:USERPASSWORD")) {
             window().update(f);
-            TakeTypedPassword();
+            take_typed_password();
         }
         if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
             kov::ask_calendar_date(*this, is(f, "?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO);
@@ -231,7 +231,7 @@ public:
     std::string code_of(const CodeField& c) const { return c.code(); }
     void set_code(const CodeField& c, const std::string& code) {
         c.store(code);
-        if (c.kind == CodeKind::Smtp) TakeSmtpCode();
+        if (c.kind == CodeKind::Smtp) take_smtp_code();
     }
     static bool on_file(const CodeField& c, const std::string& code) {
         switch (c.kind) {
@@ -290,7 +290,7 @@ private:
         if (smtp && module::GLO.SMTPCODE.blank())
             return warn("Please Select Your SMTP Settings.", MissingData, "?GLO:SMTPCODE");
         // The password goes only with the settings it was saved for.
-        if (smtp && TakeSmtpCode()) window().display(control("?GLO:USERPASSWORD"));
+        if (smtp && take_smtp_code()) window().display(control("?GLO:USERPASSWORD"));
         if (smtp && module::GLO.USERPASSWORD.empty())
             return warn("Your SMTP settings require a user password.", MissingData, "?GLO:USERPASSWORD");
         MOD.EmailConfirmed = "N";
@@ -336,10 +336,10 @@ private:
             return;
         }
         if (!email || queue_.empty()) return;
-        purchasing::LogUserAction(
-            purchasing::EmailPoAction,
-            purchasing::EmailRangeDetails(range.VENDORFROM.view(), range.VENDORTO.view(), range.POFROM.view(),
-                                          range.POTO.view(), range.PODATEFROM, range.PODATETO));
+        purchasing::LogUserAction(purchasing::EmailPoAction,
+                                  purchasing::email_range_details(
+                                      range.VENDORFROM.view(), range.VENDORTO.view(), range.POFROM.view(),
+                                      range.POTO.view(), range.PODATEFROM, range.PODATETO));
         EmailPdfsByVendor(queue_);
     }
 
@@ -372,11 +372,11 @@ private:
             name.GetTodayDateParts();
             if (name.MakePdfFileName(vars.PDFFileName) != 0) return false;
             // A report that did not run (the PO gone meanwhile, and said so) leaves its name free.
-            out = module::RunIntoReservedPdf(vars.PDFFileName.view(),
-                                             [&] { return PrintFormAForRange(vars, action_is_email()); });
-            run_.LogoPath = vars.LogoPath; // found once for the run
+            out = module::run_into_reserved_pdf(
+                vars.PDFFileName.view(), [&] { return print_form_a_for_range(vars, action_is_email()); });
+            run_.logo_path = vars.logo_path; // found once for the run
         } else {
-            out = PrintFormBFromInquiry(vars);
+            out = print_form_b_from_inquiry(vars);
         }
         if (email && out.pdf_written) queue_.push_back({vendor, out.pdf_file});
         return true;

@@ -31,7 +31,7 @@ std::string AttachmentList(const std::vector<QueuedPdf>& queue, std::size_t firs
 }
 
 // The vendor's address, blank when the vendor is not on file.
-std::string VendorAddress(const kov::Str<9>& vendor) {
+std::string vendor_address(const kov::Str<9>& vendor) {
     APVEN.VendCode = vendor.view();
     if (ACCESS.AP02VENDOR.TRYFETCH(AP02VENDORRecord::UKVENDCODE) != 0) return {};
     return APVEN.EmailAddress.clip();
@@ -40,7 +40,7 @@ std::string VendorAddress(const kov::Str<9>& vendor) {
 // Sends one vendor's message; true when it went out. The SMTP values are the ones
 // SENDSMTPEMAILPURORD sends with, this vendor's address, subject and files in place of the
 // module's: a window on another thread shows and mails its own address meanwhile.
-bool SendVendorMessage(const std::string& address, const std::string& attachments, bool smtp) {
+bool send_vendor_message(const std::string& address, const std::string& attachments, bool smtp) {
     const std::string subject = "Purchase Order";
     if (smtp) {
         // Cut to the widths of the module's address and subject fields, as when sent through them.
@@ -83,13 +83,13 @@ int EmailPdfsByVendor(std::vector<QueuedPdf>& queue) {
             const kov::Str<9> vendor = queue[first].VendCode;
             const std::string attachments = AttachmentList(queue, first, end, smtp);
             first = end;
-            const std::string address = VendorAddress(vendor);
+            const std::string address = vendor_address(vendor);
             if (kov::clip(address).empty()) {
                 kov::MESSAGE("Email address not found for " + vendor.clip());
                 continue;
             }
             const std::uint16_t before = MOD.EmailsSent;
-            const bool sent = SendVendorMessage(address, attachments, smtp);
+            const bool sent = send_vendor_message(address, attachments, smtp);
             MOD.EmailsSent = static_cast<std::uint16_t>(before + (sent ? 1 : 0));
         }
         ACCESS.AP02VENDOR.CLOSE();

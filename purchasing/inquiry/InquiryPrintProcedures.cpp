@@ -21,35 +21,35 @@ namespace {
 // 25 bands on a page; 23 before a line that brings a description band of its own.
 constexpr printing::PageBreakRule InquiryBreaks{24, 22};
 
-bool RangeRunMails() {
+bool range_run_mails() {
     std::string action = MOD.ACTIONTOTAKE.clip();
     for (char& c : action)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return action == "EMAIL";
 }
 
-module::ReportOutcome FormA(printing::PrintVariables& vars) {
-    return PrintFormAForRange(vars, false);
+module::ReportOutcome form_a(printing::PrintVariables& vars) {
+    return print_form_a_for_range(vars, false);
 }
 
-void MaskA(printing::PrintVariables& vars) {
+void mask_a(printing::PrintVariables& vars) {
     printing::FormAMaskInstance instance;
     instance.procedure = "PrintPOFormALaserMASKReportFromInq";
     instance.always_preview = false;
     printing::FormAMaskReport(vars, instance).run();
 }
 
-module::ReportOutcome Adjustments(printing::PrintVariables& vars) {
-    return printing::CriteriaForPOLaserAdjustments(vars, InquiryPrinting());
+module::ReportOutcome adjustments(printing::PrintVariables& vars) {
+    return printing::CriteriaForPOLaserAdjustments(vars, inquiry_printing());
 }
 
 } // namespace
 
-module::ReportOutcome PrintFormBFromInquiry(printing::PrintVariables& vars) {
+module::ReportOutcome print_form_b_from_inquiry(printing::PrintVariables& vars) {
     // The choices as the run starts: a window on another thread may change the module's set
     // while this run waits.
     const printing::PrintVariables run = vars;
-    if (!printing::PrintedOrderOnFile(run)) return {};
+    if (!printing::printed_order_on_file(run)) return {};
     printing::FormBInstance instance;
     instance.procedure = "PrintPOFormBReportFromInquiry";
     instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
@@ -58,9 +58,9 @@ module::ReportOutcome PrintFormBFromInquiry(printing::PrintVariables& vars) {
     return printing::FormBReport(run, instance).run();
 }
 
-module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool mailed) {
-    printing::PrintVariables run = vars; // as PrintFormBFromInquiry
-    if (!printing::PrintedOrderOnFile(run)) return {};
+module::ReportOutcome print_form_a_for_range(printing::PrintVariables& vars, bool mailed) {
+    printing::PrintVariables run = vars; // as print_form_b_from_inquiry
+    if (!printing::printed_order_on_file(run)) return {};
     printing::FormAInstance instance;
     instance.procedure = "PrintPOFormALaserReportFromInquiry";
     instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
@@ -69,17 +69,17 @@ module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool ma
     instance.walk = printing::FormWalk::LinesByNumber;
     instance.pdf_done_note = !mailed;
     const module::ReportOutcome out = printing::FormALaserReport(run, instance).run();
-    vars.LogoPath = run.LogoPath;
+    vars.logo_path = run.logo_path;
     return out;
 }
 
-const printing::PrintModule& InquiryPrinting() {
+const printing::PrintModule& inquiry_printing() {
     static const printing::PrintModule module = [] {
         printing::PrintModule m;
-        m.FormA = &FormA;
-        m.FormB = &PrintFormBFromInquiry;
-        m.MaskA = &MaskA;
-        m.Adjustments = &Adjustments;
+        m.form_a = &form_a;
+        m.form_b = &print_form_b_from_inquiry;
+        m.mask_a = &mask_a;
+        m.adjustments = &adjustments;
         m.email_window = "CriteriaForPrintingPOfromInquiryEmail";
         m.criteria_window = "CriteriaForPrintingPOfromInquiry";
         m.adjustment_window = "CriteriaForPOLaserAdjustmentsFromInq";
@@ -92,27 +92,27 @@ const printing::PrintModule& InquiryPrinting() {
 }
 
 void PrintPOFormALaserReportFromInquiry() {
-    PrintFormAForRange(MOD, RangeRunMails());
+    print_form_a_for_range(MOD, range_run_mails());
 }
 
 void PrintPOFormBReportFromInquiry() {
-    PrintFormBFromInquiry(MOD);
+    print_form_b_from_inquiry(MOD);
 }
 
 void PrintPOFormALaserMASKReportFromInq() {
-    MaskA(MOD);
+    mask_a(MOD);
 }
 
 void CriteriaForPrintingPOfromInquiryEmail() {
-    printing::CriteriaForPrintingPOEmail(MOD, InquiryPrinting());
+    printing::CriteriaForPrintingPOEmail(MOD, inquiry_printing());
 }
 
 void CriteriaForPrintingPOfromInquiry() {
-    printing::CriteriaForPrintingPO(MOD, InquiryPrinting());
+    printing::CriteriaForPrintingPO(MOD, inquiry_printing());
 }
 
 void CriteriaForPOLaserAdjustmentsFromInq() {
-    printing::CriteriaForPOLaserAdjustments(MOD, InquiryPrinting());
+    printing::CriteriaForPOLaserAdjustments(MOD, inquiry_printing());
 }
 
 } // namespace inquiry

@@ -15,14 +15,14 @@ namespace inquiry {
 
 // The print windows' copies: form A always tells where its PDF went unless it is mailed
 // (MOD:EMAILPDF), whatever another window of the module has chosen meanwhile.
-const printing::PrintModule& InquiryPrinting();
+const printing::PrintModule& inquiry_printing();
 
 // Form A as the range run prints it: `mailed` leaves out the "PDF Done" note, the PDF being
 // mailed by the run. PrintPOFormALaserReportFromInquiry is this with mailed when MOD:ACTIONTOTAKE
 // is "EMAIL". What the run put out; nothing when the PO is not on file.
-module::ReportOutcome PrintFormAForRange(printing::PrintVariables& vars, bool mailed);
+module::ReportOutcome print_form_a_for_range(printing::PrintVariables& vars, bool mailed);
 // Form B from the inquiry, over the given set; nothing when the PO is not on file.
-module::ReportOutcome PrintFormBFromInquiry(printing::PrintVariables& vars);
+module::ReportOutcome print_form_b_from_inquiry(printing::PrintVariables& vars);
 
 void PrintPOFormALaserReportFromInquiry();
 void PrintPOFormBReportFromInquiry();

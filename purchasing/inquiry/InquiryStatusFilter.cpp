@@ -22,15 +22,15 @@ const std::array<std::string_view, 6> DisplayStatusChoices{Filters[0].first, Fil
                                                            Filters[2].first, Filters[3].first,
                                                            Filters[4].first, Filters[5].first};
 
-std::string_view DisplayStatusFilter(std::string_view choice) {
+std::string_view display_status_filter(std::string_view choice) {
     choice = kov::clip(choice);
     for (const auto& [value, filter] : Filters)
         if (value == choice) return filter;
     return {};
 }
 
-std::string_view InquiryStatusText(std::string_view code) {
-    return purchasing::StatusLegend(code);
+std::string_view inquiry_status_text(std::string_view code) {
+    return purchasing::status_legend(code);
 }
 
 } // namespace inquiry

@@ -13,9 +13,9 @@ extern const std::array<std::string_view, 6> DisplayStatusChoices;
 
 // The filter expression of a choice over POH:Status; empty ("no filter") for "All PO's" and for
 // any value not in the table.
-std::string_view DisplayStatusFilter(std::string_view choice);
+std::string_view display_status_filter(std::string_view choice);
 
 // The legend text of a status code; blank for a code outside the legend.
-std::string_view InquiryStatusText(std::string_view code);
+std::string_view inquiry_status_text(std::string_view code);
 
 } // namespace inquiry

@@ -13,7 +13,7 @@ std::string city_line(std::string_view city, std::string_view state, std::string
 }
 } // namespace
 
-void ReadVendorBlock(VendorLines& lines) {
+void read_vendor_block(VendorLines& lines) {
     lines = VendorLines();
     const std::string vendor = POH.VENDCODE.clip();
     APVEN.VENDNAME = "";

@@ -14,6 +14,6 @@ struct VendorLines {
 
 // Reads the vendor POH:VENDCODE (and its address POH:ADDRESSCODE) exactly: a vendor or address
 // not on file gives blanks, never another record's values. Sets APVEN:VENDNAME and the lines.
-void ReadVendorBlock(VendorLines& lines);
+void read_vendor_block(VendorLines& lines);
 
 } // namespace inquiry

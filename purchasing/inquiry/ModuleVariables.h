@@ -43,7 +43,7 @@ struct ModuleVariables : printing::PrintVariables {
     // The SMTP settings code whose stored password GLO:USERPASSWORD holds as copied by the range
     // window; blank when the password was typed (or there is none). The password follows the
     // code it was saved for and never goes to another server.
-    kov::Str<15> PasswordFromCode;
+    kov::Str<15> password_from_code;
 };
 
 extern ModuleVariables MOD;

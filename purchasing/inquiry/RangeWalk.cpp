@@ -7,12 +7,12 @@ namespace inquiry {
 
 namespace {
 
-bool InDates(const PORange& r) {
+bool in_dates(const PORange& r) {
     return kov::is_no_date(r.PODATEFROM) ||
            (POH.DATE.value() >= r.PODATEFROM && POH.DATE.value() <= r.PODATETO);
 }
 
-bool InPONumbers(const PORange& r) {
+bool in_po_numbers(const PORange& r) {
     return r.POFROM.blank() ||
            (POH.PONUMBER.view() >= r.POFROM.view() && POH.PONUMBER.view() <= r.POTO.view());
 }
@@ -42,12 +42,12 @@ bool WalkPORange(const PORange& r, const std::function<bool()>& visit) {
         POH.VENDCODE = r.VENDORFROM.view();
         file.SET(PO03POHEADERRecord::AKVENDLOCPONUM, PO03POHEADERRecord::AKVENDLOCPONUM);
         return Walk([&] { return POH.VENDCODE.view() <= r.VENDORTO.view(); },
-                    [&] { return InPONumbers(r) && InDates(r); }, visit);
+                    [&] { return in_po_numbers(r) && in_dates(r); }, visit);
     }
     if (!r.POFROM.blank()) {
         POH.PONUMBER = r.POFROM.view();
         file.SET(PO03POHEADERRecord::AKPONUM, PO03POHEADERRecord::AKPONUM);
-        return Walk([&] { return POH.PONUMBER.view() <= r.POTO.view(); }, [&] { return InDates(r); }, visit);
+        return Walk([&] { return POH.PONUMBER.view() <= r.POTO.view(); }, [&] { return in_dates(r); }, visit);
     }
     if (!kov::is_no_date(r.PODATEFROM)) {
         POH.DATE = r.PODATETO;

@@ -19,17 +19,17 @@ namespace {
 constexpr std::size_t TextLimit = 250;
 constexpr std::size_t MessageLimit = 64000;
 
-std::string Cut(std::string_view text, std::size_t limit) {
+std::string cut(std::string_view text, std::size_t limit) {
     return std::string(text.substr(0, limit));
 }
 
-std::string Clipped(std::string_view text, std::size_t limit) {
-    return Cut(kov::clip(text), limit);
+std::string clipped(std::string_view text, std::size_t limit) {
+    return cut(kov::clip(text), limit);
 }
 
 // Notes one missing setting. The entries only tell an administrator what to fill in, so a file
 // that cannot be written costs the send nothing (PUTINI reports it on standard error).
-void Placeholder(std::string_view section, std::string_view key, std::string_view value) {
+void write_placeholder(std::string_view section, std::string_view key, std::string_view value) {
     kov::PUTINI(section, key, value, SmtpPlaceholderFile);
 }
 
@@ -49,19 +49,19 @@ SmtpSendValues LoadSmtpSettings(std::string_view to, std::string_view subject, s
     if (opened) file.CLOSE();
 
     SmtpSendValues v;
-    v.server = Clipped(SMTP.Server.view(), TextLimit);
+    v.server = clipped(SMTP.Server.view(), TextLimit);
     v.port = static_cast<std::uint16_t>(SMTP.Port);
     // Upper or lower case alike: a "y" typed into the settings must not leave the password in
     // clear text on the wire.
     v.ssl = (SMTP.UseSSL == "Y" || SMTP.UseSSL == "y") ? 1 : 0;
     v.show_errors = 1;
-    v.user = Clipped(SMTP.UserName.view(), TextLimit);
-    v.password = Cut(module::GLO.USERPASSWORD, TextLimit);
-    v.from = Clipped(SMTP.FromAddress.view(), TextLimit);
-    v.to = Clipped(to, TextLimit);
-    v.subject = Cut(subject, TextLimit);
-    v.text = Cut(text, MessageLimit);
-    v.attachments = Clipped(attachments, MessageLimit);
+    v.user = clipped(SMTP.UserName.view(), TextLimit);
+    v.password = cut(module::GLO.USERPASSWORD, TextLimit);
+    v.from = clipped(SMTP.FromAddress.view(), TextLimit);
+    v.to = clipped(to, TextLimit);
+    v.subject = cut(subject, TextLimit);
+    v.text = cut(text, MessageLimit);
+    v.attachments = clipped(attachments, MessageLimit);
     return v;
 }
 
@@ -69,7 +69,7 @@ bool CheckSmtpSettings(const SmtpSendValues& values, std::string_view section) {
     bool complete = true;
     const auto check = [&](const std::string& value, std::string_view key, std::string_view placeholder) {
         if (!kov::clip(value).empty()) return;
-        Placeholder(section, key, placeholder);
+        write_placeholder(section, key, placeholder);
         complete = false;
     };
     check(values.server, "SmtpServer", "SmtpServerName");
@@ -82,7 +82,7 @@ bool CheckSmtpSettings(const SmtpSendValues& values, std::string_view section) {
 
 bool SendSmtpMessage(const SmtpSendValues& v) {
     kov::MAILSENDERCLASS sender(
-        kov::SmtpSetup{kov::load_kit_settings().smtp_ca_file, {}, module::KitMessageBox()});
+        kov::SmtpSetup{kov::load_kit_settings().smtp_ca_file, {}, module::kit_message_box()});
     kov::BusyCursor busy;
     if (!CheckSmtpSettings(v, SmtpPlaceholderSection)) {
         kov::MESSAGE("Incomplete email settings!");

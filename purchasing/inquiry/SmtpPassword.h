@@ -10,10 +10,10 @@ namespace inquiry {
 
 // On every event of the SMTP code field (and before a mailing): reads the SMTPSETTINGS record of
 // GLO.SMTPCODE and applies the rules above. True when GLO.USERPASSWORD changed.
-bool TakeSmtpCode();
+bool take_smtp_code();
 
 // After the password entry was accepted: a password that is no longer the one copied counts as
 // typed from then on.
-void TakeTypedPassword();
+void take_typed_password();
 
 } // namespace inquiry

@@ -68,8 +68,8 @@ public:
     void show_record() {
         kov::Window& w = window();
         w.set_caption("Inquiry for PO: " + POH.PONUMBER.clip() + " Vendor: " + POH.VENDCODE.clip());
-        ReadVendorBlock(LOC);
-        MOD.Status = InquiryStatusText(POH.Status.clip());
+        read_vendor_block(LOC);
+        MOD.Status = inquiry_status_text(POH.Status.clip());
         {
             kov::BusyCursor busy; // while the lines reload
             add_up_lines();
@@ -145,7 +145,7 @@ protected:
         Navigation.ADDSORTORDER(POH.PKLOCPONUM);
         const int tab = MOD.InquiryTab;
         Navigation.SETSORT(tab >= 1 && tab <= 4 ? tab : 5);
-        Navigation.SETFILTER(DisplayStatusFilter(MOD.DISPLAYSTATUS.clip()));
+        Navigation.SETFILTER(display_status_filter(MOD.DISPLAYSTATUS.clip()));
         ADDITEM(Navigation);
         (void)w;
     }
@@ -233,7 +233,7 @@ void InquiryNavigation::TAKEMOVED() {
 } // namespace
 
 void UpdatePO03PurOrdersForInquiry() {
-    kov::Window w(UpdatePO03PurOrdersForInquiry_window());
+    kov::Window w(UpdatePO03PurOrdersForInquiryWindow());
     purchasing::bind_header_fields(w);
     w.bind("?MOD:Status", kov::FieldRef(MOD.Status));
     const std::int32_t asked = GLOBALREQUEST;

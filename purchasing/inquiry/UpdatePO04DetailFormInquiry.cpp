@@ -64,7 +64,7 @@ private:
 } // namespace
 
 void UpdatePO04DetailFormInquiry() {
-    kov::Window w(UpdatePO04DetailFormInquiry_window());
+    kov::Window w(UpdatePO04DetailFormInquiryWindow());
     purchasing::bind_line_fields(w);
     LineWindow ThisWindow(w);
     w.bind("?POIT:LEADTIME", kov::FieldRef(ThisWindow.LeadTime));

@@ -12,7 +12,7 @@
 namespace printing {
 
 // "Springfield, IL 62701": the clipped city, ", ", the clipped state, one blank and the zip.
-std::string CityStateZip(std::string_view city, std::string_view state, std::string_view zip);
+std::string city_state_zip(std::string_view city, std::string_view state, std::string_view zip);
 
 struct CompanyBlock {
     kov::Str<40> Name;
@@ -33,12 +33,12 @@ struct ShipToBlock {
 };
 
 // From the company record in POCO; all blank unless POCO:PrintCompany is "Y".
-CompanyBlock CompanyBlockOf();
+CompanyBlock company_block_of();
 // The FOB column's caption: POCO:LABEL, or "SHIP FOB" when it is blank.
-std::string FobCaption();
+std::string fob_caption();
 // From the header in POH and the vendor in APVEN; reads the vendor's alternate address when
 // POH:ADDRESSCODE is not blank (an address not on file prints blank).
-VendorBlock BuildVendorBlock();
-ShipToBlock ShipToBlockOf();
+VendorBlock build_vendor_block();
+ShipToBlock ship_to_block_of();
 
 } // namespace printing

@@ -31,13 +31,13 @@ public:
             MOD.Preview = 0;
             MOD.PDF = "N";
             take_copy_labels(MOD);
-            if (module_.FormA) printed = module_.FormA(MOD);
-            WriteFormAdjustments({MOD.COLLEFT, MOD.LINEUP});
+            if (module_.form_a) printed = module_.form_a(MOD);
+            write_form_adjustments({MOD.COLLEFT, MOD.LINEUP});
             SETRESPONSE(kov::RequestCompleted);
         } else if (is(f, "?PrintMask")) {
             UPDATE();
             if (!both_in_range()) return Level.Notify;
-            if (module_.MaskA) module_.MaskA(MOD);
+            if (module_.mask_a) module_.mask_a(MOD);
             return Level.Notify; // stays open; nothing saved
         }
         return WindowFrame::TAKEACCEPTED();
@@ -46,7 +46,7 @@ public:
 protected:
     void after_open() override {
         read_company();
-        const FormAdjustments stored = ReadFormAdjustments();
+        const FormAdjustments stored = read_form_adjustments();
         MOD.COLLEFT = stored.COLLEFT;
         MOD.LINEUP = stored.LINEUP;
         kov::Window& w = window();

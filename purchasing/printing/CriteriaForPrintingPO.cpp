@@ -15,7 +15,7 @@ namespace {
 
 // "PDF File Created in KOVT7DAT\REPORTS\PO folder.": the reports' note with a small "folder".
 std::string pdf_done_note() {
-    std::string text = module::PdfDoneText();
+    std::string text = module::pdf_done_text();
     const std::size_t at = text.rfind("Folder.");
     if (at != std::string::npos) text[at] = 'f';
     return text;

@@ -13,15 +13,15 @@ namespace {
 constexpr std::string_view Section = "POPO";
 }
 
-std::string FormAdjustmentsFile() {
+std::string form_adjustments_file() {
     return GLO.DATADRV.clip() + "REPORTS\\RPTINI\\LUSKAR.INI";
 }
 
-std::string StoredAdjustment(std::int16_t value) {
+std::string stored_adjustment(std::int16_t value) {
     return std::to_string(static_cast<std::uint16_t>(value));
 }
 
-std::int16_t AdjustmentFromStored(std::string_view text) {
+std::int16_t adjustment_from_stored(std::string_view text) {
     std::string_view t = kov::clip(text);
     while (!t.empty() && t.front() == ' ')
         t.remove_prefix(1);
@@ -31,25 +31,25 @@ std::int16_t AdjustmentFromStored(std::string_view text) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(n & 0xFFFF));
 }
 
-FormAdjustments ReadFormAdjustments() {
+FormAdjustments read_form_adjustments() {
     FormAdjustments values;
     try {
-        const kov::IniFile file = kov::IniFile::named(FormAdjustmentsFile());
-        values.COLLEFT = AdjustmentFromStored(file.read(Section, "LEFT", "0"));
-        values.LINEUP = AdjustmentFromStored(file.read(Section, "UP", "0"));
+        const kov::IniFile file = kov::IniFile::named(form_adjustments_file());
+        values.COLLEFT = adjustment_from_stored(file.read(Section, "LEFT", "0"));
+        values.LINEUP = adjustment_from_stored(file.read(Section, "UP", "0"));
     } catch (const kov::IniError&) {
         // A data folder that cannot be mapped has no adjustments: the form prints where designed.
     }
     return values;
 }
 
-bool WriteFormAdjustments(const FormAdjustments& values) {
+bool write_form_adjustments(const FormAdjustments& values) {
     try {
-        kov::IniFile file = kov::IniFile::named(FormAdjustmentsFile());
+        kov::IniFile file = kov::IniFile::named(form_adjustments_file());
         std::error_code ec;
         std::filesystem::create_directories(file.path().parent_path(), ec); // a new data folder has none yet
         file.write(Section,
-                   {{"LEFT", StoredAdjustment(values.COLLEFT)}, {"UP", StoredAdjustment(values.LINEUP)}});
+                   {{"LEFT", stored_adjustment(values.COLLEFT)}, {"UP", stored_adjustment(values.LINEUP)}});
         return true;
     } catch (const kov::IniError& e) {
         kov::MESSAGE(std::string("The form adjustments could not be saved.||") + e.what(),
@@ -58,7 +58,7 @@ bool WriteFormAdjustments(const FormAdjustments& values) {
     }
 }
 
-kov::ReportDeclaration AdjustedForm(const kov::ReportDeclaration& form, int lineup, int colleft) {
+kov::ReportDeclaration adjusted_form(const kov::ReportDeclaration& form, int lineup, int colleft) {
     kov::ReportDeclaration adjusted = form;
     if (lineup == 0 && colleft == 0) return adjusted;
     for (kov::ReportBand& band : adjusted.bands) {

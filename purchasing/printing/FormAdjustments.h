@@ -21,18 +21,18 @@ struct FormAdjustments {
 };
 
 // "K:\KOVT7DAT\REPORTS\RPTINI\LUSKAR.INI" for the data folder in GLO:DATADRV.
-std::string FormAdjustmentsFile();
+std::string form_adjustments_file();
 // The file's form of a value and back: -2 <-> "65534"; text that is no number reads 0.
-std::string StoredAdjustment(std::int16_t value);
-std::int16_t AdjustmentFromStored(std::string_view text);
+std::string stored_adjustment(std::int16_t value);
+std::int16_t adjustment_from_stored(std::string_view text);
 
-FormAdjustments ReadFormAdjustments();
+FormAdjustments read_form_adjustments();
 // Writes both keys at once. False, after telling the person why, when the file cannot be written.
-bool WriteFormAdjustments(const FormAdjustments& values);
+bool write_form_adjustments(const FormAdjustments& values);
 
 // The form's declaration with every band moved by the adjustments (`lineup` half lines down,
 // `colleft` characters right): the page form, header, line and description bands and totals
 // move together, so the whole form keeps its shape on the paper. Unchanged when both are 0.
-kov::ReportDeclaration AdjustedForm(const kov::ReportDeclaration& form, int lineup, int colleft);
+kov::ReportDeclaration adjusted_form(const kov::ReportDeclaration& form, int lineup, int colleft);
 
 } // namespace printing

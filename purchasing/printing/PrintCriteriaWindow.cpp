@@ -69,7 +69,7 @@ PrintCriteriaWindow::After PrintCriteriaWindow::align() {
 }
 
 void PrintCriteriaWindow::adjust() {
-    if (module_.Adjustments) mark_printed(MOD, module_, module_.Adjustments(MOD), false);
+    if (module_.adjustments) mark_printed(MOD, module_, module_.adjustments(MOD), false);
     MOD.COLLEFT = 0;
     MOD.LINEUP = 0;
 }
@@ -109,7 +109,7 @@ bool PrintCriteriaWindow::name_pdf() {
 
 module::ReportOutcome PrintCriteriaWindow::print_report(bool named) {
     auto report = [this] { return print_by_form_type(MOD, module_); };
-    return named ? module::RunIntoReservedPdf(MOD.PDFFileName.view(), report) : report();
+    return named ? module::run_into_reserved_pdf(MOD.PDFFileName.view(), report) : report();
 }
 
 } // namespace printing

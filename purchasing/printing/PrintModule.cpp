@@ -20,8 +20,8 @@ void take_copy_labels(PrintVariables& MOD, const PO01POCompanyRecord& company) {
 }
 
 module::ReportOutcome print_by_form_type(PrintVariables& MOD, const PrintModule& m) {
-    if (uses_form_b()) return m.FormB ? m.FormB(MOD) : module::ReportOutcome{};
-    return m.FormA ? m.FormA(MOD) : module::ReportOutcome{};
+    if (uses_form_b()) return m.form_b ? m.form_b(MOD) : module::ReportOutcome{};
+    return m.form_a ? m.form_a(MOD) : module::ReportOutcome{};
 }
 
 void mark_printed(PrintVariables& MOD, const PrintModule& m, const module::ReportOutcome& out,

@@ -1,6 +1,6 @@
 // What a module that prints purchase orders hands to the print windows besides its print
 // variables: its own copies of the print procedures and the names its windows go by. The entry
-// module has one (EntryPrinting), the inquiry module another, so a window built once runs the
+// module has one (entry_printing), the inquiry module another, so a window built once runs the
 // module's own reports against the module's own variables.
 #pragma once
 
@@ -14,10 +14,10 @@ namespace printing {
 
 struct PrintModule {
     using Outcome = module::ReportOutcome;
-    Outcome (*FormA)(PrintVariables&) = nullptr;       // PrintPOFormALaserReport
-    Outcome (*FormB)(PrintVariables&) = nullptr;       // PrintPOFormBReport
-    void (*MaskA)(PrintVariables&) = nullptr;          // PrintPOFormALaserMASKReport
-    Outcome (*Adjustments)(PrintVariables&) = nullptr; // CriteriaForPOLaserAdjustments: its Prt Invoice
+    Outcome (*form_a)(PrintVariables&) = nullptr;      // PrintPOFormALaserReport
+    Outcome (*form_b)(PrintVariables&) = nullptr;      // PrintPOFormBReport
+    void (*mask_a)(PrintVariables&) = nullptr;         // PrintPOFormALaserMASKReport
+    Outcome (*adjustments)(PrintVariables&) = nullptr; // CriteriaForPOLaserAdjustments: its Prt Invoice
     // Which runs of the print windows mark the PO printed (MOD:PrintPO "Y"). The entry form counts
     // every run whose pages reached paper or a PDF, from the previewer and the alignment window
     // too; the inquiry counts only its windows' own Print and PDF.

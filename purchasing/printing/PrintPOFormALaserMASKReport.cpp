@@ -12,7 +12,7 @@ namespace {
 
 constexpr int MaskLines = 25;
 
-module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormAMaskInstance& instance) {
+module::ReportRunOptions run_options(const PrintVariables& MOD, const FormAMaskInstance& instance) {
     module::ReportRunOptions o;
     o.procedure = instance.procedure;
     o.previewer_ini = "KOVCPCS.INI";
@@ -25,8 +25,8 @@ module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormAMaskIn
 } // namespace
 
 FormAMaskReport::FormAMaskReport(const PrintVariables& MOD, const FormAMaskInstance& instance)
-    : ReportFrame(RunOptions(MOD, instance)),
-      form_(AdjustedForm(PrintPOFormALaserMASKReportDecl(), MOD.LINEUP, MOD.COLLEFT)) {}
+    : ReportFrame(run_options(MOD, instance)),
+      form_(adjusted_form(PrintPOFormALaserMASKReportDecl(), MOD.LINEUP, MOD.COLLEFT)) {}
 
 FILEMANAGER& FormAMaskReport::process_file() {
     return ACCESS.PO01POCompany;
@@ -42,8 +42,8 @@ int FormAMaskReport::next_record() {
 }
 
 void FormAMaskReport::set_up_report(kov::Report& report) {
-    company_block_ = CompanyBlockOf();
-    fob_caption_ = FobCaption();
+    company_block_ = company_block_of();
+    fob_caption_ = fob_caption();
     report.bind("?LOC:CONAME", company_block_.Name);
     report.bind("?LOC:COADDR1", company_block_.Line1);
     report.bind("?LOC:COADDR2", company_block_.Line2);

@@ -20,7 +20,7 @@ constexpr int LogoWidth = 1000, LogoHeight = 800;
 constexpr int CompanyXWithLogo = 1552;
 constexpr const char* CompanyLines[] = {"?LOC:CONAME", "?LOC:COADDR1", "?LOC:COADDR2", "?LOC:COCITYSTATEZIP"};
 
-module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormAInstance& instance) {
+module::ReportRunOptions run_options(const PrintVariables& MOD, const FormAInstance& instance) {
     module::ReportRunOptions o;
     o.procedure = instance.procedure;
     o.previewer_ini = "KOVCPCS.INI";
@@ -35,7 +35,7 @@ module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormAInstan
 
 } // namespace
 
-std::optional<LogoBox> FitLogo(int natural_w, int natural_h) {
+std::optional<LogoBox> fit_logo(int natural_w, int natural_h) {
     if (natural_w <= 0 || natural_h <= 0) return std::nullopt;
     // scale = min(1000 / w, 800 / h); the sizes are truncated.
     if (static_cast<long long>(LogoWidth) * natural_h <= static_cast<long long>(LogoHeight) * natural_w)
@@ -45,9 +45,9 @@ std::optional<LogoBox> FitLogo(int natural_w, int natural_h) {
 }
 
 FormALaserReport::FormALaserReport(PrintVariables& MOD, const FormAInstance& instance)
-    : PurchaseOrderForm(RunOptions(MOD, instance), MOD,
-                        AdjustedForm(instance.form ? *instance.form : PrintPOFormALaserReportDecl(),
-                                     MOD.LINEUP, MOD.COLLEFT),
+    : PurchaseOrderForm(run_options(MOD, instance), MOD,
+                        adjusted_form(instance.form ? *instance.form : PrintPOFormALaserReportDecl(),
+                                      MOD.LINEUP, MOD.COLLEFT),
                         instance.breaks, instance.walk),
       mod_(MOD), instance_(instance) {}
 
@@ -64,16 +64,17 @@ void FormALaserReport::set_up_report(kov::Report& report) {
 
 void FormALaserReport::place_logo(kov::Report& report) {
     // Worked out on every run: a company without a logo file prints none.
-    mod_.LogoPath = company_.LogoFile.blank() ? std::string() : GLO.DATADRV.clip() + company_.LogoFile.clip();
+    mod_.logo_path =
+        company_.LogoFile.blank() ? std::string() : GLO.DATADRV.clip() + company_.LogoFile.clip();
     kov::ReportControl& logo = report.control("?LOGO");
     kov::ReportControl& hidden = report.control("?HIDDENLOGO");
     logo.hidden = true;
     hidden.image_path.clear();
-    if (mod_.LogoPath.blank()) return;
-    const kov::MappedPath file = kov::map_path(mod_.LogoPath.clip());
+    if (mod_.logo_path.blank()) return;
+    const kov::MappedPath file = kov::map_path(mod_.logo_path.clip());
     std::optional<kov::ImageSize> natural;
     if (file.ok()) natural = kov::image_natural_size(file.path);
-    std::optional<LogoBox> box = natural ? FitLogo(natural->w, natural->h) : std::nullopt;
+    std::optional<LogoBox> box = natural ? fit_logo(natural->w, natural->h) : std::nullopt;
     if (!box) return; // a logo that cannot be loaded leaves its place empty and the company where it was
     hidden.image_path = file.path.string();
     logo.image_path = file.path.string();
@@ -109,9 +110,9 @@ module::ReportOutcome PrintPOFormALaserReport(PrintVariables& MOD) {
     // The choices as the run starts: a window on another thread may change the module's set
     // while this run waits (for the file, the progress window, the printer).
     PrintVariables run = MOD;
-    if (!PrintedOrderOnFile(run)) return {};
+    if (!printed_order_on_file(run)) return {};
     const module::ReportOutcome out = FormALaserReport(run).run();
-    MOD.LogoPath = run.LogoPath;
+    MOD.logo_path = run.logo_path;
     return out;
 }
 

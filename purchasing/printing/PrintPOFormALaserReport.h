@@ -29,7 +29,7 @@ struct FormAInstance {
 struct LogoBox {
     int w = 0, h = 0;
 };
-std::optional<LogoBox> FitLogo(int natural_w, int natural_h);
+std::optional<LogoBox> fit_logo(int natural_w, int natural_h);
 
 class FormALaserReport : public PurchaseOrderForm {
 public:

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MaskLines = 25;
 
-module::ReportRunOptions RunOptions(const PrintVariables& MOD, std::string procedure) {
+module::ReportRunOptions run_options(const PrintVariables& MOD, std::string procedure) {
     module::ReportRunOptions o;
     o.procedure = std::move(procedure);
     o.previewer_ini = "KOVCPCS.INI";
@@ -24,7 +24,7 @@ module::ReportRunOptions RunOptions(const PrintVariables& MOD, std::string proce
 } // namespace
 
 FormBMaskReport::FormBMaskReport(const PrintVariables& MOD, std::string procedure)
-    : ReportFrame(RunOptions(MOD, std::move(procedure))), message_(MOD.POMSG) {}
+    : ReportFrame(run_options(MOD, std::move(procedure))), message_(MOD.POMSG) {}
 
 const kov::ReportDeclaration& FormBMaskReport::declaration() const {
     return PrintPOFormBMASKReportDecl();
@@ -44,8 +44,8 @@ int FormBMaskReport::next_record() {
 }
 
 void FormBMaskReport::set_up_report(kov::Report& report) {
-    company_block_ = CompanyBlockOf();
-    fob_caption_ = FobCaption(); // the record on file keeps its blank label
+    company_block_ = company_block_of();
+    fob_caption_ = fob_caption(); // the record on file keeps its blank label
     report.bind("?LOC:CONAME", company_block_.Name);
     report.bind("?LOC:COADDR1", company_block_.Line1);
     report.bind("?LOC:COADDR2", company_block_.Line2);

@@ -6,7 +6,7 @@ namespace printing {
 
 namespace {
 
-module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormBInstance& instance) {
+module::ReportRunOptions run_options(const PrintVariables& MOD, const FormBInstance& instance) {
     module::ReportRunOptions o;
     o.procedure = instance.procedure;
     o.previewer_ini = "KOVCPCS.INI";
@@ -20,14 +20,14 @@ module::ReportRunOptions RunOptions(const PrintVariables& MOD, const FormBInstan
 } // namespace
 
 FormBReport::FormBReport(const PrintVariables& MOD, const FormBInstance& instance)
-    : PurchaseOrderForm(RunOptions(MOD, instance), MOD,
+    : PurchaseOrderForm(run_options(MOD, instance), MOD,
                         instance.form ? *instance.form : PrintPOFormBReportDecl(), instance.breaks,
                         instance.walk) {}
 
 module::ReportOutcome PrintPOFormBReport(PrintVariables& MOD) {
     // The choices as the run starts (see PrintPOFormALaserReport).
     const PrintVariables run = MOD;
-    if (!PrintedOrderOnFile(run)) return {};
+    if (!printed_order_on_file(run)) return {};
     return FormBReport(run).run();
 }
 

@@ -24,7 +24,7 @@ struct PrintVariables {
     kov::Str<100> EMAILADDRESS;            // where the PDF is mailed
     std::int16_t COLLEFT = 0;              // form position adjustments (characters, half lines)
     std::int16_t LINEUP = 0;
-    kov::Str<36> LogoPath; // the form A logo's path, blank at load
+    kov::Str<36> logo_path; // the form A logo's path, blank at load
 };
 
 } // namespace printing

@@ -6,7 +6,7 @@
 
 namespace printing {
 
-bool PrintedOrderOnFile(const PrintVariables& MOD) {
+bool printed_order_on_file(const PrintVariables& MOD) {
     int e = ACCESS.PO03POHEADER.USEFILE();
     if (e == 0) {
         POH.LOCATION = MOD.LOCATION.view();

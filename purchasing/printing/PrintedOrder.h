@@ -9,7 +9,7 @@ namespace printing {
 
 // True when the header is on file. Otherwise tells the person, sets GLOBALRESPONSE to 2 and
 // answers false; the report then does not run.
-bool PrintedOrderOnFile(const PrintVariables& MOD);
+bool printed_order_on_file(const PrintVariables& MOD);
 
 // When the next line starts a new page: after more than `plain_max` bands on the page, or more
 // than `extra_max` when the line brings a description band of its own.

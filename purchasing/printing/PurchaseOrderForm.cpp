@@ -103,15 +103,15 @@ void PurchaseOrderForm::set_up_report(kov::Report& report) {
     // prints the form without a company block (the cleared buffer).
     if (walks_lines() && ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
     company_ = POCO;
-    company_block_ = CompanyBlockOf();
-    fob_caption_ = FobCaption();
+    company_block_ = company_block_of();
+    fob_caption_ = fob_caption();
     POH.LOCATION = run_.LOCATION.view();
     POH.PONUMBER = run_.POToPrint.view();
     header_found_ = ACCESS.PO03POHEADER.TRYFETCH(PO03POHEADERRecord::PKLOCPONUM) == 0;
     APVEN.VendCode = POH.VENDCODE.view();
     ACCESS.AP02VENDOR.TRYFETCH(AP02VENDORRecord::UKVENDCODE); // a vendor not on file prints blank
-    vendor_block_ = BuildVendorBlock();
-    ship_to_ = ShipToBlockOf();
+    vendor_block_ = build_vendor_block();
+    ship_to_ = ship_to_block_of();
     page_number_ = 1;
     page_title_ = PageTitle(1);
     subtotal_ = kov::Num();
@@ -120,6 +120,12 @@ void PurchaseOrderForm::set_up_report(kov::Report& report) {
     bind_fields(report);
 }
 
+std::vector<FILEMANAGER*> PurchaseOrderForm::field_files() {
+    return {&ACCESS.PO03POHEADER, &ACCESS.AP02VENDOR, &ACCESS.PO04PODetail, &ACCESS.PO01POCompany};
+}
+
+// The header's, vendor's and lines' own fields show by their names (field_files); what the form
+// makes of them, and the second set of line controls, is bound here.
 void PurchaseOrderForm::bind_fields(kov::Report& report) {
     auto bind = [&](const std::string& id, auto&& source) {
         bind_if_declared(report, id, std::forward<decltype(source)>(source));
@@ -128,44 +134,31 @@ void PurchaseOrderForm::bind_fields(kov::Report& report) {
     bind("?LOC:COADDR1", company_block_.Line1);
     bind("?LOC:COADDR2", company_block_.Line2);
     bind("?LOC:COCITYSTATEZIP", company_block_.CityLine);
-    bind("?POH:PONUMBER", POH.PONUMBER);
-    bind("?POH:DATE", POH.DATE);
     bind("?POH:DATE/1", POH.DATE);
-    bind("?POH:VENDCODE", POH.VENDCODE);
     bind("?LOC:PAGETITLE", page_title_);
     bind("?COPYONE", run_.CopyLabel[0]);
-    bind("?APVEN:VENDNAME", APVEN.VENDNAME);
     bind("?LOC:VENDADDRESS1", vendor_block_.Line1);
     bind("?LOC:VENDADDRESS2", vendor_block_.Line2);
     bind("?LOC:VENDCITYST", vendor_block_.CityLine);
-    bind("?POH:SHIPTONAME", POH.SHIPTONAME);
-    bind("?POH:ADDRESS1", POH.ADDRESS1);
     bind("?LOC:LOCADDRESS2", ship_to_.Line2);
     bind("?LOC:LOCCITYST", ship_to_.CityLine);
     bind("?LOC:LABEL", fob_caption_);
-    bind("?POH:REFERENCE", POH.REFERENCE);
-    bind("?POH:TERMS", POH.TERMS);
-    bind("?POH:VIA", POH.VIA);
-    bind("?POH:LOCATION", POH.LOCATION);
-    bind("?POH:FOB", POH.FOB);
-    for (const std::string& suffix : {std::string(), std::string(SecondSetSuffix)}) {
-        bind("?POD:DATE" + suffix, POD.DATE);
-        bind("?POD:QTYORDER" + suffix, POD.QTYORDER);
-        bind("?POD:UOM" + suffix, POD.UOM);
-        bind("?POD:VENDORITEM" + suffix, POD.VENDORITEM);
+    // The first set of line fields shows by name; the second set's controls ("?POD:COST/2") and
+    // the description's first part are bound here.
+    const std::string second(SecondSetSuffix);
+    bind("?POD:DATE" + second, POD.DATE);
+    bind("?POD:QTYORDER" + second, POD.QTYORDER);
+    bind("?POD:UOM" + second, POD.UOM);
+    bind("?POD:VENDORITEM" + second, POD.VENDORITEM);
+    bind("?POD:COST" + second, POD.COST);
+    bind("?POD:EXTCOST" + second, POD.EXTCOST);
+    for (const std::string& suffix : {std::string(), second}) {
         bind("?POD:DESCRIPTION" + suffix, POD.DESCRIPTION_1_50());
-        bind("?POD:COST" + suffix, POD.COST);
-        bind("?POD:EXTCOST" + suffix, POD.EXTCOST);
         bind("?LOC:DESCRIPTION2" + suffix, description2_);
         bind("?LOC:DESCRIPTION3" + suffix, description3_);
     }
-    bind("?POH:BUYER", POH.BUYER);
-    bind("?POH:CONTACT", POH.CONTACT);
-    bind("?POH:PHONE", POH.PHONE);
     bind("?MOD:POMSG", run_.POMSG);
     bind("?LOC:POSUBTOTAL", subtotal_);
-    bind("?POH:SALESTAXAMOUNT", POH.SALESTAXAMOUNT);
-    bind("?POH:FREIGHTAMT", POH.FREIGHTAMT);
     bind("?LOC:POGRANDTOTAL", grand_total_);
 }
 

@@ -48,6 +48,7 @@ protected:
     const kov::ReportDeclaration& declaration() const override { return form_; }
     FILEMANAGER& process_file() override;
     long long progress_whole() override;
+    std::vector<FILEMANAGER*> field_files() override;
     void open_files() override;
     void close_files() override;
     int open_process() override;

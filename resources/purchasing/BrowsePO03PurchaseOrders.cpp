@@ -32,7 +32,7 @@ kov::WindowDecl build() {
 }
 } // namespace
 
-const kov::WindowDecl& BrowsePO03PurchaseOrders_window() {
+const kov::WindowDecl& BrowsePO03PurchaseOrdersWindow() {
     static const kov::WindowDecl decl = build();
     return decl;
 }

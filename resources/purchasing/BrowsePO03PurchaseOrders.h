@@ -6,6 +6,6 @@
 
 namespace entry {
 
-const kov::WindowDecl& BrowsePO03PurchaseOrders_window();
+const kov::WindowDecl& BrowsePO03PurchaseOrdersWindow();
 
 } // namespace entry

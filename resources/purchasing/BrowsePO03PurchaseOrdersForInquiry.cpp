@@ -4,7 +4,7 @@
 
 namespace inquiry {
 
-kov::WindowDecl BrowsePO03PurchaseOrdersForInquiry_window(std::vector<std::string> display_choices) {
+kov::WindowDecl BrowsePO03PurchaseOrdersForInquiryWindow(std::vector<std::string> display_choices) {
     using namespace kov::ctl;
     kov::WindowDecl d;
     d.name = "BrowsePO03PurchaseOrdersForInquiry";

@@ -10,6 +10,6 @@
 namespace inquiry {
 
 // `display_choices` are the drop list's values, in the order it offers them.
-kov::WindowDecl BrowsePO03PurchaseOrdersForInquiry_window(std::vector<std::string> display_choices);
+kov::WindowDecl BrowsePO03PurchaseOrdersForInquiryWindow(std::vector<std::string> display_choices);
 
 } // namespace inquiry

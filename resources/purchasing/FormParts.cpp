@@ -2,7 +2,7 @@
 
 namespace printing {
 
-kov::ReportBand FormALaserPageForm() {
+kov::ReportBand form_a_laser_page_form() {
     using C = kov::ReportControl;
     kov::ReportBand b;
     b.id = FormBand;

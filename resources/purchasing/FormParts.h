@@ -22,6 +22,6 @@ inline constexpr const char* SecondSetSuffix = "/2";
 
 // The page form behind every page of form A and its mask: the frame of the line area with its
 // column rules, at (10, 469), 8510 x 10552.
-kov::ReportBand FormALaserPageForm();
+kov::ReportBand form_a_laser_page_form();
 
 } // namespace printing

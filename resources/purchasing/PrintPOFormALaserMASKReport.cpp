@@ -18,11 +18,11 @@ const kov::FontSpec Caption{"Arial", 8, FontBold};
 const kov::FontSpec Value{"Arial", 8, FontRegular};
 const kov::FontSpec FixedFont{"Lucida Console", 7, FontRegular};
 
-std::string Xs(int n) {
+std::string xs(int n) {
     return std::string(static_cast<std::size_t>(n), 'X');
 }
 
-kov::ReportBand Header() {
+kov::ReportBand header() {
     kov::ReportBand b;
     b.id = HeaderBand;
     b.kind = kov::BandKind::PageHeader;
@@ -44,8 +44,8 @@ kov::ReportBand Header() {
     c.push_back(C::Text("", 4948, 1229, "SHIP TO:").with_font(Caption));
     for (int i = 0; i < 4; ++i) {
         const int width = i == 3 ? 35 : 30; // the city lines are 35 characters
-        c.push_back(C::Text("", 875, 1646 + i * 167, Xs(width)));
-        c.push_back(C::Text("", 5000, 1625 + i * 167, Xs(width)));
+        c.push_back(C::Text("", 875, 1646 + i * 167, xs(width)));
+        c.push_back(C::Text("", 5000, 1625 + i * 167, xs(width)));
     }
     struct Column {
         const char* caption;
@@ -80,7 +80,7 @@ kov::ReportBand Header() {
     return b;
 }
 
-kov::ReportBand Line() {
+kov::ReportBand line() {
     kov::ReportBand b;
     b.id = SecondLineBand;
     b.x = -10, b.h = 146;
@@ -90,14 +90,14 @@ kov::ReportBand Line() {
             .at_size(w, 0)
             .aligned(w ? TextAlign::Right : TextAlign::Left);
     };
-    b.controls = {text(313, "XX/XX/XX"), text(1354, "99999.99"), text(1979, "XX"), text(2240, Xs(20)),
-                  text(3500, Xs(45)),
+    b.controls = {text(313, "XX/XX/XX"), text(1354, "99999.99"), text(1979, "XX"), text(2240, xs(20)),
+                  text(3500, xs(45)),
                   // Ends short of the UNIT PRICE / EXT PRICE rule (page x 7360).
                   text(6500, "999,999.999", 830), text(7448, "9,999,999.99", 900)};
     return b;
 }
 
-kov::ReportBand Totals() {
+kov::ReportBand totals() {
     kov::ReportBand b;
     b.id = TotalsBand;
     b.absolute = true;
@@ -107,12 +107,12 @@ kov::ReportBand Totals() {
     };
     b.controls = {C::Line("", 300, 380, 8100, 0).pen(8),
                   C::Text("", 375, 490, "BUYER:").with_font(Caption),
-                  C::Text("", 833, 490, Xs(25)).with_font(Value),
+                  C::Text("", 833, 490, xs(25)).with_font(Value),
                   C::Text("", 3438, 490, "VENDOR CONTACT:").with_font(Caption),
-                  C::Text("", 4542, 490, Xs(20)).with_font(Value),
+                  C::Text("", 4542, 490, xs(20)).with_font(Value),
                   C::Text("", 3448, 688, "PHONE:").with_font(Caption),
                   C::Text("", 3906, 688, "(999) 999-9999").with_font(Value),
-                  C::Text("", 344, 1125, Xs(41)),
+                  C::Text("", 344, 1125, xs(41)),
                   C::Text("", 6542, 490, "SUBTOTAL").with_font(Caption),
                   amount(490),
                   C::Text("", 6542, 844, "SALES TAX").with_font(Caption),
@@ -132,7 +132,7 @@ const kov::ReportDeclaration& PrintPOFormALaserMASKReportDecl() {
         r.name = ""; // the run names it after the procedure
         r.lines = {0, 4063, 8521, 5917};
         r.font = {"Arial", 9, FontRegular};
-        r.bands = {FormALaserPageForm(), Header(), Line(), Totals()};
+        r.bands = {form_a_laser_page_form(), header(), line(), totals()};
         return r;
     }();
     return decl;

@@ -19,7 +19,7 @@ const kov::FontSpec Value{"Arial", 8, FontRegular};
 const kov::FontSpec LineFont{"Arial", 8, FontRegular};
 const kov::FontSpec FixedFont{"Lucida Console", 7, FontRegular};
 
-kov::ReportBand Header(const FormALayout& l) {
+kov::ReportBand header(const FormALayout& l) {
     kov::ReportBand b;
     b.id = HeaderBand;
     b.kind = kov::BandKind::PageHeader;
@@ -86,7 +86,7 @@ kov::ReportBand Header(const FormALayout& l) {
 }
 
 // One line band of a set: the columns of Part's table, with the set's font and id suffix.
-kov::ReportBand Line(const char* id, int x, const kov::FontSpec& font, const std::string& suffix, int text_h,
+kov::ReportBand line(const char* id, int x, const kov::FontSpec& font, const std::string& suffix, int text_h,
                      int price_x, const char* price_picture) {
     kov::ReportBand b;
     b.id = id;
@@ -109,7 +109,7 @@ kov::ReportBand Line(const char* id, int x, const kov::FontSpec& font, const std
     return b;
 }
 
-kov::ReportBand Description(const char* id, const char* field, int x, const kov::FontSpec& font,
+kov::ReportBand description(const char* id, const char* field, int x, const kov::FontSpec& font,
                             const std::string& suffix) {
     kov::ReportBand b;
     b.id = id;
@@ -118,7 +118,7 @@ kov::ReportBand Description(const char* id, const char* field, int x, const kov:
     return b;
 }
 
-kov::ReportBand Totals() {
+kov::ReportBand totals() {
     kov::ReportBand b;
     b.id = TotalsBand;
     b.absolute = true;
@@ -148,27 +148,27 @@ kov::ReportBand Totals() {
 
 } // namespace
 
-kov::ReportDeclaration BuildFormALaserReport(const FormALayout& layout) {
+kov::ReportDeclaration build_form_a_laser_report(const FormALayout& layout) {
     kov::ReportDeclaration r;
     r.name = "Pruchase Order";
     r.page_width = 8500, r.page_height = 11000;
     r.lines = {0, 4063, 8521, 5917};
     r.font = ReportFont;
-    r.bands.push_back(FormALaserPageForm());
-    r.bands.push_back(Header(layout));
+    r.bands.push_back(form_a_laser_page_form());
+    r.bands.push_back(header(layout));
     r.bands.push_back(
-        Line(SecondLineBand, -10, FixedFont, SecondSetSuffix, layout.fixed_line_text_height, 6385, "N11.3B"));
-    r.bands.push_back(Line(LineBand, 0, LineFont, "", 0, layout.unit_price_x, layout.unit_price_picture));
-    r.bands.push_back(Description(SecondDesc2Band, "?LOC:DESCRIPTION2", 0, FixedFont, SecondSetSuffix));
-    r.bands.push_back(Description(SecondDesc3Band, "?LOC:DESCRIPTION3", 0, FixedFont, SecondSetSuffix));
-    r.bands.push_back(Description(Desc2Band, "?LOC:DESCRIPTION2", 0, LineFont, ""));
-    r.bands.push_back(Description(Desc3Band, "?LOC:DESCRIPTION3", 0, LineFont, ""));
-    r.bands.push_back(Totals());
+        line(SecondLineBand, -10, FixedFont, SecondSetSuffix, layout.fixed_line_text_height, 6385, "N11.3B"));
+    r.bands.push_back(line(LineBand, 0, LineFont, "", 0, layout.unit_price_x, layout.unit_price_picture));
+    r.bands.push_back(description(SecondDesc2Band, "?LOC:DESCRIPTION2", 0, FixedFont, SecondSetSuffix));
+    r.bands.push_back(description(SecondDesc3Band, "?LOC:DESCRIPTION3", 0, FixedFont, SecondSetSuffix));
+    r.bands.push_back(description(Desc2Band, "?LOC:DESCRIPTION2", 0, LineFont, ""));
+    r.bands.push_back(description(Desc3Band, "?LOC:DESCRIPTION3", 0, LineFont, ""));
+    r.bands.push_back(totals());
     return r;
 }
 
 const kov::ReportDeclaration& PrintPOFormALaserReportDecl() {
-    static const kov::ReportDeclaration decl = BuildFormALaserReport({});
+    static const kov::ReportDeclaration decl = build_form_a_laser_report({});
     return decl;
 }
 

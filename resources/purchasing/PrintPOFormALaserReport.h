@@ -22,6 +22,6 @@ struct FormALayout {
 
 // The entry module's form.
 const kov::ReportDeclaration& PrintPOFormALaserReportDecl();
-kov::ReportDeclaration BuildFormALaserReport(const FormALayout& layout);
+kov::ReportDeclaration build_form_a_laser_report(const FormALayout& layout);
 
 } // namespace printing

@@ -2,7 +2,7 @@
 
 namespace printing {
 
-const FormALayout& InquiryFormALayout() {
+const FormALayout& inquiry_form_a_layout() {
     static const FormALayout layout = [] {
         FormALayout l;
         l.logo_x = 313, l.logo_y = 94;
@@ -18,7 +18,7 @@ const FormALayout& InquiryFormALayout() {
 }
 
 const kov::ReportDeclaration& PrintPOFormALaserReportFromInquiryDecl() {
-    static const kov::ReportDeclaration decl = BuildFormALaserReport(InquiryFormALayout());
+    static const kov::ReportDeclaration decl = build_form_a_laser_report(inquiry_form_a_layout());
     return decl;
 }
 

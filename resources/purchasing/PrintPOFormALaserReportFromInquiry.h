@@ -6,7 +6,7 @@
 
 namespace printing {
 
-const FormALayout& InquiryFormALayout();
+const FormALayout& inquiry_form_a_layout();
 const kov::ReportDeclaration& PrintPOFormALaserReportFromInquiryDecl();
 
 } // namespace printing

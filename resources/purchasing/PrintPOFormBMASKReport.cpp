@@ -5,7 +5,7 @@
 namespace printing {
 
 const kov::ReportDeclaration& PrintPOFormBMASKReportDecl() {
-    static const kov::ReportDeclaration decl = BuildFormBReport({}, true);
+    static const kov::ReportDeclaration decl = build_form_b_report({}, true);
     return decl;
 }
 

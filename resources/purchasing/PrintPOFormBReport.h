@@ -25,6 +25,6 @@ struct FormBLayout {
 
 const kov::ReportDeclaration& PrintPOFormBReportDecl();
 // The form, or its mask (placeholders instead of the PO's values, the small line band only).
-kov::ReportDeclaration BuildFormBReport(const FormBLayout& layout, bool mask);
+kov::ReportDeclaration build_form_b_report(const FormBLayout& layout, bool mask);
 
 } // namespace printing

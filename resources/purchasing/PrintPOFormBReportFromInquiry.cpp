@@ -2,7 +2,7 @@
 
 namespace printing {
 
-const FormBLayout& InquiryFormBLayout() {
+const FormBLayout& inquiry_form_b_layout() {
     static const FormBLayout layout = [] {
         FormBLayout l;
         l.ship_to_width = 2875;
@@ -23,7 +23,7 @@ const FormBLayout& InquiryFormBLayout() {
 }
 
 const kov::ReportDeclaration& PrintPOFormBReportFromInquiryDecl() {
-    static const kov::ReportDeclaration decl = BuildFormBReport(InquiryFormBLayout(), false);
+    static const kov::ReportDeclaration decl = build_form_b_report(inquiry_form_b_layout(), false);
     return decl;
 }
 

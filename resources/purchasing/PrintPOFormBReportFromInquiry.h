@@ -7,7 +7,7 @@
 
 namespace printing {
 
-const FormBLayout& InquiryFormBLayout();
+const FormBLayout& inquiry_form_b_layout();
 const kov::ReportDeclaration& PrintPOFormBReportFromInquiryDecl();
 
 } // namespace printing

@@ -121,12 +121,12 @@ kov::WindowDecl saving() {
 
 } // namespace
 
-const kov::WindowDecl& UpdatePO03PurOrders_window() {
+const kov::WindowDecl& UpdatePO03PurOrdersWindow() {
     static const kov::WindowDecl decl = build();
     return decl;
 }
 
-const kov::WindowDecl& UpdatePO03PurOrders_saving_window() {
+const kov::WindowDecl& UpdatePO03PurOrdersSavingWindow() {
     static const kov::WindowDecl decl = saving();
     return decl;
 }

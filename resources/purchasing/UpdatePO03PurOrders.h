@@ -6,7 +6,7 @@
 
 namespace entry {
 
-const kov::WindowDecl& UpdatePO03PurOrders_window();
-const kov::WindowDecl& UpdatePO03PurOrders_saving_window();
+const kov::WindowDecl& UpdatePO03PurOrdersWindow();
+const kov::WindowDecl& UpdatePO03PurOrdersSavingWindow();
 
 } // namespace entry

@@ -87,7 +87,7 @@ kov::WindowDecl build() {
 
 } // namespace
 
-const kov::WindowDecl& UpdatePO03PurOrdersForInquiry_window() {
+const kov::WindowDecl& UpdatePO03PurOrdersForInquiryWindow() {
     static const kov::WindowDecl decl = build();
     return decl;
 }

@@ -6,6 +6,6 @@
 
 namespace inquiry {
 
-const kov::WindowDecl& UpdatePO03PurOrdersForInquiry_window();
+const kov::WindowDecl& UpdatePO03PurOrdersForInquiryWindow();
 
 } // namespace inquiry

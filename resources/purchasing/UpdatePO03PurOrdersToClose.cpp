@@ -9,7 +9,7 @@ namespace receipts {
 
 namespace {
 
-std::vector<std::string> PostMonths() {
+std::vector<std::string> post_months() {
     std::vector<std::string> months;
     for (int m = 1; m <= 18; ++m)
         months.push_back(std::to_string(m));
@@ -37,7 +37,7 @@ const kov::WindowDecl& UpdatePO03PurOrdersToCloseWindow() {
             .add(string("?POH:VENDCODE", {66, 58, 45, 10}, "@s9").in("?Tab:1"))
             .add(string("?APVEN:VENDNAME", {116, 58, 160, 10}, "@s40").in("?Tab:1"))
             .add(prompt("?POH:POSTMONTH:Prompt", {300, 22, 60, 10}, "Post Month:").in("?Tab:1"))
-            .add(combo("?POH:POSTMONTH", {364, 22, 30, 10}, "@n02", PostMonths())
+            .add(combo("?POH:POSTMONTH", {364, 22, 30, 10}, "@n02", post_months())
                      .with_tip("Post Month")
                      .in("?Tab:1"))
             .add(prompt("?POH:FREIGHTAMT:Prompt", {300, 36, 60, 10}, "Freight:").in("?Tab:1"))

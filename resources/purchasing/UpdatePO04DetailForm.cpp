@@ -28,7 +28,7 @@ kov::WindowDecl build() {
 }
 } // namespace
 
-const kov::WindowDecl& UpdatePO04DetailForm_window() {
+const kov::WindowDecl& UpdatePO04DetailFormWindow() {
     static const kov::WindowDecl decl = build();
     return decl;
 }

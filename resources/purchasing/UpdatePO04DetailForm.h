@@ -5,6 +5,6 @@
 
 namespace entry {
 
-const kov::WindowDecl& UpdatePO04DetailForm_window();
+const kov::WindowDecl& UpdatePO04DetailFormWindow();
 
 } // namespace entry

@@ -29,7 +29,7 @@ kov::WindowDecl build() {
 }
 } // namespace
 
-const kov::WindowDecl& UpdatePO04DetailFormInquiry_window() {
+const kov::WindowDecl& UpdatePO04DetailFormInquiryWindow() {
     static const kov::WindowDecl decl = build();
     return decl;
 }

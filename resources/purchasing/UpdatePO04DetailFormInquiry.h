@@ -5,6 +5,6 @@
 
 namespace inquiry {
 
-const kov::WindowDecl& UpdatePO04DetailFormInquiry_window();
+const kov::WindowDecl& UpdatePO04DetailFormInquiryWindow();
 
 } // namespace inquiry

@@ -58,7 +58,7 @@ TEST_F(AutoSizeTest, FitsResizableColumnsToHeaderOrWidestCell) {
     screen.on("Sized").click("?OK");
     w.open("Sized");
     AutoSizeListBoxClass sizer;
-    sizer.UseWindow(&w);
+    sizer.use_window(&w);
     int l = w.number("?List");
     sizer.AddListBox(l);
     sizer.AddListBox(l); // registering twice keeps one entry
@@ -89,8 +89,8 @@ TEST_F(AutoSizeTest, DoubleClickOnABorderAndLeftKeyShareTheList) {
         w.bind_rows("?List", &rows);
         AutoSizeListBoxClass sizer;
         KeyNavigationClass nav;
-        sizer.UseWindow(&w);
-        nav.UseWindow(&w);
+        sizer.use_window(&w);
+        nav.use_window(&w);
         int l = w.number("?List");
         nav.AddExcludedControl(w.number("?OK"));
         int fitted = 0, navigated = 0, row_double_clicks = 0;

@@ -284,8 +284,8 @@ TEST_F(MailProceduresTest, AFailedSendShowsTheErrorNumberAndText) {
 }
 
 TEST_F(MailProceduresTest, SendPdfByEmailHandsThePdfToTheComposeWindowAndAlwaysAnswersFalse) {
-    EXPECT_EQ(SendPdfMemberFor("CriteriaForGLReport"), &SendPdfForGLReport);
-    EXPECT_EQ(SendPdfMemberFor("BrowsePO03PurchaseOrders"), nullptr);
+    EXPECT_EQ(send_pdf_member_for("CriteriaForGLReport"), &SendPdfForGLReport);
+    EXPECT_EQ(send_pdf_member_for("BrowsePO03PurchaseOrders"), nullptr);
 
     EXPECT_FALSE(
         SendPdfByEmail(SendPdfForMonthlyTrialBalance, "controller@kov.example   ", "K:\\PO\\a.pdf   "));

@@ -45,10 +45,10 @@ protected:
 TEST_F(ReportFileNames, DatePartsHaveLeadingZeros) {
     ReportFileName names("CriteriaForGLReport");
     names.GetTodayDateParts();
-    EXPECT_EQ(names.DateParts().Month.clip(), "03");
-    EXPECT_EQ(names.DateParts().Day.clip(), "05");
-    EXPECT_EQ(names.DateParts().Year.clip(), "2021");
-    EXPECT_EQ(names.DateParts().ShortYear.clip(), "21");
+    EXPECT_EQ(names.date_parts().month.clip(), "03");
+    EXPECT_EQ(names.date_parts().day.clip(), "05");
+    EXPECT_EQ(names.date_parts().year.clip(), "2021");
+    EXPECT_EQ(names.date_parts().short_year.clip(), "21");
 }
 
 TEST_F(ReportFileNames, FirstNameOfTheDayIsCounterOneInTheAreaOfItsStem) {
@@ -59,7 +59,7 @@ TEST_F(ReportFileNames, FirstNameOfTheDayIsCounterOneInTheAreaOfItsStem) {
     EXPECT_TRUE(std::filesystem::exists(po_folder() / "PURCHASEORD21030500101.PDF"))
         << "the name is reserved";
     EXPECT_THROW(ReportFileName("BrowsePO03PurchaseOrders"), std::invalid_argument);
-    EXPECT_EQ(ReportNameRuleFor("CriteriaForRunningBalanceRpt")->stem, "RUNGBALANCE");
+    EXPECT_EQ(report_name_rule_for("CriteriaForRunningBalanceRpt")->stem, "RUNGBALANCE");
 }
 
 TEST_F(ReportFileNames, FirstGapIsTakenEvenWithHigherNumbersPresent) {
@@ -158,8 +158,8 @@ TEST_F(ReportFileNames, AnUnusedReservationIsReleasedAndAWrittenFileKept) {
     std::string empty = make("CriteriaForPrintingPO");
     std::string written = make("CriteriaForPrintingPO");
     kov::test::write_file(po_folder() / "PURCHASEORD21030500201.PDF", "%PDF-1.4");
-    ReleasePdfReservation(empty);
-    ReleasePdfReservation(written);
+    release_pdf_reservation(empty);
+    release_pdf_reservation(written);
     EXPECT_FALSE(std::filesystem::exists(po_folder() / "PURCHASEORD21030500101.PDF"));
     EXPECT_TRUE(std::filesystem::exists(po_folder() / "PURCHASEORD21030500201.PDF"));
     EXPECT_EQ(make("CriteriaForPrintingPO"), empty) << "a released name is free again";

@@ -55,6 +55,20 @@ TEST_F(ReportFrameRun, PdfRunWritesOnePdfPagePerPageAndTellsWhereOnce) {
     EXPECT_THAT(message_texts(), ElementsAre(PdfDone));
 }
 
+TEST_F(ReportFrameRun, ControlsNamedAfterTheProcessFilesFieldsShowEachRecord) {
+    add_lines(3);
+    ReportRunOptions o = options(false);
+    o.pdf = true;
+    screen_.expect_message(PdfDone).answer("&Ok");
+    TestLineReport report(o);
+    report.run();
+
+    expect_script_followed();
+    const std::string page = pdf_text(pdf_path(), 1);
+    for (const char* line : {"ITEM-0001", "ITEM-0002", "ITEM-0003", "Widget number 3"})
+        EXPECT_THAT(page, HasSubstr(line));
+}
+
 TEST_F(ReportFrameRun, PdfThatWillBeMailedIsWrittenWithoutTheNote) {
     add_lines(3);
     ReportRunOptions o = options(false);

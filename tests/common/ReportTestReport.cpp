@@ -67,8 +67,9 @@ void TestLineReport::set_up_report(kov::Report& report) {
     set_report_copies(copies);
 }
 
+// The item number shows by its control's name (a field of the process file); the description's
+// first part is the report's own.
 void TestLineReport::print_record(kov::Report& report) {
-    report.show("?POD:ITEMNUMBER", POD.ITEMNUMBER.clip());
     report.show("?POD:DESC", POD.DESCRIPTION_1_50().clip());
     report.print("DETAIL");
     ++records_printed;

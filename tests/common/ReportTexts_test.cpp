@@ -38,7 +38,7 @@ TEST_F(ReportTexts, MissingFileGivesEveryDefaultAndTheCallersTexts) {
     EXPECT_EQ(s.ButtonYesNoCancel, "&Yes|&No|&Cancel");
     EXPECT_EQ(s.ButtonOk, "&Ok");
     std::size_t count = 0;
-    ReportDisplayStringKeys(count);
+    report_display_string_keys(count);
     EXPECT_EQ(count, 28u);
 }
 
@@ -127,7 +127,7 @@ TEST(PdfDone, NamesTheLastFolderOfTheDataFolder) {
           std::pair{"C:\\DATA\\CO2\\", "PDF File Created in CO2\\REPORTS\\PO Folder."},
           std::pair{"K:\\", "PDF File Created in REPORTS\\PO Folder."}}) {
         GLO.DATADRV = folder;
-        EXPECT_EQ(PdfDoneText(), text);
+        EXPECT_EQ(pdf_done_text(), text);
     }
     GLO.DATADRV = saved;
 }

@@ -1,3 +1,5 @@
+#include "platform/global/data/RecordFields.h"
+#include "platform/global/data/files/PO04PODetail.h"
 #include "platform/output/ASSGNPGOFPG.h"
 #include "platform/output/PageOutput.h"
 #include "platform/runtime/Date.h"
@@ -280,6 +282,69 @@ TEST_F(ReportRun, BoundVariablesAndGettersAreReadAtEachPrint) {
     auto all = texts(report.pages()[0]);
     for (const char* shown : {"    1.00", "   -2.00", " 3/02/2026", " 4/02/2026"})
         EXPECT_NE(find(all, shown), nullptr) << shown;
+}
+
+// A control named after a field of a file ("?POD:QTYORDER") shows that field of the bound buffer
+// through its picture, read as each band prints, in every band that has one; what the report
+// shows or binds itself in such a control stays the report's.
+TEST_F(ReportRun, ControlsNamedAfterRecordFieldsShowTheBufferAtEachPrint) {
+    ReportDeclaration decl = test::small_report();
+    using C = ReportControl;
+    decl.bands[1].controls = {C::Text("?POD:ITEMNUMBER", 0, 0),
+                              C::Text("?POD:QTYORDER", 2000, 0).with_picture("n-10.2"),
+                              C::Text("?POD:DATE", 3000, 0).with_picture("d2"),
+                              C::Text("?POD:LINE", 4000, 0).with_picture("n03"),
+                              C::Text("?POD:UOM", 5000, 0),
+                              C::Text("?POD:COST", 6000, 0).with_picture("n9.2"),
+                              C::Text("?POD:NOSUCHFIELD", 7000, 0, "kept")};
+    ReportBand total;
+    total.id = "TOTAL";
+    total.h = 200;
+    total.controls = {C::Text("?POD:ITEMNUMBER", 1000, 0)};
+    decl.bands.push_back(total);
+    Report report(decl, folder.path());
+    PO04PODetailRecord line{};
+    bind_record_fields(report, files::PO04PODetail(), &line);
+    report.show("?POD:UOM", "own");
+    Decimal<11, 2> cost(Num(7));
+    report.bind("?POD:COST", cost);
+    struct Line {
+        const char* item;
+        long long qty_hundredths;
+        DayNumber date;
+        int number;
+    } lines[] = {{"WIDGET", 150, date_of(3, 1, 2026), 1}, {"GADGET", -225, NoDate, 12}};
+    for (const Line& l : lines) {
+        line.ITEMNUMBER = l.item;
+        line.QTYORDER = Num::from_scaled(l.qty_hundredths, 2);
+        line.DATE = l.date;
+        line.LINE = static_cast<std::uint16_t>(l.number);
+        line.UOM = "EACH";
+        line.COST = Num(99);
+        report.print("DETAIL");
+    }
+    report.print("TOTAL");
+    report.end_page();
+    const auto all = texts(report.pages()[0]);
+    struct Case {
+        const char* text;
+        int x, y;
+    } cases[] = {
+        {"WIDGET", 500, 1000}, {"1.50", 2500, 1000},  {"3/01/2026", 3500, 1000}, {"001", 4500, 1000},
+        {"GADGET", 500, 1200}, {"-2.25", 2500, 1200}, {"012", 4500, 1200},       {"own", 5500, 1200},
+        {"7.00", 6500, 1200},  {"kept", 7500, 1200},  {"GADGET", 1500, 1400},
+    };
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const PageText& t : all)
+            found = found || (t.text.find(c.text) != std::string::npos && t.x == c.x && t.y == c.y);
+        EXPECT_TRUE(found) << c.text << " at " << c.x << "," << c.y;
+    }
+    for (const PageText& t : all) {
+        EXPECT_NE(t.text, "EACH") << "a control the report shows itself";
+        EXPECT_NE(t.text, "99.00") << "a control the report binds itself";
+        EXPECT_FALSE(t.x == 3500 && t.y == 1200) << "no date: " << t.text;
+    }
 }
 
 TEST_F(ReportRun, ImagesTakeTheirNaturalSizeUnlessSized) {

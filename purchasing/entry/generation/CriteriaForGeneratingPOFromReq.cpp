@@ -234,9 +234,9 @@ private:
         c.date_to = LOC.DATETO;
         c.print = print;
         purchasing::LogUserAction(purchasing::GeneratePoAction,
-                                  purchasing::GenerationDetails(c.location, c.one_per_vendor, c.class_from,
-                                                                c.class_to, c.vendor_from, c.vendor_to,
-                                                                c.date_from, c.date_to));
+                                  purchasing::generation_details(c.location, c.one_per_vendor, c.class_from,
+                                                                 c.class_to, c.vendor_from, c.vendor_to,
+                                                                 c.date_from, c.date_to));
         kov::Window progress(CriteriaForGeneratingPOFromReqProgressWindow());
         progress.open("GeneratingProgress");
         progress.display();
@@ -253,7 +253,7 @@ private:
             });
         progress.close();
         // The name the message window reserved stays free when no purchase order took it.
-        if (print && first && names_pdf()) module::ReleasePdfReservation(MOD.PDFFileName.view());
+        if (print && first && names_pdf()) module::release_pdf_reservation(MOD.PDFFileName.view());
         MOD.PrintPO = "N";
         std::string refused;
         for (const std::string& r : result.refused)
@@ -286,7 +286,7 @@ private:
         first = false;
         MOD.POToPrint = number;
         MOD.LOCATION = location;
-        const module::ReportOutcome out = printing::print_by_form_type(MOD, EntryPrinting());
+        const module::ReportOutcome out = printing::print_by_form_type(MOD, entry_printing());
         // A PDF the report could not write, or a print job that failed, leaves the order
         // unprinted and stops the run (the report told the person why).
         const bool printed = MOD.Preview != 0 || out.reached_output();

@@ -16,7 +16,7 @@ namespace {
 // PDF. Form B's Preview prints the mask and stays open; Align stays open too.
 class MessageWindow : public printing::PrintCriteriaWindow {
 public:
-    explicit MessageWindow(kov::Window& w) : PrintCriteriaWindow(w, layout(), entry::MOD, EntryPrinting()) {}
+    explicit MessageWindow(kov::Window& w) : PrintCriteriaWindow(w, layout(), entry::MOD, entry_printing()) {}
 
 protected:
     After run(Button button) override {

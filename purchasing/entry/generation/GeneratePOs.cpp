@@ -124,9 +124,9 @@ kov::Num group_total(const std::vector<TakenRequisition>& group) {
 std::string Generator::refusal(const std::vector<TakenRequisition>& group) const {
     std::string why;
     for (const TakenRequisition& r : group)
-        if (why.empty()) why = purchasing::CheckExtCost(line_ext_cost(r.record));
+        if (why.empty()) why = purchasing::check_ext_cost(line_ext_cost(r.record));
     if (why.empty())
-        why = purchasing::CheckOrderTotals(group_total(group), POCO.SalesTaxRate.num().rounded(4), 0);
+        why = purchasing::check_order_totals(group_total(group), POCO.SalesTaxRate.num().rounded(4), 0);
     if (why.empty()) {
         // What the group adds to each item's quantity on order.
         std::map<std::pair<std::string, std::string>, kov::Num> on_order;
@@ -135,7 +135,7 @@ std::string Generator::refusal(const std::vector<TakenRequisition>& group) const
             q = q + r.record.Quantity.num();
         }
         for (const auto& [key, change] : on_order)
-            if (why.empty() && !key.second.empty()) why = OnOrderRefusal(key.first, key.second, change);
+            if (why.empty() && !key.second.empty()) why = on_order_refusal(key.first, key.second, change);
     }
     if (why.empty()) return {};
     const PO05REQUISITIONSRecord& first = group.front().record;
@@ -176,7 +176,7 @@ void Generator::build_header(const std::vector<TakenRequisition>& group) {
     POH.PHONE = APVEN.Phone;
     POH.CONTACT = APVEN.Contact;
     POH.SALESTAXRATE = POCO.SalesTaxRate.num().rounded(4);
-    const purchasing::OrderTotals totals = purchasing::ComputeOrderTotals(total, POH.SALESTAXRATE.num(), 0);
+    const purchasing::OrderTotals totals = purchasing::compute_order_totals(total, POH.SALESTAXRATE.num(), 0);
     POH.SALESTAXAMOUNT = totals.tax;
     POH.TOTALCOST = totals.total;
 }
@@ -189,7 +189,7 @@ int Generator::write_order(const std::vector<TakenRequisition>& group, kov::Str<
         transaction.ADDFILE(*f);
     int rc = transaction.BEGINLOGOUT();
     if (rc != 0) {
-        UnlockPOCompany();
+        unlock_po_company();
         return rc;
     }
     auto step = [&]() -> int {
@@ -200,9 +200,9 @@ int Generator::write_order(const std::vector<TakenRequisition>& group, kov::Str<
             if (int e = ACCESS.PO05REQUISITIONS.TRYDELETE()) return e;
         }
         build_header(group);
-        if (int e = ReservePONumber(POH.PONUMBER)) return e;
+        if (int e = reserve_po_number(POH.PONUMBER)) return e;
         if (int e = ACCESS.PO03POHEADER.TRYINSERT()) return e;
-        if (int e = AdvancePONumber(POH.PONUMBER)) return e;
+        if (int e = advance_po_number(POH.PONUMBER)) return e;
         OnOrderQueue on_order;
         std::uint16_t line = 0;
         for (const TakenRequisition& r : group) {
@@ -232,7 +232,7 @@ int Generator::write_order(const std::vector<TakenRequisition>& group, kov::Str<
     } else {
         transaction.ROLLBACK();
     }
-    UnlockPOCompany();
+    unlock_po_company();
     if (rc == 0) number = POH.PONUMBER;
     return rc;
 }

@@ -22,7 +22,7 @@ public:
 
 protected:
     void set_up() override {
-        for (const OnOrderChange& c : OpenOnOrderChanges())
+        for (const OnOrderChange& c : open_on_order_changes())
             rows_.rows.push_back(
                 {kov::Value(c.LOCATION.clip()), kov::Value(c.ITEM.clip()), kov::Value(c.QUANTITYCHG.num())});
         window().bind_rows("?List", &rows_);

@@ -26,12 +26,12 @@ protected:
         report.show("?ReportRunDate", run_date_);
         report.show("?ReportRunTime", run_time_);
     }
+    // The company's name in the page header shows by its name (?POCO:NAME) from the record read.
     void print_record(kov::Report& report) override {
-        report.show("?POCO:NAME", POCO.NAME);
-        MOD.PurgeList.sort(
+        MOD.purge_list.sort(
             [](const PurgeListEntry& a, const PurgeListEntry& b) { return a.PONUMBER < b.PONUMBER; });
-        for (std::size_t i = 1; i <= MOD.PurgeList.records(); ++i) {
-            const PurgeListEntry& e = MOD.PurgeList.row(i);
+        for (std::size_t i = 1; i <= MOD.purge_list.records(); ++i) {
+            const PurgeListEntry& e = MOD.purge_list.row(i);
             report.show("?PURGE:PONUMBER", e.PONUMBER);
             report.show("?PURGE:VENDCODE", e.VENDCODE);
             report.show("?PURGE:DATE", e.DATE);

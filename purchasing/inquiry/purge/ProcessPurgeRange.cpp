@@ -20,10 +20,10 @@ int ProcessPurgeRange(std::string_view location, std::string_view first, std::st
         if (!(POH.LOCATION == loc) || POH.PONUMBER > to) break;
         if (!(POH.Status == "V") && !(POH.Status == "C")) continue;
         if (mode == PurgeMode::List) {
-            MOD.PurgeList.PONUMBER = POH.PONUMBER;
-            MOD.PurgeList.VENDCODE = POH.VENDCODE;
-            MOD.PurgeList.DATE = POH.DATE.value();
-            MOD.PurgeList.add();
+            MOD.purge_list.PONUMBER = POH.PONUMBER;
+            MOD.purge_list.VENDCODE = POH.VENDCODE;
+            MOD.purge_list.DATE = POH.DATE.value();
+            MOD.purge_list.add();
             ++count;
         } else if (RELATE.PO03POHEADER.DELETE() == 0) {
             ++count;

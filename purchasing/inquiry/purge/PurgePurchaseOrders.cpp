@@ -34,8 +34,8 @@ public:
     PurgeWindow(kov::Window& w, WindowValues& loc) : WindowFrame(w, setup()), LOC(loc) {}
 
     WindowValues& LOC;
-    int PurgedCount = 0;
-    int Confirmed = 0;
+    int purged_count = 0;
+    int confirmed = 0;
 
 protected:
     static module::WindowSetup setup() {
@@ -153,39 +153,39 @@ private:
 
     void preview() {
         UPDATE();
-        MOD.ListMode = "Y";
-        MOD.PurgeList.free();
+        MOD.list_mode = "Y";
+        MOD.purge_list.free();
         if (checks())
             ProcessPurgeRange(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view(), PurgeMode::List);
-        if (MOD.PurgeList.records() == 0) {
+        if (MOD.purge_list.records() == 0) {
             kov::MESSAGE("There are no PO's within this criteria to purge.", "Nothing to Do");
             return;
         }
         module::ReportFileName names("PurgePurchaseOrders");
         names.GetTodayDateParts();
         if (names.MakePdfFileName(MOD.PDFFileName) == 0) PrintPurOrdersToPurge();
-        MOD.PurgeList.free();
+        MOD.purge_list.free();
     }
 
     void purge() {
         UPDATE();
-        MOD.ListMode = "N";
-        PurgedCount = 0;
-        Confirmed = 0;
+        MOD.list_mode = "N";
+        purged_count = 0;
+        confirmed = 0;
         bool cancelled = false;
         if (checks()) {
-            Confirmed = ConfirmPurge() ? 1 : 0;
-            if (Confirmed)
-                PurgedCount = ProcessPurgeRange(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view(),
-                                                PurgeMode::Delete);
+            confirmed = ConfirmPurge() ? 1 : 0;
+            if (confirmed)
+                purged_count = ProcessPurgeRange(LOC.LOCATION.view(), LOC.PURGEPO1.view(),
+                                                 LOC.PURGEPO2.view(), PurgeMode::Delete);
             else
                 cancelled = true;
         }
-        if (PurgedCount != 0) {
+        if (purged_count != 0) {
             purchasing::LogUserAction(
                 purchasing::PurgePoAction,
-                purchasing::PurgeDetails(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view()));
-            kov::MESSAGE(std::to_string(PurgedCount) + " Purchase Orders Deleted", DeleteCaption);
+                purchasing::purge_details(LOC.LOCATION.view(), LOC.PURGEPO1.view(), LOC.PURGEPO2.view()));
+            kov::MESSAGE(std::to_string(purged_count) + " Purchase Orders Deleted", DeleteCaption);
         } else {
             kov::MESSAGE("No Purchase Orders Deleted For The Criteria Selected", DeleteCaption);
         }

@@ -15,8 +15,8 @@ struct PurgeListEntry {
 };
 
 struct ModuleVariables {
-    kov::Str<1> ListMode; // "Y" while Preview collects the list, "N" while Purge deletes
-    kov::Queue<PurgeListEntry> PurgeList;
+    kov::Str<1> list_mode; // "Y" while Preview collects the list, "N" while Purge deletes
+    kov::Queue<PurgeListEntry> purge_list;
     kov::Str<60> PDFFileName;
 };
 

@@ -13,7 +13,7 @@ namespace {
 thread_local kov::Str<40> LOC_Status; // LOC:Status, the text of the row being built
 
 std::optional<std::string_view> closed_legend(std::string_view code) {
-    return code == "C" || code == "V" ? purchasing::StatusLegend(code) : std::string_view();
+    return code == "C" || code == "V" ? purchasing::status_legend(code) : std::string_view();
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace receipts {
 namespace {
 
 std::optional<std::string_view> receipt_legend(std::string_view code) {
-    return purchasing::StatusLegend(code);
+    return purchasing::status_legend(code);
 }
 
 } // namespace

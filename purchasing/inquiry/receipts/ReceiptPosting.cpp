@@ -14,11 +14,11 @@ namespace {
 
 using kov::Num;
 
-bool NotFound(int code) {
+bool not_found(int code) {
     return code == kov::ErrRecordNotFound || code == kov::ErrRecordNotAvailable;
 }
 
-int Fail(FILEMANAGER& file, int code, PostingFailure& failure) {
+int fail(FILEMANAGER& file, int code, PostingFailure& failure) {
     failure.code = code;
     failure.file = file.name();
     failure.detail = file.ERRORCODE() == code ? file.ERROR() : std::string();
@@ -26,18 +26,18 @@ int Fail(FILEMANAGER& file, int code, PostingFailure& failure) {
 }
 
 // Reads the item of the line; `found` tells whether it is on file. 0, or a failed read's code.
-int ReadItem(const PostingSettings& s, bool& found, PostingFailure& failure) {
+int read_item(const PostingSettings& s, bool& found, PostingFailure& failure) {
     FILEMANAGER& items = ACCESS.IN02INVITEM;
     items.CLEAR();
     INI.Location = s.Location;
     INI.ItemNumber = POD.ITEMNUMBER;
     const int rc = items.TRYFETCH(INI.UKLOCATIONITEM);
     found = rc == 0;
-    if (rc != 0 && !NotFound(rc)) return Fail(items, rc, failure);
+    if (rc != 0 && !not_found(rc)) return fail(items, rc, failure);
     return 0;
 }
 
-void LowerOnOrder(const Num& by) {
+void lower_on_order(const Num& by) {
     Num left = INI.QtyOnOrder.num() - by;
     INI.QtyOnOrder = left < Num(0) ? Num(0) : left;
 }
@@ -45,23 +45,24 @@ void LowerOnOrder(const Num& by) {
 // "" when every value posting the line computes fits its field (the line's received quantity;
 // with its item found, the item's on-hand quantity, inventory value and average cost, and the
 // history's extended cost); otherwise the refusal naming the first that does not.
-std::string PostingRefusal(const PostingSettings& s, const Num& received, bool found) {
-    using purchasing::CheckFits;
+std::string posting_refusal(const PostingSettings& s, const Num& received, bool found) {
+    using purchasing::check_fits;
     const std::string of = " of item " + POD.ITEMNUMBER.clip();
     std::string why =
-        CheckFits<decltype(POD.QTYRECEIVED)>("The quantity received" + of, POD.QTYRECEIVED + received);
+        check_fits<decltype(POD.QTYRECEIVED)>("The quantity received" + of, POD.QTYRECEIVED + received);
     if (!why.empty() || !found || POD.ITEMNUMBER.blank()) return why;
     const Num on_hand = INI.QtyOnHand + received;
     const Num value = s.CostingMethod == "A" ? INI.InventoryValue + received * POD.COST.num()
                                              : on_hand * INI.StandardCost.num();
-    if (!(why = CheckFits<decltype(INI.QtyOnHand)>("The quantity on hand" + of, on_hand)).empty()) return why;
-    if (!(why = CheckFits<decltype(INI.InventoryValue)>("The inventory value" + of, value)).empty())
+    if (!(why = check_fits<decltype(INI.QtyOnHand)>("The quantity on hand" + of, on_hand)).empty())
         return why;
-    if (!on_hand.is_zero() && !(why = CheckFits<decltype(INI.AverageCost)>(
+    if (!(why = check_fits<decltype(INI.InventoryValue)>("The inventory value" + of, value)).empty())
+        return why;
+    if (!on_hand.is_zero() && !(why = check_fits<decltype(INI.AverageCost)>(
                                     "The average cost" + of, (value.rounded(2) / on_hand).rounded(4)))
                                    .empty())
         return why;
-    return CheckFits<decltype(INTH.ExtCost)>("The received cost" + of, POD.COST.num() * received);
+    return check_fits<decltype(INTH.ExtCost)>("The received cost" + of, POD.COST.num() * received);
 }
 
 int PostReceiptToItem(const PostingSettings& s, const Num& received, const Num& open,
@@ -82,7 +83,7 @@ int PostReceiptToItem(const PostingSettings& s, const Num& received, const Num& 
     if (!average.is_zero()) INI.AverageCost = average;
     INI.LastCost = POD.COST.num();
     if (INI.QtyOnOrder.num() < Num(0)) INI.QtyOnOrder = 0;
-    if (int rc = ACCESS.IN02INVITEM.TRYUPDATE()) return Fail(ACCESS.IN02INVITEM, rc, failure);
+    if (int rc = ACCESS.IN02INVITEM.TRYUPDATE()) return fail(ACCESS.IN02INVITEM, rc, failure);
     return 0;
 }
 
@@ -103,7 +104,7 @@ int AddTransHistory(const PostingSettings& s, const Num& received, PostingFailur
     INTH.Amount2 = 0;
     INTH.PostMonth = s.PostMonth;
     INTH.Status = "R";
-    if (int rc = file.TRYINSERT()) return Fail(file, rc, failure);
+    if (int rc = file.TRYINSERT()) return fail(file, rc, failure);
     return 0;
 }
 
@@ -118,7 +119,7 @@ int AddSerialRecord(const PostingSettings& s, PostingFailure& failure) {
     // The item's two bytes just before its quantity on hand.
     std::memcpy(INSER.unnamed_259, reinterpret_cast<const unsigned char*>(&INI) + 318, 2);
     INSER.Cost = POD.COST.num();
-    if (int rc = file.TRYINSERT()) return Fail(file, rc, failure);
+    if (int rc = file.TRYINSERT()) return fail(file, rc, failure);
     return 0;
 }
 
@@ -129,10 +130,10 @@ int UpdatePOItemLastCost(const PostingSettings& s, PostingFailure& failure) {
     const purchasing::VendorItemLookup lookup =
         purchasing::find_vendor_item(s.Location, POD.ITEMNUMBER, s.VendCode, 1);
     if (lookup.answer == purchasing::VendorItemLookup::Answer::ReadError)
-        return Fail(file, lookup.error, failure);
+        return fail(file, lookup.error, failure);
     if (!lookup.found()) return 0;
     POIT.Cost1 = POD.COST.num();
-    if (int rc = file.TRYUPDATE()) return Fail(file, rc, failure);
+    if (int rc = file.TRYUPDATE()) return fail(file, rc, failure);
     return 0;
 }
 
@@ -154,43 +155,43 @@ int AddDailyAudit(const PostingSettings& s, const ReceiptRow& row, bool item_fou
         INDA.Account1 = s.LocationAccount2.blank() ? s.CompanyAccount2 : s.LocationAccount2;
     if (INDA.Account2.blank())
         INDA.Account2 = s.LocationAccount1.blank() ? s.CompanyAccount1 : s.LocationAccount1;
-    if (int rc = file.TRYINSERT()) return Fail(file, rc, failure);
+    if (int rc = file.TRYINSERT()) return fail(file, rc, failure);
     return 0;
 }
 
 // A full close with nothing received now on this line: its open quantity leaves the item's
 // quantity on order.
-int CloseUntouchedLine(const PostingSettings& s, const Num& open, PostingFailure& failure) {
+int close_untouched_line(const PostingSettings& s, const Num& open, PostingFailure& failure) {
     if (!s.Closing || POD.ITEMNUMBER.blank() || !(open > Num(0))) return 0;
     bool found = false;
-    if (int rc = ReadItem(s, found, failure)) return rc;
+    if (int rc = read_item(s, found, failure)) return rc;
     if (!found) return 0;
-    LowerOnOrder(open);
-    if (int rc = ACCESS.IN02INVITEM.TRYUPDATE()) return Fail(ACCESS.IN02INVITEM, rc, failure);
+    lower_on_order(open);
+    if (int rc = ACCESS.IN02INVITEM.TRYUPDATE()) return fail(ACCESS.IN02INVITEM, rc, failure);
     return 0;
 }
 
 } // namespace
 
-kov::Num ReceiptExtCost(const PO04PODetailRecord& line, const kov::Num& received_now, bool closing) {
+kov::Num receipt_ext_cost(const PO04PODetailRecord& line, const kov::Num& received_now, bool closing) {
     const Num quantity = closing ? line.QTYRECEIVED.num() + received_now : line.QTYORDER.num();
     return quantity * line.COST.num();
 }
 
-int PostReceiptLine(const PostingSettings& s, const ReceiptRow& row, PostingFailure& failure) {
+int post_receipt_line(const PostingSettings& s, const ReceiptRow& row, PostingFailure& failure) {
     const Num received = row.Received.num();
-    const Num open = purchasing::OpenQuantity(POD).num();
-    POD.EXTCOST = ReceiptExtCost(POD, received, s.Closing);
+    const Num open = purchasing::open_quantity(POD).num();
+    POD.EXTCOST = receipt_ext_cost(POD, received, s.Closing);
     if (received.is_zero()) {
         // Nothing received now: the line keeps the date and serial it had on file.
         POD.DATERECEIVED = row.DateOnFile;
         POD.SERIALNO = row.SerialOnFile;
-        return CloseUntouchedLine(s, open, failure);
+        return close_untouched_line(s, open, failure);
     }
 
     bool found = false;
-    if (int rc = ReadItem(s, found, failure)) return rc;
-    if (std::string why = PostingRefusal(s, received, found); !why.empty()) {
+    if (int rc = read_item(s, found, failure)) return rc;
+    if (std::string why = posting_refusal(s, received, found); !why.empty()) {
         failure = {PostingRefused, "", "", std::move(why)};
         return failure.code;
     }
@@ -210,16 +211,16 @@ int PostReceiptLine(const PostingSettings& s, const ReceiptRow& row, PostingFail
     return AddDailyAudit(s, row, found && !POD.ITEMNUMBER.blank(), failure);
 }
 
-SerialVerdict CheckReceiptSerial(std::string_view location, std::string_view item, std::string_view serial,
-                                 const kov::Num& received, PostingFailure& failure) {
+SerialVerdict check_receipt_serial(std::string_view location, std::string_view item, std::string_view serial,
+                                   const kov::Num& received, PostingFailure& failure) {
     if (kov::clip(serial).empty()) return SerialVerdict::Accepted;
     FILEMANAGER& items = ACCESS.IN02INVITEM;
     items.CLEAR();
     INI.Location = location;
     INI.ItemNumber = item;
     int rc = items.TRYFETCH(INI.UKLOCATIONITEM);
-    if (rc != 0 && !NotFound(rc)) {
-        Fail(items, rc, failure);
+    if (rc != 0 && !not_found(rc)) {
+        fail(items, rc, failure);
         return SerialVerdict::ReadFailed;
     }
     if (rc != 0 || !(INI.Serialized == "S")) return SerialVerdict::NotSerialized;
@@ -231,14 +232,14 @@ SerialVerdict CheckReceiptSerial(std::string_view location, std::string_view ite
     INSER.SerialNo = serial;
     rc = serials.TRYFETCH(INSER.AKLOCITEMSERIAL);
     if (rc == 0) return SerialVerdict::AlreadyReceived;
-    if (!NotFound(rc)) {
-        Fail(serials, rc, failure);
+    if (!not_found(rc)) {
+        fail(serials, rc, failure);
         return SerialVerdict::ReadFailed;
     }
     return SerialVerdict::Accepted;
 }
 
-std::string_view SerialMessage(SerialVerdict verdict) {
+std::string_view serial_message(SerialVerdict verdict) {
     switch (verdict) {
     case SerialVerdict::NotSerialized:
         return "This is not a serialized item.";

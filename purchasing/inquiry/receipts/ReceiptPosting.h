@@ -55,19 +55,19 @@ inline constexpr int PostingRefused = 5;
 // The one extended-cost rule of the receipt form, for the list's total and for what is written:
 // closing, (received before + received now) x unit cost; otherwise ordered x unit cost. Exact:
 // the entries refuse a value the line's extended cost could not hold before it is stored.
-kov::Num ReceiptExtCost(const PO04PODetailRecord& line, const kov::Num& received_now, bool closing);
+kov::Num receipt_ext_cost(const PO04PODetailRecord& line, const kov::Num& received_now, bool closing);
 
 // Posts the line in the POD buffer; the buffer then holds the line as the line list writes it.
 // 0, or the code of the failed operation with `failure` filled.
-int PostReceiptLine(const PostingSettings& settings, const ReceiptRow& row, PostingFailure& failure);
+int post_receipt_line(const PostingSettings& settings, const ReceiptRow& row, PostingFailure& failure);
 
 // The serial-number rule of a receipt row. Blank serials pass. `code` is 0, or a failed read's
 // code (the check could not be made; `failure` says where).
 enum class SerialVerdict { Accepted, NotSerialized, QuantityNotOne, AlreadyReceived, ReadFailed };
-SerialVerdict CheckReceiptSerial(std::string_view location, std::string_view item, std::string_view serial,
-                                 const kov::Num& received, PostingFailure& failure);
+SerialVerdict check_receipt_serial(std::string_view location, std::string_view item, std::string_view serial,
+                                   const kov::Num& received, PostingFailure& failure);
 // The message of a refused serial ("" for Accepted and ReadFailed); caption "Invalid Data".
-std::string_view SerialMessage(SerialVerdict verdict);
+std::string_view serial_message(SerialVerdict verdict);
 inline constexpr std::string_view SerialCaption = "Invalid Data";
 
 } // namespace receipts

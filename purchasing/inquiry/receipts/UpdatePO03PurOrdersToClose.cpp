@@ -113,10 +113,11 @@ public:
     explicit SerialEditor(RowValues& row) : row_(row) {}
     int TAKEACCEPTED() override {
         PostingFailure failure;
-        const SerialVerdict v = CheckReceiptSerial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
-                                                   POD.SERIALNO.view(), row_.QtyReceived.num(), failure);
+        const SerialVerdict v = check_receipt_serial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
+                                                     POD.SERIALNO.view(), row_.QtyReceived.num(), failure);
         if (v == SerialVerdict::Accepted || v == SerialVerdict::ReadFailed) return 0;
-        kov::MESSAGE(SerialMessage(v), SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
+        kov::MESSAGE(serial_message(v), SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK,
+                     kov::BUTTON_OK);
         POD.SERIALNO.clear();
         DISPLAY();
         return 5;
@@ -131,7 +132,7 @@ public:
     ReceiptLines(RowValues& row, PostingSettings& settings) : row_(row), settings_(settings) {}
 
     void SETQUEUERECORD() override {
-        row_.QtyOpen = purchasing::OpenQuantity(POD).num();
+        row_.QtyOpen = purchasing::open_quantity(POD).num();
         row_.QtyReceived = kov::Decimal<11, 2>();
         row_.DateOnFile = POD.DATERECEIVED.value();
         row_.SerialOnFile = POD.SERIALNO;
@@ -148,7 +149,7 @@ public:
         Num sum(0);
         for (int i = 1; i <= RECORDS(); ++i) {
             const Num ext = ext_cost(i, closing);
-            if (purchasing::CheckExtCost(ext).empty()) SETVALUE(i, ColExtCost, kov::Value(ext.rounded(4)));
+            if (purchasing::check_ext_cost(ext).empty()) SETVALUE(i, ColExtCost, kov::Value(ext.rounded(4)));
             sum = sum + ext.rounded(4);
         }
         if (kov::fits<decltype(Total)>(sum)) Total = sum;
@@ -161,13 +162,13 @@ public:
             Num sum(0);
             for (int i = 1; i <= RECORDS(); ++i) {
                 const Num ext = ext_cost(i, closing);
-                if (std::string m = purchasing::CheckExtCost(ext); !m.empty()) return m;
+                if (std::string m = purchasing::check_ext_cost(ext); !m.empty()) return m;
                 sum = sum + ext.rounded(4);
             }
-            if (std::string m = purchasing::CheckFits<decltype(Total)>("Line Total", sum); !m.empty())
+            if (std::string m = purchasing::check_fits<decltype(Total)>("Line Total", sum); !m.empty())
                 return m;
             const Num total = sum + POH.SALESTAXAMOUNT.num() + POH.FREIGHTAMT.num();
-            if (std::string m = purchasing::CheckFits<decltype(POH.TOTALCOST)>("Total", total); !m.empty())
+            if (std::string m = purchasing::check_fits<decltype(POH.TOTALCOST)>("Total", total); !m.empty())
                 return m;
         }
         return {};
@@ -177,7 +178,7 @@ public:
         row.Received = row_.QtyReceived;
         row.DateOnFile = row_.DateOnFile;
         row.SerialOnFile = row_.SerialOnFile;
-        return PostReceiptLine(settings_, row, Failure);
+        return post_receipt_line(settings_, row, last_failure);
     }
 
     // True when a row receives something now or takes a unit cost other than the one on file:
@@ -196,19 +197,19 @@ public:
         return false;
     }
 
-    kov::Decimal<11, 2> Total; // the line total
-    PostingFailure Failure;    // what stopped the last posting
+    kov::Decimal<11, 2> Total;   // the line total
+    PostingFailure last_failure; // what stopped the last posting
 
 private:
     // Row i's extended cost by the rule of receiving; the row being edited from the buffer.
     Num ext_cost(int i, bool closing) const {
         if (EDITACTION() != SINV::NoAction && i == EDITROW())
-            return ReceiptExtCost(POD, row_.QtyReceived.num(), closing);
+            return receipt_ext_cost(POD, row_.QtyReceived.num(), closing);
         PO04PODetailRecord line{};
         line.QTYORDER = VALUE(i, ColQtyOrder).number();
         line.QTYRECEIVED = VALUE(i, ColQtyReceivedBefore).number();
         line.COST = VALUE(i, ColCost).number();
-        return ReceiptExtCost(line, VALUE(i, ColQtyReceived).number(), closing);
+        return receipt_ext_cost(line, VALUE(i, ColQtyReceived).number(), closing);
     }
 
     RowValues& row_;
@@ -217,7 +218,7 @@ private:
 
 int refuse_overflow(SBRW::EDITENTRYCLASS& editor, const ReceiptLines& lines, kov::Window* window) {
     const std::string refusal = lines.overflow_refusal();
-    return refusal.empty() ? 0 : purchasing::RefuseLineEntry(editor, window, refusal);
+    return refusal.empty() ? 0 : purchasing::refuse_line_entry(editor, window, refusal);
 }
 
 class ReceiptForm : public module::WindowFrame {
@@ -297,8 +298,8 @@ protected:
             if (ERRORS) ERRORS->THROW(REQUEST == kov::InsertRecord ? 25 : 14);
             return Level.Fatal;
         }
-        Viewing = REQUEST != kov::ChangeRecord;
-        if (!Viewing) {
+        viewing = REQUEST != kov::ChangeRecord;
+        if (!viewing) {
             OKCONTROL = window().number("?FullClose");
             if (Lines.BEFOREPRIMEUPDATE() == 3) return Level.Fatal;
         }
@@ -308,7 +309,7 @@ protected:
     void after_open() override {
         // Other requests than change and view are shown as a view, under the window's own caption.
         if (REQUEST == kov::ViewRecord) window().set_caption("View Record");
-        if (Viewing) {
+        if (viewing) {
             window().disable(window().number("?PartialClose"));
             window().disable(window().number("?FullClose"));
         }
@@ -338,19 +339,19 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        if (!Viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
+        if (!viewing && (is(f, "?POH:FREIGHTAMT") || is(f, "?POH:SALESTAXAMOUNT"))) {
             if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
-                purchasing::RefuseFormEntry(window(), f, refusal);
+                purchasing::refuse_form_entry(window(), f, refusal);
                 return Level.Notify;
             }
         }
-        if (!Viewing && is(f, "?PartialClose")) {
+        if (!viewing && is(f, "?PartialClose")) {
             Close = CloseKind::Partial;
-            LogText.clear();
+            log_text.clear();
             POSTCOMPLETED();
             return Level.Benign;
         }
-        if (!Viewing && f != 0 && f == OKCONTROL) {
+        if (!viewing && f != 0 && f == OKCONTROL) {
             if (Lines.EDITACTION() != SINV::NoAction && !Lines.COMPLETEROW()) return Level.Notify;
             if (!choose_close()) return Level.Notify;
         }
@@ -360,7 +361,7 @@ protected:
     // What closing now would drop: a row received (or costed anew) or a header field changed
     // from the record as the form opened it.
     bool has_unsaved_changes() const override {
-        if (Viewing) return false;
+        if (viewing) return false;
         for (const char* editor : {"?EditQtyReceived", "?EditCost"})
             if (Lines.EDITACTION() != SINV::NoAction && window().control(window().number(editor)).changed)
                 return true;
@@ -368,7 +369,7 @@ protected:
     }
 
     int TAKECOMPLETED() override {
-        if (Viewing || REQUEST != kov::ChangeRecord || Close == CloseKind::None) return Level.Notify;
+        if (viewing || REQUEST != kov::ChangeRecord || Close == CloseKind::None) return Level.Notify;
         const kov::Str<1> before = POH.Status;
         POH.Status = Close == CloseKind::Full ? "C"
                      : POH.Status == "O"      ? "P"
@@ -378,7 +379,7 @@ protected:
         if (rc != 0) {
             POH.Status = before;
             Close = CloseKind::None;
-            LogText.clear();
+            log_text.clear();
             Lines.CALCTOTALS();
             report_failure();
             return rc;
@@ -430,12 +431,12 @@ private:
             return false;
         }
         Close = choice == 'C' ? CloseKind::Full : CloseKind::Partial;
-        LogText = purchasing::ReceiptCloseDetails(choice == 'C', POH.PONUMBER.view());
+        log_text = purchasing::receipt_close_details(choice == 'C', POH.PONUMBER.view());
         return true;
     }
 
     int save() {
-        Failure = {};
+        last_failure = {};
         // A value the purchase order cannot hold is refused at its entry; one that came about
         // otherwise stops the save before anything is begun.
         if (const std::string refusal = Lines.overflow_refusal(); !refusal.empty()) {
@@ -456,16 +457,16 @@ private:
             Settings.VendCode = POH.VENDCODE;
             Settings.PostMonth = POH.POSTMONTH.value();
             Settings.Closing = POH.Status == "C";
-            Lines.Failure = {};
-            kov::Window saving(entry::UpdatePO03PurOrders_saving_window());
+            Lines.last_failure = {};
+            kov::Window saving(entry::UpdatePO03PurOrdersSavingWindow());
             saving.open("SavingWindow");
             saving.display();
             rc = Lines.SAVE();
             saving.close();
-            if (rc && Lines.Failure.code) Failure = Lines.Failure;
+            if (rc && Lines.last_failure.code) last_failure = Lines.last_failure;
         }
-        if (rc == 0 && !LogText.empty()) {
-            rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, LogText,
+        if (rc == 0 && !log_text.empty()) {
+            rc = purchasing::LogUserAction(purchasing::PostReceiptsAction, log_text,
                                            purchasing::LogReport::Quiet);
             if (rc) fail(rc, ACCESS.KOVUSERACTIONS);
         }
@@ -485,18 +486,18 @@ private:
             Lines.GETROW(i);
             if (Row.QtyReceived.is_zero() || POD.SERIALNO.blank()) continue;
             PostingFailure failure;
-            SerialVerdict v = CheckReceiptSerial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
-                                                 POD.SERIALNO.view(), Row.QtyReceived.num(), failure);
+            SerialVerdict v = check_receipt_serial(POH.LOCATION.view(), POD.ITEMNUMBER.view(),
+                                                   POD.SERIALNO.view(), Row.QtyReceived.num(), failure);
             const std::pair<std::string, std::string> key{POD.ITEMNUMBER.clip(), POD.SERIALNO.clip()};
             if (v == SerialVerdict::Accepted && std::find(seen.begin(), seen.end(), key) != seen.end())
                 v = SerialVerdict::AlreadyReceived;
             seen.push_back(key);
             if (v == SerialVerdict::ReadFailed) {
-                Failure = failure;
+                last_failure = failure;
                 return failure.code;
             }
             if (v != SerialVerdict::Accepted) {
-                SerialRefusal = std::string(SerialMessage(v));
+                serial_refusal = std::string(serial_message(v));
                 Lines.SELECTROW(i);
                 return Level.Notify;
             }
@@ -505,33 +506,33 @@ private:
     }
 
     int fail(int code, FILEMANAGER& file) {
-        Failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
+        last_failure = {code, file.name(), file.ERRORCODE() == code ? file.ERROR() : std::string(), {}};
         return code;
     }
     int fail(int code, const char* file) {
-        Failure = {code, file, {}, {}};
+        last_failure = {code, file, {}, {}};
         return code;
     }
 
     // Told only now that the transaction is rolled back and no file is locked.
     void report_failure() {
-        if (!SerialRefusal.empty()) {
-            const std::string text = std::move(SerialRefusal);
-            SerialRefusal.clear();
+        if (!serial_refusal.empty()) {
+            const std::string text = std::move(serial_refusal);
+            serial_refusal.clear();
             kov::MESSAGE(text, SerialCaption, kov::MessageIcon::None, kov::BUTTON_OK, kov::BUTTON_OK);
         }
-        if (!Failure.refusal.empty())
-            kov::MESSAGE(Failure.refusal, "Invalid Entry", kov::MessageIcon::Exclamation);
-        else if (Failure.code && ERRORS)
-            ERRORS->THROWFILE(Failure.code, Failure.file, Failure.detail);
-        Failure = {};
+        if (!last_failure.refusal.empty())
+            kov::MESSAGE(last_failure.refusal, "Invalid Entry", kov::MessageIcon::Exclamation);
+        else if (last_failure.code && ERRORS)
+            ERRORS->THROWFILE(last_failure.code, last_failure.file, last_failure.detail);
+        last_failure = {};
     }
 
-    bool Viewing = false;
+    bool viewing = false;
     CloseKind Close = CloseKind::None;
-    std::string LogText;
-    std::string SerialRefusal;
-    PostingFailure Failure;
+    std::string log_text;
+    std::string serial_refusal;
+    PostingFailure last_failure;
 };
 
 } // namespace

@@ -38,9 +38,9 @@ TEST(VornexCommon, ExportsTheSharedServicesUnderItsOwnNamesOnly) {
 }
 
 TEST(VornexCommon, ItsStateStaysItsOwnBesideTambrillsCopy) {
-    if (!module::OwnErrors()) module::ModuleDataSetUp();
-    ASSERT_NE(module::OwnErrors(), nullptr);
-    EXPECT_EQ(module::OwnMailSender(), nullptr) << "VORNEX has no mail sender of its own";
+    if (!module::own_errors()) module::ModuleDataSetUp();
+    ASSERT_NE(module::own_errors(), nullptr);
+    EXPECT_EQ(module::own_mail_sender(), nullptr) << "VORNEX has no mail sender of its own";
     const kov::ModuleServiceRefs vornex{module::ModuleErrors, module::ModuleINI, module::ModuleHndIni};
     module::GLO.EMAILPDF = "Y";
 

@@ -89,19 +89,19 @@ TEST(UserActionDetails, EachProcedureBuildsItsTextFromItsCriteria) {
     struct Case {
         std::string got, want;
     } cases[] = {
-        {purchasing::GenerationDetails("01  ", true, "", "", "", "", NoDate, NoDate),
+        {purchasing::generation_details("01  ", true, "", "", "", "", NoDate, NoDate),
          "LOCATION 01 ONE/VENDOR"},
-        {purchasing::GenerationDetails("01", false, "A1", "B2", "", "", NoDate, NoDate),
+        {purchasing::generation_details("01", false, "A1", "B2", "", "", NoDate, NoDate),
          "LOCATION 01 ONE/DUE DATE CLASS A1 THRU B2"},
-        {purchasing::GenerationDetails("01", true, "", "ZZ", "ACME ", "BOLT", jan2, feb3),
+        {purchasing::generation_details("01", true, "", "ZZ", "ACME ", "BOLT", jan2, feb3),
          "LOCATION 01 ONE/VENDOR VENDOR ACME THRU BOLT DATE 01/02/26 THRU 02/03/26"},
-        {purchasing::EmailRangeDetails("ACME", "BOLT", "", "", NoDate, NoDate), "VENDORS ACME THRU BOLT"},
-        {purchasing::EmailRangeDetails("ACME", "BOLT", "100", "200", jan2, feb3),
+        {purchasing::email_range_details("ACME", "BOLT", "", "", NoDate, NoDate), "VENDORS ACME THRU BOLT"},
+        {purchasing::email_range_details("ACME", "BOLT", "100", "200", jan2, feb3),
          "VENDORS ACME THRU BOLT PO'S 100 THRU 200 DATE 01/02/26 THRU 02/03/26"},
-        {purchasing::EmailRangeDetails("", "", "100", "200", NoDate, NoDate), " PO'S 100 THRU 200"},
-        {purchasing::PurgeDetails("01  ", "100     ", "200"), "LOCATION 01 PO NUMS 100 THRU 200"},
-        {purchasing::ReceiptCloseDetails(true, "123"), "FULL CLOSE 123     "},
-        {purchasing::ReceiptCloseDetails(false, "00000123"), "PARTIAL CLOSE 00000123"},
+        {purchasing::email_range_details("", "", "100", "200", NoDate, NoDate), " PO'S 100 THRU 200"},
+        {purchasing::purge_details("01  ", "100     ", "200"), "LOCATION 01 PO NUMS 100 THRU 200"},
+        {purchasing::receipt_close_details(true, "123"), "FULL CLOSE 123     "},
+        {purchasing::receipt_close_details(false, "00000123"), "PARTIAL CLOSE 00000123"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want);

@@ -137,7 +137,7 @@ TEST_F(OnOrderTest, EachOpenFormHasItsOwnQueue) {
     OnOrderQueue a, b;
     a.add("MAIN", "BOLT", num("1"));
     b.add("EAST", "BOLT", num("2"));
-    EXPECT_EQ(OpenOnOrderChanges().size(), 2u);
+    EXPECT_EQ(open_on_order_changes().size(), 2u);
     a.clear();
     ASSERT_EQ(b.entries().size(), 1u);
     EXPECT_EQ(b.entries()[0].LOCATION.clip(), "EAST");

@@ -161,8 +161,8 @@ namespace {
 // The Ext Cost columns show every extended cost a line can hold, not a row of '#'.
 TEST_F(OverflowTest, TheExtCostColumnShowsEveryValueALineCanHold) {
     const std::pair<const char*, const WindowDecl*> forms[] = {
-        {"UpdatePO03PurOrders", &entry::UpdatePO03PurOrders_window()},
-        {"UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiry_window()},
+        {"UpdatePO03PurOrders", &entry::UpdatePO03PurOrdersWindow()},
+        {"UpdatePO03PurOrdersForInquiry", &inquiry::UpdatePO03PurOrdersForInquiryWindow()},
         {"UpdatePO03PurOrdersToClose", &receipts::UpdatePO03PurOrdersToCloseWindow()},
     };
     for (const auto& [form, window] : forms) {

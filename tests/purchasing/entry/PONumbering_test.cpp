@@ -52,14 +52,14 @@ TEST_F(NumberingTest, ReserveSkipsNumbersInUseAtAnyLocationAndAdvanceWritesOnlyT
     t.ADDFILE(ACCESS.PO03POHEADER);
     ASSERT_EQ(t.BEGINLOGOUT(), 0);
     Str<8> number;
-    ASSERT_EQ(ReservePONumber(number), 0);
+    ASSERT_EQ(reserve_po_number(number), 0);
     EXPECT_EQ(number.clip(), "00001001");
     EXPECT_EQ(POH.PONUMBER.clip(), "KEEPME") << "the caller's header buffer is kept";
-    ASSERT_EQ(AdvancePONumber(number), 0);
+    ASSERT_EQ(advance_po_number(number), 0);
     EXPECT_EQ(POCO.NextPONumber.clip(), "00001002");
     EXPECT_EQ(POCO.LABEL.clip(), "SHIP FOB");
     ASSERT_EQ(t.COMMIT(), 0);
-    UnlockPOCompany();
+    unlock_po_company();
 
     ACCESS.PO01POCompany.TRYFETCHFIRST();
     EXPECT_EQ(POCO.NextPONumber.clip(), "00001002");

@@ -157,7 +157,7 @@ TEST_F(PrintFromPOForm, StatusAfterEveryPrintRoute) {
     auto note = [](Script script) -> Script {
         return [=](kov::HeadlessDisplay& s) {
             script(s);
-            s.expect_message(module::PdfDoneText()).answer(1);
+            s.expect_message(module::pdf_done_text()).answer(1);
         };
     };
     auto align = [=](const char* button) -> Script {
@@ -424,7 +424,7 @@ TEST_F(PrintFromPOForm, TheHostsPreviewerCountsAsTheRuntimesDoes) {
         kov::ScopedDisplay use(screen);
         screen.on("UpdatePO03PurOrders").click("?Print");
         screen.on("CriteriaForPrintingPOEmail").click("?Preview");
-        if (c.create_pdf) screen.expect_message(module::PdfDoneText()).answer(1);
+        if (c.create_pdf) screen.expect_message(module::pdf_done_text()).answer(1);
         run_form(kov::ChangeRecord);
         EXPECT_TRUE(screen.failures().empty()) << ::testing::PrintToString(screen.failures());
         ASSERT_TRUE(read_po("MAIN", po.c_str()));

@@ -12,7 +12,7 @@ class VoidTest : public EntryTest {
 protected:
     void void_po(const char* loc, const char* po) {
         MOD.LOCATION = loc;
-        MOD.POToVoid = po;
+        MOD.po_to_void = po;
         VOIDTHEPO03PURCHASEORDER();
     }
 };

@@ -360,8 +360,8 @@ TEST_F(RangeRunTest, ReprintPdfKeepsItsFilesAndTheDaysNamesRunningOutEndTheRun) 
     const auto take_all_but_one = [&](Window&) {
         module::ReportFileName names("CriteriaForReprintOrEmailPORange");
         names.GetTodayDateParts();
-        const std::string day = names.DateParts().ShortYear.clip() + names.DateParts().Month.clip() +
-                                names.DateParts().Day.clip();
+        const std::string day = names.date_parts().short_year.clip() + names.date_parts().month.clip() +
+                                names.date_parts().day.clip();
         for (int n = 1; n <= 998; ++n) {
             char name[64];
             std::snprintf(name, sizeof name, "PURCHASEORD%s%03d01.PDF", day.c_str(), n);

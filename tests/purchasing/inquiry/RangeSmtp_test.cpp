@@ -55,19 +55,19 @@ TEST_F(RangeSmtpTest, ThePasswordFollowsTheCodeItWasCopiedFromAndATypedOneStays)
         {"and it stays on a change", "FIRST", nullptr, "second-pw", ""},
     };
     module::GLO.USERPASSWORD.clear();
-    MOD.PasswordFromCode = "";
+    MOD.password_from_code = "";
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         if (*s.code) {
             module::GLO.SMTPCODE = s.code;
-            TakeSmtpCode();
+            take_smtp_code();
         }
         if (s.typed) {
             module::GLO.USERPASSWORD = s.typed;
-            TakeTypedPassword();
+            take_typed_password();
         }
         EXPECT_EQ(module::GLO.USERPASSWORD, s.password);
-        EXPECT_EQ(MOD.PasswordFromCode.clip(), s.copied_from);
+        EXPECT_EQ(MOD.password_from_code.clip(), s.copied_from);
     }
 }
 

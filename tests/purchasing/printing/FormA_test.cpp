@@ -24,9 +24,9 @@ using ::testing::Not;
 
 constexpr const char* PdfDone = "PDF File Created in DATA\\REPORTS\\PO Folder.";
 
-class FormA : public PrintTest {};
+class form_a : public PrintTest {};
 
-TEST_F(FormA, PdfOfAnOrderShowsEveryBlockAsTheVendorReadsIt) {
+TEST_F(form_a, PdfOfAnOrderShowsEveryBlockAsTheVendorReadsIt) {
     kov::test::write_file(data_path() / "LOGO.PNG", std::string(WideLogoPng));
     WriteCompany([] {
         POCO.LABEL = "FOB POINT";
@@ -57,7 +57,7 @@ std::vector<std::string> PageTexts(const std::filesystem::path& pdf) {
     return pages;
 }
 
-TEST_F(FormA, PagesBreakByTheBandsOnThePage) {
+TEST_F(form_a, PagesBreakByTheBandsOnThePage) {
     const std::string three_parts =
         "Three part " + std::string(40, '.') + "second part" + std::string(39, '.') + "third";
     struct Case {
@@ -95,7 +95,7 @@ TEST_F(FormA, PagesBreakByTheBandsOnThePage) {
     EXPECT_THAT(screen_.failures(), IsEmpty());
 }
 
-TEST_F(FormA, SmallLineFontPrintsTheLinesInTheFixedPitchSet) {
+TEST_F(form_a, SmallLineFontPrintsTheLinesInTheFixedPitchSet) {
     for (int small : {0, 1, 2}) {
         SCOPED_TRACE(small);
         WriteCompany([&] { POCO.SmallLineFont = small; });
@@ -110,7 +110,7 @@ TEST_F(FormA, SmallLineFontPrintsTheLinesInTheFixedPitchSet) {
     }
 }
 
-TEST_F(FormA, AnOrderWhoseLinesSumToZeroHasNoTotalsBlock) {
+TEST_F(form_a, AnOrderWhoseLinesSumToZeroHasNoTotalsBlock) {
     WriteCompany();
     WriteOrder({{"Free sample", 100, 0}});
     PrintVariables MOD = PdfRun();
@@ -123,7 +123,7 @@ TEST_F(FormA, AnOrderWhoseLinesSumToZeroHasNoTotalsBlock) {
         EXPECT_THAT(text, Not(HasSubstr(absent)));
 }
 
-TEST_F(FormA, OrderNotOnFileStopsTheRunWithAMessage) {
+TEST_F(form_a, OrderNotOnFileStopsTheRunWithAMessage) {
     WriteCompany();
     WriteOrder(Lines(2));
     PrintVariables MOD = PdfRun();
@@ -137,7 +137,7 @@ TEST_F(FormA, OrderNotOnFileStopsTheRunWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(pdf_path()));
 }
 
-TEST_F(FormA, CopiesGoByCountWithoutLabels) {
+TEST_F(form_a, CopiesGoByCountWithoutLabels) {
     for (auto [copies, printed] : {std::pair{3, 3}, {0, 1}}) {
         SCOPED_TRACE(copies);
         WriteCompany([c = copies] { POCO.Copies = c; });
@@ -171,7 +171,7 @@ protected:
     }
 };
 
-TEST_F(FormA, EachLabelMakesACopyWithItsLabelOnEveryPage) {
+TEST_F(form_a, EachLabelMakesACopyWithItsLabelOnEveryPage) {
     WriteCompany([] {
         POCO.Copies = 5; // ignored: the copies go by label
         POCO.CopyLabel1 = "ORIGINAL";
@@ -191,7 +191,7 @@ TEST_F(FormA, EachLabelMakesACopyWithItsLabelOnEveryPage) {
         << "a blank label makes no copy";
 }
 
-TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
+TEST_F(form_a, LogoFitsItsBoxAndMovesTheCompanyBlock) {
     struct Case {
         int w, h;
         std::optional<LogoBox> box;
@@ -203,7 +203,7 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
         {0, 500, std::nullopt},          // no size: nothing to scale
     };
     for (const Case& c : cases) {
-        std::optional<LogoBox> box = FitLogo(c.w, c.h);
+        std::optional<LogoBox> box = fit_logo(c.w, c.h);
         ASSERT_EQ(box.has_value(), c.box.has_value()) << c.w << "x" << c.h;
         if (box) {
             EXPECT_EQ(std::pair(box->w, box->h), std::pair(c.box->w, c.box->h)) << c.w << "x" << c.h;
@@ -227,7 +227,7 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
         WriteOrder(Lines(1));
         std::filesystem::remove(pdf_path());
         PrintPOFormALaserReport(MOD);
-        EXPECT_EQ(MOD.LogoPath.clip(), r.logo_path);
+        EXPECT_EQ(MOD.logo_path.clip(), r.logo_path);
         PdfWord company = word_box(pdf_path(), "Kestrel");
         ASSERT_TRUE(company.found);
         EXPECT_NEAR(company.x, r.company_x, 0.5);
@@ -238,9 +238,9 @@ TEST_F(FormA, LogoFitsItsBoxAndMovesTheCompanyBlock) {
     }
 }
 
-TEST_F(FormA, AdjustmentsMoveEveryBandOfTheForm) {
-    const kov::ReportDeclaration form = BuildFormALaserReport({});
-    const kov::ReportDeclaration moved = AdjustedForm(form, 2, -1);
+TEST_F(form_a, AdjustmentsMoveEveryBandOfTheForm) {
+    const kov::ReportDeclaration form = build_form_a_laser_report({});
+    const kov::ReportDeclaration moved = adjusted_form(form, 2, -1);
     // Two half lines down, one character left: (-80, +100) for the page form, header, both
     // line sets, the description bands and the totals alike.
     struct Expected {
@@ -255,7 +255,7 @@ TEST_F(FormA, AdjustmentsMoveEveryBandOfTheForm) {
         ASSERT_NE(band, moved.bands.end()) << e.band;
         EXPECT_EQ(std::pair(band->x, band->y), std::pair(e.x, e.y)) << e.band;
     }
-    EXPECT_EQ(AdjustedForm(form, 0, 0).bands[1].y, 500) << "no adjustment, design places";
+    EXPECT_EQ(adjusted_form(form, 0, 0).bands[1].y, 500) << "no adjustment, design places";
 
     // On paper: the vendor's name and a line's description move by the same amount.
     WriteCompany();

@@ -28,7 +28,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-class FormB : public PrintTest {
+class form_b : public PrintTest {
 protected:
     PrintVariables PrintRun() const {
         PrintVariables MOD = PdfRun();
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(FormB, PrintedOrderShowsEveryFieldInItsPlace) {
+TEST_F(form_b, PrintedOrderShowsEveryFieldInItsPlace) {
     WriteCompany([] {
         POCO.FormType = "B";
         POCO.Address2 = "Building C";
@@ -57,7 +57,7 @@ TEST_F(FormB, PrintedOrderShowsEveryFieldInItsPlace) {
     ExpectGolden(printed_path(), "FormB.golden.txt");
 }
 
-TEST_F(FormB, ThirtyLinesTakeTwoPagesWithTheirOwnPageNumbers) {
+TEST_F(form_b, ThirtyLinesTakeTwoPagesWithTheirOwnPageNumbers) {
     for (int small : {0, 1}) {
         SCOPED_TRACE(small);
         WriteCompany([&] {
@@ -76,7 +76,7 @@ TEST_F(FormB, ThirtyLinesTakeTwoPagesWithTheirOwnPageNumbers) {
     }
 }
 
-TEST_F(FormB, MaskShowsPlaceholdersWithTheRealCompanyBlock) {
+TEST_F(form_b, MaskShowsPlaceholdersWithTheRealCompanyBlock) {
     WriteCompany([] {
         POCO.FormType = "B";
         POCO.LABEL = "";
@@ -88,7 +88,7 @@ TEST_F(FormB, MaskShowsPlaceholdersWithTheRealCompanyBlock) {
     ExpectGolden(printed_path(), "FormBMask.golden.txt");
 }
 
-TEST_F(FormB, FormAMaskIsPreviewedAndPrintedFromThePreviewer) {
+TEST_F(form_b, FormAMaskIsPreviewedAndPrintedFromThePreviewer) {
     WriteCompany([] { POCO.LABEL = "FOB POINT"; });
     screen_.on("PRINTPREVIEW").click("?Print");
     PrintVariables MOD = PrintRun(); // Preview 0: the entry module's mask previews all the same

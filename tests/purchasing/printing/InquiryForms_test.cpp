@@ -38,7 +38,7 @@ protected:
         ASSERT_EQ(ACCESS.PO04PODetail.UPDATE(), 0);
         ACCESS.PO04PODetail.CLOSE();
     }
-    const PrintModule& inquiry_forms() const { return inquiry::InquiryPrinting(); }
+    const PrintModule& inquiry_forms() const { return inquiry::inquiry_printing(); }
 };
 
 TEST_F(InquiryForms, FormAInTheInquiryLayoutPrintsTheLinesByNumber) {
@@ -48,7 +48,7 @@ TEST_F(InquiryForms, FormAInTheInquiryLayoutPrintsTheLinesByNumber) {
     PrintVariables MOD = PdfRun();
     MOD.POMSG = "Call before delivery";
     screen_.expect_message("PDF File Created in DATA\\REPORTS\\PO Folder.").answer(1);
-    inquiry_forms().FormA(MOD);
+    inquiry_forms().form_a(MOD);
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(pdf_path()), 1);
@@ -66,7 +66,7 @@ TEST_F(InquiryForms, FormBPrintsTheLinesInStoredOrder) {
     PrintVariables MOD = PdfRun();
     MOD.PDF = "N";
     MOD.POMSG = "Call before delivery";
-    inquiry_forms().FormB(MOD);
+    inquiry_forms().form_b(MOD);
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(GLOBALRESPONSE, 1);
     EXPECT_EQ(pdf_page_count(printed_path()), 1);
@@ -79,7 +79,7 @@ TEST_F(InquiryForms, MaskPrintsWhenNotPreviewed) {
     PrintVariables MOD = PdfRun();
     MOD.PDF = "N";
     MOD.Preview = 0;
-    inquiry_forms().MaskA(MOD);
+    inquiry_forms().mask_a(MOD);
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(pdf_page_count(printed_path()), 1);
     EXPECT_EQ(pdf_page_size(printed_path()), "612 x 792");

@@ -59,7 +59,7 @@ protected:
             if (w.visible(w.number(id))) shown.push_back(id);
         return shown;
     }
-    const PrintModule& entry = entry::EntryPrinting();
+    const PrintModule& entry = entry::entry_printing();
 };
 
 TEST_F(PrintWindows, EmailOnPdfWritesThePdfAndHandsItToTheMailClientForTheVendor) {
@@ -177,7 +177,7 @@ TEST_F(PrintWindows, InquiryWindowsCountTheirOwnPrintAndPdfOnly) {
         if (!c.adjustments.empty()) screen.on("CriteriaForPOLaserAdjustmentsFromInq").click(c.adjustments[0]);
         if (c.previewer.size() == 2) screen.expect_message(PdfDone).answer(1);
         PrintVariables MOD = FromPoForm();
-        CriteriaForPrintingPOEmail(MOD, inquiry::InquiryPrinting());
+        CriteriaForPrintingPOEmail(MOD, inquiry::inquiry_printing());
         EXPECT_THAT(screen.failures(), IsEmpty());
         EXPECT_EQ(MOD.PrintPO.clip(), c.print_po);
     }
@@ -211,7 +211,7 @@ TEST_F(PrintWindows, AlignRunsTheAdjustmentWindowAndClosesWithoutPrintingItself)
     EXPECT_THAT(screen_.failures(), IsEmpty());
     EXPECT_EQ(MOD.COLLEFT, 0);
     EXPECT_EQ(MOD.LINEUP, 0);
-    EXPECT_EQ(ReadFormAdjustments().COLLEFT, 3) << "kept in the settings file";
+    EXPECT_EQ(read_form_adjustments().COLLEFT, 3) << "kept in the settings file";
     EXPECT_TRUE(std::filesystem::exists(printed_path())) << "Prt Invoice printed the PO";
     EXPECT_EQ(MOD.PrintPO, "Y") << "a PO on paper is a printed PO, whichever window printed it";
 }
@@ -293,7 +293,7 @@ TEST_F(PrintWindows, FormBWindowPreviewsFormBAndWritesFormAPdfsWithOneNote) {
 TEST_F(PrintWindows, APdfNameWhoseReportNeverStartedIsReleased) {
     WriteCompany();
     WriteOrder(Lines(1));
-    const PrintModule& inquiry = inquiry::InquiryPrinting();
+    const PrintModule& inquiry = inquiry::inquiry_printing();
     using Window = void (*)(PrintVariables&, const PrintModule&);
     const struct {
         const char* route;
@@ -371,7 +371,7 @@ TEST_F(PrintWindows, APdfNameWhoseReportNeverStartedIsReleased) {
 TEST_F(PrintWindows, AdjustmentWindowReadsAndSavesTheSettingsFileAsUnsignedNumbers) {
     WriteCompany();
     WriteOrder(Lines(1));
-    kov::IniFile file = kov::IniFile::named(FormAdjustmentsFile());
+    kov::IniFile file = kov::IniFile::named(form_adjustments_file());
     std::filesystem::create_directories(file.path().parent_path());
     file.write("POPO", {{"LEFT", "65534"}, {"UP", "2"}});
     std::string left_shown, up_shown;
@@ -407,11 +407,11 @@ TEST_F(PrintWindows, AdjustmentWindowWithoutAPoOffersTheMaskOnly) {
     PrintVariables MOD; // the generation window's Align: no PO
     CriteriaForPOLaserAdjustments(MOD, entry);
     EXPECT_FALSE(prt_invoice);
-    EXPECT_EQ(ReadFormAdjustments().LINEUP, 0) << "Cancel writes nothing";
-    EXPECT_EQ(StoredAdjustment(-2), "65534");
-    EXPECT_EQ(AdjustmentFromStored("65534"), -2);
-    EXPECT_EQ(AdjustmentFromStored(" 7 "), 7);
-    EXPECT_EQ(AdjustmentFromStored("x"), 0);
+    EXPECT_EQ(read_form_adjustments().LINEUP, 0) << "Cancel writes nothing";
+    EXPECT_EQ(stored_adjustment(-2), "65534");
+    EXPECT_EQ(adjustment_from_stored("65534"), -2);
+    EXPECT_EQ(adjustment_from_stored(" 7 "), 7);
+    EXPECT_EQ(adjustment_from_stored("x"), 0);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
         RELATE.PO03POHEADER.CLOSE();
         ACCESS.PO03POHEADER.SETERRORS(nullptr);
         ACCESS.PO04PODetail.SETERRORS(nullptr);
-        purge::MOD.PurgeList.free();
+        purge::MOD.purge_list.free();
     }
     // "location/number" of every header left, in key order.
     static std::vector<std::string> headers_left() {
@@ -78,12 +78,12 @@ TEST_F(PurgeTest, RangeTakesOnlyClosedAndVoidOfItsLocationAndStopsAtItsEnd) {
         {"00000150", "00000300", {"00000200"}},
     };
     for (const Case& c : cases) {
-        purge::MOD.PurgeList.free();
+        purge::MOD.purge_list.free();
         EXPECT_EQ(purge::ProcessPurgeRange("01", c.first, c.last, purge::PurgeMode::List),
                   static_cast<int>(c.listed.size()));
         std::vector<std::string> listed;
-        for (std::size_t i = 1; i <= purge::MOD.PurgeList.records(); ++i)
-            listed.push_back(purge::MOD.PurgeList.row(i).PONUMBER.clip());
+        for (std::size_t i = 1; i <= purge::MOD.purge_list.records(); ++i)
+            listed.push_back(purge::MOD.purge_list.row(i).PONUMBER.clip());
         EXPECT_EQ(listed, c.listed) << c.first << "-" << c.last;
     }
     EXPECT_EQ(headers_left().size(), 8u) << "listing deletes nothing";
