@@ -1,6 +1,8 @@
 #include "common/CALENDARBRESK.h"
 
 #include "platform/global/framework/CalendarPicker.h"
+#include "platform/global/framework/EDITENTRYCLASS.h"
+#include "platform/runtime/Date.h"
 #include "resources/common/CalendarWindow.h"
 
 namespace ZT {
@@ -14,3 +16,15 @@ std::int32_t CALENDARVORNEX(std::optional<std::int32_t> date) {
 }
 
 } // namespace ZT
+
+namespace module {
+
+int look_up_date(SBRW::EDITENTRYCLASS& editor, kov::I32& date) {
+    const std::int32_t chosen = ZT::CALENDARBRESK(date.value());
+    if (kov::is_no_date(chosen)) return 5;
+    date = chosen;
+    editor.DISPLAY();
+    return 0;
+}
+
+} // namespace module

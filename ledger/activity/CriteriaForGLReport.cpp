@@ -40,7 +40,6 @@ public:
     kov::Str<40> PRINTERNAME;
     kov::Str<60> PDFFileName;
     std::string report_ini_, program_folder_;
-    CALENDARCLASS Calendar[2];
 
 protected:
     static module::WindowSetup window_setup() {
@@ -121,13 +120,8 @@ protected:
             return Level.Notify;
         take_account_fields(f, GLRPTACCT1, GLRPTACCT2, "?LOC:GLRPTACCT1", "?LOC:GLRPTACCT2");
         if (is(f, "?CalFrom") || is(f, "?CalTo")) {
-            UPDATE();
-            const int i = is(f, "?CalFrom") ? 0 : 1;
-            std::int32_t& date = i == 0 ? MOD.DATEFROM : MOD.DATETO;
-            if (Calendar[i].ASK("Select a Date", date) == kov::RequestCompleted) {
-                date = Calendar[i].SELECTEDDATE;
+            if (kov::ask_calendar_date(*this, is(f, "?CalFrom") ? MOD.DATEFROM : MOD.DATETO))
                 window().display();
-            }
         }
         if (is(f, "?FolderButton")) choose_folder(CSVFOLDER, "?LOC:CSVFOLDER");
         take_run_buttons(f, [this](RunButton b) { run_report(b); });

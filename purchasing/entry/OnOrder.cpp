@@ -1,6 +1,7 @@
 #include "purchasing/entry/OnOrder.h"
 
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "purchasing/common/Overflow.h"
 
@@ -27,7 +28,7 @@ bool before(const OnOrderChange& a, const OnOrderChange& b) {
 // Adds `change` to the item's quantity on order; with `floor`, a result below 0 becomes 0.
 // Items not on file are left alone. The caller's buffer of the item file is kept.
 int change_item(const std::string& location, const std::string& item, const kov::Num& change, bool floor) {
-    const IN02INVITEMRecord saved = INI;
+    const kov::RecordGuard kept(INI);
     INI.Location = location;
     INI.ItemNumber = item;
     int rc = 0;
@@ -37,7 +38,6 @@ int change_item(const std::string& location, const std::string& item, const kov:
         INI.QtyOnOrder = qty;
         rc = ACCESS.IN02INVITEM.UPDATE();
     }
-    INI = saved;
     return rc;
 }
 
@@ -116,13 +116,12 @@ std::string on_order_refusal(const std::string& location, const std::string& ite
     if (std::string why = purchasing::check_fits<decltype(OnOrderChange::QUANTITYCHG)>(name, change);
         !why.empty())
         return why;
-    const IN02INVITEMRecord saved = INI;
+    const kov::RecordGuard kept(INI);
     INI.Location = location;
     INI.ItemNumber = item;
     std::string why;
     if (ACCESS.IN02INVITEM.TRYFETCH(INI.UKLOCATIONITEM) == 0)
         why = purchasing::check_fits<decltype(INI.QtyOnOrder)>(name, INI.QtyOnOrder.num() + change);
-    INI = saved;
     return why;
 }
 
@@ -137,7 +136,7 @@ std::vector<OnOrderChange> open_on_order_changes() {
 }
 
 int reduce_on_order_for_lines(const std::string& location, const std::string& ponumber) {
-    const PO04PODetailRecord saved = POD;
+    const kov::RecordGuard kept(POD);
     ACCESS.PO04PODetail.CLEAR();
     POD.Location = location;
     POD.PONumber = ponumber;
@@ -153,7 +152,6 @@ int reduce_on_order_for_lines(const std::string& location, const std::string& po
         if (POD.Location.clip() != location || POD.PONumber.clip() != ponumber) break;
         lines.push_back({POD.ITEMNUMBER.clip(), open_quantity(POD.QTYORDER.num(), POD.QTYRECEIVED.num())});
     }
-    POD = saved;
     if (rc != 0 && rc != kov::ErrRecordNotAvailable) return rc;
     for (const Line& l : lines) {
         if (l.item.empty() || l.open == kov::Num(0)) continue;

@@ -241,7 +241,6 @@ private:
     void build_vendor_lines();
     void vendor_details();
     void blank_vendor_details();
-    void blank_ship_to();
     void read_only_keys(bool on);
 
     // Remembered as fields are selected.

@@ -9,6 +9,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
+#include "purchasing/common/ShipTo.h"
 #include "purchasing/entry/POForm.h"
 #include "purchasing/entry/VendorDetails.h"
 
@@ -127,7 +128,7 @@ int POForm::accept_vendor_address() {
 // take the location's.
 int POForm::accept_location() {
     const bool insert = REQUEST == kov::InsertRecord;
-    if (insert && POH.LOCATION != remembered_location_) blank_ship_to();
+    if (insert && POH.LOCATION != remembered_location_) purchasing::clear_ship_to();
     if (REQUEST == kov::ChangeRecord) return Level.Benign;
     if (!on_file(FIELD(), POH.LOCATION, INLO.Location, ACCESS.IN03LOCATION, INLO.PKLOCATION,
                  Run::LocationLookup))
@@ -184,7 +185,7 @@ int POForm::look_up_location() {
     remembered_location_ = POH.LOCATION;
     choose(POH.LOCATION, INLO.Location, Run::LocationLookup, false);
     if (POH.LOCATION != remembered_location_) {
-        blank_ship_to();
+        purchasing::clear_ship_to();
         remembered_location_ = POH.LOCATION;
     }
     window().select(window().number("?POH:LOCATION"));
@@ -210,12 +211,7 @@ int POForm::look_up_state() {
 
 // Calendar: the date picker from the purchase order's date; a chosen date replaces it.
 int POForm::pick_date() {
-    UPDATE();
-    CALENDARCLASS calendar;
-    if (calendar.ASK("Select a Date", POH.DATE.value()) == kov::RequestCompleted) {
-        POH.DATE = calendar.SELECTEDDATE;
-        window().display(window().number("?POH:DATE"));
-    }
+    if (kov::ask_calendar_date(*this, POH.DATE)) window().display(window().number("?POH:DATE"));
     RESET(true);
     return Level.Benign;
 }
@@ -292,12 +288,7 @@ void POForm::take_vendor_details() {
 
 // Each blank ship-to field takes the location's value (INLO, as the location was read).
 void POForm::take_ship_to_from_location() {
-    if (POH.SHIPTONAME.clip().empty()) POH.SHIPTONAME = INLO.Name;
-    if (POH.ADDRESS1.clip().empty()) POH.ADDRESS1 = INLO.Address1;
-    if (POH.ADDRESS2.clip().empty()) POH.ADDRESS2 = INLO.Address2;
-    if (POH.CITY.clip().empty()) POH.CITY = INLO.City;
-    if (POH.STATE.clip().empty()) POH.STATE = INLO.State;
-    if (POH.ZIP.clip().empty()) POH.ZIP = INLO.Zip;
+    purchasing::ship_to_from_location(purchasing::ShipToFill::Blanks);
     window().display();
 }
 

@@ -2,6 +2,7 @@
 #include "common/CALENDARBRESK.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
@@ -123,10 +124,9 @@ void POLines::queue_change() {
 void POLines::SETQUEUERECORD() {
     // Each row shows the lead time of its own PO item (the vendor's, at the location).
     form_.LOC.LEADTIME = 0;
-    const PO02POITEMRecord saved = POIT;
+    const kov::RecordGuard kept(POIT);
     if (purchasing::find_vendor_item(POH.LOCATION, POD.ITEMNUMBER, POH.VENDCODE, std::nullopt).found())
         form_.LOC.LEADTIME = POIT.LEADTIME.value();
-    POIT = saved;
 }
 
 // ---- Editors
@@ -210,11 +210,7 @@ int EditDueDateClass::TAKESELECTED() {
 }
 
 int EditDueDateClass::LOOKUP() {
-    const std::int32_t date = ZT::CALENDARBRESK(POD.DATE.value());
-    if (kov::is_no_date(date)) return 5;
-    POD.DATE = date;
-    DISPLAY();
-    return 0;
+    return module::look_up_date(*this, POD.DATE);
 }
 
 } // namespace entry

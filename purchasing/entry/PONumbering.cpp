@@ -1,6 +1,7 @@
 #include "purchasing/entry/PONumbering.h"
 
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Message.h"
 
@@ -41,38 +42,40 @@ void unlock_po_company() {
 }
 
 int reserve_po_number(kov::Str<8>& number) {
-    const PO01POCompanyRecord company = POCO;
-    const int read = ACCESS.PO01POCompany.TRYFETCHFIRST();
-    kov::Str<8> candidate = POCO.NextPONumber;
-    POCO = company;
-    if (read != 0) return read;
+    kov::Str<8> candidate;
+    {
+        const kov::RecordGuard kept(POCO);
+        if (const int read = ACCESS.PO01POCompany.TRYFETCHFIRST()) return read;
+        candidate = POCO.NextPONumber;
+    }
 
-    const PO03POHEADERRecord header = POH;
     int rc = 0;
     kov::Str<8> refused;
-    // Every odometer value is tried at most once; a counter whose whole range is taken fails.
-    for (long tries = 0;; ++tries) {
-        if (tries > 100000000L) {
-            rc = kov::ErrDuplicateKey;
-            refused = candidate;
-            break;
-        }
-        POH.PONUMBER = candidate;
-        const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM);
-        if (found == kov::ErrRecordNotFound) break;
-        if (found != 0) {
-            rc = found;
-            break;
-        }
-        const kov::Str<8> before = candidate;
-        IncrementNextPONumber(candidate);
-        if (candidate == before) { // no digit to move on
-            rc = kov::ErrDuplicateKey;
-            refused = candidate;
-            break;
+    {
+        const kov::RecordGuard kept(POH);
+        // Every odometer value is tried at most once; a counter whose whole range is taken fails.
+        for (long tries = 0;; ++tries) {
+            if (tries > 100000000L) {
+                rc = kov::ErrDuplicateKey;
+                refused = candidate;
+                break;
+            }
+            POH.PONUMBER = candidate;
+            const int found = ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM);
+            if (found == kov::ErrRecordNotFound) break;
+            if (found != 0) {
+                rc = found;
+                break;
+            }
+            const kov::Str<8> before = candidate;
+            IncrementNextPONumber(candidate);
+            if (candidate == before) { // no digit to move on
+                rc = kov::ErrDuplicateKey;
+                refused = candidate;
+                break;
+            }
         }
     }
-    POH = header;
     if (rc == 0) number = candidate;
     if (rc == kov::ErrDuplicateKey) number = refused;
     return rc;
@@ -87,15 +90,17 @@ std::string numbering_refusal(int code, const kov::Str<8>& number) {
 }
 
 int advance_po_number(const kov::Str<8>& used) {
-    const PO01POCompanyRecord company = POCO;
-    int rc = ACCESS.PO01POCompany.TRYFETCHFIRST();
     kov::Str<8> next = used;
     IncrementNextPONumber(next);
-    if (rc == 0) {
-        POCO.NextPONumber = next;
-        rc = ACCESS.PO01POCompany.UPDATE();
+    int rc = 0;
+    {
+        const kov::RecordGuard kept(POCO);
+        rc = ACCESS.PO01POCompany.TRYFETCHFIRST();
+        if (rc == 0) {
+            POCO.NextPONumber = next;
+            rc = ACCESS.PO01POCompany.UPDATE();
+        }
     }
-    POCO = company;
     if (rc == 0) POCO.NextPONumber = next;
     return rc;
 }

@@ -11,6 +11,7 @@
 #include "purchasing/common/Overflow.h"
 #include "purchasing/common/POStatus.h"
 #include "purchasing/common/RecordBindings.h"
+#include "purchasing/common/ShipTo.h"
 #include "purchasing/entry/BrowseOrders.h"
 #include "purchasing/entry/ModuleVariables.h"
 #include "purchasing/entry/POForm.h"
@@ -224,14 +225,8 @@ void POForm::after_open() {
     if (REQUEST == kov::InsertRecord) {
         POH.LOCATION = INCO.DefaultLocation;
         INLO.Location = POH.LOCATION;
-        if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) == 0) {
-            POH.SHIPTONAME = INLO.Name;
-            POH.ADDRESS1 = INLO.Address1;
-            POH.ADDRESS2 = INLO.Address2;
-            POH.CITY = INLO.City;
-            POH.STATE = INLO.State;
-            POH.ZIP = INLO.Zip;
-        }
+        if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) == 0)
+            purchasing::ship_to_from_location(purchasing::ShipToFill::All);
         w.disable(w.number("?Prior"));
     }
     ACCESS.PO01POCompany.TRYFETCHFIRST();
@@ -313,15 +308,6 @@ void POForm::vendor_details() {
         kov::MESSAGE("This Address Code not found for vendor.", "Warning");
         window().display(window().number("?POH:ADDRESSCODE"));
     }
-}
-
-void POForm::blank_ship_to() {
-    POH.SHIPTONAME = "";
-    POH.ADDRESS1 = "";
-    POH.ADDRESS2 = "";
-    POH.CITY = "";
-    POH.STATE = "";
-    POH.ZIP = "";
 }
 
 void POForm::recalculate_totals() {

@@ -1,5 +1,6 @@
 #include "purchasing/inquiry/CriteriaForReprintOrEmailPORange.h"
 
+#include "common/CodeFields.h"
 #include "common/LibraryGlobals.h"
 #include "common/ReportFileName.h"
 #include "common/WindowFrame.h"
@@ -173,26 +174,13 @@ public:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        for (const CodeField& c : CodeFields) {
-            if (is(f, c.field) && !accept_code(c)) return Level.Notify;
-            if (is(f, c.button)) {
-                UPDATE();
-                std::string chosen;
-                if (look_up(c, c.code(), chosen)) set_code(c, chosen);
-                window().display();
-                window().select(control(c.field));
-                return Level.Benign;
-            }
-        }
+        if (const auto taken = module::take_code_fields(*this, f, CodeFields)) return *taken;
         if (is(f, "?GLO:USERPASSWORD")) {
             window().update(f);
             take_typed_password();
         }
         if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
-            UPDATE();
-            std::int32_t& date = is(f, "?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO;
-            CALENDARCLASS calendar;
-            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) date = calendar.SELECTEDDATE;
+            kov::ask_calendar_date(*this, is(f, "?CalendarFrom") ? MOD.PODATEFROM : MOD.PODATETO);
             window().display();
             return Level.Benign;
         }
@@ -238,13 +226,15 @@ private:
         window().display();
     }
 
-    // ---- Codes and their look-ups
+public:
+    // ---- Codes and their look-ups (see common/CodeFields.h)
+    std::string code_of(const CodeField& c) const { return c.code(); }
     void set_code(const CodeField& c, const std::string& code) {
         c.store(code);
         if (c.kind == CodeKind::Smtp) take_smtp_code();
     }
-    static bool on_file(CodeKind kind, const std::string& code) {
-        switch (kind) {
+    static bool on_file(const CodeField& c, const std::string& code) {
+        switch (c.kind) {
         case CodeKind::Vendor:
             APVEN.VendCode = code;
             return ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) == 0;
@@ -276,21 +266,8 @@ private:
                                             : SMTP.Code.clip();
         return true;
     }
-    // A typed code not on file runs the look-up; false when nothing was chosen (the focus stays).
-    bool accept_code(const CodeField& c) {
-        window().update(control(c.field));
-        const std::string code = c.code();
-        if (code.empty() || on_file(c.kind, code)) return true;
-        std::string chosen;
-        if (!look_up(c, code, chosen)) {
-            window().select(control(c.field));
-            return false;
-        }
-        set_code(c, chosen);
-        window().display();
-        return true;
-    }
 
+private:
     // ---- The runs
     int press(Run run) {
         UPDATE();

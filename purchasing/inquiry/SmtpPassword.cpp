@@ -2,6 +2,7 @@
 
 #include "common/LibraryGlobals.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "purchasing/inquiry/ModuleVariables.h"
 
 #include <string>
@@ -14,12 +15,11 @@ constexpr std::size_t PasswordLimit = 49; // GLO:USERPASSWORD is a CSTRING(50)
 
 // The stored password of a settings code; blank when no record has the code.
 std::string stored_password(const kov::Str<15>& code) {
-    const SMTPSETTINGSRecord keep = SMTP;
+    const kov::RecordGuard kept(SMTP);
     SMTP.Code = code.view();
     std::string password;
     if (!code.blank() && ACCESS.SMTPSETTINGS.TRYFETCH(SMTPSETTINGSRecord::PKSMTPNAME) == 0)
         password = SMTP.Password.clip().substr(0, PasswordLimit);
-    SMTP = keep;
     return password;
 }
 

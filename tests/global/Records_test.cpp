@@ -3,12 +3,14 @@
 // share bytes with their fields, and the flat files of the spreadsheet export.
 #include "platform/global/data/FaultInjection.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Expression.h"
 #include "tests/global/DataFixture.h"
 
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 using namespace kov;
@@ -33,6 +35,26 @@ TEST(Records, EveryKeyNamesDeclaredFieldsAndEveryFieldLiesInsideItsRecord) {
     } documented[] = {{"PO03POHEADER", 505}, {"GLCSV", 52}, {"GLCSV2", 187}};
     for (auto& d : documented)
         EXPECT_EQ(find_file(d.file)->record_size, d.size) << d.file;
+}
+
+TEST(Records, AGuardPutsTheBufferBackHoweverItsScopeEnds) {
+    POH = PO03POHEADERRecord{};
+    POH.PONUMBER = "00000042";
+    POH.VENDCODE = "ACME";
+    auto side_read = [](bool fails) {
+        const RecordGuard kept(POH);
+        POH.PONUMBER = "00000099";
+        POH.VENDCODE = "OTHER";
+        if (fails) throw std::runtime_error("read failed");
+        return POH.PONUMBER.clip();
+    };
+    EXPECT_EQ(side_read(false), "00000099");
+    EXPECT_EQ(POH.PONUMBER, "00000042");
+    EXPECT_EQ(POH.VENDCODE, "ACME");
+    POH.VENDCODE = "BETA";
+    EXPECT_THROW(side_read(true), std::runtime_error);
+    EXPECT_EQ(POH.PONUMBER, "00000042");
+    EXPECT_EQ(POH.VENDCODE, "BETA");
 }
 
 TEST(Records, GroupsAndSlicesAreTheBytesOfTheirFields) {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include "platform/runtime/Date.h"
+#include "platform/runtime/Storage.h"
 
 #include <cstdint>
 #include <string_view>
+
+class WINDOWMANAGER;
 
 class CALENDARCLASS {
 public:
@@ -17,3 +20,13 @@ public:
 
     kov::DayNumber SELECTEDDATE = 0;
 };
+
+namespace kov {
+
+// The calendar button beside a date field: the window's entries go into their variables first,
+// then the calendar asks under "Select a Date" from `date`. A chosen date replaces it (true); a
+// cancelled calendar leaves it (false). The caller shows what changed.
+bool ask_calendar_date(WINDOWMANAGER& window, std::int32_t& date);
+bool ask_calendar_date(WINDOWMANAGER& window, I32& date);
+
+} // namespace kov

@@ -1,5 +1,6 @@
 #include "purchasing/entry/generation/CriteriaForGeneratingPOFromReq.h"
 
+#include "common/CodeFields.h"
 #include "common/ReportFileName.h"
 #include "common/ReportOutput.h"
 #include "common/WindowFrame.h"
@@ -121,28 +122,13 @@ protected:
 
     int TAKEACCEPTED() override {
         const int f = FIELD();
-        for (const CodeField& c : CodeFields) {
-            if (is(f, c.field) && !accept_code(c)) return Level.Notify;
-            if (is(f, c.button)) {
-                UPDATE();
-                std::string chosen;
-                if (look_up(c, chosen)) set_code(c, chosen);
-                window().display();
-                window().select(c.field);
-                return Level.Benign;
-            }
-        }
+        if (const auto taken = module::take_code_fields(*this, f, CodeFields)) return *taken;
         if (is(f, "?CalendarFrom") || is(f, "?CalendarTo")) {
-            UPDATE();
             const bool first = is(f, "?CalendarFrom");
-            std::int32_t& date = first ? LOC.DATEFROM : LOC.DATETO;
-            CALENDARCLASS calendar;
-            if (calendar.ASK("Select a Date", date) == kov::RequestCompleted) {
-                date = calendar.SELECTEDDATE;
-                // Back on the date field: a first date chosen here fills a blank last date as a
-                // typed one does.
+            // Back on the date field: a first date chosen here fills a blank last date as a typed
+            // one does.
+            if (kov::ask_calendar_date(*this, first ? LOC.DATEFROM : LOC.DATETO))
                 window().select(first ? "?LOC:DATEFROM" : "?LOC:DATETO");
-            }
             window().display();
             return Level.Benign;
         }
@@ -173,6 +159,8 @@ private:
         window().display(window().number(last_control));
     }
 
+public:
+    // ---- Codes and their look-ups (see common/CodeFields.h)
     std::string code_of(const CodeField& c) const {
         const std::string id = c.field;
         if (id == "?MOD:LOCATION") return MOD.LOCATION.clip();
@@ -189,39 +177,28 @@ private:
         if (id == "?LOC:VENDORFROM") LOC.VENDORFROM = code;
         if (id == "?LOC:VENDORTO") LOC.VENDORTO = code;
     }
-    static bool on_file(int lookup, const std::string& code) {
-        if (lookup == 1) {
+    static bool on_file(const CodeField& c, const std::string& code) {
+        if (c.lookup == 1) {
             INLO.Location = code;
             return ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) == 0;
         }
-        if (lookup == 2) {
+        if (c.lookup == 2) {
             INCL.Class = code;
             return ACCESS.IN05CLASS.TRYFETCH(INCL.PKCLASS) == 0;
         }
         APVEN.VendCode = code;
         return ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) == 0;
     }
-    bool look_up(const CodeField& c, std::string& chosen) {
+    // The look-up offers the codes on file from its own start.
+    bool look_up(const CodeField& c, const std::string& /*start*/, std::string& chosen) {
         if (RUN(c.lookup, kov::SelectRecord) != kov::RequestCompleted) return false;
         chosen = c.lookup == 1   ? INLO.Location.clip()
                  : c.lookup == 2 ? INCL.Class.clip()
                                  : APVEN.VendCode.clip();
         return true;
     }
-    // A typed code not on file runs the look-up; false when nothing was chosen (the focus stays).
-    bool accept_code(const CodeField& c) {
-        const std::string code = code_of(c);
-        if (code.empty() || on_file(c.lookup, code)) return true;
-        std::string chosen;
-        if (!look_up(c, chosen)) {
-            window().select(c.field);
-            return false;
-        }
-        set_code(c, chosen);
-        window().display();
-        return true;
-    }
 
+private:
     bool refuse(const char* message, const char* focus) {
         kov::MESSAGE(message, "Invalid Entry", kov::MessageIcon::Exclamation);
         window().select(focus);

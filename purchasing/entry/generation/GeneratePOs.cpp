@@ -6,6 +6,7 @@
 #include "platform/runtime/ErrorCodes.h"
 #include "platform/runtime/Picture.h"
 #include "purchasing/common/Overflow.h"
+#include "purchasing/common/ShipTo.h"
 #include "purchasing/entry/OnOrder.h"
 #include "purchasing/entry/PONumbering.h"
 
@@ -165,12 +166,7 @@ void Generator::build_header(const std::vector<TakenRequisition>& group) {
     ACCESS.IN03LOCATION.CLEAR();
     INLO.Location = first.Location;
     if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) ACCESS.IN03LOCATION.CLEAR();
-    POH.SHIPTONAME = INLO.Name;
-    POH.ADDRESS1 = INLO.Address1;
-    POH.ADDRESS2 = INLO.Address2;
-    POH.CITY = INLO.City;
-    POH.STATE = INLO.State;
-    POH.ZIP = INLO.Zip;
+    purchasing::ship_to_from_location(purchasing::ShipToFill::All);
     POH.BUYER = POCO.DefaultBuyer;
     POH.VIA = POCO.DefaultVia;
     POH.FOB = POCO.DefaultFOB;

@@ -4,6 +4,7 @@
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Window.h"
 #include "platform/siblings/Siblings.h"
@@ -103,11 +104,9 @@ private:
         return ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) == 0;
     }
     bool po_on_file(const kov::Str<8>& po) {
-        const PO03POHEADERRecord keep = POH;
+        const kov::RecordGuard kept(POH);
         POH.PONUMBER = po;
-        const bool found = ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM) == 0;
-        POH = keep;
-        return found;
+        return ACCESS.PO03POHEADER.TRYFETCH(POH.AKPONUM) == 0;
     }
     void lookup_location() {
         if (RUN(1, kov::SelectRecord) == kov::RequestCompleted)

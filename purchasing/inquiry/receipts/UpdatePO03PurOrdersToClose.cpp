@@ -5,6 +5,7 @@
 #include "common/WindowFrame.h"
 #include "platform/global/Globals.h"
 #include "platform/global/data/Files.h"
+#include "platform/global/data/RecordGuard.h"
 #include "platform/global/data/TRANSACTIONMANAGER.h"
 #include "platform/global/framework/EDITENTRYCLASS.h"
 #include "platform/global/framework/EDITENTRYLUCLASS.h"
@@ -104,13 +105,7 @@ private:
 
 class DateEditor : public SBRW::EDITENTRYLUCLASS {
 public:
-    int LOOKUP() override {
-        const std::int32_t chosen = ZT::CALENDARBRESK(POD.DATERECEIVED.value());
-        if (chosen == kov::NoDate) return 5;
-        POD.DATERECEIVED = chosen;
-        DISPLAY();
-        return 0;
-    }
+    int LOOKUP() override { return module::look_up_date(*this, POD.DATERECEIVED); }
 };
 
 class SerialEditor : public SBRW::EDITENTRYCLASS {
@@ -318,14 +313,15 @@ protected:
             window().disable(window().number("?PartialClose"));
             window().disable(window().number("?FullClose"));
         }
-        const PO03POHEADERRecord header = POH;
-        INLO.Location = POH.LOCATION;
-        if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) ACCESS.IN03LOCATION.CLEAR();
-        if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
-        APVEN.VendCode = POH.VENDCODE;
-        if (ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) != 0) ACCESS.AP02VENDOR.CLEAR();
-        if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
-        POH = header;
+        {
+            const kov::RecordGuard kept(POH);
+            INLO.Location = POH.LOCATION;
+            if (ACCESS.IN03LOCATION.TRYFETCH(INLO.PKLOCATION) != 0) ACCESS.IN03LOCATION.CLEAR();
+            if (ACCESS.IN01COMPANY.TRYFETCHFIRST() != 0) ACCESS.IN01COMPANY.CLEAR();
+            APVEN.VendCode = POH.VENDCODE;
+            if (ACCESS.AP02VENDOR.TRYFETCH(APVEN.UKVENDCODE) != 0) ACCESS.AP02VENDOR.CLEAR();
+            if (ACCESS.PO01POCompany.TRYFETCHFIRST() != 0) ACCESS.PO01POCompany.CLEAR();
+        }
 
         const int month = POCO.DefaultPostMonth.value();
         POH.POSTMONTH = static_cast<std::uint16_t>(month != 0 ? month : kov::month_of(kov::today()));
