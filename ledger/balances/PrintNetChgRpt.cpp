@@ -12,7 +12,7 @@ const MonthColumnsInstance NetChangeInstance{
     {"Current Net Change Report", "Budget Net Change Report", "Prior Year Net Change Report",
      "Memo Net Change Report"},
     false,
-    &NetChangeReport,
+    &PrintNetChgRptReport,
 };
 
 const MonthColumnsInstance RunningBalanceInstance{
@@ -22,7 +22,7 @@ const MonthColumnsInstance RunningBalanceInstance{
     {"Current Running Balance Report", "Budget Running Balance Report", "Prior Year Running Balance Report",
      "Memo Running Balance Report"},
     true,
-    &RunningBalanceReport,
+    &PrintRunningBalanceRptReport,
 };
 
 } // namespace balances

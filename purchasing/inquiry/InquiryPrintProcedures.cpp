@@ -52,7 +52,7 @@ module::ReportOutcome print_form_b_from_inquiry(printing::PrintVariables& vars) 
     if (!printing::printed_order_on_file(run)) return {};
     printing::FormBInstance instance;
     instance.procedure = "PrintPOFormBReportFromInquiry";
-    instance.form = &printing::PrintPOFormBReportFromInquiryDecl();
+    instance.form = &printing::PrintPOFormBReportFromInquiryReport();
     instance.breaks = InquiryBreaks;
     instance.walk = printing::FormWalk::LinesAsStored;
     return printing::FormBReport(run, instance).run();
@@ -63,7 +63,7 @@ module::ReportOutcome print_form_a_for_range(printing::PrintVariables& vars, boo
     if (!printing::printed_order_on_file(run)) return {};
     printing::FormAInstance instance;
     instance.procedure = "PrintPOFormALaserReportFromInquiry";
-    instance.form = &printing::PrintPOFormALaserReportFromInquiryDecl();
+    instance.form = &printing::PrintPOFormALaserReportFromInquiryReport();
     instance.breaks = InquiryBreaks;
     instance.last_copy_label = 3;
     instance.walk = printing::FormWalk::LinesByNumber;

@@ -26,7 +26,7 @@ module::ReportRunOptions run_options(const PrintVariables& MOD, const FormAMaskI
 
 FormAMaskReport::FormAMaskReport(const PrintVariables& MOD, const FormAMaskInstance& instance)
     : ReportFrame(run_options(MOD, instance)),
-      form_(adjusted_form(PrintPOFormALaserMASKReportDecl(), MOD.LINEUP, MOD.COLLEFT)) {}
+      form_(adjusted_form(PrintPOFormALaserMASKReportReport(), MOD.LINEUP, MOD.COLLEFT)) {}
 
 FILEMANAGER& FormAMaskReport::process_file() {
     return ACCESS.PO01POCompany;

@@ -46,7 +46,7 @@ std::optional<LogoBox> fit_logo(int natural_w, int natural_h) {
 
 FormALaserReport::FormALaserReport(PrintVariables& MOD, const FormAInstance& instance)
     : PurchaseOrderForm(run_options(MOD, instance), MOD,
-                        adjusted_form(instance.form ? *instance.form : PrintPOFormALaserReportDecl(),
+                        adjusted_form(instance.form ? *instance.form : PrintPOFormALaserReportReport(),
                                       MOD.LINEUP, MOD.COLLEFT),
                         instance.breaks, instance.walk),
       mod_(MOD), instance_(instance) {}

@@ -27,7 +27,7 @@ FormBMaskReport::FormBMaskReport(const PrintVariables& MOD, std::string procedur
     : ReportFrame(run_options(MOD, std::move(procedure))), message_(MOD.POMSG) {}
 
 const kov::ReportDeclaration& FormBMaskReport::declaration() const {
-    return PrintPOFormBMASKReportDecl();
+    return PrintPOFormBMASKReportReport();
 }
 
 FILEMANAGER& FormBMaskReport::process_file() {

@@ -21,7 +21,7 @@ module::ReportRunOptions run_options(const PrintVariables& MOD, const FormBInsta
 
 FormBReport::FormBReport(const PrintVariables& MOD, const FormBInstance& instance)
     : PurchaseOrderForm(run_options(MOD, instance), MOD,
-                        instance.form ? *instance.form : PrintPOFormBReportDecl(), instance.breaks,
+                        instance.form ? *instance.form : PrintPOFormBReportReport(), instance.breaks,
                         instance.walk) {}
 
 module::ReportOutcome PrintPOFormBReport(PrintVariables& MOD) {

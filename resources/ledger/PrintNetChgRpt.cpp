@@ -133,12 +133,12 @@ kov::ReportDeclaration build(const MonthColumnsLayout& l) {
 
 } // namespace
 
-const kov::ReportDeclaration& NetChangeReport() {
+const kov::ReportDeclaration& PrintNetChgRptReport() {
     static const kov::ReportDeclaration decl = build(NetChangeLayout);
     return decl;
 }
 
-const kov::ReportDeclaration& RunningBalanceReport() {
+const kov::ReportDeclaration& PrintRunningBalanceRptReport() {
     static const kov::ReportDeclaration decl = build(RunningBalanceLayout);
     return decl;
 }

@@ -5,7 +5,7 @@
 
 namespace balances {
 
-const kov::ReportDeclaration& NetChangeReport();
-const kov::ReportDeclaration& RunningBalanceReport();
+const kov::ReportDeclaration& PrintNetChgRptReport();
+const kov::ReportDeclaration& PrintRunningBalanceRptReport();
 
 } // namespace balances

@@ -126,7 +126,7 @@ kov::ReportBand totals() {
 
 } // namespace
 
-const kov::ReportDeclaration& PrintPOFormALaserMASKReportDecl() {
+const kov::ReportDeclaration& PrintPOFormALaserMASKReportReport() {
     static const kov::ReportDeclaration decl = [] {
         kov::ReportDeclaration r;
         r.name = ""; // the run names it after the procedure

@@ -6,6 +6,6 @@
 
 namespace printing {
 
-const kov::ReportDeclaration& PrintPOFormALaserMASKReportDecl();
+const kov::ReportDeclaration& PrintPOFormALaserMASKReportReport();
 
 } // namespace printing

@@ -167,7 +167,7 @@ kov::ReportDeclaration build_form_a_laser_report(const FormALayout& layout) {
     return r;
 }
 
-const kov::ReportDeclaration& PrintPOFormALaserReportDecl() {
+const kov::ReportDeclaration& PrintPOFormALaserReportReport() {
     static const kov::ReportDeclaration decl = build_form_a_laser_report({});
     return decl;
 }

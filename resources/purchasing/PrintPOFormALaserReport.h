@@ -21,7 +21,7 @@ struct FormALayout {
 };
 
 // The entry module's form.
-const kov::ReportDeclaration& PrintPOFormALaserReportDecl();
+const kov::ReportDeclaration& PrintPOFormALaserReportReport();
 kov::ReportDeclaration build_form_a_laser_report(const FormALayout& layout);
 
 } // namespace printing

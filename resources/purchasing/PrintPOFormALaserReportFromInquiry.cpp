@@ -17,7 +17,7 @@ const FormALayout& inquiry_form_a_layout() {
     return layout;
 }
 
-const kov::ReportDeclaration& PrintPOFormALaserReportFromInquiryDecl() {
+const kov::ReportDeclaration& PrintPOFormALaserReportFromInquiryReport() {
     static const kov::ReportDeclaration decl = build_form_a_laser_report(inquiry_form_a_layout());
     return decl;
 }

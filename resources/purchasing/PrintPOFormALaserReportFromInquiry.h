@@ -7,6 +7,6 @@
 namespace printing {
 
 const FormALayout& inquiry_form_a_layout();
-const kov::ReportDeclaration& PrintPOFormALaserReportFromInquiryDecl();
+const kov::ReportDeclaration& PrintPOFormALaserReportFromInquiryReport();
 
 } // namespace printing

@@ -4,7 +4,7 @@
 
 namespace printing {
 
-const kov::ReportDeclaration& PrintPOFormBMASKReportDecl() {
+const kov::ReportDeclaration& PrintPOFormBMASKReportReport() {
     static const kov::ReportDeclaration decl = build_form_b_report({}, true);
     return decl;
 }

@@ -6,6 +6,6 @@
 
 namespace printing {
 
-const kov::ReportDeclaration& PrintPOFormBMASKReportDecl();
+const kov::ReportDeclaration& PrintPOFormBMASKReportReport();
 
 } // namespace printing

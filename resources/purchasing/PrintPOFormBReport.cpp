@@ -177,7 +177,7 @@ kov::ReportDeclaration build_form_b_report(const FormBLayout& layout, bool mask)
     return r;
 }
 
-const kov::ReportDeclaration& PrintPOFormBReportDecl() {
+const kov::ReportDeclaration& PrintPOFormBReportReport() {
     static const kov::ReportDeclaration decl = build_form_b_report({}, false);
     return decl;
 }

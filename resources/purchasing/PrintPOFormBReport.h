@@ -23,7 +23,7 @@ struct FormBLayout {
     int small_desc3_x = 3510;
 };
 
-const kov::ReportDeclaration& PrintPOFormBReportDecl();
+const kov::ReportDeclaration& PrintPOFormBReportReport();
 // The form, or its mask (placeholders instead of the PO's values, the small line band only).
 kov::ReportDeclaration build_form_b_report(const FormBLayout& layout, bool mask);
 

@@ -22,7 +22,7 @@ const FormBLayout& inquiry_form_b_layout() {
     return layout;
 }
 
-const kov::ReportDeclaration& PrintPOFormBReportFromInquiryDecl() {
+const kov::ReportDeclaration& PrintPOFormBReportFromInquiryReport() {
     static const kov::ReportDeclaration decl = build_form_b_report(inquiry_form_b_layout(), false);
     return decl;
 }

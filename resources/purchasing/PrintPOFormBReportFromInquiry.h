@@ -8,6 +8,6 @@
 namespace printing {
 
 const FormBLayout& inquiry_form_b_layout();
-const kov::ReportDeclaration& PrintPOFormBReportFromInquiryDecl();
+const kov::ReportDeclaration& PrintPOFormBReportFromInquiryReport();
 
 } // namespace printing

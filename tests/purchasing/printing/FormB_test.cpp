@@ -100,7 +100,7 @@ TEST_F(form_b, FormAMaskIsPreviewedAndPrintedFromThePreviewer) {
 
 // The placeholders of form A's mask line stand where form A prints its columns.
 TEST(FormAMaskLayout, LinePlaceholdersStandInTheirColumns) {
-    const kov::ReportDeclaration& mask = PrintPOFormALaserMASKReportDecl();
+    const kov::ReportDeclaration& mask = PrintPOFormALaserMASKReportReport();
     const kov::ReportBand* line = nullptr;
     for (const kov::ReportBand& b : mask.bands)
         for (const kov::ReportControl& c : b.controls)
@@ -126,7 +126,7 @@ TEST(FormAMaskLayout, LinePlaceholdersStandInTheirColumns) {
 // unit price, right-aligned at 6500, ends short of the UNIT PRICE / EXT PRICE rule.
 TEST(FormAMaskLayout, LinePlaceholdersStayBetweenTheirColumnRules) {
     kov::test::TempFolder pages("mask-pages");
-    kov::Report report(PrintPOFormALaserMASKReportDecl(), pages.path());
+    kov::Report report(PrintPOFormALaserMASKReportReport(), pages.path());
     report.print(SecondLineBand);
     report.end_page();
     ASSERT_EQ(report.pages().size(), 1u);
