@@ -83,12 +83,12 @@ Figures in_child(Fn fn) {
     return {seconds, usage.ru_maxrss / 1024.0};
 }
 
-// A program and its base alternate, twice, each time in a freshly emptied `scratch` and each run
-// in a child of its own; each side keeps its better time and its larger peak.
+// A program and its base alternate, `rounds` times, each time in a freshly emptied `scratch` and
+// each run in a child of its own; each side keeps its best time and its largest peak.
 template <class Program, class Base>
-void alternate_twice(const std::filesystem::path& scratch, Program program, Base base,
-                     Figures& program_figures, Figures& base_figures) {
-    for (int round = 0; round < 2; ++round) {
+void alternate_rounds(int rounds, const std::filesystem::path& scratch, Program program, Base base,
+                      Figures& program_figures, Figures& base_figures) {
+    for (int round = 0; round < rounds; ++round) {
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
         const Figures b = in_child([&] { base(); });

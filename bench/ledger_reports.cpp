@@ -301,11 +301,13 @@ struct Pair {
     double ratio() const { return report.seconds / base.seconds; }
 };
 
-// The report and its base alternate, twice; each keeps its better time and its larger peak.
+// The report and its base alternate three times; each keeps its best time and its largest peak.
+// With two rounds, one slow run of a sub-second report against a quick one of its floor was
+// enough to flip the verdict on an idle machine.
 template <class Report, class Base>
 Pair measure(const fs::path& scratch, Report report, Base base) {
     Pair p;
-    kov::bench::alternate_twice(scratch, report, base, p.report, p.base);
+    kov::bench::alternate_rounds(3, scratch, report, base, p.report, p.base);
     if (fs::exists(scratch / "base-sums")) p.base_sums = load_sums(scratch / "base-sums");
     if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
     return p;

@@ -328,7 +328,7 @@ struct Pair {
 template <class Report, class Base, class Timing>
 Pair measure(const fs::path& scratch, Report report, Base base, Timing timing) {
     Pair p;
-    kov::bench::alternate_twice(scratch, report, base, p.report, p.base);
+    kov::bench::alternate_rounds(2, scratch, report, base, p.report, p.base);
     p.base_sums = load_sums(scratch / "base-sums");
     if (fs::exists(scratch / "sums")) p.report_sums = load_sums(scratch / "sums");
     p.report.seconds = p.base.seconds = 1e9;
