@@ -31,6 +31,18 @@ struct KeyCell {
 // Binds a cell to parameter `index`: a text as its bytes, a number as itself.
 void bind_cell(Statement& s, int index, const KeyCell& cell);
 
+// The first `n` key columns compared with as many parameters as one row value:
+// "(c0, c1) >= (?, ?)". `column(i)` gives the SQL of column i.
+template <class ColumnSql>
+std::string row_value_bound(std::size_t n, ColumnSql column, const char* op) {
+    std::string cols, marks;
+    for (std::size_t i = 0; i < n; ++i) {
+        cols += (i ? ", " : "") + std::string(column(i));
+        marks += i ? ", ?" : "?";
+    }
+    return "(" + cols + ") " + op + " (" + marks + ")";
+}
+
 class FileTable {
 public:
     explicit FileTable(const FileDecl& decl);

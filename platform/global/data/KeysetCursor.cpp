@@ -129,6 +129,10 @@ std::string KeysetCursor::scan_sql() const {
     return query(true, {});
 }
 
+namespace {
+const std::string Rid = "rid";
+} // namespace
+
 const std::string& KeysetCursor::sql(bool forward) {
     const std::size_t n = columns_.size();
     const std::size_t slot =
@@ -141,21 +145,11 @@ const std::string& KeysetCursor::sql(bool forward) {
     for (std::size_t i = 0; i < range_count_; ++i)
         range += (i ? " AND " : "") + columns_[i].sql + " = ?";
     std::string bound;
-    if (bound_ == Bound::After) {
-        std::string cols, marks;
-        for (std::size_t i = 0; i < n; ++i) {
-            cols += columns_[i].sql + ", ";
-            marks += "?, ";
-        }
-        bound = "(" + cols + "rid) " + (forward ? ">" : "<") + " (" + marks + "?)";
-    } else if (bound_ == Bound::At) {
-        std::string cols, marks;
-        for (std::size_t i = 0; i < cell_count_; ++i) {
-            cols += (i ? ", " : "") + columns_[i].sql;
-            marks += i ? ", ?" : "?";
-        }
-        bound = "(" + cols + ") " + (forward ? ">=" : "<=") + " (" + marks + ")";
-    }
+    const auto column = [&](std::size_t i) -> const std::string& { return i < n ? columns_[i].sql : Rid; };
+    if (bound_ == Bound::After)
+        bound = row_value_bound(n + 1, column, forward ? ">" : "<"); // the key, then the row id
+    else if (bound_ == Bound::At)
+        bound = row_value_bound(cell_count_, column, forward ? ">=" : "<=");
     if (!range.empty()) bound = bound.empty() ? range : range + " AND " + bound;
     sql = query(forward, bound) + " LIMIT ?";
     return sql;

@@ -59,13 +59,10 @@ int SortedScan::open() {
     std::string where;
     for (const auto* bound : {&from_, &thru_}) {
         if (bound->empty()) continue;
-        std::string cols, marks;
-        for (std::size_t i = 0; i < bound->size(); ++i) {
-            cols += (i ? ", " : "") + table_.column(key_, i);
-            marks += i ? ", ?" : "?";
-        }
-        where += (where.empty() ? " WHERE (" : " AND (") + cols + ") " + (bound == &from_ ? ">=" : "<=") +
-                 " (" + marks + ")";
+        where += (where.empty() ? " WHERE " : " AND ") +
+                 row_value_bound(
+                     bound->size(), [&](std::size_t i) { return table_.column(key_, i); },
+                     bound == &from_ ? ">=" : "<=");
     }
     // Unbounded, no index serves the order: the table is read in row order and sorted, never
     // looked up row by row from an index. Bounded, the database chooses: a narrow range is read
